@@ -1,0 +1,252 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Collation.h"
+#include "platform/db/FileUseLock.h"
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace db {
+
+namespace {
+
+QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+void throwIfMissing(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        throw Error(ErrFileNotFound, describe(ErrFileNotFound, path), SQLITE_CANTOPEN, QString(),
+                    "open");
+}
+
+std::unique_ptr<FileUseLock> markInUse(const QString& path)
+{
+    auto lock = std::make_unique<FileUseLock>(path, FileUseLock::Shared);
+    if (!lock->held())
+        throw Error(ErrFileInUse, describe(ErrFileInUse, path), SQLITE_BUSY, QString(), "open");
+    return lock;
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& path, const Options& options)
+{
+    close();
+    if (!options.create)
+        throwIfMissing(path);
+    auto lock = markInUse(path);
+    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+                      | (options.create && !options.readOnly ? SQLITE_OPEN_CREATE : 0)
+                      | SQLITE_OPEN_FULLMUTEX;
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        sqlite3_close_v2(handle);
+        throw Error(ErrCantOpen, describe(ErrCantOpen, path) + " (" + message + ")", rc,
+                    QString(), "open");
+    }
+    handle_ = handle;
+    sqlite3_extended_result_codes(handle_, 1);
+    try {
+        configure(options);
+    } catch (...) {
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+        throw;
+    }
+    locks_.emplace_back("main", std::move(lock));
+}
+
+void Connection::configure(const Options& options)
+{
+    sqlite3_busy_timeout(handle_, options.busyTimeoutMs);
+    registerPortugueseCollation(handle_);
+    // Reading the schema here also tells at once whether the file is a database.
+    if (!options.readOnly)
+        executeScript("PRAGMA journal_mode=DELETE;");
+    executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+}
+
+void Connection::close()
+{
+    if (!handle_)
+        return;
+    if (depth_ > 0 && !sqlite3_get_autocommit(handle_))
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(handle_);
+    handle_ = nullptr;
+    depth_ = 0;
+    lost_ = false;
+    locks_.clear();
+}
+
+void Connection::attach(const QString& path, const QString& schema)
+{
+    throwIfMissing(path);
+    auto lock = markInUse(path);
+    execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
+    try {
+        executeScript(QString("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
+                          .arg(quoteIdentifier(schema)));
+        // Touch the schema so that a file that is not a database fails here.
+        scalar(QString("SELECT count(*) FROM %1.sqlite_master").arg(quoteIdentifier(schema)));
+    } catch (...) {
+        execute("DETACH DATABASE " + quoteIdentifier(schema));
+        throw;
+    }
+    locks_.emplace_back(schema, std::move(lock));
+}
+
+void Connection::detach(const QString& schema)
+{
+    execute("DETACH DATABASE " + quoteIdentifier(schema));
+    std::erase_if(locks_, [&](const auto& entry) {
+        return entry.first.compare(schema, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool Connection::isAttached(const QString& schema) const
+{
+    return handle_ && sqlite3_db_filename(handle_, schema.toUtf8().constData()) != nullptr;
+}
+
+QString Connection::path(const QString& schema) const
+{
+    if (!handle_)
+        return QString();
+    const char* file = sqlite3_db_filename(handle_, schema.toUtf8().constData());
+    return file ? QString::fromUtf8(file) : QString();
+}
+
+void Connection::executeScript(const QString& sql)
+{
+    if (!handle_)
+        throw Error(ErrInvalidArgument, "A base de dados não está aberta.", 0, sql,
+                    "executeScript");
+    checkTransactionAlive();
+    char* message = nullptr;
+    const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : QString();
+        sqlite3_free(message);
+        noteFailure();
+        throw fromSqlite(rc, text, sql, "executeScript");
+    }
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    Statement statement(*this, sql);
+    statement.bindAll(params);
+    return statement.execute();
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    Statement statement(*this, sql);
+    statement.bindAll(params);
+    return statement.step() ? statement.value(0) : QVariant();
+}
+
+void Connection::begin()
+{
+    if (depth_ == 0) {
+        lost_ = false;
+        executeScript("BEGIN IMMEDIATE");
+    } else {
+        executeScript(QString("SAVEPOINT sp%1").arg(depth_));
+    }
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ == 0)
+        throw Error(ErrNoTransaction, describe(ErrNoTransaction), 0, QString(), "commit");
+    checkTransactionAlive();
+    if (depth_ == 1)
+        executeScript("COMMIT");
+    else
+        executeScript(QString("RELEASE SAVEPOINT sp%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0)
+        throw Error(ErrNoTransaction, describe(ErrNoTransaction), 0, QString(), "rollback");
+    if (lost_) {
+        // The engine already undid everything: every level is gone.
+        depth_ = 0;
+        lost_ = false;
+        return;
+    }
+    if (depth_ == 1) {
+        if (!sqlite3_get_autocommit(handle_))
+            executeScript("ROLLBACK");
+    } else {
+        executeScript(QString("ROLLBACK TO SAVEPOINT sp%1; RELEASE SAVEPOINT sp%1").arg(depth_ - 1));
+    }
+    --depth_;
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+void Connection::noteFailure()
+{
+    if (depth_ > 0 && handle_ && sqlite3_get_autocommit(handle_))
+        lost_ = true;
+}
+
+void Connection::checkTransactionAlive() const
+{
+    if (lost_)
+        throw Error(ErrTransactionLost, describe(ErrTransactionLost), 0, QString(),
+                    "checkTransactionAlive");
+}
+
+void Connection::interrupt()
+{
+    if (handle_)
+        sqlite3_interrupt(handle_);
+}
+
+bool fileInUse(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    return !FileUseLock(path, FileUseLock::Exclusive).held();
+}
+
+ExclusiveUse::ExclusiveUse(const QString& path)
+    : lock_(std::make_unique<FileUseLock>(path, FileUseLock::Exclusive))
+{
+}
+
+ExclusiveUse::~ExclusiveUse() = default;
+
+bool ExclusiveUse::ok() const
+{
+    return lock_->held();
+}
+
+}  // namespace db

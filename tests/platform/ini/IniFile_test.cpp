@@ -1,0 +1,189 @@
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("HXR.ini")); }
+
+    void writeBytes(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readBytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---- Reading -------------------------------------------------------------
+
+const QByteArray kSample =
+    "ValidarCD=7\r\n"  // before any section: belongs to none
+    "[Configuracao]\r\n"
+    "ValidarCD=1\r\n"
+    "  MargemEsq  =  05  \r\n"
+    ";Modelo=1\r\n"
+    "Logotipo=\"C:\\Logos\\casa.bmp\"\r\n"
+    "Vazio=\r\n"
+    "ValidarCD=2\r\n"
+    "\r\n"
+    "[ Jo\xE3o Silva ]\r\n"
+    "Barra=0\r\n"
+    "[configuracao]\r\n"  // a second section of the same name is not read
+    "Modelo=3\r\n";
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+class IniFileRead : public IniFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(IniFileRead, FindsTheValueOrGivesTheDefault)
+{
+    writeBytes(kSample);
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(ini::IniFile(path()).read(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("omissão")),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRead,
+    ::testing::Values(ReadCase{"Configuracao", "ValidarCD", "1"},          // first of two keys
+                      ReadCase{"CONFIGURACAO", "validarcd", "1"},          // names ignore case
+                      ReadCase{"Configuracao", "MargemEsq", "05"},         // blanks around name and value
+                      ReadCase{"Configuracao", "Logotipo", "C:\\Logos\\casa.bmp"},  // quotes dropped
+                      ReadCase{"Configuracao", "Vazio", ""},               // present but empty
+                      ReadCase{"Configuracao", "Modelo", "omissão"},       // commented out
+                      ReadCase{"Configuracao", "Intervalo", "omissão"},    // missing key
+                      ReadCase{"Avisos", "ValidarCD", "omissão"},          // missing section
+                      ReadCase{"JOÃO SILVA", "barra", "0"}));              // non-ASCII section name
+
+TEST_F(IniFileTest, MissingFileGivesTheDefault)
+{
+    EXPECT_EQ(ini::IniFile(path()).read(QStringLiteral("Configuracao"), QStringLiteral("ValidarCD"), QStringLiteral("1")),
+              QStringLiteral("1"));
+}
+
+TEST_F(IniFileTest, EveryReadSeesTheFileAsItIsNow)
+{
+    const ini::IniFile file(path());
+    writeBytes("[Configuracao]\r\nIntervalo=5\r\n");
+    EXPECT_EQ(file.read(QStringLiteral("Configuracao"), QStringLiteral("Intervalo"), QString()), QStringLiteral("5"));
+    writeBytes("[Configuracao]\r\nIntervalo=30\r\n");  // another workstation saved
+    EXPECT_EQ(file.read(QStringLiteral("Configuracao"), QStringLiteral("Intervalo"), QString()), QStringLiteral("30"));
+}
+
+TEST_F(IniFileTest, ReadsWindows1252)
+{
+    writeBytes("[Personal]\r\nNome=Cria\xE7\xE3o \x80\r\n");
+    EXPECT_EQ(ini::IniFile(path()).read(QStringLiteral("personal"), QStringLiteral("nome"), QString()),
+              QStringLiteral("Criação €"));
+}
+
+// ---- Writing -------------------------------------------------------------
+
+struct WriteCase {
+    const char* name;
+    std::optional<QByteArray> before;  // no file when empty
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+class IniFileWrite : public IniFileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(IniFileWrite, ChangesOnlyThatValue)
+{
+    const WriteCase& c = GetParam();
+    if (c.before)
+        writeBytes(*c.before);
+    ASSERT_TRUE(ini::IniFile(path()).write(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value)));
+    EXPECT_EQ(readBytes(), c.after);
+}
+
+const QByteArray kKept =
+    "; shared options\r\n"
+    "[Configuracao]\r\n"
+    "ValidarCD=1\r\n"
+    "Desconhecida=x\r\n"
+    "\r\n"
+    "[Personal]\r\n"
+    "UsaLogo=0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileWrite,
+    ::testing::Values(
+        WriteCase{"ReplacesAValueKeepingTheRest", kKept, "configuracao", "VALIDARCD", "0",
+                  "; shared options\r\n[Configuracao]\r\nValidarCD=0\r\nDesconhecida=x\r\n\r\n[Personal]\r\nUsaLogo=0\r\n"},
+        WriteCase{"AddsAKeyAfterTheSectionsLastLine", kKept, "Configuracao", "Modelo", "1",
+                  "; shared options\r\n[Configuracao]\r\nValidarCD=1\r\nDesconhecida=x\r\nModelo=1\r\n\r\n"
+                  "[Personal]\r\nUsaLogo=0\r\n"},
+        WriteCase{"AddsASectionAtTheEnd", kKept, "Avisos", "IntervaloPartos", "1",
+                  kKept + "[Avisos]\r\nIntervaloPartos=1\r\n"},
+        WriteCase{"KeepsUnixLineEnds", QByteArray("[A]\nx=1\n"), "A", "y", "2", "[A]\nx=1\ny=2\n"},
+        WriteCase{"EndsAnUnfinishedLastLine", QByteArray("[A]\r\nx=1"), "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"AddsToAnUnfinishedLastSection", QByteArray("[A]\r\nx=1"), "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        WriteCase{"CreatesAMissingFileWithCrLf", std::nullopt, "Personal", "Logotipo", "C:\\a.bmp",
+                  "[Personal]\r\nLogotipo=C:\\a.bmp\r\n"},
+        WriteCase{"WritesWindows1252", QByteArray("[A]\r\nOutra=\x81\xE9\r\n"), "A", "Nome", "Criação",
+                  "[A]\r\nOutra=\x81\xE9\r\nNome=Cria\xE7\xE3o\r\n"},
+        WriteCase{"StoresAnEmptyValue", QByteArray("[A]\r\nx=1\r\n"), "A", "x", "", "[A]\r\nx=\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, WrittenValueReadsBack)
+{
+    const ini::IniFile file(path());
+    const QString longValue(300, u'x');
+    ASSERT_TRUE(file.write(QStringLiteral("Personal"), QStringLiteral("Logotipo"), longValue));
+    EXPECT_EQ(file.read(QStringLiteral("PERSONAL"), QStringLiteral("logotipo"), QString()), longValue);
+}
+
+TEST_F(IniFileTest, WriteFailsWhenTheFolderIsMissing)
+{
+    const ini::IniFile file(dir.filePath(QStringLiteral("Lumbrexo/HXR/HXR.ini")));
+    EXPECT_FALSE(file.write(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
+    EXPECT_FALSE(QFile::exists(file.path()));
+}
+
+TEST_F(IniFileTest, WriteFailsWhenTheFileCannotBeRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("HXR.ini")));
+    EXPECT_FALSE(ini::IniFile(path()).write(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
+}
+
+// The file is replaced through a temporary file beside it. A name that
+// leaves no room for the temporary file's suffix makes that step fail
+// whatever the user's rights, and the file must come out untouched.
+TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas)
+{
+    const QString longPath = dir.filePath(QString(251, u'n') + QStringLiteral(".ini"));
+    const QByteArray original = "[A]\r\nx=1\r\n";
+    {
+        QFile file(longPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    EXPECT_FALSE(ini::IniFile(longPath).write(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+    QFile file(longPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
+}
+
+}  // namespace

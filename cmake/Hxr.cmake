@@ -33,7 +33,7 @@ endfunction()
 # One test program per test file, run under the offscreen platform.
 function(hxr_add_test file)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${file}")
-  string(REGEX REPLACE "\\.cpp$" "" rel "${rel}")
+  string(REGEX REPLACE "(_test)?\\.cpp$" "" rel "${rel}")
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} "${file}")
   target_link_libraries(${name} PRIVATE hxr_test_support)

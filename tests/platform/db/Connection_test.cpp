@@ -1,0 +1,277 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) { return dir.filePath(name); }
+
+    // A fresh file with one table T(k TEXT UNIQUE, v INTEGER).
+    QString makeFile(const QString& name)
+    {
+        db::Connection c;
+        db::Connection::Options options;
+        options.create = true;
+        c.open(file(name), options);
+        c.executeScript("CREATE TABLE T(k TEXT COLLATE NOCASE UNIQUE, v INTEGER)");
+        return file(name);
+    }
+
+    static qlonglong count(db::Connection& c, const QString& table)
+    {
+        return c.scalar("SELECT count(*) FROM " + table).toLongLong();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ConnectionTest, RollbackUndoesWritesInAllThreeFiles)
+{
+    db::Workspace ws;
+    ws.openWork(makeFile("HXR.db"));
+    ws.attach(db::Workspace::Users, makeFile("Users.db"));
+    ws.attach(db::Workspace::Globals, makeFile("Globais.db"));
+    auto& c = ws.connection();
+    c.execute("INSERT INTO main.T VALUES('a', 1)");
+
+    {
+        db::Transaction t(c);
+        c.execute("INSERT INTO main.T VALUES('b', 2)");
+        c.execute("INSERT INTO users.T VALUES('b', 2)");
+        c.execute("INSERT INTO globais.T VALUES('b', 2)");
+        c.execute("UPDATE main.T SET v = 9 WHERE k = 'a'");
+    }  // not committed
+
+    EXPECT_EQ(count(c, "main.T"), 1);
+    EXPECT_EQ(count(c, "users.T"), 0);
+    EXPECT_EQ(count(c, "globais.T"), 0);
+    EXPECT_EQ(c.scalar("SELECT v FROM main.T").toInt(), 1);
+    EXPECT_FALSE(c.inTransaction());
+
+    db::Transaction t(c);
+    c.execute("INSERT INTO users.T VALUES('c', 3)");
+    c.execute("INSERT INTO globais.T VALUES('c', 3)");
+    t.commit();
+    ws.close();
+
+    // The commit reached the files themselves.
+    db::Connection users;
+    users.open(file("Users.db"));
+    EXPECT_EQ(count(users, "T"), 1);
+}
+
+TEST_F(ConnectionTest, InnerRollbackKeepsOuterWork)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    db::Transaction outer(c);
+    c.execute("INSERT INTO T VALUES('outer', 1)");
+    {
+        db::Transaction inner(c);
+        c.execute("INSERT INTO T VALUES('inner', 2)");
+        EXPECT_EQ(c.transactionDepth(), 2);
+    }
+    outer.commit();
+    EXPECT_EQ(count(c, "T"), 1);
+    EXPECT_EQ(c.scalar("SELECT k FROM T").toString(), "outer");
+}
+
+TEST_F(ConnectionTest, SecondWriterWaitsForTheFirstAndSeesItsCommit)
+{
+    const QString path = makeFile("shared.db");
+    db::Connection first;
+    first.open(path);
+    first.begin();
+    first.execute("INSERT INTO T VALUES('first', 1)");
+
+    std::atomic<bool> secondDone = false;
+    QString failure;
+    qlonglong seenBySecond = -1;
+    std::thread second([&] {
+        try {
+            db::Connection c;
+            c.open(path);
+            db::Transaction t(c);  // waits on the busy timeout
+            seenBySecond = count(c, "T");
+            c.execute("INSERT INTO T VALUES('second', 2)");
+            t.commit();
+        } catch (const db::Error& e) {
+            failure = e.description();
+        }
+        secondDone = true;
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(secondDone) << "the second writer should wait while the first writes";
+    first.commit();
+    second.join();
+
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(seenBySecond, 1);
+    EXPECT_EQ(count(first, "T"), 2);
+}
+
+TEST_F(ConnectionTest, WritesRefusedAfterTheEngineDroppedTheTransaction)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    c.execute("INSERT INTO T VALUES('x', 1)");
+    c.begin();
+    c.execute("INSERT INTO T VALUES('y', 2)");
+    // OR ROLLBACK makes SQLite end the whole transaction on the clash.
+    EXPECT_THROW(c.execute("INSERT OR ROLLBACK INTO T VALUES('X', 3)"), db::Error);
+    try {
+        c.execute("INSERT INTO T VALUES('z', 4)");
+        FAIL() << "a write ran outside the transaction";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrTransactionLost);
+    }
+    EXPECT_THROW(c.commit(), db::Error);
+    c.rollback();
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(count(c, "T"), 1);
+
+    // The connection is usable again.
+    db::Transaction t(c);
+    c.execute("INSERT INTO T VALUES('w', 5)");
+    t.commit();
+    EXPECT_EQ(count(c, "T"), 2);
+}
+
+struct ErrorCase {
+    const char* sql;
+    int number;
+};
+
+TEST_F(ConnectionTest, EngineFailuresComeBackWithTheirNumbers)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    c.execute("INSERT INTO T VALUES('pt1', 1)");
+    const ErrorCase cases[] = {
+        {"SELECT * FROM Missing", db::ErrTableNotFound},
+        {"CREATE TABLE T(x)", db::ErrTableExists},
+        {"SELEC 1", db::ErrSyntax},
+        {"INSERT INTO T VALUES('PT1', 2)", db::ErrDuplicateKey},
+        {"SELECT nothere FROM T", db::ErrItemNotFound},
+    };
+    for (const auto& ec : cases) {
+        try {
+            c.executeScript(ec.sql);
+            ADD_FAILURE() << "no error for " << ec.sql;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.number(), ec.number) << ec.sql << ": " << e.description().toStdString();
+            EXPECT_FALSE(e.description().isEmpty());
+        }
+    }
+}
+
+TEST_F(ConnectionTest, OpeningAMissingOrForeignFileFails)
+{
+    db::Connection c;
+    try {
+        c.open(file("nothere.db"));
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrFileNotFound);
+        EXPECT_TRUE(e.description().contains("nothere.db"));
+    }
+    QFile junk(file("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    try {
+        c.open(file("junk.db"));
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrNotADatabase);
+    }
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(ConnectionTest, EmptyTextIsNotNullAndDatesAreIsoText)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    c.execute("INSERT INTO T VALUES(?, ?)", {QString(""), QVariant()});
+    c.execute("INSERT INTO T VALUES(?, ?)", {QDate(2024, 2, 29), true});
+    c.execute("INSERT INTO T VALUES(?, ?)", {QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9)), false});
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM T WHERE k IS NULL").toInt(), 0);
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM T WHERE k = ''").toInt(), 1);
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM T WHERE v IS NULL").toInt(), 1);
+    EXPECT_EQ(c.scalar("SELECT k FROM T WHERE v = -1").toString(), "2024-02-29");
+    EXPECT_EQ(c.scalar("SELECT k FROM T WHERE v = 0").toString(), "2024-03-01 13:05:09");
+    EXPECT_EQ(db::textToDateTime("2024-03-01 13:05:09"),
+              QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9)));
+}
+
+TEST_F(ConnectionTest, PortugueseOrderIgnoresAccentsAndCase)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    for (const char* name : {"Bruno", "Évora", "Álvaro", "alberto", "Eduardo", "Ana"})
+        c.execute("INSERT INTO T(k) VALUES(?)", {QString::fromUtf8(name)});
+    db::Statement s(c, "SELECT k FROM T ORDER BY k COLLATE PT");
+    QStringList order;
+    while (s.step())
+        order << s.value(0).toString();
+    EXPECT_EQ(order, QStringList({"alberto", "Álvaro", "Ana", "Bruno", "Eduardo", "Évora"}));
+}
+
+TEST_F(ConnectionTest, FileInUseIsSeenFromAnotherProcess)
+{
+    const QString path = makeFile("a.db");
+    EXPECT_FALSE(db::fileInUse(path));
+
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        db::Connection c;
+        c.open(path);
+        char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        (void)!read(done[0], &byte, 1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(db::fileInUse(path));
+    {
+        db::ExclusiveUse exclusive(path);
+        EXPECT_FALSE(exclusive.ok());
+    }
+    (void)!write(done[1], &byte, 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(db::fileInUse(path));
+
+    db::ExclusiveUse exclusive(path);
+    ASSERT_TRUE(exclusive.ok());
+    db::Connection c;
+    try {
+        c.open(path);
+        FAIL() << "opened a file held for exclusive use";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrFileInUse);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#pragma once
+// The printer every printout draws on, in millimetres from the top-left
+// corner of the printable area. It records each page as a list of items;
+// ending the document delivers it to the chosen output (the printer, a PDF
+// file or a print preview), or keeps it for the caller to render.
+//
+// The current position follows the printer the printouts were written for:
+// a text is drawn with the top-left corner of its line box at the current
+// position; without a line end the position moves to the end of the text,
+// with one it returns to x = 0 one line of the current font lower. A line
+// or box leaves the position at its end point, a circle at its centre.
+// x = 0 lies at the horizontal origin (OriginX, mm from the edge of the
+// printable area); y = 0 is always the top edge.
+
+#include "platform/print/Devices.h"
+#include "platform/print/Font.h"
+#include "platform/print/PageRecord.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace prn {
+
+enum class FillPattern { Solid, Transparent };
+
+// Where an ended document goes.
+enum class Output { Keep, Device, PdfFile, Preview };
+
+class Printer {
+public:
+    // Starts on the system's default printer, when there is one.
+    Printer();
+
+    // The printer device.
+    bool HasDevice() const { return device_.has_value(); }
+    QString DeviceName() const;
+    QString DriverName() const;
+    QString Port() const;
+    static std::vector<DeviceInfo> installedPrinters();
+    // Makes current the installed printer of that name, without regard to
+    // case (the last one when several match); false when none does.
+    bool setDeviceName(const QString& name);
+    void selectDevice(const DeviceInfo& device);
+    bool TrackDefault() const { return trackDefault_; }
+    // True makes the system's default printer current (none when it has none).
+    void setTrackDefault(bool track);
+
+    // Job settings. A setter returns false, changing nothing, for a value the
+    // printer refuses.
+    int Orientation() const { return orientation_; }
+    bool setOrientation(int orientation);
+    int Copies() const { return copies_; }
+    bool setCopies(int copies);
+    int Duplex() const { return duplex_; }  // 1 simplex, 2 long edge, 3 short edge
+    bool setDuplex(int duplex);
+    int PrintQuality() const { return printQuality_; }  // -4 high .. -1 draft, or dots per inch
+    bool setPrintQuality(int quality);
+
+    // Device resolution, for pen widths given in dots.
+    int Resolution() const;
+    double PixelsToMm(double dots) const;
+    double MmToPixels(double mm) const;
+    // Printable width and height of the page in the current orientation.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    double CurrentX() const { return x_ - originX_; }
+    void setCurrentX(double x) { x_ = x + originX_; }
+    double CurrentY() const { return y_; }
+    void setCurrentY(double y) { y_ = y; }
+    // Moving the origin leaves the current position where it is on the page.
+    double OriginX() const { return originX_; }
+    void setOriginX(double mm) { originX_ = mm; }
+
+    const Font& font() const { return font_; }
+    void setFont(const Font& font) { font_ = font; }
+    QString FontName() const { return font_.name; }
+    void setFontName(const QString& name) { font_.name = name; }
+    double FontSize() const { return font_.size; }
+    void setFontSize(double points) { font_.size = points; }
+    bool FontBold() const { return font_.bold; }
+    void setFontBold(bool on) { font_.bold = on; }
+    bool FontItalic() const { return font_.italic; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    bool FontUnderline() const { return font_.underline; }
+    void setFontUnderline(bool on) { font_.underline = on; }
+    bool FontStrikethru() const { return font_.strikethrough; }
+    void setFontStrikethru(bool on) { font_.strikethrough = on; }
+    // Opaque text paints a white background behind it.
+    bool FontTransparent() const { return transparent_; }
+    void setFontTransparent(bool on) { transparent_ = on; }
+
+    QColor ForeColor() const { return foreColor_; }
+    void setForeColor(const QColor& color) { foreColor_ = color; }
+    QColor FillColor() const { return fillColor_; }
+    void setFillColor(const QColor& color) { fillColor_ = color; }
+    FillPattern FillStyle() const { return fillStyle_; }
+    void setFillStyle(FillPattern style) { fillStyle_ = style; }
+    int DrawWidth() const { return drawWidth_; }  // dots
+    void setDrawWidth(int dots);                   // at least 1
+    LineStyle DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(LineStyle style) { drawStyle_ = style; }
+
+    // In the current font; a text of several lines measures its widest line
+    // and as many lines as it has.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // Prints at the current position; CR LF inside the text starts a new line.
+    void Print(const QString& text = QString(), bool lineEnd = true);
+    // Prints one line in a font of its own turned by angle degrees
+    // counter-clockwise about its top-left corner; the position stays.
+    void PrintRotated(const QString& text, const Font& font, double angle);
+    // The colour defaults to ForeColor.
+    void Line(double x1, double y1, double x2, double y2,
+              std::optional<QColor> color = std::nullopt);
+    // An outline; filled wholly in the colour when filled, otherwise inside
+    // by FillStyle and FillColor.
+    void Box(double x1, double y1, double x2, double y2,
+             std::optional<QColor> color = std::nullopt, bool filled = false);
+    // Outline in the colour, inside by FillStyle and FillColor.
+    void Circle(double x, double y, double radius, std::optional<QColor> color = std::nullopt);
+    // Stretched into the rectangle; a null picture draws nothing.
+    void PaintPicture(const QImage& picture, double x, double y, double width, double height);
+    // At its natural size.
+    void PaintPicture(const QImage& picture, double x, double y);
+    // Natural size in mm, from the picture's own resolution (96 dpi without one).
+    static QSizeF PictureSize(const QImage& picture);
+
+    // Page number within the open document (1 before the first output).
+    int Page() const;
+    void NewPage();
+    // Ends the document and delivers it; throws prn::Error when the output
+    // fails. The ended document stays in lastDocument().
+    void EndDoc();
+    // Discards the open document: nothing of it is delivered.
+    void KillDoc();
+
+    bool documentOpen() const { return !pages_.empty(); }
+    const std::vector<PageRecord>& pages() const { return pages_; }
+    const Document& lastDocument() const { return last_; }
+
+    Output output() const { return output_; }
+    QString pdfPath() const { return pdfPath_; }
+    void setOutput(Output output, const QString& pdfPath = QString());
+
+private:
+    QPageLayout currentLayout() const;
+    PageRecord& page();
+    void record(Item item);
+    void newLine();
+    Pen pen(const std::optional<QColor>& color) const;
+    std::optional<QColor> interiorFill() const;
+    void reset();
+    void deliver(const Document& document) const;
+
+    std::optional<DeviceInfo> device_;
+    bool trackDefault_ = false;
+    int orientation_ = Portrait;
+    int copies_ = 1;
+    int duplex_ = 1;
+    int printQuality_ = -4;
+
+    Font font_;
+    bool transparent_ = true;
+    QColor foreColor_ = Qt::black;
+    QColor fillColor_ = Qt::black;
+    FillPattern fillStyle_ = FillPattern::Transparent;
+    int drawWidth_ = 1;
+    LineStyle drawStyle_ = LineStyle::Solid;
+
+    double x_ = 0.0;  // from the edge of the printable area
+    double y_ = 0.0;
+    double originX_ = 0.0;
+
+    std::vector<PageRecord> pages_;
+    bool lastPageFromNewPage_ = false;
+    Document last_;
+    Output output_ = Output::Device;
+    QString pdfPath_;
+};
+
+// The one printer of the program, shared by every window.
+Printer& currentPrinter();
+
+}  // namespace prn

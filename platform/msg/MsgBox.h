@@ -4,7 +4,11 @@
 // answer names the button pressed. The program installs the widget handler
 // at start; tests install a scripted one.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace msg {
 
@@ -55,5 +59,13 @@ Answer MsgBox(const QString& text, int style = OKOnly, const QString& title = QS
 // of its buttons in order ("Sim", "Não", "OK", "Cancelar", ...).
 Answer defaultAnswer(int style);
 QStringList buttonCaptions(int style);
+
+// The answers of a style's buttons in order, and the caption of one.
+QList<Answer> buttonAnswers(int style);
+QString caption(Answer answer);
+
+// What the Escape key (and the close box) answers: OK when OK is the only
+// button, Cancel when there is one; nothing otherwise, the box stays open.
+std::optional<Answer> escapeAnswer(int style);
 
 }  // namespace msg

@@ -154,6 +154,17 @@ TEST_F(IniFileTest, WrittenValueReadsBack)
     EXPECT_EQ(file.read(QStringLiteral("PERSONAL"), QStringLiteral("logotipo"), QString()), longValue);
 }
 
+// Other workstations must keep their access to the shared file.
+TEST_F(IniFileTest, WriteKeepsTheFilesPermissions)
+{
+    writeBytes("[A]\r\nx=1\r\n");
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+                        | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path(), shared));
+    ASSERT_TRUE(ini::IniFile(path()).write(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+    EXPECT_EQ(QFile::permissions(path()), shared);
+}
+
 TEST_F(IniFileTest, WriteFailsWhenTheFolderIsMissing)
 {
     const ini::IniFile file(dir.filePath(QStringLiteral("Lumbrexo/HXR/HXR.ini")));

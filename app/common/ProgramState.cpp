@@ -1,0 +1,7 @@
+#include "app/common/ProgramState.h"
+
+namespace Arranque {
+
+QString DriveTrabalhoActual;
+
+}  // namespace Arranque

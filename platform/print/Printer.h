@@ -15,6 +15,7 @@
 #include "platform/print/Devices.h"
 #include "platform/print/Font.h"
 #include "platform/print/PageRecord.h"
+#include "platform/print/PrintError.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,0 +1,47 @@
+#pragma once
+// Printers installed for the tests: an A4 laser with 5 mm margins at
+// 600 dpi, the system default, and a second one.
+
+#include "platform/print/Devices.h"
+#include "platform/print/Printer.h"
+
+#include <gtest/gtest.h>
+
+class PrinterTest : public ::testing::Test {
+protected:
+    static prn::DeviceInfo laser()
+    {
+        prn::DeviceInfo device;
+        device.name = QStringLiteral("Laser Escritorio");
+        device.driver = QStringLiteral("Laser PCL");
+        device.port = QStringLiteral("USB001");
+        device.margins = QMarginsF(5, 5, 5, 5);
+        device.resolution = 600;
+        return device;
+    }
+
+    static prn::DeviceInfo secondPrinter()
+    {
+        prn::DeviceInfo device;
+        device.name = QStringLiteral("Matricial Armazem");
+        device.resolution = 300;
+        return device;
+    }
+
+    void SetUp() override
+    {
+        previous_ = prn::setDeviceCatalogue(&catalogue_);
+        printer_.emplace();
+        printer_->setOutput(prn::Output::Keep);
+    }
+
+    void TearDown() override { prn::setDeviceCatalogue(previous_); }
+
+    prn::Printer& printer() { return *printer_; }
+
+    prn::FixedDeviceCatalogue catalogue_{{laser(), secondPrinter()}, laser().name};
+
+private:
+    prn::DeviceCatalogue* previous_ = nullptr;
+    std::optional<prn::Printer> printer_;
+};

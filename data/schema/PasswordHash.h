@@ -1,0 +1,18 @@
+#pragma once
+// User passwords are stored only as salted slow hashes (Argon2id), of the
+// password in the form the login compares it: without regard to case.
+
+#include <QString>
+#include <QVariant>
+
+namespace password {
+
+// The hash string to store in `Utilizadores.Senha` for a typed password.
+// Throws std::runtime_error when the hashing library fails (out of memory).
+QString hash(const QString& typed);
+
+// Whether a typed password matches a stored `Senha`. A user without a
+// password (Null or "" stored) is accepted with an empty typed password only.
+bool matches(const QVariant& stored, const QString& typed);
+
+}  // namespace password

@@ -1,0 +1,17 @@
+#pragma once
+// The program's own version, which every data file records in `xVersao`
+// once its table set is complete.
+
+namespace schema {
+
+struct Version {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+
+    friend bool operator==(const Version&, const Version&) = default;
+};
+
+inline constexpr Version programVersion{1, 7, 0};
+
+}  // namespace schema

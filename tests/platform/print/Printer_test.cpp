@@ -23,6 +23,22 @@ int pdfPageCount(const QString& path)
     return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
+// Width and height in points of each page's media box, in page order.
+QStringList pdfMediaBoxes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 (\\d+)\\.?\\d* (\\d+)"));
+    QStringList result;
+    auto matches = box.globalMatch(QString::fromLatin1(file.readAll()));
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        result << match.captured(1) + u'x' + match.captured(2);
+    }
+    return result;
+}
+
 }  // namespace
 
 TEST_F(PrinterTest, TextIsRecordedAtTheMillimetrePositionWithTheCurrentFont)
@@ -151,6 +167,20 @@ TEST_F(PrinterTest, EndDocToAPdfFileWritesEveryPage)
 
     EXPECT_GT(QFile(pdf).size(), 0);
     EXPECT_EQ(pdfPageCount(pdf), 3);
+}
+
+TEST_F(PrinterTest, EachPdfPageKeepsItsOrientation)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("livro.pdf"));
+    printer().setOutput(prn::Output::PdfFile, pdf);
+    printer().Print(QStringLiteral("rosto"));
+    printer().NewPage();
+    printer().setOrientation(prn::Landscape);
+    printer().Print(QStringLiteral("folha"));
+    printer().EndDoc();
+
+    EXPECT_EQ(pdfMediaBoxes(pdf), QStringList({QStringLiteral("595x842"), QStringLiteral("842x595")}));
 }
 
 TEST_F(PrinterTest, AFailedOutputIsReportedNotPassedOver)

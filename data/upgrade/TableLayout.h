@@ -1,8 +1,10 @@
 #pragma once
-// Small builders shared by the structure steps: the fields and indexes of
-// the tables they create, the presence tests they start with, and the one
-// way a missing table is made under the write lock.
+// What the structure steps share: builders for the fields and indexes of
+// the tables they create, the presence tests they start with, the one way a
+// missing table is made under the write lock, and the common shape of their
+// failure messages.
 
+#include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 
 #include <QString>
@@ -39,6 +41,11 @@ db::TableDef table(const QString& name, const QList<db::Field>& fields,
 bool hasField(const db::Database& db, const QString& table, const QString& field);
 bool hasIndex(const db::Database& db, const QString& table, const QString& index);
 
+// Creates the table when missing and then runs fill, all in one transaction
+// under the write lock. A db::Error rolls everything back and propagates.
+void createTableWhenMissing(const db::Database& db, const db::TableDef& def,
+                            const std::function<void()>& fill = {});
+
 // Runs the creator when the table is missing, under the write lock and after
 // looking again, so that two workstations starting together never both create
 // it. The creator reports its own failure; its answer is returned, true when
@@ -46,7 +53,8 @@ bool hasIndex(const db::Database& db, const QString& table, const QString& index
 bool createWhenMissing(const db::Database& db, const QString& name,
                        const std::function<bool(const db::Database&)>& creator);
 
-// The error number and description lines of the steps' failure messages.
-QString errorNumber(int number);
+// "Ocorreu o Erro: <number> <what>", the error's description, an empty line
+// and "Operação cancelada!...", the lines joined by CR LF.
+QString cancelledMessage(const db::Error& error, const QString& what);
 
 }  // namespace upgrade

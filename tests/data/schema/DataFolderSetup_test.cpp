@@ -45,7 +45,7 @@ protected:
     std::map<QString, QByteArray> snapshot() const
     {
         std::map<QString, QByteArray> files;
-        for (const QString& f : {"Globais.db", "Bases/HXR.db", "Bases/Users.db"})
+        for (const char* f : {"Globais.db", "Bases/HXR.db", "Bases/Users.db"})
             files[f] = bytes(file(f));
         return files;
     }
@@ -117,7 +117,7 @@ TEST_F(DataFolderSetup, ASecondRunChangesNothing)
 TEST_F(DataFolderSetup, NeverOverwritesAFileThatIsThere)
 {
     QDir().mkpath(file("Bases"));
-    for (const QString& f : {"Globais.db", "Bases/Users.db"}) {
+    for (const char* f : {"Globais.db", "Bases/Users.db"}) {
         QFile existing(file(f));
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.write("ficheiro do utilizador");
@@ -134,13 +134,13 @@ TEST_F(DataFolderSetup, NeverOverwritesAFileThatIsThere)
 TEST_F(DataFolderSetup, EveryFileCarriesTheProgramsVersion)
 {
     datafolder::prepare(location());
-    for (const QString& f : {"Globais.db", "Bases/HXR.db", "Bases/Users.db"}) {
+    for (const char* f : {"Globais.db", "Bases/HXR.db", "Bases/Users.db"}) {
         Opened opened(file(f));
-        EXPECT_EQ(opened.scalar("SELECT count(*) FROM xVersao").toInt(), 1) << f.toStdString();
+        EXPECT_EQ(opened.scalar("SELECT count(*) FROM xVersao").toInt(), 1) << f;
         EXPECT_EQ(opened.scalar("SELECT Major || '.' || Minor || '.' || Revision FROM xVersao")
                       .toString(),
                   "1.7.0")
-            << f.toStdString();
+            << f;
     }
 }
 

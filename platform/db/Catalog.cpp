@@ -1,0 +1,205 @@
+#include "platform/db/Catalog.h"
+
+#include "platform/db/Statement.h"
+#include "platform/db/TableSql.h"
+
+namespace db::catalog {
+
+namespace {
+
+const QString tablesTable = "hxr_catalog_tables";
+const QString fieldsTable = "hxr_catalog_fields";
+const QString indexesTable = "hxr_catalog_indexes";
+const QString propertiesTable = "hxr_catalog_properties";
+
+// Names compare without regard to case, as the program's do.
+QString schemaSql(const Database& db)
+{
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1 (name TEXT NOT NULL COLLATE NOCASE UNIQUE);"
+               "CREATE TABLE IF NOT EXISTS %2 (tbl TEXT NOT NULL COLLATE NOCASE,"
+               " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL,"
+               " size INTEGER NOT NULL, allow_zero_length INTEGER NOT NULL,"
+               " required INTEGER NOT NULL, UNIQUE (tbl, name));"
+               "CREATE TABLE IF NOT EXISTS %3 (tbl TEXT NOT NULL COLLATE NOCASE,"
+               " name TEXT NOT NULL COLLATE NOCASE, sql_name TEXT NOT NULL COLLATE NOCASE,"
+               " primary_key INTEGER NOT NULL, required INTEGER NOT NULL, UNIQUE (tbl, name));"
+               "CREATE TABLE IF NOT EXISTS %4 (tbl TEXT NOT NULL COLLATE NOCASE,"
+               " name TEXT NOT NULL COLLATE NOCASE, value TEXT, UNIQUE (tbl, name));")
+        .arg(db.qualify(tablesTable), db.qualify(fieldsTable), db.qualify(indexesTable),
+             db.qualify(propertiesTable));
+}
+
+int run(const Database& db, const QString& sql, const QVariantList& params)
+{
+    return db.connection().execute(sql, params);
+}
+
+void readFields(const Database& db, const QString& table, StoredTable& stored)
+{
+    Statement s(db.connection(),
+                QString("SELECT name, type, size, allow_zero_length, required FROM %1"
+                        " WHERE tbl = ?")
+                    .arg(db.qualify(fieldsTable)));
+    s.bind(1, table);
+    while (s.step()) {
+        Field field;
+        field.name = s.value(0).toString();
+        field.type = static_cast<FieldType>(s.value(1).toInt());
+        field.size = s.value(2).toInt();
+        field.allowZeroLength = s.value(3).toBool();
+        field.required = s.value(4).toBool();
+        stored.fields.insert(field.name.toUpper(), field);
+    }
+}
+
+void readIndexes(const Database& db, const QString& table, StoredTable& stored)
+{
+    Statement s(db.connection(),
+                QString("SELECT name, sql_name, primary_key, required FROM %1 WHERE tbl = ?"
+                        " ORDER BY rowid")
+                    .arg(db.qualify(indexesTable)));
+    s.bind(1, table);
+    while (s.step())
+        stored.indexes.append(
+            {s.value(0).toString(), s.value(1).toString(), s.value(2).toBool(), s.value(3).toBool()});
+}
+
+void readProperties(const Database& db, const QString& table, StoredTable& stored)
+{
+    Statement s(db.connection(), QString("SELECT name, value FROM %1 WHERE tbl = ? ORDER BY rowid")
+                                     .arg(db.qualify(propertiesTable)));
+    s.bind(1, table);
+    while (s.step())
+        stored.properties.insert(s.value(0).toString(), s.value(1).toString());
+}
+
+}  // namespace
+
+bool isCatalogTable(const QString& name)
+{
+    return name.startsWith("hxr_catalog_", Qt::CaseInsensitive);
+}
+
+QString excludeInternal(const QString& nameColumn)
+{
+    return QString(R"(%1 NOT LIKE 'sqlite\_%' ESCAPE '\' AND %1 NOT LIKE 'hxr\_catalog\_%' ESCAPE '\')")
+        .arg(nameColumn);
+}
+
+bool exists(const Database& db)
+{
+    return db.connection()
+        .scalar(QString("SELECT count(*) FROM %1 WHERE type = 'table' AND name = ?")
+                    .arg(db.qualify("sqlite_master")),
+                {propertiesTable})
+        .toInt()
+           > 0;
+}
+
+void ensure(const Database& db)
+{
+    if (!exists(db))
+        db.connection().executeScript(schemaSql(db));
+}
+
+StoredTable read(const Database& db, const QString& table)
+{
+    StoredTable stored;
+    if (!exists(db))
+        return stored;
+    stored.known = db.connection()
+                       .scalar(QString("SELECT count(*) FROM %1 WHERE name = ?")
+                                   .arg(db.qualify(tablesTable)),
+                               {table})
+                       .toInt()
+                   > 0;
+    readFields(db, table, stored);
+    readIndexes(db, table, stored);
+    readProperties(db, table, stored);
+    return stored;
+}
+
+void write(const Database& db, const TableDef& def)
+{
+    ensure(db);
+    run(db, QString("INSERT INTO %1 (name) VALUES (?) ON CONFLICT DO NOTHING").arg(db.qualify(tablesTable)),
+        {def.name});
+    run(db, QString("DELETE FROM %1 WHERE tbl = ?").arg(db.qualify(fieldsTable)), {def.name});
+    run(db, QString("DELETE FROM %1 WHERE tbl = ?").arg(db.qualify(indexesTable)), {def.name});
+    for (const Field& field : def.fields)
+        catalog::addField(db, def.name, field);
+    for (const Index& index : def.indexes)
+        catalog::addIndex(db, def.name, index);
+    for (auto it = def.properties.cbegin(); it != def.properties.cend(); ++it)
+        catalog::setProperty(db, def.name, it.key(), it.value());
+}
+
+void remove(const Database& db, const QString& table)
+{
+    if (!exists(db))
+        return;
+    run(db, QString("DELETE FROM %1 WHERE name = ?").arg(db.qualify(tablesTable)), {table});
+    for (const QString& catalogTable : {fieldsTable, indexesTable, propertiesTable})
+        run(db, QString("DELETE FROM %1 WHERE tbl = ?").arg(db.qualify(catalogTable)), {table});
+}
+
+void addField(const Database& db, const QString& table, const Field& field)
+{
+    ensure(db);
+    run(db,
+        QString("INSERT INTO %1 (tbl, name, type, size, allow_zero_length, required)"
+                " VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(db.qualify(fieldsTable)),
+        {table, field.name, static_cast<int>(field.type), field.size, field.allowZeroLength,
+         field.required});
+}
+
+void removeField(const Database& db, const QString& table, const QString& field)
+{
+    if (exists(db))
+        run(db, QString("DELETE FROM %1 WHERE tbl = ? AND name = ?").arg(db.qualify(fieldsTable)),
+            {table, field});
+}
+
+void addIndex(const Database& db, const QString& table, const Index& index)
+{
+    ensure(db);
+    run(db,
+        QString("INSERT INTO %1 (tbl, name, sql_name, primary_key, required)"
+                " VALUES (?, ?, ?, ?, ?)")
+            .arg(db.qualify(indexesTable)),
+        {table, index.name, indexSqlName(table, index.name), index.primary, index.required});
+}
+
+void removeIndex(const Database& db, const QString& table, const QString& index)
+{
+    if (exists(db))
+        run(db, QString("DELETE FROM %1 WHERE tbl = ? AND name = ?").arg(db.qualify(indexesTable)),
+            {table, index});
+}
+
+std::optional<QString> property(const Database& db, const QString& table, const QString& name)
+{
+    if (!exists(db))
+        return std::nullopt;
+    Statement s(db.connection(), QString("SELECT value FROM %1 WHERE tbl = ? AND name = ?")
+                                     .arg(db.qualify(propertiesTable)));
+    s.bindAll({table, name});
+    if (!s.step())
+        return std::nullopt;
+    return s.value(0).toString();
+}
+
+void setProperty(const Database& db, const QString& table, const QString& name,
+                 const QString& value)
+{
+    ensure(db);
+    run(db,
+        QString("INSERT INTO %1 (tbl, name, value) VALUES (?, ?, ?)"
+                " ON CONFLICT (tbl, name) DO UPDATE SET value = excluded.value")
+            .arg(db.qualify(propertiesTable)),
+        {table, name, value});
+}
+
+}  // namespace db::catalog

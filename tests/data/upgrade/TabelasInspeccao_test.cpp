@@ -69,7 +69,7 @@ TEST_F(TabelasInspeccaoTest, SecondRunReadsOnlyTheCatalogueAndChangesNothing)
 {
     runAll();
     const QString before = w.snapshot();
-    EXPECT_TRUE(w.dataTablesReadDuring([&] { runAll(); }).isEmpty());
+    EXPECT_EQ(w.dataTablesReadDuring([&] { runAll(); }).join(",").toStdString(), "");
     EXPECT_EQ(w.snapshot(), before);
 }
 

@@ -62,8 +62,8 @@ public:
         return text;
     }
 
-    // The tables, other than the catalogue and SQLite's own, whose rows the
-    // work reads.
+    // The tables whose rows the work reads: neither the catalogue tables nor
+    // SQLite's own nor its pragma functions.
     QStringList dataTablesReadDuring(const std::function<void()>& work)
     {
         QSet<QString> read;
@@ -82,8 +82,10 @@ private:
     {
         if (action == SQLITE_READ && table) {
             const QString name = QString::fromUtf8(table);
-            if (!name.startsWith("hxr_catalog_", Qt::CaseInsensitive)
-                && !name.startsWith("sqlite_", Qt::CaseInsensitive))
+            const bool catalogue = name.startsWith("hxr_catalog_", Qt::CaseInsensitive)
+                                   || name.startsWith("sqlite_", Qt::CaseInsensitive)
+                                   || name.startsWith("pragma_", Qt::CaseInsensitive);
+            if (!catalogue)
                 static_cast<QSet<QString>*>(read)->insert(name);
         }
         return SQLITE_OK;

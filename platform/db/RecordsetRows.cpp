@@ -1,0 +1,256 @@
+#include "platform/db/RecordsetRows.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/RecordsetSql.h"
+#include "platform/db/RecordsetTable.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+namespace db {
+
+namespace {
+
+quint64 nextSerial()
+{
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
+
+QString text(const char* utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+// The column of `source` behind each result column but the last (the
+// rowid); empty when some result column is not a plain column of it.
+QStringList originColumns(const Statement& statement, const SourceTable& source)
+{
+    QStringList origins;
+    sqlite3_stmt* handle = statement.handle();
+    for (int i = 0; i + 1 < statement.columnCount(); ++i) {
+        if (text(sqlite3_column_table_name(handle, i)).compare(source.name, Qt::CaseInsensitive)
+                != 0
+            || text(sqlite3_column_database_name(handle, i))
+                       .compare(source.schema, Qt::CaseInsensitive)
+                   != 0)
+            return QStringList();
+        origins << Database::quote(text(sqlite3_column_origin_name(handle, i)));
+    }
+    return origins;
+}
+
+// The SELECT with its rowid, prepared, when its rows are rows of one table.
+std::unique_ptr<Statement> prepareKeyed(Connection& connection, const QString& sql,
+                                        SourceTable& source)
+{
+    const QString keyedSql = selectWithRowId(sql);
+    if (keyedSql.isEmpty())
+        return nullptr;
+    std::unique_ptr<Statement> statement;
+    try {
+        ReadTables reads(connection);
+        statement = std::make_unique<Statement>(connection, keyedSql);
+        source = reads.single();
+    } catch (const Error&) {
+        return nullptr;  // read-only then; the plain SELECT reports its own errors
+    }
+    if (source.isEmpty())
+        return nullptr;
+    return statement;
+}
+
+}  // namespace
+
+RecordsetRows::RecordsetRows() : serial_(nextSerial()) {}
+
+RecordsetRows::~RecordsetRows() = default;
+
+std::shared_ptr<RecordsetRows> RecordsetRows::ofTable(const Database& db, const QString& table,
+                                                      const QString& index)
+{
+    const TableDef def = tableDef(db, table);
+    std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
+    QStringList columns;
+    for (const Field& field : def.fields) {
+        rows->names_ << field.name;
+        columns << Database::quote(field.name);
+    }
+    QList<RecordsetTable::IndexField> order;
+    if (!index.isEmpty()) {
+        const Index* found = def.index(index);
+        if (!found)
+            throw Error(ErrItemNotFound, describe(ErrItemNotFound, index), 0, QString(),
+                        "setIndex");
+        for (const IndexField& field : found->fields)
+            order.append({Database::quote(field.name), field.descending});
+        rows->indexName_ = found->name;
+    }
+    rows->sourceName_ = def.name;
+    rows->table_ = std::make_unique<RecordsetTable>(db.connection(), db.qualify(def.name),
+                                                    columns, order);
+    rows->wholeTable_ = true;
+    rows->loaded_ = false;
+    for (int i = 0; i < rows->names_.size(); ++i)
+        rows->columns_.insert(rows->names_[i], i);
+    return rows;
+}
+
+std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const QString& sql,
+                                                      const QVariantList& params, bool dynaset)
+{
+    Connection& connection = db.connection();
+    std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
+    SourceTable source;
+    std::unique_ptr<Statement> statement =
+        dynaset ? prepareKeyed(connection, sql, source) : nullptr;
+    const QStringList origins = statement ? originColumns(*statement, source) : QStringList();
+    if (origins.isEmpty()) {
+        statement = std::make_unique<Statement>(connection, sql);
+    } else {
+        rows->sourceName_ = source.name;
+        rows->table_ = std::make_unique<RecordsetTable>(
+            connection, Database::quote(source.schema) + '.' + Database::quote(source.name),
+            origins, QList<RecordsetTable::IndexField>());
+    }
+    const int fieldCount = statement->columnCount() - (rows->keyed() ? 1 : 0);
+    for (int i = 0; i < fieldCount; ++i) {
+        rows->names_ << statement->columnName(i);
+        if (!rows->columns_.contains(rows->names_.last()))
+            rows->columns_.insert(rows->names_.last(), i);
+    }
+    statement->bindAll(params);
+    while (statement->step()) {
+        if (rows->keyed()) {
+            rows->addSlot(statement->value(fieldCount).toLongLong());
+        } else {
+            QVariantList values(fieldCount);
+            for (int i = 0; i < fieldCount; ++i)
+                values[i] = statement->value(i);
+            rows->values_.push_back(std::move(values));
+            rows->addSlot(-1);
+        }
+    }
+    return rows;
+}
+
+int RecordsetRows::column(const QString& name) const
+{
+    const auto exact = columns_.constFind(name);
+    if (exact != columns_.constEnd())
+        return exact.value();
+    for (int i = 0; i < names_.size(); ++i) {
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void RecordsetRows::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    for (const qint64 rowId : table_->orderedRowIds())
+        addSlot(rowId);
+}
+
+void RecordsetRows::addSlot(qint64 rowId)
+{
+    rowIds_.push_back(rowId);
+    deleted_.push_back(0);
+    if (hashed_)
+        slotByRowId_.insert(rowId, static_cast<int>(rowIds_.size()) - 1);
+}
+
+int RecordsetRows::slotCount()
+{
+    ensureLoaded();
+    return static_cast<int>(rowIds_.size());
+}
+
+int RecordsetRows::liveCount()
+{
+    return slotCount() - deletedCount_;
+}
+
+int RecordsetRows::nextLive(int slot, int direction)
+{
+    const int count = slotCount();
+    do {
+        slot += direction;
+    } while (slot >= 0 && slot < count && !isLive(slot));
+    return slot;
+}
+
+int RecordsetRows::position(int slot)
+{
+    if (deletedCount_ == 0)
+        return slot;
+    int position = 0;
+    for (int i = 0; i < slot; ++i)
+        position += isLive(i) ? 1 : 0;
+    return position;
+}
+
+int RecordsetRows::slotAt(int position)
+{
+    if (deletedCount_ == 0)
+        return position;
+    for (int slot = 0; slot < slotCount(); ++slot) {
+        if (isLive(slot) && position-- == 0)
+            return slot;
+    }
+    return -1;
+}
+
+int RecordsetRows::slotOf(qint64 rowId)
+{
+    ensureLoaded();
+    if (!hashed_) {
+        slotByRowId_.reserve(static_cast<qsizetype>(rowIds_.size()));
+        for (size_t i = 0; i < rowIds_.size(); ++i)
+            slotByRowId_.insert(rowIds_[i], static_cast<int>(i));
+        hashed_ = true;
+    }
+    const auto found = slotByRowId_.constFind(rowId);
+    if (found != slotByRowId_.constEnd())
+        return found.value();
+    if (!wholeTable_)
+        return -1;
+    addSlot(rowId);
+    return static_cast<int>(rowIds_.size()) - 1;
+}
+
+void RecordsetRows::append(qint64 rowId)
+{
+    if (loaded_)
+        addSlot(rowId);
+}
+
+void RecordsetRows::markDeleted(qint64 rowId)
+{
+    if (!loaded_)
+        return;
+    const int slot = slotOf(rowId);
+    if (slot >= 0 && isLive(slot)) {
+        deleted_[static_cast<size_t>(slot)] = 1;
+        ++deletedCount_;
+    }
+}
+
+bool RecordsetRows::read(int slot, qint64 rowId, QVariantList& values)
+{
+    if (!keyed()) {
+        values = values_[static_cast<size_t>(slot)];
+        return true;
+    }
+    return table_->fetch(rowId, values);
+}
+
+}  // namespace db
+

@@ -1,0 +1,85 @@
+#pragma once
+// The rows a recordset and its clones move over. Rows of a table-type or
+// editable dynaset are kept as rowids (their values read when needed, and
+// written back through RecordsetTable); the rows of a snapshot or read-only
+// dynaset are kept as values. A deleted row stays as a gap, so positions and
+// bookmarks held by clones stay valid.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Database;
+class RecordsetTable;
+
+class RecordsetRows {
+public:
+    // Every row of a table, ordered by the named index (rowid order when the
+    // name is empty); the order is read on first need.
+    static std::shared_ptr<RecordsetRows> ofTable(const Database& db, const QString& table,
+                                                  const QString& index);
+    // The rows of a SELECT. With `dynaset` set, a SELECT whose rows are rows
+    // of one table is kept by rowid and may be edited; anything else is read
+    // into memory, read-only.
+    static std::shared_ptr<RecordsetRows> ofQuery(const Database& db, const QString& sql,
+                                                  const QVariantList& params, bool dynaset);
+    ~RecordsetRows();
+
+    // Tells sets apart (bookmarks of one are no good in another).
+    quint64 serial() const { return serial_; }
+    const QStringList& names() const { return names_; }
+    // Field by name without regard to case; -1 when missing.
+    int column(const QString& name) const;
+    // The table the rows belong to when they are kept by rowid.
+    const QString& sourceName() const { return sourceName_; }
+    const QString& indexName() const { return indexName_; }
+    RecordsetTable* table() const { return table_.get(); }
+    bool keyed() const { return table_ != nullptr; }
+
+    bool loaded() const { return loaded_; }
+    int slotCount();
+    bool isLive(int slot) const { return !deleted_[static_cast<size_t>(slot)]; }
+    int liveCount();
+    // The nearest live slot after (direction 1) or before (-1) slot; -1 or
+    // slotCount() when there is none.
+    int nextLive(int slot, int direction);
+    int position(int slot);  // among the live slots, from 0
+    int slotAt(int position);
+    qint64 rowId(int slot) const { return rowIds_[static_cast<size_t>(slot)]; }
+    // The slot holding a rowid; -1 when the set does not hold it. A table
+    // set takes in a row that another cursor or connection added.
+    int slotOf(qint64 rowId);
+    // A row added through a cursor of this set joins it at the end.
+    void append(qint64 rowId);
+    void markDeleted(qint64 rowId);
+    // The values of a row; false when it has been deleted meanwhile.
+    bool read(int slot, qint64 rowId, QVariantList& values);
+
+private:
+    RecordsetRows();
+    void ensureLoaded();
+    void addSlot(qint64 rowId);
+
+    quint64 serial_;
+    QStringList names_;
+    QHash<QString, int> columns_;
+    QString sourceName_;
+    QString indexName_;
+    std::unique_ptr<RecordsetTable> table_;
+    bool wholeTable_ = false;
+    bool loaded_ = true;
+    std::vector<qint64> rowIds_;
+    std::vector<QVariantList> values_;
+    std::vector<char> deleted_;
+    int deletedCount_ = 0;
+    QHash<qint64, int> slotByRowId_;  // filled on first need
+    bool hashed_ = false;
+};
+
+}  // namespace db

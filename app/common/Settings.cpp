@@ -1,5 +1,6 @@
 #include "app/common/Settings.h"
 
+#include "app/common/Partilhados.h"
 #include "app/common/ProgramState.h"
 #include "platform/ini/IniFile.h"
 #include "platform/msg/MsgBox.h"
@@ -14,16 +15,11 @@ constexpr qsizetype kMaxIniValue = 254;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-QString semBarraFinal(const QString& path)
-{
-    return path.endsWith(u'/') || path.endsWith(u'\\') ? path.chopped(1) : path;
-}
-
 }  // namespace
 
 QString CaminhoIni()
 {
-    return semBarraFinal(Arranque::DriveTrabalhoActual) + QStringLiteral("/Lumbrexo/HXR/")
+    return basFile::RetirarBarra(Arranque::DriveTrabalhoActual) + QStringLiteral("/Lumbrexo/HXR/")
            + QCoreApplication::applicationName() + QStringLiteral(".ini");
 }
 

@@ -1,5 +1,8 @@
 // Every test program starts here: offscreen platform, and per-workstation
 // settings kept in a private folder so that no test touches the user's own.
+#include "platform/print/Devices.h"
+#include "platform/print/Printer.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +16,12 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QApplication app(argc, argv);
+    // Printouts stay recorded: no test prints on a real printer.
+    prn::FixedDeviceCatalogue printers({{"Impressora de Testes", "", "", QPageSize(QPageSize::A4),
+                                         QMarginsF(5, 5, 5, 5), 600}},
+                                       "Impressora de Testes");
+    prn::setDeviceCatalogue(&printers);
+    prn::currentPrinter().setOutput(prn::Output::Keep);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

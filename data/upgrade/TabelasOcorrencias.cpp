@@ -7,6 +7,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <functional>
+
 namespace mod_VerEstruturas {
 
 namespace {
@@ -54,8 +57,37 @@ void inserirTipo(const db::Database& DBase, const Tipo& tipo)
                                 QString::fromUtf8(tipo.obs)});
 }
 
-// SQL that writes an ISO date column ("YYYY-MM-DD") in the workstation's
-// short date form, "" for Null; the separators go in as bound values.
+// "CASE <number> WHEN i THEN ? ... END" with the names bound.
+QString nomeSql(const QString& numero, int primeiro, int ultimo,
+                const std::function<QString(int)>& nome, QVariantList& valores)
+{
+    QString sql = "CASE " + numero;
+    for (int i = primeiro; i <= ultimo; ++i) {
+        sql += QString(" WHEN %1 THEN ?").arg(i);
+        valores << nome(i);
+    }
+    return sql + " END";
+}
+
+// One run of a pattern letter of the date format (d, M or y, repeated n
+// times) as SQL over an ISO date column. Short formats name no week days.
+QString parteDataSql(const QString& coluna, QChar letra, qsizetype n, QVariantList& valores)
+{
+    if (letra == u'y')
+        return QString(n <= 2 ? "substr(%1, 3, 2)" : "substr(%1, 1, 4)").arg(coluna);
+    const QString numero = QString(letra == u'd' ? "substr(%1, 9, 2)" : "substr(%1, 6, 2)").arg(coluna);
+    if (n == 1)
+        return "CAST(" + numero + " AS INTEGER)";
+    if (n == 2 || letra == u'd')
+        return numero;
+    const QLocale locale;
+    const auto formato = n == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+    return nomeSql("CAST(" + numero + " AS INTEGER)", 1, 12,
+                   [&](int m) { return locale.monthName(m, formato); }, valores);
+}
+
+// SQL that writes an ISO date column ("YYYY-MM-DD") as the workstation
+// writes short dates, "" for Null; names and separators go in as bound values.
 QString dataCurtaSql(const QString& coluna, QVariantList& valores)
 {
     const QString formato = QLocale().dateFormat(QLocale::ShortFormat);
@@ -75,14 +107,12 @@ QString dataCurtaSql(const QString& coluna, QVariantList& valores)
             ++n;
         if (c == u'd' || c == u'M' || c == u'y') {
             fecharLiteral();
-            const QString inicio = c == u'd' ? "9" : c == u'M' ? "6" : n <= 2 ? "3" : "1";
-            const QString parte =
-                QString("substr(%1, %2, %3)").arg(coluna, inicio, c == u'y' && n > 2 ? "4" : "2");
-            partes << (n == 1 && c != u'y' ? "CAST(" + parte + " AS INTEGER)" : parte);
+            partes << parteDataSql(coluna, c, std::min<qsizetype>(n, 4), valores);
         } else if (c == u'\'') {
             const qsizetype fim = formato.indexOf(u'\'', i + 1);
-            literal += formato.mid(i + 1, (fim < 0 ? formato.size() : fim) - i - 1);
-            n = (fim < 0 ? formato.size() : fim + 1) - i;
+            const qsizetype depois = fim < 0 ? formato.size() : fim;
+            literal += formato.mid(i + 1, depois - i - 1);
+            n = std::min(depois + 1, formato.size()) - i;
         } else {
             literal += QString(n, c);
         }

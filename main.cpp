@@ -1,13 +1,14 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/start/Arranque.h"
+#include "platform/msgbox/MessageBoxHandler.h"
 
+#include <QApplication>
+
+// The application keeps the program file's name: the shared settings file
+// of the data folder is named after it.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("HXR");
-    QMainWindow w;
-    w.setWindowTitle("HXR");
-    w.resize(800, 600);
-    w.show();
+    msgbox::installMessageBoxes();
+    Arranque::Main();
     return QApplication::exec();
 }

@@ -1,0 +1,253 @@
+#include "app/start/Arranque.h"
+
+#include "app/common/Numeros.h"
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
+#include "app/common/basFile.h"
+#include "app/mainwindow/Principal.h"
+#include "app/start/Arranque_BasesDados.h"
+#include "app/start/Arranque_Personal.h"
+#include "app/start/clsControlarUser.h"
+#include "app/start/clsIndicarPath.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+#include "platform/msg/MsgBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+
+#include <cstdlib>
+#include <utility>
+
+namespace Arranque {
+
+namespace {
+
+const QString kNl = QStringLiteral("\r\n");
+const QString kLocal = QStringLiteral("ConfiguracaoLocal");
+
+QPointer<QMainWindow>& mainWindow()
+{
+    static QPointer<QMainWindow> window;
+    return window;
+}
+
+FimProcesso& fimProcesso()
+{
+    static FimProcesso fim;
+    return fim;
+}
+
+// The busy cursor of the start, never left behind when the start ends.
+class Cursor {
+public:
+    ~Cursor() { normal(); }
+    void busy()
+    {
+        if (!busy_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_ = true;
+    }
+    void normal()
+    {
+        if (busy_)
+            QApplication::restoreOverrideCursor();
+        busy_ = false;
+    }
+
+private:
+    bool busy_ = false;
+};
+
+// Upper case, as drives and shares are written, except for a folder of
+// this system, whose names are case-sensitive.
+QString normaliseDrive(const QString& drive)
+{
+    const QString trimmed = basFile::RetirarBarra(drive);
+    return basFile::isLocalFolder(trimmed) ? trimmed : trimmed.toUpper();
+}
+
+QString askForDrive()
+{
+    msg::MsgBox(QStringLiteral("Não está indicada a drive de trabalho...") + kNl
+                    + QStringLiteral("Deverá agora indicar qual a drive") + kNl
+                    + QStringLiteral("pretendida para as bases de dados!..."),
+                msg::Information, QStringLiteral("Drive de Trabalho"));
+    return clsIndicarPath().Executar(QString());
+}
+
+void letEventsThrough()
+{
+    QCoreApplication::processEvents();
+}
+
+// Logs the user in and writes the entry; false when the login was not passed.
+bool logIn()
+{
+    clsControlarUser controlo;
+    controlo.GetUser(DriveTrabalhoActual);
+    if (!controlo.Passou())
+        return false;
+    controlo.ControlarUser(DriveTrabalhoActual, NomeUtilizador, 1);
+    return true;
+}
+
+template <typename Step>
+void ignoringErrors(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Every window the program has loaded, the main window too (whose close
+// handler calls the shutdown again, which then returns at once).
+void closeWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows.append(widget);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
+            window->close();
+    }
+}
+
+bool enabledBy(const QVariant& acede)
+{
+    if (acede.isNull() || acede.toString().isEmpty())
+        return true;
+    return Numeros::LerNumero(acede.toString()) != 0;
+}
+
+void setEnabled(QObject* element, bool enabled)
+{
+    if (auto* menu = qobject_cast<QMenu*>(element))
+        menu->menuAction()->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(element))
+        action->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(element))
+        widget->setEnabled(enabled);
+}
+
+}  // namespace
+
+void Main()
+{
+    Cursor cursor;
+    cursor.busy();
+    QString drive = LerSetting(kLocal, QStringLiteral("DriveTrabalho"), QString());
+    if (drive.isEmpty()) {
+        drive = askForDrive();
+        if (drive.isEmpty())
+            return TerminarAplicacao();
+    }
+    DriveTrabalhoActual = normaliseDrive(drive);
+    letEventsThrough();
+
+    auto* principal = new Principal;
+    mainWindow() = principal;
+    letEventsThrough();
+    principal->show();
+    letEventsThrough();
+
+    CarregarDadosPersonal();
+    if (!AbrirBasesDados(DriveTrabalhoActual))
+        return TerminarAplicacao();
+
+    cursor.normal();
+    if (!logIn())
+        return TerminarAplicacao();
+
+    cursor.busy();
+    CoefEncabec0to6 = 0.0;
+    CoefEncabec6to24 = 0.6;
+    CoefEncabec24toN = 1.0;
+    AplicarPermissoes();
+    GravarSetting(kLocal, QStringLiteral("DriveTrabalho"), DriveTrabalhoActual);
+    AvisoIntervaloPartos();
+    principal->activateWindow();
+    principal->setFocus();
+}
+
+void TerminarAplicacao()
+{
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    struct Reset {
+        ~Reset() { running = false; }
+    } reset;
+
+    if (!NomeUtilizador.isEmpty())
+        GravarSetting(kLocal, QStringLiteral("uUtilizador"), NomeUtilizador);
+    clsControlarUser().ControlarUser(DriveTrabalhoActual, NomeUtilizador, 0);
+
+    // The users and work files share one connection, so the globals file
+    // goes first and the other two together once the windows are gone.
+    ignoringErrors([] {
+        if (Dados().isOpen(db::Workspace::Globals))
+            Dados().detach(db::Workspace::Globals);
+    });
+    ignoringErrors(closeWindows);
+    ignoringErrors([] { Dados().close(); });
+    letEventsThrough();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (fimProcesso())
+        fimProcesso()();
+    std::exit(EXIT_SUCCESS);
+}
+
+FimProcesso setFimProcesso(FimProcesso fim)
+{
+    return std::exchange(fimProcesso(), std::move(fim));
+}
+
+void AvisoIntervaloPartos()
+{
+    const QString shown = LerIni(QStringLiteral("Avisos"), QStringLiteral("IntervaloPartos"), QStringLiteral("0"));
+    bool numeric = false;
+    const double value = QLocale::c().toDouble(shown.trimmed(), &numeric);
+    if (numeric && Numeros::ArredondarInteger(value).value_or(1) != 0)
+        return;
+    msg::MsgBox(QStringLiteral("-( A T E N Ç Ã O )-") + kNl + QString(56, u'-') + kNl
+                    + QStringLiteral("O intervalo mínimo entre partos passou a ser") + kNl
+                    + QStringLiteral("contabilizado em DIAS.") + kNl + kNl
+                    + QStringLiteral("Por favor, confirme na configuração geral da") + kNl
+                    + QStringLiteral("aplicação o valor inserido."),
+                msg::Information, QStringLiteral("Configuração"));
+    GravarIni(QStringLiteral("Configuracao"), QStringLiteral("IntervaloPartos"), QStringLiteral("280"));
+    GravarIni(QStringLiteral("Avisos"), QStringLiteral("IntervaloPartos"), QStringLiteral("1"));
+}
+
+void AplicarPermissoes()
+{
+    QMainWindow* window = JanelaPrincipal();
+    if (!window || !Dados().isOpen(db::Workspace::Users))
+        return;
+    try {
+        db::Statement rows(DBUsers().connection(), QStringLiteral("SELECT Comando, Acede FROM %1 WHERE Perfil = ?")
+                                                       .arg(DBUsers().qualify(QStringLiteral("Perfis1"))));
+        rows.bind(1, PerfilUtilizador);
+        while (rows.step()) {
+            const bool enabled = enabledBy(rows.value(1));
+            for (QObject* element : window->findChildren<QObject*>(rows.value(0).toString()))
+                setEnabled(element, enabled);
+        }
+    } catch (const db::Error&) {
+        // The start and the activations go on with the rights as they were.
+    }
+}
+
+QMainWindow* JanelaPrincipal()
+{
+    return mainWindow();
+}
+
+}  // namespace Arranque

@@ -1,0 +1,89 @@
+#include "app/start/Arranque_Personal.h"
+
+#include "app/common/Numeros.h"
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
+#include "app/common/basFile.h"
+#include "users/personal/clsPersonal.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+namespace Arranque {
+
+namespace {
+
+// The built-in logo, drawn once: the program's name in a frame.
+const QByteArray& builtInLogo()
+{
+    static const QByteArray png = [] {
+        QImage image(151, 57, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x30, 0x50, 0x30), 2));
+        painter.drawRect(image.rect().adjusted(1, 1, -2, -2));
+        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 24, QFont::Bold));
+        painter.drawText(image.rect(), Qt::AlignCenter, TituloPrograma());
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return png;
+}
+
+// The picture file's bytes; false when it is no picture the program reads.
+bool readPicture(const QString& path, QByteArray& picture)
+{
+    QFile file(basFile::localPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (QImageReader(&buffer).read().isNull())
+        return false;
+    picture = bytes;
+    return true;
+}
+
+bool readLogo(RegistoPersonal& dados)
+{
+    const QString usa = LerIni(QStringLiteral("Personal"), QStringLiteral("UsaLogo"), QStringLiteral("0"));
+    dados.UsaLogo = Numeros::LerNumero(usa) == 1;
+    if (!dados.UsaLogo)
+        return true;
+    const QString logotipo = LerIni(QStringLiteral("Personal"), QStringLiteral("Logotipo"), QString());
+    if (!logotipo.isEmpty() && basFile::ExisteFicheiro(logotipo))
+        return readPicture(logotipo, dados.Logo);
+    dados.Logo = builtInLogo();
+    return true;
+}
+
+}  // namespace
+
+bool CarregarDadosPersonal()
+{
+    clsPersonal personal;
+    if (!personal.Ler())
+        return false;
+    RegistoPersonal dados;
+    dados.Sigla = personal.Sigla;
+    dados.Numero = personal.Codigo();
+    dados.Nome = personal.Designacao;
+    dados.Morada = personal.Morada;
+    dados.Localidade = personal.Localidade;
+    dados.CodPostal = personal.CodPostal;
+    if (!readLogo(dados))
+        return false;
+    DadosPersonal = dados;
+    return true;
+}
+
+}  // namespace Arranque

@@ -1,0 +1,260 @@
+#include "app/start/Arranque_BasesDados.h"
+
+#include "app/common/ProgramState.h"
+#include "platform/db/Schema.h"
+#include "tests/app/start/StartFixture.h"
+#include "tests/support/ScriptedMessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+using msg::Answer;
+
+const schema::Version program = schema::programVersion;
+
+class AbrirBasesDadosTest : public StartFixture {
+protected:
+    schema::Version storedVersion(const QString& name) const
+    {
+        db::Connection connection;
+        connection.open(file(name));
+        return Arranque::LerVersao(db::Database(connection));
+    }
+    void setVersion(const QString& name, const std::optional<schema::Version>& version) const
+    {
+        if (!version) {
+            exec(name, QStringLiteral("DROP TABLE xVersao"));
+            return;
+        }
+        exec(name, QStringLiteral("UPDATE xVersao SET Major = ?, Minor = ?, Revision = ?"),
+             {version->major, version->minor, version->revision});
+    }
+    bool hasTable(const QString& name, const QString& table) const
+    {
+        db::Connection connection;
+        connection.open(file(name));
+        return db::tableExists(db::Database(connection), table);
+    }
+};
+
+TEST_F(AbrirBasesDadosTest, FreshFolderOffersBothFilesThenCompletesAtTheProgramVersion)
+{
+    prepareFolder();
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("O ficheiro de Trabalho não existe...\r\n\r\nPretende criar um novo?"), Answer::Yes)
+            .exactly()
+            .withTitle(QStringLiteral("Ficheiro Não Existe"))
+            .withStyle(msg::YesNo | msg::Information);
+        messages.expect(QStringLiteral("O ficheiro de Utilizadores não existe...\r\n\r\nPretende criar um novo?"),
+                        Answer::Yes)
+            .exactly()
+            .withTitle(QStringLiteral("Ficheiro Não Existe"));
+        ASSERT_TRUE(Arranque::AbrirBasesDados(drive()));
+    }
+    EXPECT_TRUE(Arranque::Dados().isOpen(db::Workspace::Work));
+    EXPECT_TRUE(Arranque::Dados().isOpen(db::Workspace::Users));
+    EXPECT_TRUE(Arranque::Dados().isOpen(db::Workspace::Globals));
+    EXPECT_EQ(Arranque::LerVersao(Arranque::DBase()), program);
+    EXPECT_EQ(Arranque::LerVersao(Arranque::DBUsers()), program);
+    EXPECT_EQ(Arranque::LerVersao(Arranque::DBGlobais()), program);
+    EXPECT_EQ(Arranque::DBase().path(), file(QStringLiteral("HXR.db")));
+
+    // A second start asks nothing and finds nothing to do.
+    Arranque::Dados().close();
+    ScriptedMessages none;
+    EXPECT_TRUE(Arranque::AbrirBasesDados(drive() + u'/'));
+}
+
+TEST_F(AbrirBasesDadosTest, ReadOnlyTemplateGivesWritableFile)
+{
+    prepareFolder();
+    QFile::setPermissions(file(QStringLiteral("Bases/HXR.db")), QFile::ReadOwner | QFile::ReadOther);
+    QFile::copy(file(QStringLiteral("Bases/Users.db")), file(QStringLiteral("Users.db")));
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("O ficheiro de Trabalho não existe..."), Answer::Yes);
+    ASSERT_TRUE(Arranque::AbrirBasesDados(drive()));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("HXR.db"))).permissions() & QFile::WriteOwner);
+}
+
+TEST_F(AbrirBasesDadosTest, DeclinedWorkFileEndsWithoutFurtherMessage)
+{
+    prepareFolder();
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("O ficheiro de Trabalho não existe..."), Answer::No);
+    EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("HXR.db"))));
+}
+
+TEST_F(AbrirBasesDadosTest, MissingWorkTemplateIsTold)
+{
+    prepareFolder();
+    QFile::remove(file(QStringLiteral("Bases/HXR.db")));
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("O ficheiro de Trabalho não existe..."), Answer::Yes);
+    messages.expect(QStringLiteral("Não existe o ficheiro base da Base de Dados..."))
+        .exactly()
+        .withTitle(QStringLiteral("Ficheiro de Origem"))
+        .withIcon(msg::Exclamation);
+    EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+}
+
+struct MissingUsersCase {
+    const char* name;
+    Answer answer;
+    bool templatePresent;
+};
+
+class MissingUsersFileTest : public AbrirBasesDadosTest, public ::testing::WithParamInterface<MissingUsersCase> {};
+
+// Declined, or without a template: the open that follows fails and says so.
+TEST_P(MissingUsersFileTest, EndsWithTheOpenError)
+{
+    installFiles();
+    QFile::remove(file(QStringLiteral("Users.db")));
+    if (!GetParam().templatePresent)
+        QFile::remove(file(QStringLiteral("Bases/Users.db")));
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("O ficheiro de Utilizadores não existe..."), GetParam().answer);
+    if (!GetParam().templatePresent)
+        messages.expect(QStringLiteral("Não existe o ficheiro base da Base de Dados..."));
+    messages.expect(QStringLiteral("Ocorreu o erro 3024 ao tentar abrir:\r\n") + file(QStringLiteral("Users.db")) + "\r\n")
+        .exactly()
+        .withTitle(QStringLiteral("Erro de Abertura"))
+        .withIcon(msg::Exclamation);
+    EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Users.db"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingUsersFileTest,
+                         ::testing::Values(MissingUsersCase{"Declined", Answer::No, true},
+                                           MissingUsersCase{"NoTemplate", Answer::Yes, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AbrirBasesDadosTest, MissingGlobalsFileEnds)
+{
+    installFiles();
+    QFile::remove(file(QStringLiteral("Globais.db")));
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("O ficheiro de Globais não existe...\r\n") + file(QStringLiteral("Globais.db")))
+        .exactly()
+        .withTitle(QStringLiteral("Ficheiro Não Existe"))
+        .withIcon(msg::Exclamation);
+    EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+}
+
+TEST_F(AbrirBasesDadosTest, DamagedWorkFileGivesTheOpenError)
+{
+    installFiles();
+    QFile damaged(file(QStringLiteral("HXR.db")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("ao tentar abrir:\r\n") + file(QStringLiteral("HXR.db")))
+        .withTitle(QStringLiteral("Erro de Abertura"));
+    EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+}
+
+struct VersionCase {
+    const char* name;
+    std::optional<schema::Version> stored;
+    bool passRuns;
+};
+
+class VersionGateTest : public AbrirBasesDadosTest, public ::testing::WithParamInterface<VersionCase> {};
+
+// A table that no structure step makes shows whether the table pass ran.
+TEST_P(VersionGateTest, TablePassRunsOnlyWhenTheVersionDiffers)
+{
+    installFiles();
+    exec(QStringLiteral("HXR.db"), QStringLiteral("DROP TABLE Transportadores"));
+    setVersion(QStringLiteral("HXR.db"), GetParam().stored);
+    ScriptedMessages none;
+    ASSERT_TRUE(Arranque::AbrirBasesDados(drive()));
+    EXPECT_EQ(db::tableExists(Arranque::DBase(), QStringLiteral("Transportadores")), GetParam().passRuns);
+    EXPECT_EQ(Arranque::LerVersao(Arranque::DBase()), program);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionGateTest,
+                         ::testing::Values(VersionCase{"Current", program, false},
+                                           VersionCase{"Older", schema::Version{1, 6, 0}, true},
+                                           VersionCase{"Zero", schema::Version{0, 0, 0}, true},
+                                           VersionCase{"NoTable", std::nullopt, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NewerCase {
+    const char* file;
+};
+
+class NewerVersionTest : public AbrirBasesDadosTest, public ::testing::WithParamInterface<NewerCase> {};
+
+// Data written by a newer program is refused before any file is changed.
+TEST_P(NewerVersionTest, IsRefusedAndLeftAsItWas)
+{
+    installFiles();
+    const QString name = QString::fromLatin1(GetParam().file);
+    exec(QStringLiteral("HXR.db"), QStringLiteral("DROP TABLE Transportadores"));
+    setVersion(QStringLiteral("HXR.db"), schema::Version{1, 6, 0});
+    setVersion(name, schema::Version{2, 0, 0});
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("foi actualizado por uma versão mais recente da aplicação (2.0.0)"))
+            .withTitle(QStringLiteral("Abertura de Dados"))
+            .withIcon(msg::Critical);
+        EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+    }
+    Arranque::Dados().close();
+    EXPECT_EQ(storedVersion(name), (schema::Version{2, 0, 0}));
+    EXPECT_FALSE(hasTable(QStringLiteral("HXR.db"), QStringLiteral("Transportadores")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NewerVersionTest,
+                         ::testing::Values(NewerCase{"HXR.db"}, NewerCase{"Users.db"}, NewerCase{"Globais.db"}));
+
+TEST_F(AbrirBasesDadosTest, GravarVersaoCreatesTheTableAndKeepsOneRow)
+{
+    installFiles();
+    db::Connection connection;
+    connection.open(file(QStringLiteral("HXR.db")));
+    const db::Database work(connection);
+    connection.execute(QStringLiteral("DROP TABLE xVersao"));
+    EXPECT_EQ(Arranque::LerVersao(work), (schema::Version{0, 0, 0}));
+    ASSERT_TRUE(Arranque::GravarVersao(work, {1, 6, 3}));
+    ASSERT_TRUE(Arranque::GravarVersao(work, {1, 7, 2}));
+    EXPECT_EQ(Arranque::LerVersao(work), (schema::Version{1, 7, 2}));
+    EXPECT_EQ(connection.scalar(QStringLiteral("SELECT count(*) FROM xVersao")).toInt(), 1);
+    connection.execute(QStringLiteral("DELETE FROM xVersao"));
+    EXPECT_EQ(Arranque::LerVersao(work), (schema::Version{0, 0, 0}));
+}
+
+TEST_F(AbrirBasesDadosTest, GravarVersaoFailureIsTold)
+{
+    installFiles();
+    db::Connection connection;
+    connection.open(file(QStringLiteral("HXR.db")), {.readOnly = true});
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("Não foi possível acertar a versão actual das tabelas..."))
+        .exactly()
+        .withTitle(QStringLiteral("Gravar Versão Actual"))
+        .withIcon(msg::Critical);
+    EXPECT_FALSE(Arranque::GravarVersao(db::Database(connection), {1, 6, 0}));
+}
+
+TEST_F(AbrirBasesDadosTest, ColunaLivroDesaparecidosReadsTheSetting)
+{
+    installFiles();
+    EXPECT_EQ(Arranque::ColunaLivroDesaparecidos(), 1);
+    QFile ini(file(QCoreApplication::applicationName() + QStringLiteral(".ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Configuracao]\r\nLivrosColDesap=2.6\r\n");
+    ini.close();
+    EXPECT_EQ(Arranque::ColunaLivroDesaparecidos(), 3);
+}
+
+}  // namespace

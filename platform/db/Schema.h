@@ -95,9 +95,16 @@ void createTable(const Database& db, const TableDef& def);
 void dropTable(const Database& db, const QString& name);
 
 // Adds a field at the end, or at a position (0-based) by rebuilding.
+// A required field is added by rebuilding too (refused when rows exist).
 void addField(const Database& db, const QString& table, const Field& field, int position = -1);
+// Throws ErrItemNotFound, and ErrInvalidArgument for a field that an index
+// uses (drop the index first, as the original engine wants).
 void dropField(const Database& db, const QString& table, const QString& field);
 
+// Made or dropped in place; the table is rebuilt only when the change alters
+// which fields refuse Null (a primary or required index). Throws
+// ErrDuplicateIndex, ErrItemNotFound (dropIndex), ErrDuplicateKey (a unique
+// index over repeated values).
 void createIndex(const Database& db, const QString& table, const Index& index);
 void dropIndex(const Database& db, const QString& table, const QString& index);
 
@@ -105,8 +112,9 @@ void dropIndex(const Database& db, const QString& table, const QString& index);
 // (without regard to case) keep their values, new ones are Null, missing ones
 // are dropped; rows keep their order; the indexes become those of newDef.
 // Used for what SQLite cannot alter in place: a field's size or position, a
-// key, the required flag. Throws (and changes nothing) when a row does not
-// fit the new definition.
+// key, the required flag. The table keeps its properties (those of newDef
+// are set as well). Does nothing when the table already has that definition.
+// Throws (and changes nothing) when a row does not fit the new definition.
 void rebuildTable(const Database& db, const TableDef& newDef);
 
 // Table properties (a table's own named values, e.g. "ModeloB").
@@ -133,8 +141,9 @@ void dropView(const Database& db, const QString& name);
 // Creates an empty data file (with its catalogue tables).
 void createDatabaseFile(const QString& path);
 
-// Compacts a closed file: copies it into a new file beside it, checks the
-// copy, then replaces the original atomically. The original stays untouched
+// Compacts a closed file: copies it into a new file beside it (the name with
+// the extension ".CPK"; one left by an interrupted run is deleted first),
+// checks the copy, then replaces the original atomically. The original stays untouched
 // on any failure. Throws ErrFileInUse when any connection has it open.
 void compactFile(const QString& path);
 // Compacts into another file (which must not exist); the source is untouched.

@@ -3,8 +3,10 @@
 // affinity the architecture fixes, with CHECK constraints named
 // kind_field so that a refusal names its field (len_: Text too long,
 // range_: integer out of range or not an integer, azl_: "" where the field
-// does not allow it). Indexes get table-qualified names, since SQLite's are
-// per file and the program's per table.
+// does not allow it). Currency is REAL like Single and Double: the program
+// binds amounts as doubles and rounds them itself. Indexes get
+// table-qualified names, since SQLite's are per file and the program's per
+// table.
 
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"

@@ -345,6 +345,21 @@ QDateTime Recordset::dateValue(const QString& name) const
     return textToDateTime(v.toString());
 }
 
+FieldType Recordset::fieldType(const QString& name) const
+{
+    const int column = field(name);
+    if (const auto declared = rows().declaredType(column))
+        return *declared;
+    switch (value(column).typeId()) {
+    case QMetaType::LongLong:
+        return FieldType::Long;
+    case QMetaType::Double:
+        return FieldType::Double;
+    default:
+        return FieldType::Text;
+    }
+}
+
 void Recordset::setValue(const QString& name, const QVariant& value)
 {
     const int column = field(name);

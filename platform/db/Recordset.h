@@ -15,6 +15,7 @@
 // recordset and reused, so loops of AddNew/Update or Seek stay cheap.
 
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 
 #include <QDateTime>
 #include <QString>
@@ -109,6 +110,10 @@ public:
     // A date field as a date and time; invalid for Null or a value that is
     // not a date.
     QDateTime dateValue(const QString& name) const;
+    // The engine's type of a field: that of the table field behind it, and
+    // for a computed field the type of its current value (Long, Double or
+    // Text).
+    FieldType fieldType(const QString& name) const;
     // Only while editing or adding (else ErrUpdateWithoutEdit).
     void setValue(const QString& name, const QVariant& value);
 

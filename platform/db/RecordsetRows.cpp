@@ -75,9 +75,11 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofTable(const Database& db, const 
 {
     const TableDef def = tableDef(db, table);
     std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
+    rows->connection_ = &db.connection();
     QStringList columns;
     for (const Field& field : def.fields) {
         rows->names_ << field.name;
+        rows->types_.push_back(field.type);
         columns << Database::quote(field.name);
     }
     QList<RecordsetTable::IndexField> order;
@@ -105,6 +107,7 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
 {
     Connection& connection = db.connection();
     std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
+    rows->connection_ = &connection;
     SourceTable source;
     std::unique_ptr<Statement> statement =
         dynaset ? prepareKeyed(connection, sql, source) : nullptr;
@@ -118,10 +121,14 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
             origins, QList<RecordsetTable::IndexField>());
     }
     const int fieldCount = statement->columnCount() - (rows->keyed() ? 1 : 0);
+    sqlite3_stmt* handle = statement->handle();
     for (int i = 0; i < fieldCount; ++i) {
         rows->names_ << statement->columnName(i);
         if (!rows->columns_.contains(rows->names_.last()))
             rows->columns_.insert(rows->names_.last(), i);
+        rows->origins_.push_back({text(sqlite3_column_database_name(handle, i)),
+                                  text(sqlite3_column_table_name(handle, i)),
+                                  text(sqlite3_column_origin_name(handle, i))});
     }
     statement->bindAll(params);
     while (statement->step()) {
@@ -148,6 +155,26 @@ int RecordsetRows::column(const QString& name) const
             return i;
     }
     return -1;
+}
+
+std::optional<FieldType> RecordsetRows::declaredType(int column)
+{
+    if (static_cast<qsizetype>(types_.size()) < names_.size())
+        readTypes();
+    return types_[static_cast<size_t>(column)];
+}
+
+void RecordsetRows::readTypes()
+{
+    QHash<QString, TableDef> defs;
+    for (const Origin& origin : origins_) {
+        const QString key = origin.schema + '.' + origin.table;
+        if (!origin.table.isEmpty() && !defs.contains(key))
+            defs.insert(key, tableDef(Database(*connection_, origin.schema), origin.table));
+        const TableDef& def = defs[key];
+        const Field* field = def.field(origin.column);
+        types_.push_back(field ? std::optional<FieldType>(field->type) : std::nullopt);
+    }
 }
 
 void RecordsetRows::ensureLoaded()

@@ -11,12 +11,15 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
 
+class Connection;
 class Database;
 class RecordsetTable;
+enum class FieldType : int;
 
 class RecordsetRows {
 public:
@@ -36,6 +39,9 @@ public:
     const QStringList& names() const { return names_; }
     // Field by name without regard to case; -1 when missing.
     int column(const QString& name) const;
+    // The engine's type of the table field behind a field; none for a
+    // computed one. Read from the catalogue on first need.
+    std::optional<FieldType> declaredType(int column);
     // The table the rows belong to when they are kept by rowid.
     const QString& sourceName() const { return sourceName_; }
     const QString& indexName() const { return indexName_; }
@@ -62,12 +68,23 @@ public:
     bool read(int slot, qint64 rowId, QVariantList& values);
 
 private:
+    // Where a field comes from: a column of a table, or nothing (computed).
+    struct Origin {
+        QString schema;
+        QString table;
+        QString column;
+    };
+
     RecordsetRows();
     void ensureLoaded();
+    void readTypes();
     void addSlot(qint64 rowId);
 
     quint64 serial_;
+    Connection* connection_ = nullptr;
     QStringList names_;
+    std::vector<Origin> origins_;
+    std::vector<std::optional<FieldType>> types_;
     QHash<QString, int> columns_;
     QString sourceName_;
     QString indexName_;

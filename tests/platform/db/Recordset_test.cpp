@@ -658,6 +658,25 @@ TEST_F(RecordsetTest, EditingAnAliasedDynasetWritesTheTableColumn)
     EXPECT_EQ(rs.value("Nome").toString(), "Monte Novo");
 }
 
+TEST_F(RecordsetTest, FieldTypesComeFromTheTablesBehindTheFields)
+{
+    addFourHoldings();
+    connection.execute("INSERT INTO Proprietarios VALUES (1, 'Ana'), (2, 'Rui'), (3, 'Zé')");
+    Recordset table = Recordset::openTable(db, "Exploracoes");
+    EXPECT_EQ(table.fieldType("inicio"), db::FieldType::Date);
+    EXPECT_EQ(table.fieldType("Area"), db::FieldType::Double);
+    Recordset rs = Recordset::openSnapshot(
+        db, "SELECT e.Exploracao, e.Inicio AS Desde, p.Numero, e.Area * 2 AS Dobro, "
+            "e.Proprietario + 1 AS Seguinte, 'x' AS Letra "
+            "FROM Exploracoes e JOIN Proprietarios p ON p.Numero = e.Proprietario");
+    EXPECT_EQ(rs.fieldType("Exploracao"), db::FieldType::Text);
+    EXPECT_EQ(rs.fieldType("Desde"), db::FieldType::Date);
+    EXPECT_EQ(rs.fieldType("Numero"), db::FieldType::Long);
+    EXPECT_EQ(rs.fieldType("Dobro"), db::FieldType::Double);
+    EXPECT_EQ(rs.fieldType("Seguinte"), db::FieldType::Long);
+    EXPECT_EQ(rs.fieldType("Letra"), db::FieldType::Text);
+}
+
 TEST_F(RecordsetTest, DynasetSeesLaterChangesAndSnapshotDoesNot)
 {
     addFourHoldings();

@@ -420,6 +420,23 @@ TEST_F(SchemaTest, SameTableAndIndexNamesLiveInEachFileOfTheWorkspace)
     EXPECT_EQ(ws.connection().scalar("SELECT Numero FROM users.Guias253").toString(), "u1");
 }
 
+TEST_F(SchemaTest, TemporaryTablesOfTheConnectionWorkLikeAnyOther)
+{
+    const db::Database temp(connection, "temp");
+    db::TableDef def = guias();
+    def.name = "_TMP_Guias";
+    db::createTable(temp, def);
+    EXPECT_TRUE(db::tableExists(temp, "_tmp_guias"));
+    EXPECT_FALSE(db::tableExists(base, "_TMP_Guias"));
+    EXPECT_EQ(insert("temp._TMP_Guias", {"Numero"}, {"12345678"}), db::ErrFieldTooSmall);
+    db::TableDef wider = db::tableDef(temp, "_TMP_Guias");
+    wider.fields[0].size = 10;
+    db::rebuildTable(temp, wider);
+    EXPECT_EQ(insert("temp._TMP_Guias", {"Numero"}, {"12345678"}), 0);
+    db::dropTable(temp, "_TMP_Guias");
+    EXPECT_EQ(db::tableNames(temp), QStringList());
+}
+
 // --- Rebuild --------------------------------------------------------------------
 
 TEST_F(SchemaTest, RebuildToAWiderTextKeepsRowsPositionAndIndexesAndRunsOnce)

@@ -94,8 +94,9 @@ TEST(CamposAnimais, TransferStepLetsEveryTextFieldTakeEmptyValues)
 
     f.exec("UPDATE Animais SET NumCasa = '', Obs = '', Dadora = ''");
     for (const db::Field& field : db::tableDef(f.DBase, "Animais").fields) {
-        if (field.type == db::FieldType::Text || field.type == db::FieldType::Memo)
+        if (field.type == db::FieldType::Text || field.type == db::FieldType::Memo) {
             EXPECT_TRUE(field.allowZeroLength) << field.name.toStdString();
+        }
     }
     EXPECT_EQ(f.rows("SELECT Auricular FROM Animais ORDER BY Auricular"),
               QStringList({"PT1", "PT2"}));
@@ -115,6 +116,7 @@ TEST(CamposAnimais, FailedFillLeavesTheTableAsItWas)
         .withStyle(msg::OKOnly | msg::Exclamation);
 
     EXPECT_FALSE(AdicionarCampoAnimaisInseminacao(f.DBase));
+    f.exec("DROP TRIGGER falha");
     EXPECT_TRUE(AdicionarCampoAnimaisNomeMae(f.DBase));
 
     ASSERT_EQ(messages.shown().size(), 1);

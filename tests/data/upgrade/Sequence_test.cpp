@@ -1,0 +1,146 @@
+// The whole always-run sequence on the files a new installation starts with.
+#include "data/upgrade/mod_VerEstruturas.h"
+
+#include "WorkFile.h"
+#include "data/schema/FileContents.h"
+#include "tests/support/ScriptedMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each table of the reference as the Parts describe it after the sequence.
+// HXR_UPDATE_GOLDEN=1 writes the tables as they are instead.
+QStringList goldenTables(const QString& name)
+{
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("golden/" + name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll()).split("\n\n", Qt::SkipEmptyParts);
+}
+
+QString tableName(const QString& dump)
+{
+    return dump.section('\n', 0, 0).mid(QString("Table ").size());
+}
+
+void compareWithGolden(const db::Database& db, const QString& name)
+{
+    const QStringList expected = goldenTables(name);
+    QStringList actual;
+    for (const QString& table : expected) {
+        actual << schema::tableDump(db::tableDef(db, tableName(table)));
+        EXPECT_EQ(actual.last().trimmed().toStdString(), table.trimmed().toStdString());
+    }
+    if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
+        QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("golden/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(actual.join('\n').toUtf8());
+    } else if (::testing::Test::HasFailure()) {
+        ADD_FAILURE() << "regenerate with HXR_UPDATE_GOLDEN=1 " << name.toStdString();
+    }
+}
+
+// A work file copied from its template (and passed, as the start does after
+// a copy) with the globals file attached.
+class Sequence : public ::testing::Test {
+protected:
+    Sequence()
+    {
+        schema::buildWorkTemplate(work.DBase);
+        mod_VerEstruturas::VerificarTabelasDados(work.DBase);
+        const QString globalsPath = dir.filePath("Globais.db");
+        db::createDatabaseFile(globalsPath);
+        work.connection.attach(globalsPath, "globais");
+        schema::buildGlobalsFile(globais);
+        work.exec("INSERT INTO globais.CamposListas (Listagem, Campo) VALUES ('Animais', 'PesoOrigem')");
+    }
+
+    bool run() { return mod_VerEstruturas::runStructureSteps(work.DBase, globais); }
+
+    QString bothFiles()
+    {
+        return work.snapshot() + schema::structureDump(globais)
+               + work.rows("SELECT * FROM globais.CamposListas").join('\n');
+    }
+
+    QTemporaryDir dir;
+    WorkFile work;
+    db::Database globais{work.connection, "globais"};
+};
+
+}  // namespace
+
+TEST_F(Sequence, FreshFilesReachTheCurrentStructureWithoutAMessage)
+{
+    ScriptedMessages messages;  // any message fails
+
+    EXPECT_TRUE(run());
+
+    compareWithGolden(work.DBase, "Sequence_HXR.txt");
+    compareWithGolden(globais, "Sequence_Globais.txt");
+    EXPECT_EQ(work.rows("SELECT Mascara FROM globais.CamposListas"), QStringList({"#,##0.000"}));
+}
+
+// Up to date: nothing changes, and what is looked at is the catalogue (the
+// one row read is the seek for occurrence type 4).
+TEST_F(Sequence, SecondPassChangesNothingAndReadsNoTable)
+{
+    ASSERT_TRUE(run());
+    const QString once = bothFiles();
+
+    QStringList read = work.dataTablesReadDuring([&] { EXPECT_TRUE(run()); });
+
+    EXPECT_EQ(bothFiles(), once);
+    read.removeAll("TbOcorrencias");
+    EXPECT_EQ(read, QStringList());
+}
+
+// A step that fails in the middle leaves its table as it was; the message
+// is its own and the steps after it still run.
+TEST_F(Sequence, FailureInAMiddleStepLeavesThatStepsTableUnchanged)
+{
+    work.exec("INSERT INTO Animais (Auricular) VALUES ('PT1')");
+    work.exec("CREATE TEMP TRIGGER falha BEFORE UPDATE OF Inseminacao ON main.Animais"
+              " BEGIN SELECT RAISE(ABORT, 'falha simulada'); END");
+    ScriptedMessages messages;
+    messages.expect("ao verificar a Tabela de Animais (Inseminação)...");
+
+    EXPECT_TRUE(run());
+
+    const db::TableDef animais = db::tableDef(work.DBase, "Animais");
+    EXPECT_EQ(animais.field("Inseminacao"), nullptr);
+    EXPECT_NE(animais.field("NomeMae"), nullptr);
+    EXPECT_EQ(db::tableDef(work.DBase, "Guias255L").field("Numero")->size, 10);
+}
+
+TEST_F(Sequence, FailedOccurrenceTableEndsTheRunBeforeTheRest)
+{
+    db::createView(work.DBase, "AnimaisOcorrencias", "SELECT 1 AS x");
+    ScriptedMessages messages;
+    messages.expect("ao criar a tabela de Ocorrências em Animais");
+
+    EXPECT_FALSE(run());
+
+    EXPECT_TRUE(work.exists("TbOcorrencias"));
+    EXPECT_FALSE(work.exists("Reidentificacoes"));
+    EXPECT_EQ(db::tableDef(work.DBase, "Guias253").field("Numero")->size, 7);
+}
+
+// A step that catches nothing: its error is shown naming it, and the run goes on.
+TEST_F(Sequence, ErrorLetThroughIsShownNamingTheStep)
+{
+    db::dropTable(globais, "CamposListas");
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o erro 3078 ao actualizar a estrutura das tabelas"
+                    " (AdicionarCampoCamposListasMascara).\r\n")
+        .withTitle("E R R O")
+        .withStyle(msg::OKOnly | msg::Critical);
+
+    EXPECT_TRUE(run());
+
+    EXPECT_NE(db::tableDef(work.DBase, "TbRacas").field("Crescimento"), nullptr);
+}

@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 namespace login {
 
 namespace {
@@ -50,30 +52,50 @@ void replaceByHash(db::Connection& connection, qint64 row, const QString& senha)
     }
 }
 
+struct StoredUser {
+    qint64 row = 0;
+    QVariant senha;
+    QVariant administrador;
+    QVariant perfil;
+};
+
+// The name compared without regard to case, accented letters too (the
+// engine's NOCASE folds only A to Z); an exact match comes first.
+std::optional<StoredUser> findUser(db::Connection& connection, const QString& nome)
+{
+    db::Statement users(connection, QStringLiteral(
+        "SELECT rowid, Nome, Senha, Administrador, Perfil FROM Utilizadores ORDER BY rowid"));
+    std::optional<StoredUser> found;
+    while (users.step()) {
+        const QString stored = users.value(1).toString();
+        const bool exact = stored == nome;
+        if (exact || (!found && stored.compare(nome, Qt::CaseInsensitive) == 0))
+            found = StoredUser{users.value(0).toLongLong(), users.value(2), users.value(3), users.value(4)};
+        if (exact)
+            break;
+    }
+    return found;
+}
+
 }  // namespace
 
 Result check(const QString& usersFile, const QString& nome, const QString& senha)
 {
     db::Connection connection;
     connection.open(usersFile);
-    db::Statement user(connection, QStringLiteral(
-        "SELECT rowid, Senha, Administrador, Perfil FROM Utilizadores WHERE Nome = ?"));
-    user.bind(1, nome);
     Result result;
-    if (!user.step())
+    const std::optional<StoredUser> user = findUser(connection, nome);
+    if (!user)
         return result;
-    const qint64 row = user.value(0).toLongLong();
-    const QVariant stored = user.value(1);
-    if (!passwordMatches(stored, senha)) {
+    if (!passwordMatches(user->senha, senha)) {
         result.outcome = Result::WrongPassword;
         return result;
     }
     result.outcome = Result::Accepted;
-    result.administrador = storedInteger(user.value(2)) == 1;
-    result.perfil = static_cast<qint16>(storedInteger(user.value(3)));
-    user.reset();
-    if (storedInClear(stored))
-        replaceByHash(connection, row, senha);
+    result.administrador = storedInteger(user->administrador) == 1;
+    result.perfil = static_cast<qint16>(storedInteger(user->perfil));
+    if (storedInClear(user->senha))
+        replaceByHash(connection, user->row, senha);
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/common/Mod_DataGeral.h"
 #include "data/schema/Mod_CriarTabelas.h"
-#include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
 
@@ -14,12 +13,19 @@ namespace {
 
 using namespace upgrade;
 
-// Each table that lacks the field gets it, in a transaction of its own.
+// Each table that lacks the field gets it, all in one transaction: a
+// missing history table leaves the book as it was too.
 bool adicionarCampo(const db::Database& DBase, const QStringList& tabelas, const db::Field& campo)
 {
-    for (const QString& tabela : tabelas)
-        addWhenMissing(DBase, tabela, {campo});
-    return true;
+    const auto falta = [&](const QString& tabela) { return !hasField(DBase, tabela, campo.name); };
+    return applyWhenNeeded(
+        DBase, [&] { return std::any_of(tabelas.begin(), tabelas.end(), falta); },
+        [&] {
+            for (const QString& tabela : tabelas) {
+                if (falta(tabela))
+                    db::addField(DBase, tabela, campo);
+            }
+        });
 }
 
 bool adicionarIndicesDocumentos(const db::Database& DBase, const QString& tabela)

@@ -1,0 +1,56 @@
+#include "data/upgrade/TableLayout.h"
+
+#include "platform/db/Transaction.h"
+#include "tests/data/upgrade/WorkFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Two workstations starting on one data folder at once: the second sees the
+// table missing, waits for the first one's write lock, looks again and
+// leaves it alone.
+TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
+{
+    WorkFile first;
+    db::Connection secondConnection;
+    secondConnection.open(first.connection.path());
+    const db::Database second(secondConnection);
+    const db::TableDef def =
+        upgrade::table("Listagens", {upgrade::longInt("Numero")}, {upgrade::primaryKey({"Numero"})});
+
+    db::Transaction making(first.connection);
+    db::createTable(first.DBase, def);
+
+    std::atomic<int> creatorCalls = 0;
+    std::atomic<bool> answer = false;
+    std::thread starting([&] {
+        answer = upgrade::createWhenMissing(second, "Listagens", [&](const db::Database& db) {
+            ++creatorCalls;
+            db::createTable(db, def);
+            return true;
+        });
+    });
+    QThread::msleep(300);
+    making.commit();
+    starting.join();
+
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(creatorCalls, 0);
+    EXPECT_TRUE(db::tableExists(second, "Listagens"));
+}
+
+TEST(TableLayoutTest, CreatorAnswerIsPassedOnAndTrueWhenPresent)
+{
+    WorkFile w;
+    EXPECT_FALSE(upgrade::createWhenMissing(w.DBase, "X", [](const db::Database&) { return false; }));
+    w.exec("CREATE TABLE x (a INTEGER)");
+    EXPECT_TRUE(upgrade::createWhenMissing(w.DBase, "X", [](const db::Database&) { return false; }));
+}
+
+}  // namespace

@@ -30,38 +30,30 @@ bool criarTotais(const db::Database& DBase, const QString& nome, const QString& 
     return true;
 }
 
-QString sql(const db::Database& DBase, QString texto, const QStringList& tabelas)
-{
-    for (int i = 0; i < tabelas.size(); ++i)
-        texto.replace(QString("{%1}").arg(i), DBase.qualify(tabelas[i]));
-    return texto;
-}
-
 }  // namespace
 
 bool AdicionarTabelaAnimaisAcumAuto(const db::Database& DBase)
 {
-    return criarTotais(
-        DBase, "AnimaisAcumAuto",
-        sql(DBase,
-            "INSERT INTO {0} (Auricular, Proprietario, Exploracao, DtCalculo, PesoEstimado, "
-            "CustoAdmin) "
-            "SELECT Auricular, Proprietario, Exploracao, Max(DtCalculo), Sum(Peso), "
-            "Sum(CustoAdmin) FROM {1} GROUP BY Auricular, Proprietario, Exploracao",
-            {"AnimaisAcumAuto", "AnimaisCalculosAutomaticos"}));
+    return criarTotais(DBase, "AnimaisAcumAuto",
+                       "INSERT INTO " + DBase.qualify("AnimaisAcumAuto")
+                           + " (Auricular, Proprietario, Exploracao, DtCalculo, PesoEstimado,"
+                             " CustoAdmin)"
+                             " SELECT Auricular, Proprietario, Exploracao, Max(DtCalculo),"
+                             " Sum(Peso), Sum(CustoAdmin) FROM "
+                           + DBase.qualify("AnimaisCalculosAutomaticos")
+                           + " GROUP BY Auricular, Proprietario, Exploracao");
 }
 
 bool AdicionarTabelaAnimaisAcumLanc(const db::Database& DBase)
 {
-    return criarTotais(
-        DBase, "AnimaisAcumLanc",
-        sql(DBase,
-            "INSERT INTO {0} (Auricular, Proprietario, Exploracao, Parque, DtCalculo, "
-            "CustoExtras, CustoAlimentacao) "
-            "SELECT Auricular, Proprietario, Exploracao, Parque, Max(DtLancamento), "
-            "Sum(CustoExtras), Sum(CustoAlimentacao) FROM {1} "
-            "GROUP BY Auricular, Proprietario, Exploracao, Parque",
-            {"AnimaisAcumLanc", "AnimaisLancamentosDiarios"}));
+    return criarTotais(DBase, "AnimaisAcumLanc",
+                       "INSERT INTO " + DBase.qualify("AnimaisAcumLanc")
+                           + " (Auricular, Proprietario, Exploracao, Parque, DtCalculo,"
+                             " CustoExtras, CustoAlimentacao)"
+                             " SELECT Auricular, Proprietario, Exploracao, Parque,"
+                             " Max(DtLancamento), Sum(CustoExtras), Sum(CustoAlimentacao) FROM "
+                           + DBase.qualify("AnimaisLancamentosDiarios")
+                           + " GROUP BY Auricular, Proprietario, Exploracao, Parque");
 }
 
 bool AdicionarTabelasListagens(const db::Database& DBase)

@@ -75,7 +75,8 @@ QString parteDataSql(const QString& coluna, QChar letra, qsizetype n, QVariantLi
 {
     if (letra == u'y')
         return QString(n <= 2 ? "substr(%1, 3, 2)" : "substr(%1, 1, 4)").arg(coluna);
-    const QString numero = QString(letra == u'd' ? "substr(%1, 9, 2)" : "substr(%1, 6, 2)").arg(coluna);
+    const QString numero =
+        QString(letra == u'd' ? "substr(%1, 9, 2)" : "substr(%1, 6, 2)").arg(coluna);
     if (n == 1)
         return "CAST(" + numero + " AS INTEGER)";
     if (n == 2 || letra == u'd')
@@ -167,7 +168,10 @@ bool AdicionarTabelaTbOcorrencias(const db::Database& DBase)
 bool CriarAnimaisOcorrencias(const db::Database& DBase)
 {
     return reportingFailure(
-        [&] { createTableWhenMissing(DBase, animaisOcorrencias(), [&] { preencherOcorrencias(DBase); }); },
+        [&] {
+            createTableWhenMissing(DBase, animaisOcorrencias(),
+                                   [&] { preencherOcorrencias(DBase); });
+        },
         [](const db::Error& e) {
             msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number())
                             + "\r\n... ao criar a tabela de Ocorrências em Animais.\r\n\r\n"

@@ -210,7 +210,9 @@ TEST_F(TabelasAcumuladosTest, ListingCreatorReportsItsFailure)
 {
     w.exec("CREATE VIEW Listagens1 AS SELECT 1 AS x");
     ScriptedMessages messages;
-    messages.expect(" ao criar a tabela Listagens1\r\n").withTitle("E R R O").withIcon(msg::Critical);
+    messages.expect(" ao criar a tabela Listagens1\r\n")
+        .withTitle("E R R O")
+        .withIcon(msg::Critical);
     EXPECT_TRUE(AdicionarTabelasListagens(w.DBase));
     EXPECT_TRUE(w.exists("Listagens"));
 }

@@ -22,7 +22,8 @@ TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
     secondConnection.open(first.connection.path());
     const db::Database second(secondConnection);
     const db::TableDef def =
-        upgrade::table("Listagens", {upgrade::longInt("Numero")}, {upgrade::primaryKey({"Numero"})});
+        upgrade::table("Listagens", {upgrade::longInt("Numero")},
+                       {upgrade::primaryKey({"Numero"})});
 
     db::Transaction making(first.connection);
     db::createTable(first.DBase, def);
@@ -48,9 +49,10 @@ TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
 TEST(TableLayoutTest, CreatorAnswerIsPassedOnAndTrueWhenPresent)
 {
     WorkFile w;
-    EXPECT_FALSE(upgrade::createWhenMissing(w.DBase, "X", [](const db::Database&) { return false; }));
+    const auto failing = [](const db::Database&) { return false; };
+    EXPECT_FALSE(upgrade::createWhenMissing(w.DBase, "X", failing));
     w.exec("CREATE TABLE x (a INTEGER)");
-    EXPECT_TRUE(upgrade::createWhenMissing(w.DBase, "X", [](const db::Database&) { return false; }));
+    EXPECT_TRUE(upgrade::createWhenMissing(w.DBase, "X", failing));
 }
 
 }  // namespace

@@ -20,7 +20,10 @@
 #include <ostream>
 
 // Readable failures for comparisons of texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class WorkFile {
     // Before the connection, so that the folder outlives it.

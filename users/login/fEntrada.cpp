@@ -68,6 +68,8 @@ fEntrada::fEntrada(QWidget* parent)
     setObjectName(QStringLiteral("fEntrada"));
     setWindowTitle(Arranque::TituloPrograma());
     setFixedSize(twips(0, 0, 6600, 2535).size());
+    // The layout was drawn for a small 8-point face.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     criarControlos();
     connect(bEntrar, &QPushButton::clicked, this, &fEntrada::bEntrar_Click);
     connect(bCancelar, &QPushButton::clicked, this, &fEntrada::Cancelou);

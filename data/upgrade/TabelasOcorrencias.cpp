@@ -112,7 +112,8 @@ QString dataCurtaSql(const QString& coluna, QVariantList& valores)
         } else if (c == u'\'') {
             const qsizetype fim = formato.indexOf(u'\'', i + 1);
             const qsizetype depois = fim < 0 ? formato.size() : fim;
-            literal += formato.mid(i + 1, depois - i - 1);
+            // Quoted text; two quotes in a row stand for one.
+            literal += depois == i + 1 ? QString("'") : formato.mid(i + 1, depois - i - 1);
             n = std::min(depois + 1, formato.size()) - i;
         } else {
             literal += QString(n, c);

@@ -1,0 +1,60 @@
+#include "app/maintenance/Compactacao.h"
+
+#include "app/common/ProgramState.h"
+#include "app/common/basFile.h"
+#include "app/maintenance/Mod_DataGeral_Compactar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/msg/MsgBox.h"
+
+namespace Compactacao {
+
+namespace {
+
+QString nomeFicheiro(db::Workspace::File ficheiro)
+{
+    switch (ficheiro) {
+    case db::Workspace::Work:
+        return QStringLiteral("HXR.db");
+    case db::Workspace::Users:
+        return QStringLiteral("Users.db");
+    case db::Workspace::Globals:
+        return QStringLiteral("Globais.db");
+    }
+    return QString();
+}
+
+void fechar(db::Workspace::File ficheiro)
+{
+    if (ficheiro == db::Workspace::Work)
+        Arranque::Dados().close();
+    else
+        Arranque::Dados().detach(ficheiro);
+}
+
+}  // namespace
+
+QString CaminhoFicheiro(db::Workspace::File ficheiro)
+{
+    if (Arranque::Dados().isOpen(ficheiro))
+        return Arranque::Dados().connection().path(db::Workspace::schemaOf(ficheiro));
+    return basFile::localPath(Arranque::PastaDados() + nomeFicheiro(ficheiro));
+}
+
+Resultado CompactarFicheiro(db::Workspace::File ficheiro, const QString& caminho)
+{
+    fechar(ficheiro);
+    {
+        const db::ExclusiveUse uso(caminho);
+        if (!uso.ok()) {
+            msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2\r\n\r\nOperação cancelada!...")
+                            .arg(db::ErrFileInUse)
+                            .arg(db::describe(db::ErrFileInUse, caminho)),
+                        msg::Exclamation, QStringLiteral("Compactação de Dados"));
+            return Resultado::EmUso;
+        }
+    }
+    return Mod_DataGeral::CompactarBaseDados(caminho) ? Resultado::Compactado : Resultado::Falhou;
+}
+
+}  // namespace Compactacao

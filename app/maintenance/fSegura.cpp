@@ -1,0 +1,225 @@
+#include "app/maintenance/fSegura.h"
+
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
+#include "app/common/basFile.h"
+#include "app/maintenance/Locations.h"
+#include "app/maintenance/NamedWidget.h"
+#include "app/maintenance/Segura.h"
+#include "app/start/ModBrowse.h"
+#include "platform/msg/MsgBox.h"
+#include "platform/zip/Progress.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using maintenance::named;
+
+namespace {
+
+const QString tituloCopia = QStringLiteral("Cópia de Segurança");
+
+}  // namespace
+
+fSegura::fSegura(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("fSegura"));
+    setWindowTitle(QStringLiteral("Cópias de Segurança"));
+    criarControlos();
+    dispor();
+    connect(bLocCopia, &QPushButton::clicked, this, &fSegura::bLocCopia_Click);
+    connect(bCopiar, &QPushButton::clicked, this, &fSegura::bCopiar_Click);
+    connect(bSair, &QPushButton::clicked, this, &fSegura::reject);
+    Form_Load();
+}
+
+void fSegura::Executar(QWidget* parent)
+{
+    fSegura janela(parent);
+    janela.exec();
+}
+
+void fSegura::criarControlos()
+{
+    Label1 = named<QLabel>(this, "Label1", QStringLiteral("Efectuar Cópia para:"));
+    LocCopia = named<QLineEdit>(this, "LocCopia");
+    LocCopia->setReadOnly(true);
+    LocCopia->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
+    bLocCopia = named<QPushButton>(this, "bLocCopia");
+    bLocCopia->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    bLocCopia->setToolTip(QStringLiteral("Seleccionar Localização"));
+    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Cópias de:"));
+    cVariaveis = named<QCheckBox>(Frame1, "cVariaveis", QStringLiteral("Ficheiro de Trabalho"));
+    cUsers = named<QCheckBox>(Frame1, "cUsers", QStringLiteral("Ficheiro de Utilizadores"));
+    cGlobais = named<QCheckBox>(Frame1, "cGlobais", QStringLiteral("Ficheiro de Globais"));
+    for (QCheckBox* caixa : {cVariaveis, cUsers, cGlobais})
+        caixa->setChecked(true);
+    Fita = named<QProgressBar>(this, "Fita");
+    Fita->setRange(0, 100);
+    Fita->setValue(0);
+    lFicheiro = named<QLabel>(this, "lFicheiro", QStringLiteral(" "));
+    lFicheiro->setForegroundRole(QPalette::Highlight);
+    bCopiar = named<QPushButton>(this, "bCopiar", QStringLiteral("Copiar"));
+    bSair = named<QPushButton>(this, "bSair", QStringLiteral("Sair"));
+}
+
+void fSegura::dispor()
+{
+    auto* local = new QHBoxLayout;
+    local->addWidget(LocCopia, 1);
+    local->addWidget(bLocCopia);
+
+    auto* escolhas = new QVBoxLayout(Frame1);
+    for (QCheckBox* caixa : {cVariaveis, cUsers, cGlobais})
+        escolhas->addWidget(caixa);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(bCopiar);
+    botoes->addWidget(bSair);
+
+    auto* janela = new QVBoxLayout(this);
+    janela->addWidget(Label1);
+    janela->addLayout(local);
+    janela->addWidget(Frame1);
+    janela->addWidget(Fita);
+    janela->addWidget(lFicheiro);
+    janela->addLayout(botoes);
+    janela->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void fSegura::Form_Load()
+{
+    const QString lido = LerIni(QStringLiteral("Configuracao"), QStringLiteral("uDriveSeg"),
+                                basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual));
+    LocCopia->setText(maintenance::shownLocation(lido.isEmpty() ? maintenance::programRoot() : lido));
+}
+
+void fSegura::HabilitarControlos(bool habilitado)
+{
+    Frame1->setEnabled(habilitado);
+    bCopiar->setEnabled(habilitado);
+    bSair->setEnabled(habilitado);
+    bLocCopia->setEnabled(habilitado);
+}
+
+void fSegura::bLocCopia_Click()
+{
+    const QString pasta = ModBrowse::ProcurarPasta(basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual), this,
+                                                   QStringLiteral("Indique a localização:"));
+    if (pasta.trimmed().isEmpty())
+        return;
+    QString raiz;
+    if (!basFile::RaizCaminho(pasta, raiz)) {
+        msg::MsgBox(QStringLiteral("A drive seleccionada não parece válida..."), msg::Exclamation,
+                    QStringLiteral("Drive Inválida"));
+        return;
+    }
+    LocCopia->setText(maintenance::shownLocation(raiz));
+}
+
+void fSegura::bCopiar_Click()
+{
+    if (copiando_)
+        Cancelar();
+    else
+        Copiar();
+}
+
+QList<maintenance::Escolha> fSegura::ListaEscolhas() const
+{
+    QList<maintenance::Escolha> lista;
+    if (cVariaveis->isChecked())
+        lista << maintenance::EscolhaVariaveis;
+    if (cUsers->isChecked())
+        lista << maintenance::EscolhaUsers;
+    if (cGlobais->isChecked())
+        lista << maintenance::EscolhaGlobais;
+    return lista;
+}
+
+void fSegura::Copiar()
+{
+    CopiaCancelada = false;
+    const QList<maintenance::Escolha> lista = ListaEscolhas();
+    if (lista.isEmpty() || LocCopia->text().trimmed().isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const QString local = basFile::AcrescentarBarra(LocCopia->text().trimmed());
+    const bool removivel = maintenance::isRemovableLocation(local);
+    {
+        const maintenance::BusyCursor busy;
+        HabilitarControlos(false);
+        bCopiar->setText(QStringLiteral("Cancelar"));
+        bCopiar->setEnabled(true);
+        copiando_ = true;
+        QApplication::processEvents();
+        const QDate data = DataCopia.isValid() ? DataCopia : QDate::currentDate();
+        const auto progresso = [this](const archive::Progress& p) { return Progresso(p); };
+        const bool copiado = removivel ? Segura::CopiarParaDisquete(local, lista, data, progresso)
+                                       : Segura::CopiarParaDisco(local, lista, data, progresso);
+        if (copiado) {
+            Terminado();
+            GravarIni(QStringLiteral("Configuracao"), QStringLiteral("uDriveSeg"), local);
+            msg::MsgBox(QStringLiteral("Cópia de Segurança efectuada com sucesso!..."), msg::Information, tituloCopia);
+        }
+        QApplication::processEvents();
+        copiando_ = false;
+        bCopiar->setText(QStringLiteral("Copiar"));
+        HabilitarControlos(true);
+        QApplication::processEvents();
+    }
+}
+
+void fSegura::Cancelar()
+{
+    if (msg::MsgBox(QStringLiteral("Confirma o cancelamento da cópia de segurança?"),
+                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloCopia)
+        == msg::Answer::Yes)
+        CopiaCancelada = true;
+}
+
+bool fSegura::Progresso(const archive::Progress& progresso)
+{
+    if (CopiaCancelada)
+        return false;
+    Fita->setValue(progresso.percent());
+    lFicheiro->setText(maintenance::shownLocation(QDir::toNativeSeparators(progresso.currentFile), true));
+    QApplication::processEvents();
+    return !CopiaCancelada;
+}
+
+void fSegura::Terminado()
+{
+    Fita->setValue(100);
+    lFicheiro->setText(QStringLiteral("Terminado!"));
+    lFicheiro->repaint();
+    QApplication::processEvents();
+}
+
+void fSegura::reject()
+{
+    if (bSair->isEnabled())
+        QDialog::reject();
+}
+
+void fSegura::closeEvent(QCloseEvent* event)
+{
+    if (!bSair->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

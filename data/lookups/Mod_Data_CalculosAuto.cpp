@@ -1,0 +1,169 @@
+#include "data/lookups/Mod_Data_CalculosAuto.h"
+
+#include "app/common/Mod_Geral_Texto.h"
+#include "app/common/ProgramState.h"
+#include "data/lookups/Mod_Data_Perfis.h"
+#include "platform/db/Statement.h"
+
+namespace Mod_Data {
+
+QDateTime ProximoAvisoCalculos;
+
+namespace {
+
+bool baseAberta()
+{
+    return Arranque::Dados().isOpen(db::Workspace::Work);
+}
+
+QString agora()
+{
+    return db::dateTimeToText(QDateTime::currentDateTime());
+}
+
+QString hoje()
+{
+    return db::dateToText(QDate::currentDate());
+}
+
+QString t(const QString& tabela)
+{
+    return Arranque::DBase().qualify(tabela);
+}
+
+bool adiado()
+{
+    return ProximoAvisoCalculos.isValid() && QDateTime::currentDateTime() < ProximoAvisoCalculos;
+}
+
+// Whether any valid animal of a holding marked for processing has entered
+// by now and lacks today's accumulated calculation.
+bool haAnimaisPendentes()
+{
+    const QString sql = QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM %1 AS a "
+        "LEFT JOIN %2 AS acum ON a.Exploracao = acum.Exploracao AND a.Proprietario = acum.Proprietario "
+        "AND a.Auricular = acum.Auricular "
+        "LEFT JOIN %3 AS s ON a.Situacao = s.Codigo "
+        "LEFT JOIN %4 AS p ON a.Exploracao = p.Exploracao AND a.Proprietario = p.Proprietario "
+        "WHERE a.DtEntrada <= ?1 AND (acum.DtCalculo < ?2 OR acum.DtCalculo IS NULL) "
+        "AND s.Valido = 1 AND p.Processar = 1)")
+                              .arg(t(QStringLiteral("Animais")), t(QStringLiteral("AnimaisAcumAuto")),
+                                   t(QStringLiteral("TbSituacoes")), t(QStringLiteral("TbProcessar")));
+    return Arranque::Dados().connection().scalar(sql, {agora(), hoje()}).toInt() != 0;
+}
+
+// The busy picture for the time of the count, hidden again on every path.
+class Ocupado {
+public:
+    explicit Ocupado(JanelasCalculos& janelas) : janelas_(janelas)
+    {
+        janelas_.mostrarOcupado(true);
+        janelas_.deixarCorrerEventos();
+    }
+    ~Ocupado() { janelas_.mostrarOcupado(false); }
+    Ocupado(const Ocupado&) = delete;
+    Ocupado& operator=(const Ocupado&) = delete;
+
+private:
+    JanelasCalculos& janelas_;
+};
+
+// The list lives in this connection's temporary space, so that each copy
+// of the program has its own and a crash leaves nothing in the work file.
+QString listaQualificada()
+{
+    return QStringLiteral("temp.") + db::Database::quote(TabelaCalculosDiarios());
+}
+
+void eliminarLista()
+{
+    Arranque::Dados().connection().execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(listaQualificada()));
+}
+
+int criarLista()
+{
+    db::Connection& ligacao = Arranque::Dados().connection();
+    ligacao.execute(QStringLiteral(
+        "CREATE TEMP TABLE %1 (Auricular TEXT COLLATE NOCASE, DtNascimento TEXT, NumCasa TEXT COLLATE NOCASE, "
+        "Sexo TEXT COLLATE NOCASE, Proprietario INTEGER, Exploracao TEXT COLLATE NOCASE, Parque INTEGER, "
+        "DtEntrada TEXT, UltDtCalculo TEXT, GanhoDiario REAL)")
+                        .arg(db::Database::quote(TabelaCalculosDiarios())));
+    ligacao.execute(
+        QStringLiteral(
+            "INSERT INTO %1 SELECT a.Auricular, a.DtNascimento, a.NumCasa, a.Sexo, a.Proprietario, a.Exploracao, "
+            "a.Parque, a.DtEntrada, Max(c.DtCalculo), a.GanhoDiario FROM %2 AS a "
+            "LEFT JOIN %3 AS c ON a.Auricular = c.Auricular AND a.Proprietario = c.Proprietario "
+            "AND a.Exploracao = c.Exploracao "
+            "LEFT JOIN %4 AS s ON a.Situacao = s.Codigo "
+            "LEFT JOIN %5 AS p ON a.Exploracao = p.Exploracao AND a.Proprietario = p.Proprietario "
+            "WHERE s.Valido = 1 AND p.Processar = 1 "
+            "GROUP BY a.Auricular, a.DtNascimento, a.NumCasa, a.Sexo, a.Proprietario, a.Exploracao, a.Parque, "
+            "a.DtEntrada, a.GanhoDiario "
+            "HAVING a.DtEntrada <= ?1 AND (Max(c.DtCalculo) < ?2 OR Max(c.DtCalculo) IS NULL)")
+            .arg(listaQualificada(), t(QStringLiteral("Animais")), t(QStringLiteral("AnimaisCalculosAutomaticos")),
+                 t(QStringLiteral("TbSituacoes")), t(QStringLiteral("TbProcessar"))),
+        {agora(), hoje()});
+    return ligacao.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(listaQualificada())).toInt();
+}
+
+// Drops the list when the action ends, however it ends.
+class Lista {
+public:
+    Lista() { eliminarLista(); }
+    ~Lista()
+    {
+        try {
+            eliminarLista();
+        } catch (...) {
+            // The connection is gone: so is its temporary space.
+        }
+    }
+    Lista(const Lista&) = delete;
+    Lista& operator=(const Lista&) = delete;
+};
+
+}  // namespace
+
+QString TabelaCalculosDiarios()
+{
+    return QStringLiteral("_TMP_CalculosDiarios_") + Mod_Geral::NomeComputador();
+}
+
+bool CalculosAutoEmDia(JanelasCalculos& janelas)
+{
+    if (!baseAberta())
+        return true;
+    janelas.deixarCorrerEventos();
+    janelas.deixarCorrerEventos();
+    if (!PerfilComCalculos(Arranque::PerfilUtilizador))
+        return true;
+    if (adiado())
+        return true;
+    janelas.deixarCorrerEventos();
+    if (janelas.outraJanelaAberta())
+        return true;
+    if (janelas.principalMinimizada())
+        return true;
+    bool pendentes = false;
+    {
+        Ocupado ocupado(janelas);
+        pendentes = haAnimaisPendentes();
+    }
+    janelas.deixarCorrerEventos();
+    return !pendentes;
+}
+
+void ExecutarCalculosAutomaticos(JanelasCalculos& janelas)
+{
+    if (!baseAberta())
+        return;
+    Lista lista;
+    if (criarLista() <= 0)
+        janelas.recalcularAcumulados();
+    else
+        janelas.pedirCalculos(TabelaCalculosDiarios());
+    janelas.deixarCorrerEventos();
+}
+
+}  // namespace Mod_Data

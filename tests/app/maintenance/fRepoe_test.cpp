@@ -1,0 +1,295 @@
+#include "app/maintenance/fRepoe.h"
+
+#include "app/maintenance/Repoe.h"
+#include "app/maintenance/Segura.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "platform/zip/ZipWriter.h"
+#include "tests/app/maintenance/DataFolderFixture.h"
+#include "tests/support/ScriptedMessages.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList texts(const QTreeWidgetItem* parent)
+{
+    QStringList result;
+    for (int i = 0; i < parent->childCount(); ++i)
+        result << parent->child(i)->text(0);
+    return result;
+}
+
+QTreeWidgetItem* child(QTreeWidgetItem* parent, const QString& text)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    }
+    return nullptr;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+void expectSuccess(ScriptedMessages& messages)
+{
+    messages.expect("Reposição de dados efectuada com sucesso!...\r\n")
+        .exactly()
+        .withTitle("Reposição")
+        .withIcon(msg::Information);
+}
+
+}  // namespace
+
+class RepoeTest : public DataFolderFixture {
+protected:
+    void SetUp() override
+    {
+        DataFolderFixture::SetUp();
+        execute("CREATE TABLE Marca (v TEXT); INSERT INTO Marca VALUES ('copiado');"
+                "CREATE TABLE users.Marca (v TEXT); INSERT INTO users.Marca VALUES ('copiado');");
+    }
+
+    QString segura() const { return location + "Lumbrexo/HXR/Segura/"; }
+
+    // A backup of every file, as the backup window writes it.
+    QString backUp(const QDate& day)
+    {
+        ScriptedMessages none;
+        EXPECT_TRUE(Segura::CopiarParaDisco(location,
+                                            {maintenance::EscolhaVariaveis, maintenance::EscolhaUsers,
+                                             maintenance::EscolhaGlobais},
+                                            day, {}));
+        return segura() + maintenance::NomeArquivoSeguranca(day);
+    }
+
+    QString fileWith(const QString& name, const QByteArray& contents) const
+    {
+        const QString path = temp.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(contents);
+        return path;
+    }
+
+    static QString marca(const QString& schema)
+    {
+        return scalar("SELECT v FROM " + schema + ".Marca").toString();
+    }
+};
+
+TEST_F(RepoeTest, ListsTheArchivesOldestFirstAndTheirFilesOnDemand)
+{
+    GravarIni("Configuracao", "Modelo", "1");
+    backUp(QDate(2007, 3, 5));
+    backUp(QDate(2007, 2, 1));
+    QFile::copy(segura() + "HXR_2007-02-01.SEG", segura() + "HXR_2007-02-01.SEG.old");
+
+    fRepoe window;
+    EXPECT_EQ(window.LocCopia->text(), location);
+    ASSERT_EQ(window.Lista->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = window.Lista->topLevelItem(0);
+    EXPECT_EQ(first->text(0), "2007-02-01");
+    EXPECT_EQ(window.Lista->topLevelItem(1)->text(0), "2007-03-05");
+    EXPECT_EQ(texts(first), QStringList({"Dummy"}));
+
+    first->setExpanded(true);
+    EXPECT_EQ(texts(first), QStringList({"Variáveis", "Utilizadores", "Globais"}));
+}
+
+TEST_F(RepoeTest, TickingAnArchiveTicksItsFilesAndUntickingTheLastUnticksIt)
+{
+    backUp(QDate(2007, 3, 5));
+    fRepoe window;
+    QTreeWidgetItem* archive = window.Lista->topLevelItem(0);
+    archive->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(archive->isExpanded());
+    ASSERT_EQ(texts(archive), QStringList({"Variáveis", "Utilizadores", "Globais"}));
+    for (int i = 0; i < archive->childCount(); ++i)
+        EXPECT_EQ(archive->child(i)->checkState(0), Qt::Checked);
+    for (int i = 0; i < archive->childCount(); ++i)
+        archive->child(i)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(archive->checkState(0), Qt::Unchecked);
+    child(archive, "Globais")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(archive->checkState(0), Qt::Checked);
+}
+
+TEST_F(RepoeTest, RestoresOnlyTheChosenFileAndReopensTheData)
+{
+    backUp(QDate(2007, 3, 5));
+    execute("UPDATE Marca SET v = 'depois'; UPDATE users.Marca SET v = 'depois';");
+
+    fRepoe window;
+    QTreeWidgetItem* archive = window.Lista->topLevelItem(0);
+    archive->setExpanded(true);
+    child(archive, "Utilizadores")->setCheckState(0, Qt::Checked);
+    ScriptedMessages messages;
+    expectSuccess(messages);
+    window.bCopiar->click();
+
+    ASSERT_TRUE(allOpen());
+    EXPECT_EQ(marca("users"), "copiado");
+    EXPECT_EQ(marca("main"), "depois");
+    EXPECT_FALSE(QFile::exists(dataFile("Users.db.ANT"))) << "the kept copy goes once the restore is sound";
+    EXPECT_TRUE(window.bCopiar->isEnabled());
+    EXPECT_TRUE(window.Lista->isEnabled());
+}
+
+TEST_F(RepoeTest, TwoArchivesAreRestoredOldestFirst)
+{
+    backUp(QDate(2007, 2, 1));
+    execute("UPDATE Marca SET v = 'mais recente';");
+    backUp(QDate(2007, 3, 5));
+    execute("UPDATE Marca SET v = 'depois';");
+
+    fRepoe window;
+    for (int i = 0; i < 2; ++i)
+        window.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    ScriptedMessages messages;
+    expectSuccess(messages);
+    expectSuccess(messages);
+    window.bCopiar->click();
+    EXPECT_EQ(marca("main"), "mais recente");
+}
+
+TEST_F(RepoeTest, StoredPathsNeverLeaveTheDataFolder)
+{
+    const QString outside = temp.filePath("fora");
+    QDir().mkpath(outside);
+    const QString users = fileWith("users-copy", QByteArray());
+    QFile::remove(users);
+    db::compactInto(dataFile("Users.db"), users);
+    const QString evil = fileWith("evil", "não deve sair da pasta");
+    const QList<archive::Entry> entries = {
+        {evil, "../x"},
+        {evil, "../../HXR.db"},
+        {evil, outside + "/absoluto"},
+        {evil, "/Users.db"},
+        {evil, "Lumbrexo/HXR/../../Globais.db"},
+        {users, "Lumbrexo/HXR/Users.db"},
+    };
+    QDir().mkpath(segura());
+    ASSERT_TRUE(archive::writeArchive(segura() + "HXR_2007-03-05.SEG", entries).ok());
+    execute("UPDATE users.Marca SET v = 'depois';");
+    const QStringList before = filesUnder(temp.path());
+    const QByteArray work = digest(dataFile("HXR.db"));
+    const QByteArray globals = digest(dataFile("Globais.db"));
+
+    fRepoe window;
+    window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(texts(window.Lista->topLevelItem(0)).contains("Utilizadores"));
+    EXPECT_FALSE(texts(window.Lista->topLevelItem(0)).contains("Variáveis"));
+    EXPECT_FALSE(texts(window.Lista->topLevelItem(0)).contains("Globais"));
+    ScriptedMessages messages;
+    expectSuccess(messages);
+    window.bCopiar->click();
+
+    EXPECT_EQ(marca("users"), "copiado");
+    Arranque::Dados().close();
+    EXPECT_EQ(filesUnder(temp.path()), before) << "no file was added anywhere";
+    EXPECT_EQ(digest(dataFile("HXR.db")), work);
+    EXPECT_EQ(digest(dataFile("Globais.db")), globals);
+    EXPECT_FALSE(QFile::exists("/Users.db"));
+}
+
+TEST_F(RepoeTest, ARestoredFileThatDoesNotOpenGivesWayToTheOldOne)
+{
+    const QString broken = fileWith("Users.db", "isto não é uma base de dados, mas tem tamanho suficiente");
+    QDir().mkpath(segura());
+    ASSERT_TRUE(archive::writeArchive(segura() + "HXR_2007-03-05.SEG", {{broken, "Lumbrexo/HXR/Users.db"}}).ok());
+    execute("UPDATE users.Marca SET v = 'actual';");
+    Arranque::Dados().close();
+    const QByteArray users = digest(dataFile("Users.db"));
+    ASSERT_TRUE(Arranque::AbrirBasesDados(location));
+
+    fRepoe window;
+    window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o Erro: ").withTitle("Reposição").withIcon(msg::Exclamation);
+    window.bCopiar->click();
+
+    ASSERT_TRUE(allOpen()) << "the files are reopened after a failure too";
+    EXPECT_EQ(marca("users"), "actual");
+    Arranque::Dados().close();
+    EXPECT_EQ(digest(dataFile("Users.db")), users);
+    EXPECT_FALSE(QFile::exists(dataFile("Users.db.ANT")));
+}
+
+TEST_F(RepoeTest, AFileHeldByAnotherConnectionIsNotReplaced)
+{
+    backUp(QDate(2007, 3, 5));
+    execute("UPDATE users.Marca SET v = 'depois';");
+    db::Connection other;
+    other.open(dataFile("Users.db"));
+
+    fRepoe window;
+    window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o Erro: 3045\r\n").withTitle("Reposição");
+    window.bCopiar->click();
+
+    other.close();
+    ASSERT_TRUE(allOpen());
+    EXPECT_EQ(marca("users"), "depois");
+    EXPECT_EQ(marca("main"), "copiado") << "nothing of that archive is restored";
+}
+
+TEST_F(RepoeTest, DeletesTheSelectedArchiveAfterAYes)
+{
+    const QString path = backUp(QDate(2007, 3, 5));
+    fRepoe window;
+    {
+        ScriptedMessages none;
+        window.bEliminar->click();  // nothing selected: a beep
+        QTreeWidgetItem* archive = window.Lista->topLevelItem(0);
+        archive->setExpanded(true);
+        window.Lista->setCurrentItem(archive->child(0));
+        window.bEliminar->click();  // a file node: nothing
+    }
+    EXPECT_TRUE(QFile::exists(path));
+
+    window.Lista->setCurrentItem(window.Lista->topLevelItem(0));
+    ScriptedMessages messages;
+    messages.expect("Confirma a eliminação do ficheiro de segurança:\r\n" + path, msg::Answer::Yes)
+        .exactly()
+        .withTitle("Eliminar Ficheiro")
+        .withStyle(msg::YesNo | msg::Question | msg::DefaultButton2);
+    window.bEliminar->click();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(window.Lista->topLevelItemCount(), 0);
+}
+
+TEST_F(RepoeTest, ANewLocationListsItsOwnArchives)
+{
+    const QString other = temp.filePath("outra") + u'/';
+    QDir().mkpath(other + "Lumbrexo/HXR/Segura");
+    QFile::copy(backUp(QDate(2007, 3, 5)), other + "Lumbrexo/HXR/Segura/HXR_2001-01-01.SEG");
+    pickFolder(other);
+    fRepoe window;
+    ScriptedMessages none;
+    window.bLocCopia->click();
+    EXPECT_EQ(window.LocCopia->text(), other);
+    ASSERT_EQ(window.Lista->topLevelItemCount(), 1);
+    EXPECT_EQ(window.Lista->topLevelItem(0)->text(0), "2001-01-01");
+}

@@ -56,12 +56,12 @@ int estadoGuardado(const QCheckBox* caixa)
     }
 }
 
-// A greyed box can be shown, but a click only ticks or unticks it.
+// A greyed box can be shown, but a click only ticks or unticks it (see
+// criarControlos).
 void mostrarEstado(QCheckBox* caixa, int estado)
 {
     caixa->setTristate(estado == 2);
     caixa->setCheckState(estadoQt(estado));
-    QObject::connect(caixa, &QCheckBox::clicked, caixa, [caixa] { caixa->setTristate(false); });
 }
 
 QLineEdit* caixaNumero(QWidget* parent, const char* name, const QString& texto)
@@ -162,6 +162,8 @@ void fConfigura::criarControlos()
     bSair = named<QPushButton>(this, "bSair", QStringLiteral("&Sair"));
     for (QLineEdit* caixa : {IntPartos, IdadeParir, NivelSangue})
         caixa->installEventFilter(this);
+    for (QCheckBox* caixa : findChildren<QCheckBox*>())
+        connect(caixa, &QCheckBox::clicked, caixa, [caixa] { caixa->setTristate(false); });
 }
 
 void fConfigura::dispor()

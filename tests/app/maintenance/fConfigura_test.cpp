@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,4 +211,36 @@ TEST_F(ConfiguraTest, ASaveWhoseFilesCannotBeOpenedWritesNothing)
     EXPECT_EQ(Arranque::DriveTrabalhoActual, location);
     EXPECT_FALSE(QFile::exists(CaminhoIni()));
     EXPECT_FALSE(QFile::exists(Arranque::PastaDados(broken) + "HXR.ini"));
+}
+
+TEST_F(ConfiguraTest, AGreyedBoxKeepsItsStateUntilClicked)
+{
+    GravarIni(section, "ValidarCD", "2");
+    GravarIni(section, "Modelo", "2");
+    ScriptedMessages messages;
+    fConfigura dialog;
+    EXPECT_EQ(dialog.cValidarCD->checkState(), Qt::PartiallyChecked);
+    dialog.cModelo->click();
+    EXPECT_EQ(dialog.cModelo->checkState(), Qt::Checked);
+    dialog.cModelo->click();
+    EXPECT_EQ(dialog.cModelo->checkState(), Qt::Unchecked) << "a click never greys a box";
+    dialog.bGravar->click();
+    EXPECT_EQ(LerIni(section, "ValidarCD", ""), "2");
+    EXPECT_EQ(LerIni(section, "Modelo", ""), "0");
+}
+
+TEST_F(ConfiguraTest, LeavingTheBoxesAppliesTheirRules)
+{
+    fConfigura dialog;
+    const struct {
+        QLineEdit* box;
+        QString typed;
+        QString shown;
+    } cases[] = {{dialog.IdadeParir, "abc", "15"}, {dialog.IntPartos, "abc", "0"}, {dialog.NivelSangue, "07", "7"}};
+    for (const auto& c : cases) {
+        c.box->setText(c.typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(c.box, &out);
+        EXPECT_EQ(c.box->text(), c.shown) << c.box->objectName().toStdString();
+    }
 }

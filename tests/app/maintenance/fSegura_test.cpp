@@ -179,8 +179,11 @@ TEST_P(SeguraCancel, OnlyAConfirmedCancelStopsTheBackupAndKeepsTheLastLocation)
         .withStyle(msg::YesNo | msg::Question | msg::DefaultButton2);
     if (!cancelled)
         expectSuccess(messages);
+    bool closed = false;
+    QObject::connect(&window, &QDialog::rejected, [&closed] { closed = true; });
     QTimer::singleShot(0, &window, [&window] {
         EXPECT_EQ(window.bCopiar->text(), "Cancelar");
+        window.reject();  // refused while the backup runs
         window.bCopiar->click();
     });
     window.bCopiar->click();
@@ -191,6 +194,7 @@ TEST_P(SeguraCancel, OnlyAConfirmedCancelStopsTheBackupAndKeepsTheLastLocation)
                     .size()
                 == (cancelled ? 0 : 1))
         << "no temporary copy is left behind";
+    EXPECT_FALSE(closed);
     EXPECT_EQ(window.bCopiar->text(), "Copiar");
     EXPECT_TRUE(window.Frame1->isEnabled());
 }

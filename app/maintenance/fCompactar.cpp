@@ -4,6 +4,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/maintenance/Compactacao.h"
+#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque_BasesDados.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +63,7 @@ fCompactar::fCompactar(QWidget* parent)
     connect(bConfirmar, &QPushButton::clicked, this, &fCompactar::bConfirmar_Click);
     connect(bSair, &QPushButton::clicked, this, &fCompactar::reject);
     Form_Load();
+    LugarJanela::Restaurar(this);
 }
 
 void fCompactar::Executar(QWidget* parent)
@@ -190,17 +191,10 @@ void fCompactar::Habilitar(bool habilitado)
     Frame1->setEnabled(habilitado);
 }
 
-void fCompactar::reject()
+void fCompactar::done(int resultado)
 {
-    if (bSair->isEnabled())
-        QDialog::reject();
-}
-
-void fCompactar::closeEvent(QCloseEvent* event)
-{
-    if (!bSair->isEnabled()) {
-        event->ignore();
+    if (!bSair->isEnabled())
         return;
-    }
-    QDialog::closeEvent(event);
+    LugarJanela::Gravar(this);
+    QDialog::done(resultado);
 }

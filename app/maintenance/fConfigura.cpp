@@ -3,10 +3,12 @@
 #include "app/common/ProgramState.h"
 #include "app/common/basFile.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
+#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque.h"
 #include "app/start/ModBrowse.h"
+#include "controls/Bevel.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QCheckBox>
@@ -103,6 +105,7 @@ fConfigura::fConfigura(QWidget* parent)
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(cVerSangue, &QCheckBox::clicked, this, &fConfigura::cVerSangue_Click);
     Form_Load();
+    LugarJanela::Restaurar(this);
 }
 
 void fConfigura::Executar(QWidget* parent)
@@ -156,8 +159,9 @@ void fConfigura::criarControlos()
     MargemEsq = lista(FrameImpressora, "MargemEsq", ConfiguraValores::itensMargem());
     lMargemTop = named<QLabel>(FrameImpressora, "lMargemTop", QStringLiteral("Margem do Topo:"));
     MargemTop = lista(FrameImpressora, "MargemTop", ConfiguraValores::itensMargem());
-    Bevel2 = named<QFrame>(this, "Bevel2");
-    Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel2 = named<Bevel>(this, "Bevel2");
+    Bevel2->setTipo(Bevel::Linha);
+    Bevel2->setFixedHeight(2);
     bGravar = named<QPushButton>(this, "bGravar", QStringLiteral("&Gravar/Sair"));
     bSair = named<QPushButton>(this, "bSair", QStringLiteral("&Sair"));
     for (QLineEdit* caixa : {IntPartos, IdadeParir, NivelSangue})
@@ -308,4 +312,10 @@ void fConfigura::bGravar_Click()
         return;
     }
     accept();
+}
+
+void fConfigura::done(int resultado)
+{
+    LugarJanela::Gravar(this);
+    QDialog::done(resultado);
 }

@@ -9,7 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
+class Bevel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,9 +56,12 @@ public:
     QComboBox* MargemEsq;
     QLabel* lMargemTop;
     QComboBox* MargemTop;
-    QFrame* Bevel2;
+    Bevel* Bevel2;
     QPushButton* bGravar;
     QPushButton* bSair;
+
+    // Stores the window's place, however it closes.
+    void done(int resultado) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "app/common/Settings.h"
 #include "app/common/basFile.h"
 #include "app/maintenance/BackupArchive.h"
+#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/maintenance/Repoe.h"
@@ -12,7 +13,6 @@
 #include "platform/msg/MsgBox.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +79,7 @@ fRepoe::fRepoe(QWidget* parent)
     connect(Lista, &QTreeWidget::itemExpanded, this, &fRepoe::Lista_Expand);
     connect(Lista, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* no, int) { Lista_NodeCheck(no); });
     Form_Load();
+    LugarJanela::Restaurar(this);
 }
 
 void fRepoe::Executar(QWidget* parent)
@@ -300,17 +301,10 @@ void fRepoe::bEliminar_Click()
     ListarSegurancas(LocCopia->text());
 }
 
-void fRepoe::reject()
+void fRepoe::done(int resultado)
 {
-    if (bSair->isEnabled())
-        QDialog::reject();
-}
-
-void fRepoe::closeEvent(QCloseEvent* event)
-{
-    if (!bSair->isEnabled()) {
-        event->ignore();
+    if (!bSair->isEnabled())
         return;
-    }
-    QDialog::closeEvent(event);
+    LugarJanela::Gravar(this);
+    QDialog::done(resultado);
 }

@@ -3,6 +3,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
 #include "app/common/basFile.h"
+#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/maintenance/Segura.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +42,7 @@ fSegura::fSegura(QWidget* parent)
     connect(bCopiar, &QPushButton::clicked, this, &fSegura::bCopiar_Click);
     connect(bSair, &QPushButton::clicked, this, &fSegura::reject);
     Form_Load();
+    LugarJanela::Restaurar(this);
 }
 
 void fSegura::Executar(QWidget* parent)
@@ -209,17 +210,10 @@ void fSegura::Terminado()
     QApplication::processEvents();
 }
 
-void fSegura::reject()
+void fSegura::done(int resultado)
 {
-    if (bSair->isEnabled())
-        QDialog::reject();
-}
-
-void fSegura::closeEvent(QCloseEvent* event)
-{
-    if (!bSair->isEnabled()) {
-        event->ignore();
+    if (!bSair->isEnabled())
         return;
-    }
-    QDialog::closeEvent(event);
+    LugarJanela::Gravar(this);
+    QDialog::done(resultado);
 }

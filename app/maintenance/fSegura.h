@@ -42,11 +42,9 @@ public:
     QPushButton* bCopiar;
     QPushButton* bSair;
 
-public slots:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Closing is refused while a run holds bSair disabled; otherwise the
+    // window's place is stored.
+    void done(int resultado) override;
 
 private:
     void criarControlos();

@@ -1,0 +1,101 @@
+#include "app/mainwindow/Comandos.h"
+
+#include "app/mainwindow/ComandosAjuda.h"
+#include "app/mainwindow/ComandosGeral.h"
+#include "app/mainwindow/ComandosMovimentos.h"
+#include "app/mainwindow/ComandosUtils.h"
+#include "app/mainwindow/MenuPrincipal.h"
+#include "platform/msg/MsgBox.h"
+
+namespace Comandos {
+
+const QHash<QString, Accao>& tabela()
+{
+    static const QHash<QString, Accao> accoes = {
+        {"Geral_DCF", Indisponivel},
+        {"Geral_CPO", Indisponivel},
+        {"Geral_Racas", Indisponivel},
+        {"Geral_Cores", Indisponivel},
+        {"Geral_Situacoes", Indisponivel},
+        {"Geral_Ocorrencias", Indisponivel},
+        {"Geral_TbPaises", Indisponivel},
+        {"Geral_Configura", ComandosGeral::Geral_Configura},
+        {"Configura_Processos", Indisponivel},
+        {"Configura_Perfis", Indisponivel},
+        {"Geral_Users", Indisponivel},
+        {"Geral_Personal", Indisponivel},
+        {"Geral_Barra", ComandosGeral::Geral_Barra},
+        {"Geral_Sair", ComandosGeral::Geral_Sair},
+        {"Proprietarios", Indisponivel},
+        {"Exploracoes", Indisponivel},
+        {"Ficheiros_PassaHistorico", Indisponivel},
+        {"Exploracoes_Fornece", Indisponivel},
+        {"Clientes", Indisponivel},
+        {"Transportadores", Indisponivel},
+        {"Matadouros", Indisponivel},
+        {"ExportarFornece_Clientes", Indisponivel},
+        {"AnaliseEntradasSaidas", Indisponivel},
+        {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
+        {"Animais_Guia255", Indisponivel},
+        {"Animais_Guia255B", Indisponivel},
+        {"Animais_Entradas253", Indisponivel},
+        {"Animais_Saidas253", Indisponivel},
+        {"Animais_Guias376B", Indisponivel},
+        {"Animais_ConsultaGuias253", Indisponivel},
+        {"Animais_ConsultaGuias255", Indisponivel},
+        {"Animais_ConsultaGuias376B", Indisponivel},
+        {"Animais_TransfParque", Indisponivel},
+        {"Animais_Reidentificacoes", Indisponivel},
+        {"Movimentos_Ocorrencias", Indisponivel},
+        {"Movimentos_OcorrenciasManut", Indisponivel},
+        {"Animais_DadosAbates", Indisponivel},
+        {"Animais_ProcessaRacao", Indisponivel},
+        {"Animais_ProcessoConsulta", Indisponivel},
+        {"Animais_Ficheiro", Indisponivel},
+        {"Animais_ListaManut", Indisponivel},
+        {"Animais_TourosInseminacao", Indisponivel},
+        {"Animais_Ascendentes", Indisponivel},
+        {"Animais_PesagensLancamento", Indisponivel},
+        {"Animais_Pesagens", Indisponivel},
+        {"Animais_Retidos", Indisponivel},
+        {"Animais_EfectivosData", Indisponivel},
+        {"Animais_Permanencias", Indisponivel},
+        {"Animais_Abatidos", Indisponivel},
+        {"Animais_ListaParam", Indisponivel},
+        {"Animais_ListaPartos", Indisponivel},
+        {"Animais_Parturientes", Indisponivel},
+        {"Animais_ListaFemeas", Indisponivel},
+        {"Utils_User", ComandosUtils::Utils_User},
+        {"Utils_Compactar", ComandosUtils::Utils_Compactar},
+        {"Utils_Segura", ComandosUtils::Utils_Segura},
+        {"Utils_Repoe", ComandosUtils::Utils_Repoe},
+        {"Animais_UltimaGuia", Indisponivel},
+        {"Ajuda_Ajuda", SemAccao},
+        {"Ajuda_Conteudo", SemAccao},
+        {"Ajuda_Web", ComandosAjuda::Ajuda_Web},
+        {"Ajuda_Acerca", ComandosAjuda::Ajuda_Acerca},    };
+    return accoes;
+}
+
+QString ComandoDaChave(const QString& chave)
+{
+    for (const MenuPrincipal::Botao& botao : MenuPrincipal::botoes()) {
+        if (!botao.chave.isEmpty() && botao.chave.compare(chave, Qt::CaseInsensitive) == 0)
+            return botao.comando;
+    }
+    return QString();
+}
+
+void FuncaoIndisponivel(const QString& legenda)
+{
+    msg::MsgBox(QStringLiteral("Esta função ainda não está disponível."), msg::Information, legenda);
+}
+
+void Indisponivel(const Pedido& pedido)
+{
+    FuncaoIndisponivel(pedido.legenda);
+}
+
+void SemAccao(const Pedido&) {}
+
+}  // namespace Comandos

@@ -1,0 +1,32 @@
+#include "app/mainwindow/ComandosGeral.h"
+
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
+#include "app/maintenance/fConfigura.h"
+#include "app/mainwindow/Principal.h"
+
+#include <QAction>
+
+namespace ComandosGeral {
+
+void Geral_Barra(const Comandos::Pedido& pedido)
+{
+    QAction* item = pedido.janela.Item(QStringLiteral("Geral_Barra"));
+    item->setChecked(!item->isChecked());
+    GravarIni(Arranque::NomeUtilizador, QStringLiteral("Barra"), item->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    // Reads the setting back: when it could not be written the toolbar
+    // keeps its state.
+    pedido.janela.AplicarBarraAtalhos();
+}
+
+void Geral_Sair(const Comandos::Pedido& pedido)
+{
+    pedido.janela.close();
+}
+
+void Geral_Configura(const Comandos::Pedido& pedido)
+{
+    fConfigura::Executar(&pedido.janela);
+}
+
+}  // namespace ComandosGeral

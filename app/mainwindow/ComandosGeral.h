@@ -1,0 +1,15 @@
+#pragma once
+// The commands of the "Geral" menu that run here.
+
+#include "app/mainwindow/Comandos.h"
+
+namespace ComandosGeral {
+
+// Shows or hides the toolbar and keeps the choice per user.
+void Geral_Barra(const Comandos::Pedido& pedido);
+// Closes the main window, which ends the program.
+void Geral_Sair(const Comandos::Pedido& pedido);
+// The configuration dialog.
+void Geral_Configura(const Comandos::Pedido& pedido);
+
+}  // namespace ComandosGeral

@@ -1,0 +1,422 @@
+#include "app/mainwindow/Principal.h"
+
+#include "app/common/Settings.h"
+#include "app/mainwindow/Comandos.h"
+#include "app/mainwindow/ComandosAjuda.h"
+#include "app/mainwindow/MenuPrincipal.h"
+#include "app/mainwindow/Twips.h"
+#include "controls/Bevel.h"
+#include "data/lookups/Mod_Data_CalculosAuto.h"
+#include "data/schema/MenuCommands.h"
+#include "platform/sys/LocaleFormats.h"
+#include "platform/sys/WebPage.h"
+#include "app/start/Arranque.h"
+#include "data/schema/PasswordHash.h"
+#include "tests/app/start/LoginDriver.h"
+#include "tests/app/start/StartFixture.h"
+#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/ScriptedMessages.h"
+#include "users/personal/clsPersonal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using msg::Answer;
+
+const QString kIndisponivel = QStringLiteral("Esta função ainda não está disponível.");
+
+// The menu bar as (name, depth) pairs, depth first, separators left out.
+void percorrer(const QList<QAction*>& accoes, int profundidade, QList<schema::MenuCommand>& lista,
+               QStringList& legendas)
+{
+    for (QAction* a : accoes) {
+        if (a->isSeparator())
+            continue;
+        QMenu* menu = a->menu();
+        lista.append({menu ? menu->objectName() : a->objectName(), profundidade});
+        legendas.append(a->text());
+        if (menu)
+            percorrer(menu->actions(), profundidade + 1, lista, legendas);
+    }
+}
+
+QString dataCurta(const QDate& data)
+{
+    return QLocale::system().toString(data, sys::shortDateFormat());
+}
+
+class PrincipalTest : public ::testing::Test {
+protected:
+    PastaDadosTeste pasta;
+    QPointer<Principal> janela = new Principal;
+
+    void SetUp() override { Mod_Data::ProximoAvisoCalculos = QDateTime(); }
+    void TearDown() override { delete janela; }
+
+    void config(const QString& chave, const QString& valor) { GravarIni("Configuracao", chave, valor); }
+};
+
+TEST_F(PrincipalTest, EveryMenuEntryWithItsNameAndCaption)
+{
+    QList<schema::MenuCommand> lista;
+    QStringList legendas;
+    percorrer(janela->menuBar()->actions(), 1, lista, legendas);
+    ASSERT_EQ(lista.size(), schema::menuCommands().size());
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        EXPECT_EQ(lista[i].name, schema::menuCommands()[i].name);
+        EXPECT_EQ(lista[i].depth, schema::menuCommands()[i].depth) << lista[i].name.toStdString();
+    }
+    QStringList esperadas;
+    for (const MenuPrincipal::Entrada& e : MenuPrincipal::entradas()) {
+        if (e.tipo != MenuPrincipal::Entrada::Separador)
+            esperadas << e.legenda;
+    }
+    EXPECT_EQ(legendas, esperadas);
+    EXPECT_EQ(janela->Item("Animais_Guia255B")->text(), "Guias Mod.255-B (Entradas e Saídas)");
+    EXPECT_EQ(janela->findChild<QMenu*>("Movimentos_Guias253")->title(), "Guias Mod.253/DGV");
+    EXPECT_FALSE(janela->Item("AnaliseEntradasSaidas")->isVisible());
+    EXPECT_FALSE(janela->Item("Animais_TourosInseminacao")->isVisible());
+    EXPECT_TRUE(janela->Item("Geral_Barra")->isCheckable());
+    EXPECT_TRUE(janela->Item("Geral_Barra")->isChecked());
+}
+
+// Every item that is a command has a handler, and nothing else has one.
+TEST_F(PrincipalTest, EveryCommandIsRouted)
+{
+    QStringList folhas;
+    const auto& entradas = MenuPrincipal::entradas();
+    for (qsizetype i = 0; i < entradas.size(); ++i) {
+        const bool temItens = i + 1 < entradas.size() && entradas[i + 1].profundidade > entradas[i].profundidade;
+        if (!entradas[i].nome.isEmpty() && !temItens)
+            folhas << entradas[i].nome;
+    }
+    QStringList rotas = Comandos::tabela().keys();
+    folhas.sort();
+    rotas.sort();
+    EXPECT_EQ(rotas, folhas);
+}
+
+TEST_F(PrincipalTest, ToolbarButtons)
+{
+    QStringList legendas;
+    for (QAction* a : janela->Barra->actions())
+        legendas << (a->isSeparator() ? QStringLiteral("|") : a->text() + "/" + a->objectName() + "/" + a->toolTip());
+    EXPECT_EQ(legendas.join(' '),
+              "Proprietários/bProp/Ficheiro de Proprietários "
+              "Dashboard/bDash/Dashboard (Proprietários/Explorações/Livros...) | "
+              "Animais/bAnimais/Ficheiro de Animais | Guias 255/bGuias255/Criar Guia 255 "
+              "Guias 255-B/bGuias255B/Criar Guia 255-B | Guias 253(E)/bGuias253E/Criar Guia 253 de Entrada "
+              "Guias 253(S)/bGuias253S/Criar Guia 253 de saída | Sair/bSair/Sair da Aplicação");
+    EXPECT_EQ(Comandos::ComandoDaChave("BGUIAS255B"), "Animais_Guia255B");
+    EXPECT_EQ(Comandos::ComandoDaChave("bAnimais"), "Animais_ListaManut");
+    EXPECT_EQ(Comandos::ComandoDaChave("bDash"), "Exploracoes");
+    EXPECT_EQ(Comandos::ComandoDaChave("bsair"), "Geral_Sair");
+    EXPECT_EQ(Comandos::ComandoDaChave("bNada"), QString());
+}
+
+TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
+{
+    ScriptedMessages mensagens;
+    mensagens.expect(kIndisponivel).exactly().withTitle("Tabela do Território (DCF)").withIcon(msg::Information);
+    mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
+    janela->Item("Geral_DCF")->trigger();
+    janela->BarraClick("BGUIAS255B");
+}
+
+TEST_F(PrincipalTest, InitialEntriesWarnFirst)
+{
+    ScriptedMessages mensagens;
+    mensagens.expect("Depois de ter lido, pretende continuar?", Answer::No)
+        .withTitle("Lançamentos Iniciais e Sem Documentos")
+        .withStyle(msg::YesNo | msg::Information | msg::DefaultButton2);
+    janela->Executar("Movimentos_Iniciais");
+    EXPECT_EQ(mensagens.shown().size(), 1);
+    EXPECT_TRUE(mensagens.shown()[0].text.startsWith("ATENÇÃO:\r\n---------------\r\nEste módulo"));
+    mensagens.expect("pretende continuar?", Answer::Yes);
+    mensagens.expect(kIndisponivel).withTitle("Lançamentos Iniciais e Sem Documentos");
+    janela->Executar("Movimentos_Iniciais");
+}
+
+TEST_F(PrincipalTest, HelpItemsAndTheWebPage)
+{
+    ScriptedMessages mensagens;
+    QList<QUrl> abertos;
+    const sys::UrlOpener anterior = sys::setUrlOpener([&](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+    janela->Item("Ajuda_Ajuda")->trigger();
+    janela->Item("Ajuda_Conteudo")->trigger();
+    janela->Item("Ajuda_Web")->trigger();
+    sys::setUrlOpener(anterior);
+    EXPECT_EQ(abertos, QList<QUrl>{QUrl(ComandosAjuda::EnderecoWeb())});
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+}
+
+TEST_F(PrincipalTest, ActivationRefreshesThePanelsFromTheDataAndTheSettings)
+{
+    clsPersonal empresa;
+    empresa.Designacao = "Quinta do Teste";
+    ASSERT_TRUE(empresa.Gravar());
+    config("ControloProducao", "1");
+    config("Intervalo", "10");
+    GravarIni("Personal", "UsaLogo", "1");
+    pasta.exec("INSERT INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, DtCalculo) VALUES "
+               "('PT1', 1, 'A', '2024-03-01'), ('PT2', 1, 'A', '2024-03-05 10:00:00')");
+    janela->Activar();
+    EXPECT_EQ(janela->Painel("versao")->text(), Principal::TextoVersao(schema::programVersion));
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Administrador [Administrador] ");
+    EXPECT_EQ(janela->Painel("drive")->text(), "Drive de Trabalho: " + pasta.local() + "/ ");
+    EXPECT_EQ(janela->Painel(QString())->text(), "Quinta do Teste");
+    EXPECT_EQ(janela->TimerGeral->interval(), 10000);
+    EXPECT_TRUE(janela->TimerGeral->isActive());
+    EXPECT_FALSE(janela->BevEstado->isHidden());
+    EXPECT_EQ(janela->UltProcessamento->text(), dataCurta(QDate(2024, 3, 5)));
+    EXPECT_EQ(janela->UltRacao->text(), "<N/D>");
+    EXPECT_FALSE(janela->logo_pers->pixmap().isNull());
+
+    config("ControloProducao", "0");
+    config("Intervalo", "abc");
+    GravarIni("Personal", "UsaLogo", "0");
+    pasta.exec("UPDATE users.Perfis SET Designacao = 'gestor de exploração' WHERE Numero = 1");
+    janela->TimerGeral->stop();
+    janela->Activar();
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Administrador [Gestor De Exploração] ");
+    EXPECT_EQ(janela->UltProcessamento->text(), "<Não Faz>");
+    EXPECT_EQ(janela->UltRacao->text(), "<Não Faz>");
+    EXPECT_TRUE(janela->BevEstado->isHidden());
+    EXPECT_FALSE(janela->TimerGeral->isActive());
+    EXPECT_TRUE(janela->logo_pers->pixmap().isNull());
+
+    Arranque::PerfilUtilizador = 42;
+    janela->Activar();
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Administrador [] ");
+}
+
+// The first activation of the start, before any file is open.
+TEST_F(PrincipalTest, ActivationWithTheFilesClosed)
+{
+    Arranque::Dados().close();
+    Arranque::DriveTrabalhoActual = "\\\\SERVIDOR\\DADOS";
+    janela->Activar();
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador:");
+    EXPECT_EQ(janela->Painel("drive")->text(), "Drive de Trabalho: \\\\Servidor\\Dados\\ ");
+    EXPECT_EQ(janela->Painel("versao")->text(), Principal::TextoVersao(schema::programVersion));
+    EXPECT_TRUE(janela->Painel("datadia")->text().endsWith(' '));
+    EXPECT_EQ(janela->UltProcessamento->text(), "<Não Faz>");
+}
+
+TEST_F(PrincipalTest, ClockAndVersionTexts)
+{
+    const QString domingo = Principal::TextoDataHora(QDateTime(QDate(2024, 1, 7), QTime(10, 30, 5)));
+    EXPECT_TRUE(domingo.startsWith("Domingo, " + dataCurta(QDate(2024, 1, 7)) + " ")) << domingo.toStdString();
+    EXPECT_TRUE(domingo.endsWith("5 "));
+    EXPECT_TRUE(Principal::TextoDataHora(QDateTime(QDate(2024, 1, 9), QTime(8, 0))).startsWith("Terça-feira, "));
+    EXPECT_EQ(Principal::TextoVersao({2, 3, 15}), "Versão: 2.3.15 ");
+}
+
+TEST_F(PrincipalTest, ToolbarSwitchPerUser)
+{
+    GravarIni("Administrador", "Barra", "0");
+    janela->Activar();
+    EXPECT_FALSE(janela->Item("Geral_Barra")->isChecked());
+    EXPECT_TRUE(janela->Barra->isHidden());
+    config("ControloProducao", "1");
+    janela->Activar();
+    EXPECT_EQ(janela->BevEstado->y(), Twips::px(90));
+
+    janela->Item("Geral_Barra")->trigger();
+    EXPECT_EQ(LerIni("Administrador", "Barra", "x"), "-1");
+    EXPECT_TRUE(janela->Item("Geral_Barra")->isChecked());
+    EXPECT_FALSE(janela->Barra->isHidden());
+    EXPECT_EQ(janela->BevEstado->y(), janela->Bevel1->height() + Twips::px(25));
+    janela->Executar("Geral_Barra");
+    EXPECT_EQ(LerIni("Administrador", "Barra", "x"), "0");
+    EXPECT_TRUE(janela->Barra->isHidden());
+    EXPECT_EQ(LerIni("Ana", "Barra", "x"), "x");
+}
+
+// The general timer ticks only while the main window is the active window
+// of the program; each return to it is an activation.
+TEST_F(PrincipalTest, TheGeneralTimerRunsOnlyWhileTheWindowIsActive)
+{
+    janela->show();
+    janela->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->isActiveWindow());
+    EXPECT_TRUE(janela->TimerGeral->isActive());
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Administrador [Administrador] ");
+
+    Arranque::NomeUtilizador = "Ana";
+    pasta.exec("INSERT INTO users.Perfis (Numero, Designacao) VALUES (3, 'consulta')");
+    Arranque::PerfilUtilizador = 3;
+    QDialog outra(janela);
+    outra.show();
+    outra.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(outra.isActiveWindow());
+    EXPECT_FALSE(janela->TimerGeral->isActive());
+    outra.close();
+    janela->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(janela->TimerGeral->isActive());
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Ana [Consulta] ");
+}
+
+class CalculosTest : public PrincipalTest {
+protected:
+    void SetUp() override
+    {
+        PrincipalTest::SetUp();
+        config("ControloProducao", "1");
+        pasta.exec("INSERT INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (90, 'Presente', 1)");
+        pasta.exec("INSERT INTO TbProcessar (Proprietario, Exploracao, Processar) VALUES (1, 'A', 1)");
+        pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao, DtEntrada) "
+                   "VALUES ('PT1', 1, 'A', 90, '2020-01-01')");
+    }
+};
+
+// Until the calculations exist, the due offer says so once and rests.
+TEST_F(CalculosTest, DueCalculationsAreOfferedOnceOnActivation)
+{
+    ScriptedMessages mensagens;
+    mensagens.expect(kIndisponivel).withTitle("Cálculos Diários Automáticos");
+    janela->Activar();
+    EXPECT_TRUE(Mod_Data::ProximoAvisoCalculos > QDateTime::currentDateTime().addSecs(23 * 3600));
+    janela->TimerGeral_Timer();
+    janela->Activar();
+}
+
+TEST_F(CalculosTest, NoOfferWhileAnotherWindowIsOpen)
+{
+    ScriptedMessages mensagens;
+    QDialog outra;
+    outra.show();
+    janela->TimerGeral_Timer();
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+}
+
+// A failing check tells once, not at every tick or activation.
+TEST_F(CalculosTest, ADatabaseErrorIsToldOnce)
+{
+    pasta.exec("DROP TABLE AnimaisAcumAuto");
+    ScriptedMessages mensagens;
+    mensagens.expect("Não foi possível verificar os cálculos diários automáticos.")
+        .withTitle("Cálculos Diários Automáticos")
+        .withIcon(msg::Exclamation);
+    janela->TimerGeral_Timer();
+    janela->TimerGeral_Timer();
+    janela->Activar();
+    EXPECT_TRUE(janela->pProcs->isHidden());
+}
+
+struct Terminou {};
+
+// The program as the start leaves it after the login of a user whose
+// profile denies the movements menu and the owners' file.
+class DireitosTest : public StartFixture {
+protected:
+    void SetUp() override
+    {
+        StartFixture::SetUp();
+        fimAnterior_ = Arranque::setFimProcesso([] { throw Terminou{}; });
+        installFiles();
+        setSetting("DriveTrabalho", drive());
+        QFile ini(file(QCoreApplication::applicationName() + ".ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Avisos]\r\nIntervaloPartos=1\r\n");
+        ini.close();
+        exec("Users.db", "INSERT INTO Perfis (Numero, Designacao, Calculos) VALUES (5, 'consulta', 0)");
+        exec("Users.db", "INSERT INTO Utilizadores (Nome, Senha, Administrador, Perfil, Usado) VALUES (?, ?, 0, 5, 0)",
+             {"Ana", password::hash(QString())});
+        for (const auto& [comando, acede] : {std::pair{"Movim", 0}, {"Proprietarios", 0}, {"Clientes", 1}})
+            exec("Users.db", "INSERT INTO Perfis1 (Perfil, Comando, Acede, Nivel) VALUES (5, ?, ?, 2)",
+                 {comando, acede});
+        LoginDriver login;
+        login.enter("Ana");
+        ASSERT_NO_THROW(Arranque::Main());
+        QApplication::processEvents();
+        janela = qobject_cast<Principal*>(Arranque::JanelaPrincipal());
+        ASSERT_NE(janela, nullptr);
+    }
+    void TearDown() override
+    {
+        try {
+            Arranque::TerminarAplicacao();
+        } catch (const Terminou&) {
+        }
+        Arranque::setFimProcesso(fimAnterior_);
+        StartFixture::TearDown();
+    }
+
+    Principal* janela = nullptr;
+
+private:
+    Arranque::FimProcesso fimAnterior_;
+};
+
+TEST_F(DireitosTest, ADeniedCommandIsDisabledEverywhereAndRefused)
+{
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Ana [Consulta] ");
+    EXPECT_FALSE(janela->Item("Movim")->isEnabled());
+    EXPECT_FALSE(janela->Item("Proprietarios")->isEnabled());
+    EXPECT_TRUE(janela->Item("Clientes")->isEnabled());
+    EXPECT_FALSE(janela->ComandoPermitido("Animais_Saidas253"));
+    EXPECT_FALSE(janela->BotaoBarra("bGuias253S")->isEnabled());
+    EXPECT_FALSE(janela->BotaoBarra("bProp")->isEnabled());
+    EXPECT_TRUE(janela->BotaoBarra("bAnimais")->isEnabled());
+    EXPECT_FALSE(janela->bProcessar->isEnabled());
+
+    ScriptedMessages mensagens;
+    const QString recusa = "O seu perfil de utilização não permite o acesso a esta função.";
+    mensagens.expect(recusa).withTitle("Ficheiro de Proprietários");
+    mensagens.expect(recusa).withTitle("Guias Mod.253 (Saídas)");
+    janela->Executar("Proprietarios");
+    janela->BarraClick("BGUIAS253S");
+    janela->bProcessar->click();  // disabled: nothing
+}
+
+TEST_F(DireitosTest, AChangeOfUserAppliesTheNewProfile)
+{
+    {
+        LoginDriver login;
+        login.cancel();
+        janela->Item("Utils_User")->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Ana [Consulta] ");
+    EXPECT_EQ(setting("uUtilizador"), QString());
+    const int linhas = scalar("Users.db", "SELECT count(*) FROM Registo").toInt();
+    {
+        LoginDriver login;
+        login.enter("Administrador");
+        janela->Item("Utils_User")->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Administrador [Administrador] ");
+    EXPECT_EQ(setting("uUtilizador"), "Administrador");
+    EXPECT_EQ(scalar("Users.db", "SELECT count(*) FROM Registo WHERE Utilizador = 'Administrador'").toInt(), 1);
+    EXPECT_EQ(scalar("Users.db", "SELECT count(*) FROM Registo").toInt(), linhas + 1);
+    EXPECT_TRUE(janela->Item("Movim")->isEnabled());
+    EXPECT_TRUE(janela->BotaoBarra("bGuias253S")->isEnabled());
+    EXPECT_TRUE(janela->bProcessar->isEnabled());
+}
+
+}  // namespace

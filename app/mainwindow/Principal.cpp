@@ -26,12 +26,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
@@ -94,7 +96,7 @@ Principal::Principal(QWidget* parent)
     criarBarra();
     criarEstado();
     criarControlos();
-    resize(Twips::rect(0, 0, 10860, 6720).size());
+    primeiroLugar();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -114,6 +116,16 @@ Principal::Principal(QWidget* parent)
 }
 
 Principal::~Principal() = default;
+
+// The designed size, or most of the screen when it is larger, centred.
+void Principal::primeiroLugar()
+{
+    const QSize desenho = Twips::rect(0, 0, 10860, 6720).size();
+    const QScreen* ecra = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect livre = ecra->availableGeometry();
+    resize(desenho.expandedTo(livre.size() * 0.85).boundedTo(livre.size()));
+    move(livre.center() - rect().center());
+}
 
 // Menus and sub-menus are QMenus named after their entry; items are actions.
 void Principal::criarMenus()
@@ -218,6 +230,9 @@ void Principal::criarControlos()
     BevEstado->setTipo(Bevel::Caixa);
     BevEstado->setEstilo(Bevel::Elevado);
     BevEstado->setFocusPolicy(Qt::StrongFocus);
+    QFont letraCaixa = BevEstado->font();
+    letraCaixa.setPointSize(8);
+    BevEstado->setFont(letraCaixa);
     Label2 = etiqueta(BevEstado, "Label2", Twips::rect(135, 90, 2500, 240), QStringLiteral("Ultimos Processamentos:"));
     QFont negrito = Label2->font();
     negrito.setBold(true);
@@ -233,6 +248,9 @@ void Principal::criarControlos()
     pProcs = criar<QLabel>(BevEstado, "pProcs", Twips::rect(2655, 45, 225, 225));
     pProcs->setPixmap(Imagens::Ocupado(pProcs->width()));
     pProcs->hide();
+    // The dates stand clear of their captions whatever the font.
+    for (auto [legenda, data] : {std::pair{Label1_0, UltProcessamento}, std::pair{Label1_1, UltRacao}})
+        data->move(qMax(data->x(), legenda->geometry().right() + 6), data->y());
 }
 
 QAction* Principal::Item(const QString& nome) const

@@ -81,6 +81,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void primeiroLugar();
     void criarMenus();
     void criarBarra();
     void criarEstado();

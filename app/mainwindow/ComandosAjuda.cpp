@@ -8,9 +8,11 @@
 
 namespace ComandosAjuda {
 
+// The product has no published page yet: a reserved name that can never
+// lead anywhere unintended until it has one.
 QString EnderecoWeb()
 {
-    return QStringLiteral("https://www.lumbrexo.pt/hxr/");
+    return QStringLiteral("https://hxr.example/");
 }
 
 // A browser that cannot be started shows nothing, as the shell's own

@@ -1,8 +1,9 @@
 #include "app/maintenance/fCompactar.h"
 
 #include "app/common/Mod_Geral_Texto.h"
+#include "app/common/ProgramState.h"
 #include "platform/db/Connection.h"
-#include "tests/app/maintenance/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace {
 

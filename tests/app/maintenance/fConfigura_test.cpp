@@ -1,17 +1,21 @@
 #include "app/maintenance/fConfigura.h"
 
+#include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
-#include "tests/app/maintenance/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 namespace {
 

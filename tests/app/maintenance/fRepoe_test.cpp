@@ -1,11 +1,14 @@
 #include "app/maintenance/fRepoe.h"
 
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
+#include "app/start/Arranque_BasesDados.h"
 #include "app/maintenance/Repoe.h"
 #include "app/maintenance/Segura.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/zip/ZipWriter.h"
-#include "tests/app/maintenance/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCryptographicHash>
@@ -14,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "app/maintenance/fSegura.h"
 
+#include "app/common/ProgramState.h"
+#include "app/common/Settings.h"
 #include "app/maintenance/Segura.h"
 #include "platform/db/Connection.h"
 #include "platform/zip/ZipReader.h"
-#include "tests/app/maintenance/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCheckBox>
@@ -14,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace {
 

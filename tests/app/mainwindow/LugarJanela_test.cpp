@@ -1,10 +1,12 @@
 #include "app/mainwindow/LugarJanela.h"
 
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/PastaDadosTeste.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow/Principal.h"
 
+#include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/ComandosAjuda.h"
@@ -12,14 +13,16 @@
 #include "platform/sys/WebPage.h"
 #include "app/start/Arranque.h"
 #include "data/schema/PasswordHash.h"
-#include "tests/app/start/LoginDriver.h"
-#include "tests/app/start/StartFixture.h"
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/LoginDriver.h"
+#include "tests/support/PastaDadosTeste.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StartFixture.h"
 #include "users/personal/clsPersonal.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
@@ -32,9 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "app/mainwindow/fAcerca.h"
 
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+#include <gtest/gtest.h>
 
 namespace {
 

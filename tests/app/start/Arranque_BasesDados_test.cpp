@@ -2,8 +2,8 @@
 
 #include "app/common/ProgramState.h"
 #include "platform/db/Schema.h"
-#include "tests/app/start/StartFixture.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StartFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/start/Arranque_Personal.h"
 
 #include "app/common/ProgramState.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/support/StartFixture.h"
 #include "users/personal/clsPersonal.h"
 
 #include <QBuffer>

@@ -4,9 +4,9 @@
 #include "app/common/Settings.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/sys/FolderPicker.h"
-#include "tests/app/start/LoginDriver.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/support/LoginDriver.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StartFixture.h"
 
 #include <QAction>
 #include <QApplication>

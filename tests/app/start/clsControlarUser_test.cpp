@@ -1,9 +1,9 @@
 #include "app/start/clsControlarUser.h"
 
 #include "app/common/ProgramState.h"
-#include "tests/app/start/LoginDriver.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/support/LoginDriver.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StartFixture.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,6 +1,9 @@
 #include "data/lookups/CommandLevels.h"
 
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "app/common/ProgramState.h"
+#include "tests/support/PastaDadosTeste.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

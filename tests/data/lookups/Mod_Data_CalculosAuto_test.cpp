@@ -1,10 +1,14 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 
+#include "app/common/ProgramState.h"
 #include "platform/db/Error.h"
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "platform/db/Statement.h"
+#include "tests/support/PastaDadosTeste.h"
 
 #include <QDate>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "data/lookups/Mod_Data_Configuracao.h"
 
 #include "app/common/Settings.h"
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/PastaDadosTeste.h"
 
 #include <QFile>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

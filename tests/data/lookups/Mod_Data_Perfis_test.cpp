@@ -1,7 +1,10 @@
 #include "data/lookups/Mod_Data_Perfis.h"
 
+#include "app/common/ProgramState.h"
 #include "platform/db/Error.h"
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "tests/support/PastaDadosTeste.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "data/lookups/Mod_Data_Tamanhos.h"
 
-#include "tests/data/lookups/PastaDadosTeste.h"
+#include "app/common/ProgramState.h"
+#include "tests/support/PastaDadosTeste.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The whole always-run sequence on the files a new installation starts with.
+#include "data/schema/StructureDump.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 
-#include "WorkFile.h"
 #include "data/schema/FileContents.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "data/upgrade/TabelaGuiasIniciais.h"
 
-#include "tests/data/upgrade/WorkFile.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,10 @@
 
 #include "data/schema/Mod_CriarTabelas.h"
 #include "platform/db/Error.h"
-#include "tests/data/upgrade/WorkFile.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 

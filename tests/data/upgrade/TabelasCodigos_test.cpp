@@ -1,7 +1,8 @@
 #include "data/upgrade/TabelasCodigos.h"
 
-#include "WorkFile.h"
 #include "data/schema/BaseTables.h"
+#include "platform/db/Schema.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

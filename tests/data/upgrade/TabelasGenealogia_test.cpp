@@ -1,7 +1,7 @@
 #include "data/upgrade/TabelasGenealogia.h"
 
-#include "tests/data/upgrade/WorkFile.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

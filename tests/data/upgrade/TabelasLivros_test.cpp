@@ -2,8 +2,9 @@
 
 #include "data/schema/BaseTables.h"
 #include "platform/db/Error.h"
-#include "tests/data/upgrade/WorkFile.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 
 #include "data/upgrade/TableLayout.h"
-#include "tests/data/upgrade/WorkFile.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "data/upgrade/TabelasParceiros.h"
 
-#include "WorkFile.h"
 #include "data/schema/BaseTables.h"
 #include "data/upgrade/TableLayout.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

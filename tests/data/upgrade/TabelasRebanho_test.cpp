@@ -1,8 +1,8 @@
 #include "data/upgrade/TabelasRebanho.h"
 
 #include "platform/db/Error.h"
-#include "tests/data/upgrade/WorkFile.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "data/upgrade/TableLayout.h"
 
+#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
-#include "tests/data/upgrade/WorkFile.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "data/upgrade/mod_VerEstruturas.h"
 
-#include "WorkFile.h"
 #include "data/schema/BaseTables.h"
+#include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
 

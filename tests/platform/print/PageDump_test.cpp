@@ -1,6 +1,6 @@
 #include "platform/print/PageDump.h"
 
-#include "PrinterFixture.h"
+#include "tests/support/PrinterFixture.h"
 
 using PageDumpTest = PrinterTest;
 

@@ -1,6 +1,6 @@
 #include "platform/print/PrintSetup.h"
 
-#include "PrinterFixture.h"
+#include "tests/support/PrinterFixture.h"
 
 using prn::SetupChoice;
 using PrintSetupTest = PrinterTest;

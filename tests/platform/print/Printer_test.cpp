@@ -1,6 +1,6 @@
 #include "platform/print/Printer.h"
 
-#include "PrinterFixture.h"
+#include "tests/support/PrinterFixture.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "data/schema/PasswordHash.h"
 #include "platform/db/Connection.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/support/StartFixture.h"
 
 #include <optional>
 

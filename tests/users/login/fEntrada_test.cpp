@@ -1,8 +1,8 @@
 #include "users/login/fEntrada.h"
 
 #include "app/common/ProgramState.h"
-#include "tests/app/start/StartFixture.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StartFixture.h"
 
 #include <QApplication>
 #include <QLabel>

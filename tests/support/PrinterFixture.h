@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 class PrinterTest : public ::testing::Test {
 protected:
     static prn::DeviceInfo laser()

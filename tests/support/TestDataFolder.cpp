@@ -1,0 +1,106 @@
+#include "tests/support/TestDataFolder.h"
+
+#include "app/common/ProgramState.h"
+#include "data/schema/DataFolderSetup.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The set-up's data folder with the work and users files made from its
+// templates: everything a test folder may hold.
+const QDir& pristine()
+{
+    static QTemporaryDir location;
+    static const QDir folder = [] {
+        datafolder::prepare(location.path());
+        const QDir made(datafolder::dataFolder(location.path()));
+        QFile::copy(made.filePath("Bases/HXR.db"), made.filePath("HXR.db"));
+        QFile::copy(made.filePath("Bases/Users.db"), made.filePath("Users.db"));
+        return made;
+    }();
+    return folder;
+}
+
+QStringList filesOf(TestDataFolder::Contents contents)
+{
+    QStringList files;
+    if (contents >= TestDataFolder::Installed)
+        files << "Globais.db" << "Bases/HXR.db" << "Bases/Users.db";
+    if (contents >= TestDataFolder::Started)
+        files << "HXR.db" << "Users.db";
+    return files;
+}
+
+}  // namespace
+
+TestDataFolder::TestDataFolder(Contents contents)
+{
+    EXPECT_TRUE(dir_.isValid());
+    fill(contents);
+}
+
+TestDataFolder::~TestDataFolder()
+{
+    if (current_)
+        Arranque::DriveTrabalhoActual = previous_;
+}
+
+QString TestDataFolder::location() const
+{
+    return dir_.path();
+}
+
+QString TestDataFolder::folder() const
+{
+    return datafolder::dataFolder(location());
+}
+
+QString TestDataFolder::file(const QString& name) const
+{
+    return folder() + u'/' + name;
+}
+
+void TestDataFolder::fill(Contents contents) const
+{
+    fill(location(), contents);
+}
+
+void TestDataFolder::fill(const QString& workLocation, Contents contents)
+{
+    if (contents == NoFolder)
+        return;
+    const QDir folder(datafolder::dataFolder(workLocation));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    if (contents >= Installed)
+        ASSERT_TRUE(folder.mkpath("Bases"));
+    for (const QString& name : filesOf(contents)) {
+        if (!folder.exists(name))
+            ASSERT_TRUE(QFile::copy(pristine().filePath(name), folder.filePath(name))) << name.toStdString();
+    }
+}
+
+void TestDataFolder::openWorkspace() const
+{
+    openWorkspace(location());
+}
+
+void TestDataFolder::openWorkspace(const QString& workLocation)
+{
+    const QString folder = Arranque::PastaDados(workLocation);
+    db::Workspace& workspace = Arranque::Dados();
+    workspace.openWork(folder + "HXR.db");
+    workspace.attach(db::Workspace::Users, folder + "Users.db");
+    workspace.attach(db::Workspace::Globals, folder + "Globais.db");
+}
+
+void TestDataFolder::makeCurrent()
+{
+    if (!current_)
+        previous_ = Arranque::DriveTrabalhoActual;
+    current_ = true;
+    Arranque::DriveTrabalhoActual = location();
+}

@@ -2,9 +2,9 @@
 
 #include "app/common/Mod_Geral_Texto.h"
 #include "app/common/ProgramState.h"
+#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/maintenance/Compactacao.h"
-#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque_BasesDados.h"

@@ -2,8 +2,8 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/basFile.h"
+#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/mainwindow/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque.h"

@@ -3,7 +3,7 @@
 #include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
 #include "app/common/basFile.h"
-#include "app/mainwindow/LugarJanela.h"
+#include "app/common/ui/LugarJanela.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/NamedWidget.h"
 #include "app/maintenance/Segura.h"

@@ -1,9 +1,9 @@
 #include "app/mainwindow/fAcerca.h"
 
 #include "app/common/ProgramState.h"
+#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/mainwindow/Imagens.h"
-#include "app/mainwindow/LugarJanela.h"
 #include "app/mainwindow/Twips.h"
 #include "controls/Bevel.h"
 #include "users/login/fEntrada.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/LugarJanela.h"
+#include "app/common/ui/LugarJanela.h"
 
 #include "tests/support/PastaDadosTeste.h"
 

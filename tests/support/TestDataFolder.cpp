@@ -75,11 +75,13 @@ void TestDataFolder::fill(const QString& workLocation, Contents contents)
         return;
     const QDir folder(datafolder::dataFolder(workLocation));
     ASSERT_TRUE(QDir().mkpath(folder.path()));
-    if (contents >= Installed)
+    if (contents >= Installed) {
         ASSERT_TRUE(folder.mkpath("Bases"));
+    }
     for (const QString& name : filesOf(contents)) {
-        if (!folder.exists(name))
+        if (!folder.exists(name)) {
             ASSERT_TRUE(QFile::copy(pristine().filePath(name), folder.filePath(name))) << name.toStdString();
+        }
     }
 }
 

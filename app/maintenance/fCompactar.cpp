@@ -4,9 +4,9 @@
 #include "app/common/ProgramState.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
+#include "app/common/ui/NamedControl.h"
 #include "app/maintenance/Compactacao.h"
 #include "app/maintenance/Locations.h"
-#include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/msg/MsgBox.h"
 
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-using maintenance::named;
+using ui::named;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "app/common/basFile.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
+#include "app/common/ui/NamedControl.h"
 #include "app/maintenance/Locations.h"
-#include "app/maintenance/NamedWidget.h"
 #include "app/start/Arranque.h"
 #include "app/start/ModBrowse.h"
 #include "controls/Bevel.h"
@@ -26,7 +26,7 @@
 
 #include <memory>
 
-using maintenance::named;
+using ui::named;
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "app/maintenance/fRepoe.h"
 
 #include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
 #include "app/common/basFile.h"
 #include "app/common/ui/LugarJanela.h"
+#include "app/common/ui/NamedControl.h"
 #include "app/maintenance/BackupArchive.h"
+#include "app/maintenance/BackupLocation.h"
 #include "app/maintenance/Locations.h"
-#include "app/maintenance/NamedWidget.h"
 #include "app/maintenance/Repoe.h"
 #include "app/start/Arranque_BasesDados.h"
-#include "app/start/ModBrowse.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@
 #include <cstdio>
 #include <cstring>
 
-using maintenance::named;
+using ui::named;
 
 namespace {
 
@@ -72,7 +71,7 @@ fRepoe::fRepoe(QWidget* parent)
     setWindowTitle(QStringLiteral("Reposição de Dados"));
     criarControlos();
     dispor();
-    connect(bLocCopia, &QPushButton::clicked, this, &fRepoe::bLocCopia_Click);
+    connect(localizacao_, &BackupLocation::Picked, this, &fRepoe::LocalizacaoEscolhida);
     connect(bCopiar, &QPushButton::clicked, this, &fRepoe::bCopiar_Click);
     connect(bEliminar, &QPushButton::clicked, this, &fRepoe::bEliminar_Click);
     connect(bSair, &QPushButton::clicked, this, &fRepoe::reject);
@@ -91,12 +90,9 @@ void fRepoe::Executar(QWidget* parent)
 void fRepoe::criarControlos()
 {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Repôr a partir de:"));
-    LocCopia = named<QLineEdit>(this, "LocCopia");
-    LocCopia->setReadOnly(true);
-    LocCopia->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
-    bLocCopia = named<QPushButton>(this, "bLocCopia");
-    bLocCopia->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    bLocCopia->setToolTip(QStringLiteral("Seleccionar Localização"));
+    localizacao_ = new BackupLocation(this);
+    LocCopia = localizacao_->LocCopia;
+    bLocCopia = localizacao_->bLocCopia;
     Label2 = named<QLabel>(this, "Label2", QStringLiteral("Seguranças Existentes:"));
     Lista = named<QTreeWidget>(this, "Lista");
     Lista->setHeaderHidden(true);
@@ -110,10 +106,6 @@ void fRepoe::criarControlos()
 
 void fRepoe::dispor()
 {
-    auto* local = new QHBoxLayout;
-    local->addWidget(LocCopia, 1);
-    local->addWidget(bLocCopia);
-
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(bEliminar);
     botoes->addStretch();
@@ -122,7 +114,7 @@ void fRepoe::dispor()
 
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(Label1);
-    janela->addLayout(local);
+    janela->addWidget(localizacao_);
     janela->addWidget(Label2);
     janela->addWidget(Lista, 1);
     janela->addWidget(Fita);
@@ -131,8 +123,7 @@ void fRepoe::dispor()
 
 void fRepoe::Form_Load()
 {
-    const QString lido = LerIni(QStringLiteral("Configuracao"), QStringLiteral("uDriveSeg"),
-                                basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual));
+    const QString lido = BackupLocation::Remembered();
     const bool pronta = !lido.isEmpty() && basFile::ExistePasta(lido);
     const QString local = maintenance::shownLocation(pronta ? lido : maintenance::programRoot());
     LocCopia->setText(local);
@@ -210,26 +201,15 @@ void fRepoe::Lista_NodeCheck(QTreeWidgetItem* no)
     aMarcar_ = false;
 }
 
-void fRepoe::bLocCopia_Click()
+void fRepoe::LocalizacaoEscolhida(const QString& localizacao)
 {
-    const QString pasta = ModBrowse::ProcurarPasta(basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual), this,
-                                                   QStringLiteral("Indique a localização:"));
-    if (pasta.trimmed().isEmpty())
-        return;
-    QString raiz;
-    if (!basFile::RaizCaminho(pasta, raiz)) {
-        msg::MsgBox(QStringLiteral("A drive seleccionada não parece válida..."), msg::Exclamation,
-                    QStringLiteral("Drive Inválida"));
-        return;
-    }
-    const QString local = maintenance::shownLocation(raiz);
-    if (!basFile::ExistePasta(basFile::AcrescentarBarra(local))) {
+    if (!basFile::ExistePasta(basFile::AcrescentarBarra(localizacao))) {
         msg::MsgBox(QStringLiteral("A drive seleccionada não está preparada..."), msg::Exclamation,
                     QStringLiteral("Drive Inválida"));
         return;
     }
-    LocCopia->setText(local);
-    ListarSegurancas(local);
+    LocCopia->setText(localizacao);
+    ListarSegurancas(localizacao);
 }
 
 void fRepoe::bCopiar_Click()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class BackupLocation;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -42,7 +43,8 @@ private:
     void dispor();
     void Form_Load();
     void HabilitarControlos(bool habilitado);
-    void bLocCopia_Click();
+    // Lists the archives of a location picked, when it is ready.
+    void LocalizacaoEscolhida(const QString& localizacao);
     void bCopiar_Click();
     void bEliminar_Click();
     void Lista_Expand(QTreeWidgetItem* no);
@@ -53,5 +55,6 @@ private:
     // Restores the ticked files of one archive; false after a failure.
     bool RepoeArquivo(QTreeWidgetItem* arquivo);
 
+    BackupLocation* localizacao_;
     bool aMarcar_ = false;
 };

@@ -1,13 +1,11 @@
 #include "app/maintenance/fSegura.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
 #include "app/common/basFile.h"
 #include "app/common/ui/LugarJanela.h"
+#include "app/common/ui/NamedControl.h"
+#include "app/maintenance/BackupLocation.h"
 #include "app/maintenance/Locations.h"
-#include "app/maintenance/NamedWidget.h"
 #include "app/maintenance/Segura.h"
-#include "app/start/ModBrowse.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/zip/Progress.h"
 
@@ -20,10 +18,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
-using maintenance::named;
+using ui::named;
 
 namespace {
 
@@ -38,7 +35,7 @@ fSegura::fSegura(QWidget* parent)
     setWindowTitle(QStringLiteral("Cópias de Segurança"));
     criarControlos();
     dispor();
-    connect(bLocCopia, &QPushButton::clicked, this, &fSegura::bLocCopia_Click);
+    connect(localizacao_, &BackupLocation::Picked, LocCopia, &QLineEdit::setText);
     connect(bCopiar, &QPushButton::clicked, this, &fSegura::bCopiar_Click);
     connect(bSair, &QPushButton::clicked, this, &fSegura::reject);
     Form_Load();
@@ -54,12 +51,9 @@ void fSegura::Executar(QWidget* parent)
 void fSegura::criarControlos()
 {
     Label1 = named<QLabel>(this, "Label1", QStringLiteral("Efectuar Cópia para:"));
-    LocCopia = named<QLineEdit>(this, "LocCopia");
-    LocCopia->setReadOnly(true);
-    LocCopia->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
-    bLocCopia = named<QPushButton>(this, "bLocCopia");
-    bLocCopia->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    bLocCopia->setToolTip(QStringLiteral("Seleccionar Localização"));
+    localizacao_ = new BackupLocation(this);
+    LocCopia = localizacao_->LocCopia;
+    bLocCopia = localizacao_->bLocCopia;
     Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Cópias de:"));
     cVariaveis = named<QCheckBox>(Frame1, "cVariaveis", QStringLiteral("Ficheiro de Trabalho"));
     cUsers = named<QCheckBox>(Frame1, "cUsers", QStringLiteral("Ficheiro de Utilizadores"));
@@ -77,10 +71,6 @@ void fSegura::criarControlos()
 
 void fSegura::dispor()
 {
-    auto* local = new QHBoxLayout;
-    local->addWidget(LocCopia, 1);
-    local->addWidget(bLocCopia);
-
     auto* escolhas = new QVBoxLayout(Frame1);
     for (QCheckBox* caixa : {cVariaveis, cUsers, cGlobais})
         escolhas->addWidget(caixa);
@@ -92,7 +82,7 @@ void fSegura::dispor()
 
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(Label1);
-    janela->addLayout(local);
+    janela->addWidget(localizacao_);
     janela->addWidget(Frame1);
     janela->addWidget(Fita);
     janela->addWidget(lFicheiro);
@@ -102,8 +92,7 @@ void fSegura::dispor()
 
 void fSegura::Form_Load()
 {
-    const QString lido = LerIni(QStringLiteral("Configuracao"), QStringLiteral("uDriveSeg"),
-                                basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual));
+    const QString lido = BackupLocation::Remembered();
     LocCopia->setText(maintenance::shownLocation(lido.isEmpty() ? maintenance::programRoot() : lido));
 }
 
@@ -113,21 +102,6 @@ void fSegura::HabilitarControlos(bool habilitado)
     bCopiar->setEnabled(habilitado);
     bSair->setEnabled(habilitado);
     bLocCopia->setEnabled(habilitado);
-}
-
-void fSegura::bLocCopia_Click()
-{
-    const QString pasta = ModBrowse::ProcurarPasta(basFile::AcrescentarBarra(Arranque::DriveTrabalhoActual), this,
-                                                   QStringLiteral("Indique a localização:"));
-    if (pasta.trimmed().isEmpty())
-        return;
-    QString raiz;
-    if (!basFile::RaizCaminho(pasta, raiz)) {
-        msg::MsgBox(QStringLiteral("A drive seleccionada não parece válida..."), msg::Exclamation,
-                    QStringLiteral("Drive Inválida"));
-        return;
-    }
-    LocCopia->setText(maintenance::shownLocation(raiz));
 }
 
 void fSegura::bCopiar_Click()
@@ -173,7 +147,7 @@ void fSegura::Copiar()
                                        : Segura::CopiarParaDisco(local, lista, data, progresso);
         if (copiado) {
             Terminado();
-            GravarIni(QStringLiteral("Configuracao"), QStringLiteral("uDriveSeg"), local);
+            BackupLocation::Remember(local);
             msg::MsgBox(QStringLiteral("Cópia de Segurança efectuada com sucesso!..."), msg::Information, tituloCopia);
         }
         QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDialog>
 
+class BackupLocation;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -51,7 +52,6 @@ private:
     void dispor();
     void Form_Load();
     void HabilitarControlos(bool habilitado);
-    void bLocCopia_Click();
     void bCopiar_Click();
     void Copiar();
     void Cancelar();
@@ -60,6 +60,7 @@ private:
     bool Progresso(const archive::Progress& progresso);
     void Terminado();
 
+    BackupLocation* localizacao_;
     bool copiando_ = false;
     bool CopiaCancelada = false;
 };

@@ -7,11 +7,13 @@
 #include "app/common/Settings.h"
 #include "app/common/basFile.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
+#include "app/common/ui/NamedControl.h"
+#include "app/common/ui/TitlePicture.h"
+#include "app/common/ui/Twips.h"
 #include "app/mainwindow/CalculosPrincipal.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/Imagens.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "app/mainwindow/Twips.h"
 #include "app/start/Arranque.h"
 #include "app/start/Arranque_Personal.h"
 #include "controls/Bevel.h"
@@ -39,20 +41,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace {
+using ui::placed;
 
-template <typename T>
-T* criar(QWidget* dono, const char* nome, const QRect& lugar)
-{
-    T* controlo = new T(dono);
-    controlo->setObjectName(QString::fromLatin1(nome));
-    controlo->setGeometry(lugar);
-    return controlo;
-}
+namespace {
 
 QLabel* etiqueta(QWidget* dono, const char* nome, const QRect& lugar, const QString& texto)
 {
-    QLabel* l = criar<QLabel>(dono, nome, lugar);
+    QLabel* l = placed<QLabel>(dono, nome, lugar);
     l->setText(texto);
     l->adjustSize();
     return l;
@@ -219,14 +214,14 @@ void Principal::criarControlos()
     auto* fundo = new QWidget(this);
     fundo->setObjectName(QStringLiteral("Fundo"));
     setCentralWidget(fundo);
-    Logo_fundo = criar<QLabel>(fundo, "Logo_fundo", Twips::rect(0, 0, 3000, 1500));
-    Logo_fundo->setPixmap(Imagens::Titulo(Logo_fundo->size(), 28, false));
-    logo_pers = criar<QLabel>(fundo, "logo_pers", Twips::rect(0, 0, 3000, 3000));
+    Logo_fundo = placed<QLabel>(fundo, "Logo_fundo", Twips::rect(0, 0, 3000, 1500));
+    Logo_fundo->setPixmap(ui::titlePicture(Logo_fundo->size(), 28, false));
+    logo_pers = placed<QLabel>(fundo, "logo_pers", Twips::rect(0, 0, 3000, 3000));
     logo_pers->setAlignment(Qt::AlignCenter);
-    Bevel1 = criar<Bevel>(fundo, "Bevel1", Twips::rect(0, 0, 10860, 105));
+    Bevel1 = placed<Bevel>(fundo, "Bevel1", Twips::rect(0, 0, 10860, 105));
     Bevel1->setTipo(Bevel::Linha);
 
-    BevEstado = criar<Bevel>(fundo, "BevEstado", Twips::rect(0, 0, 2940, 1365));
+    BevEstado = placed<Bevel>(fundo, "BevEstado", Twips::rect(0, 0, 2940, 1365));
     BevEstado->setTipo(Bevel::Caixa);
     BevEstado->setEstilo(Bevel::Elevado);
     BevEstado->setFocusPolicy(Qt::StrongFocus);
@@ -243,9 +238,9 @@ void Principal::criarControlos()
                                 QStringLiteral("00-00-0000"));
     Label1_1 = etiqueta(BevEstado, "Label1_1", Twips::rect(270, 630, 1400, 240), QStringLiteral("Alimentação/Extras:"));
     UltRacao = etiqueta(BevEstado, "UltRacao", Twips::rect(1755, 630, 1100, 240), QStringLiteral("00-00-0000"));
-    bProcessar = criar<QPushButton>(BevEstado, "bProcessar", Twips::rect(255, 900, 2310, 285));
+    bProcessar = placed<QPushButton>(BevEstado, "bProcessar", Twips::rect(255, 900, 2310, 285));
     bProcessar->setText(QStringLiteral("Alimentação / Extras"));
-    pProcs = criar<QLabel>(BevEstado, "pProcs", Twips::rect(2655, 45, 225, 225));
+    pProcs = placed<QLabel>(BevEstado, "pProcs", Twips::rect(2655, 45, 225, 225));
     pProcs->setPixmap(Imagens::Ocupado(pProcs->width()));
     pProcs->hide();
     // The dates stand clear of their captions whatever the font.

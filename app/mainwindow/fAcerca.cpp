@@ -3,8 +3,9 @@
 #include "app/common/ProgramState.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/mainwindow/Imagens.h"
-#include "app/mainwindow/Twips.h"
+#include "app/common/ui/NamedControl.h"
+#include "app/common/ui/TitlePicture.h"
+#include "app/common/ui/Twips.h"
 #include "controls/Bevel.h"
 #include "users/login/fEntrada.h"
 
@@ -12,16 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+using ui::placed;
 
-template <typename T>
-T* criar(QWidget* dono, const char* nome, const QRect& lugar)
-{
-    T* controlo = new T(dono);
-    controlo->setObjectName(QString::fromLatin1(nome));
-    controlo->setGeometry(lugar);
-    return controlo;
-}
+namespace {
 
 // The version label keeps its right edge under the end of the rules.
 constexpr int kFimDasLinhas = 3150 + 3435;
@@ -48,13 +42,13 @@ QString fAcerca::TextoVersao(const schema::Version& versao)
 
 void fAcerca::criarControlos()
 {
-    Image2 = criar<QLabel>(this, "Image2", Twips::rect(315, 180, 2175, 2190));
-    Image2->setPixmap(Imagens::Titulo(Image2->size(), 22, true));
-    Image1 = criar<QLabel>(this, "Image1", Twips::rect(3060, 135, 2505, 780));
-    Image1->setPixmap(Imagens::Titulo(Image1->size(), 26, false));
-    Bevel1 = criar<Bevel>(this, "Bevel1", Twips::rect(3150, 1035, 3435, 60));
+    Image2 = placed<QLabel>(this, "Image2", Twips::rect(315, 180, 2175, 2190));
+    Image2->setPixmap(ui::titlePicture(Image2->size(), 22, true));
+    Image1 = placed<QLabel>(this, "Image1", Twips::rect(3060, 135, 2505, 780));
+    Image1->setPixmap(ui::titlePicture(Image1->size(), 26, false));
+    Bevel1 = placed<Bevel>(this, "Bevel1", Twips::rect(3150, 1035, 3435, 60));
     Bevel1->setTipo(Bevel::Linha);
-    lVersao = criar<QLabel>(this, "lVersao", Twips::rect(5670, 1125, 915, 240));
+    lVersao = placed<QLabel>(this, "lVersao", Twips::rect(5670, 1125, 915, 240));
     lVersao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lVersao->setAttribute(Qt::WA_TranslucentBackground);
     QFont letra = lVersao->font();
@@ -63,9 +57,9 @@ void fAcerca::criarControlos()
     lVersao->setFont(letra);
     lVersao->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     lVersao->setText(QStringLiteral("Versão 1.0"));
-    Bevel2 = criar<Bevel>(this, "Bevel2", Twips::rect(3150, 1395, 3435, 60));
+    Bevel2 = placed<Bevel>(this, "Bevel2", Twips::rect(3150, 1395, 3435, 60));
     Bevel2->setTipo(Bevel::Linha);
-    bOk = criar<QPushButton>(this, "bOk", Twips::rect(6030, 0, 555, 285));
+    bOk = placed<QPushButton>(this, "bOk", Twips::rect(6030, 0, 555, 285));
     bOk->setText(QStringLiteral("Ok"));
 }
 

@@ -5,6 +5,9 @@
 #include "app/common/Settings.h"
 #include "app/common/basFile.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
+#include "app/common/ui/NamedControl.h"
+#include "app/common/ui/TitlePicture.h"
+#include "app/common/ui/Twips.h"
 #include "data/schema/ProgramVersion.h"
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
@@ -14,46 +17,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
+using ui::placed;
+
 namespace {
-
-// Sizes are laid out in twips, as the window was designed.
-QRect twips(int left, int top, int width, int height)
-{
-    constexpr int perPixel = 15;
-    return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
-}
-
-template <typename T, typename... Args>
-T* make(QWidget* parent, const char* name, const QRect& place, Args&&... args)
-{
-    T* control = new T(std::forward<Args>(args)..., parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
-    return control;
-}
-
-// The program's name drawn as a picture of the given size.
-QPixmap namePicture(const QSize& size, int pointSize, bool framed)
-{
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (framed) {
-        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 3));
-        painter.drawEllipse(QRectF(picture.rect()).adjusted(3, 3, -3, -3));
-    }
-    QFont font(QStringLiteral("Liberation Sans"), pointSize, QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.drawText(picture.rect(), Qt::AlignCenter, Arranque::TituloPrograma());
-    return picture;
-}
 
 QString usersFile(const QString& drive)
 {
@@ -67,7 +36,7 @@ fEntrada::fEntrada(QWidget* parent)
 {
     setObjectName(QStringLiteral("fEntrada"));
     setWindowTitle(Arranque::TituloPrograma());
-    setFixedSize(twips(0, 0, 6600, 2535).size());
+    setFixedSize(Twips::rect(0, 0, 6600, 2535).size());
     // The layout was drawn for a small 8-point face.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     criarControlos();
@@ -79,25 +48,25 @@ fEntrada::fEntrada(QWidget* parent)
 
 void fEntrada::criarControlos()
 {
-    Image2 = make<QLabel>(this, "Image2", twips(315, 135, 2175, 2190));
-    Image2->setPixmap(namePicture(Image2->size(), 22, true));
-    Image1 = make<QLabel>(this, "Image1", twips(3060, 225, 2505, 780));
-    Image1->setPixmap(namePicture(Image1->size(), 30, false));
-    Bevel2 = make<QFrame>(this, "Bevel2", twips(3150, 1170, 3435, 60));
+    Image2 = placed<QLabel>(this, "Image2", Twips::rect(315, 135, 2175, 2190));
+    Image2->setPixmap(ui::titlePicture(Image2->size(), 22, true));
+    Image1 = placed<QLabel>(this, "Image1", Twips::rect(3060, 225, 2505, 780));
+    Image1->setPixmap(ui::titlePicture(Image1->size(), 30, false));
+    Bevel2 = placed<QFrame>(this, "Bevel2", Twips::rect(3150, 1170, 3435, 60));
     Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    lVersao = make<QLabel>(this, "lVersao", twips(3150, 1260, 3435, 240), QStringLiteral("Versão 1.0"));
+    lVersao = placed<QLabel>(this, "lVersao", Twips::rect(3150, 1260, 3435, 240), QStringLiteral("Versão 1.0"));
     lVersao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lVersao->font();
     bold.setBold(true);
     lVersao->setFont(bold);
     lVersao->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
-    Label1_0 = make<QLabel>(this, "Label1_0", twips(3150, 1845, 900, 240), QStringLiteral("Utilizador:"));
-    NomeUser = make<QLineEdit>(this, "NomeUser", twips(4050, 1800, 1500, 285));
-    Label1_1 = make<QLabel>(this, "Label1_1", twips(3150, 2160, 900, 240), QStringLiteral("Password:"));
-    Senha = make<QLineEdit>(this, "Senha", twips(4050, 2115, 1500, 285));
+    Label1_0 = placed<QLabel>(this, "Label1_0", Twips::rect(3150, 1845, 900, 240), QStringLiteral("Utilizador:"));
+    NomeUser = placed<QLineEdit>(this, "NomeUser", Twips::rect(4050, 1800, 1500, 285));
+    Label1_1 = placed<QLabel>(this, "Label1_1", Twips::rect(3150, 2160, 900, 240), QStringLiteral("Password:"));
+    Senha = placed<QLineEdit>(this, "Senha", Twips::rect(4050, 2115, 1500, 285));
     Senha->setEchoMode(QLineEdit::Password);
-    bEntrar = make<QPushButton>(this, "bEntrar", twips(5625, 1800, 870, 285), QStringLiteral("Entrar >>"));
-    bCancelar = make<QPushButton>(this, "bCancelar", twips(5625, 2115, 870, 285), QStringLiteral("Cancelar"));
+    bEntrar = placed<QPushButton>(this, "bEntrar", Twips::rect(5625, 1800, 870, 285), QStringLiteral("Entrar >>"));
+    bCancelar = placed<QPushButton>(this, "bCancelar", Twips::rect(5625, 2115, 870, 285), QStringLiteral("Cancelar"));
     for (QLineEdit* box : {NomeUser, Senha}) {
         box->setMaxLength(20);
         box->installEventFilter(this);

@@ -2,10 +2,10 @@
 
 #include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
+#include "app/common/ui/Twips.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "app/mainwindow/Twips.h"
 #include "controls/Bevel.h"
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "data/schema/MenuCommands.h"

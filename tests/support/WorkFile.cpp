@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 int noteRead(void* read, int action, const char* table, const char*, const char*, const char*)
@@ -50,9 +52,24 @@ QStringList WorkFile::rows(const QString& sql, const QVariantList& params)
     return result;
 }
 
+void WorkFile::runSteps(std::initializer_list<Step> steps)
+{
+    int number = 0;
+    for (Step step : steps)
+        EXPECT_TRUE(step(DBase)) << "step " << ++number << " of " << steps.size();
+}
+
 QString WorkFile::layout(const QString& table)
 {
     return schema::tableDump(db::tableDef(DBase, table));
+}
+
+QStringList WorkFile::fieldNames(const QString& table)
+{
+    QStringList names;
+    for (const db::Field& field : db::tableDef(DBase, table).fields)
+        names << field.name;
+    return names;
 }
 
 bool WorkFile::exists(const QString& table)

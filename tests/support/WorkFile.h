@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class WorkFile {
     // Before the connection, so that the folder outlives it.
@@ -26,7 +27,13 @@ public:
     // Each row as its values joined by "|", Null as "<null>".
     QStringList rows(const QString& sql, const QVariantList& params = {});
 
+    // A structure step: true when it did its work or found it done.
+    using Step = bool (*)(const db::Database&);
+    // Runs the steps in order on the file; each must answer true.
+    void runSteps(std::initializer_list<Step> steps);
+
     QString layout(const QString& table);
+    QStringList fieldNames(const QString& table);
     bool exists(const QString& table);
 
     // The structure and every row of every table.

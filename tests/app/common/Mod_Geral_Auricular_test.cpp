@@ -1,15 +1,12 @@
 #include "app/common/Mod_Geral_Auricular.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDataFolder.h"
 
 namespace {
 
@@ -73,16 +70,9 @@ TEST(CalcularCD, ExtremeGroupsGiveADigit)
 
 class ValidacaoCDActivaTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("Lumbrexo/HXR"));
-        previous = Arranque::DriveTrabalhoActual;
-        Arranque::DriveTrabalhoActual = dir.path();
-    }
-    void TearDown() override { Arranque::DriveTrabalhoActual = previous; }
+    void SetUp() override { pasta.makeCurrent(); }
 
-    QTemporaryDir dir;
-    QString previous;
+    TestDataFolder pasta{TestDataFolder::EmptyFolder};
     ScriptedMessages messages;  // none expected
 };
 

@@ -2,12 +2,13 @@
 
 #include "app/common/ProgramState.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDataFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,12 @@ protected:
     void SetUp() override
     {
         QCoreApplication::setApplicationName(QStringLiteral("HXR"));
-        Arranque::DriveTrabalhoActual = drive.path();
-        ASSERT_TRUE(QDir(drive.path()).mkpath(QStringLiteral("Lumbrexo/HXR")));
+        Arranque::DriveTrabalhoActual = drive.location();
     }
 
-    QString dataFile(const QString& name) const { return drive.path() + QStringLiteral("/Lumbrexo/HXR/") + name; }
+    QString dataFile(const QString& name) const { return drive.file(name); }
 
-    static void writeBytes(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    static QByteArray readBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir drive;
+    TestDataFolder drive{TestDataFolder::EmptyFolder};
 };
 
 struct PathCase {
@@ -63,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Drives, CaminhoIniTest,
 TEST_F(SettingsTest, GravarIniWritesWhatLerIniReads)
 {
     GravarIni(QStringLiteral("Configuracao"), QStringLiteral("IntervaloPartos"), QStringLiteral("280"));
-    EXPECT_EQ(readBytes(dataFile(QStringLiteral("HXR.ini"))), QByteArray("[Configuracao]\r\nIntervaloPartos=280\r\n"));
+    EXPECT_EQ(testfiles::readFile(dataFile(QStringLiteral("HXR.ini"))), QByteArray("[Configuracao]\r\nIntervaloPartos=280\r\n"));
     EXPECT_EQ(LerIni(QStringLiteral("CONFIGURACAO"), QStringLiteral("intervalopartos"), QStringLiteral("0")),
               QStringLiteral("280"));
     EXPECT_EQ(LerIni(QStringLiteral("Configuracao"), QStringLiteral("IdadeParir"), QStringLiteral("15")),
@@ -72,7 +59,7 @@ TEST_F(SettingsTest, GravarIniWritesWhatLerIniReads)
 
 TEST_F(SettingsTest, LerIniGivesAtMost254Characters)
 {
-    writeBytes(dataFile(QStringLiteral("HXR.ini")), "[Personal]\r\nLogotipo=" + QByteArray(300, 'x') + "\r\n");
+    testfiles::writeFile(dataFile(QStringLiteral("HXR.ini")), "[Personal]\r\nLogotipo=" + QByteArray(300, 'x') + "\r\n");
     EXPECT_EQ(LerIni(QStringLiteral("Personal"), QStringLiteral("Logotipo"), QString()), QString(254, u'x'));
 }
 
@@ -88,7 +75,7 @@ const QString kWriteError = QStringLiteral("Impossível escrever dados em\r\nVal
 
 TEST_F(SettingsTest, GravarIniReportsAMissingDataFolder)
 {
-    Arranque::DriveTrabalhoActual = drive.filePath(QStringLiteral("outra"));
+    Arranque::DriveTrabalhoActual = drive.location() + QStringLiteral("/outra");
     ScriptedMessages messages;
     messages.expect(kWriteError).exactly().withTitle(QStringLiteral("Erro de escrita")).withStyle(msg::OKOnly);
     GravarIni(QStringLiteral("Configuracao"), QStringLiteral("ValidarCD"), QStringLiteral("0"));
@@ -101,11 +88,11 @@ TEST_F(SettingsTest, GravarIniReportsAFailedWriteAndKeepsTheFile)
 {
     QCoreApplication::setApplicationName(QString(251, u'n'));
     const QByteArray original = "[Configuracao]\r\nValidarCD=1\r\n";
-    writeBytes(CaminhoIni(), original);
+    testfiles::writeFile(CaminhoIni(), original);
     ScriptedMessages messages;
     messages.expect(kWriteError).exactly().withTitle(QStringLiteral("Erro de escrita")).withStyle(msg::OKOnly);
     GravarIni(QStringLiteral("Configuracao"), QStringLiteral("ValidarCD"), QStringLiteral("0"));
-    EXPECT_EQ(readBytes(CaminhoIni()), original);
+    EXPECT_EQ(testfiles::readFile(CaminhoIni()), original);
 }
 
 TEST_F(SettingsTest, GravarSettingStoresWhatLerSettingReads)

@@ -5,9 +5,9 @@
 #include "platform/db/Connection.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,13 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 void expectQuestion(ScriptedMessages& messages, msg::Answer answer)
 {
@@ -97,8 +90,8 @@ TEST_F(CompactarTest, KeepsEveryRowShrinksTheFileAndReopensAll)
 TEST_F(CompactarTest, AFileHeldByAnotherConnectionStopsTheRunThere)
 {
     fillWorkFile();
-    const QByteArray users = digest(dataFile("Users.db"));
-    const QByteArray globals = digest(dataFile("Globais.db"));
+    const QByteArray users = testfiles::digest(dataFile("Users.db"));
+    const QByteArray globals = testfiles::digest(dataFile("Globais.db"));
     db::Connection other;
     other.open(dataFile("Users.db"));
 
@@ -113,16 +106,16 @@ TEST_F(CompactarTest, AFileHeldByAnotherConnectionStopsTheRunThere)
     EXPECT_NE(window.pTamV->text(), "0") << "the work file before it was compacted";
     EXPECT_EQ(window.pTamU->text(), "0");
     EXPECT_EQ(window.pTamG->text(), "0");
-    EXPECT_EQ(digest(dataFile("Users.db")), users);
-    EXPECT_EQ(digest(dataFile("Globais.db")), globals);
+    EXPECT_EQ(testfiles::digest(dataFile("Users.db")), users);
+    EXPECT_EQ(testfiles::digest(dataFile("Globais.db")), globals);
     EXPECT_TRUE(allOpen());
     EXPECT_EQ(scalar("SELECT count(*) FROM Linhas").toInt(), 10000);
 }
 
 TEST_F(CompactarTest, OnlyTheTickedFileIsCompactedAndAllThreeReopen)
 {
-    const QByteArray work = digest(dataFile("HXR.db"));
-    const QByteArray users = digest(dataFile("Users.db"));
+    const QByteArray work = testfiles::digest(dataFile("HXR.db"));
+    const QByteArray users = testfiles::digest(dataFile("Users.db"));
     fCompactar window;
     window.cVariaveis->setChecked(false);
     window.cUsers->setChecked(false);
@@ -135,13 +128,13 @@ TEST_F(CompactarTest, OnlyTheTickedFileIsCompactedAndAllThreeReopen)
     EXPECT_GT(window.pTamG->text().toInt(), 0);
     EXPECT_TRUE(allOpen());
     Arranque::Dados().close();
-    EXPECT_EQ(digest(dataFile("HXR.db")), work);
-    EXPECT_EQ(digest(dataFile("Users.db")), users);
+    EXPECT_EQ(testfiles::digest(dataFile("HXR.db")), work);
+    EXPECT_EQ(testfiles::digest(dataFile("Users.db")), users);
 }
 
 TEST_F(CompactarTest, NothingHappensWithoutATickOrAYes)
 {
-    const QByteArray work = digest(dataFile("HXR.db"));
+    const QByteArray work = testfiles::digest(dataFile("HXR.db"));
     fCompactar window;
     {
         ScriptedMessages none;
@@ -157,5 +150,5 @@ TEST_F(CompactarTest, NothingHappensWithoutATickOrAYes)
     EXPECT_TRUE(window.bConfirmar->isEnabled());
     EXPECT_TRUE(allOpen());
     Arranque::Dados().close();
-    EXPECT_EQ(digest(dataFile("HXR.db")), work);
+    EXPECT_EQ(testfiles::digest(dataFile("HXR.db")), work);
 }

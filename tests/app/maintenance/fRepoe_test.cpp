@@ -10,10 +10,9 @@
 #include "platform/zip/ZipWriter.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -21,14 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 QStringList texts(const QTreeWidgetItem* parent)
 {
@@ -45,16 +36,6 @@ QTreeWidgetItem* child(QTreeWidgetItem* parent, const QString& text)
             return parent->child(i);
     }
     return nullptr;
-}
-
-QStringList filesUnder(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 void expectSuccess(ScriptedMessages& messages)
@@ -197,9 +178,9 @@ TEST_F(RepoeTest, StoredPathsNeverLeaveTheDataFolder)
     QDir().mkpath(segura());
     ASSERT_TRUE(archive::writeArchive(segura() + "HXR_2007-03-05.SEG", entries).ok());
     execute("UPDATE users.Marca SET v = 'depois';");
-    const QStringList before = filesUnder(temp.path());
-    const QByteArray work = digest(dataFile("HXR.db"));
-    const QByteArray globals = digest(dataFile("Globais.db"));
+    const QStringList before = testfiles::filesUnder(temp.path());
+    const QByteArray work = testfiles::digest(dataFile("HXR.db"));
+    const QByteArray globals = testfiles::digest(dataFile("Globais.db"));
 
     fRepoe window;
     window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -212,9 +193,9 @@ TEST_F(RepoeTest, StoredPathsNeverLeaveTheDataFolder)
 
     EXPECT_EQ(marca("users"), "copiado");
     Arranque::Dados().close();
-    EXPECT_EQ(filesUnder(temp.path()), before) << "no file was added anywhere";
-    EXPECT_EQ(digest(dataFile("HXR.db")), work);
-    EXPECT_EQ(digest(dataFile("Globais.db")), globals);
+    EXPECT_EQ(testfiles::filesUnder(temp.path()), before) << "no file was added anywhere";
+    EXPECT_EQ(testfiles::digest(dataFile("HXR.db")), work);
+    EXPECT_EQ(testfiles::digest(dataFile("Globais.db")), globals);
     EXPECT_FALSE(QFile::exists("/Users.db"));
 }
 
@@ -225,7 +206,7 @@ TEST_F(RepoeTest, ARestoredFileThatDoesNotOpenGivesWayToTheOldOne)
     ASSERT_TRUE(archive::writeArchive(segura() + "HXR_2007-03-05.SEG", {{broken, "Lumbrexo/HXR/Users.db"}}).ok());
     execute("UPDATE users.Marca SET v = 'actual';");
     Arranque::Dados().close();
-    const QByteArray users = digest(dataFile("Users.db"));
+    const QByteArray users = testfiles::digest(dataFile("Users.db"));
     ASSERT_TRUE(Arranque::AbrirBasesDados(location));
 
     fRepoe window;
@@ -237,7 +218,7 @@ TEST_F(RepoeTest, ARestoredFileThatDoesNotOpenGivesWayToTheOldOne)
     ASSERT_TRUE(allOpen()) << "the files are reopened after a failure too";
     EXPECT_EQ(marca("users"), "actual");
     Arranque::Dados().close();
-    EXPECT_EQ(digest(dataFile("Users.db")), users);
+    EXPECT_EQ(testfiles::digest(dataFile("Users.db")), users);
     EXPECT_FALSE(QFile::exists(dataFile("Users.db.ANT")));
 }
 

@@ -44,25 +44,18 @@ protected:
         StartFixture::TearDown();
     }
 
-    // True when the start ended the program, false when it left it running.
-    static bool runMain()
+    // True when the step ended the program, false when it left it running.
+    static bool endsTheProgram(void (*step)())
     {
         try {
-            Arranque::Main();
+            step();
             return false;
         } catch (const Ended&) {
             return true;
         }
     }
-    static bool endProgram()
-    {
-        try {
-            Arranque::TerminarAplicacao();
-            return false;
-        } catch (const Ended&) {
-            return true;
-        }
-    }
+    static bool runMain() { return endsTheProgram(Arranque::Main); }
+    static bool endProgram() { return endsTheProgram(Arranque::TerminarAplicacao); }
 
     QString iniFile() const { return file(QCoreApplication::applicationName() + QStringLiteral(".ini")); }
     // The notice has been shown on this data folder.

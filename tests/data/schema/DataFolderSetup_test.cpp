@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,6 @@ QString golden(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-QByteArray bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class DataFolderSetup : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -46,7 +41,7 @@ protected:
     {
         std::map<QString, QByteArray> files;
         for (const char* f : {"Globais.db", "Bases/HXR.db", "Bases/Users.db"})
-            files[f] = bytes(file(f));
+            files[f] = testfiles::readFile(file(f));
         return files;
     }
 
@@ -127,8 +122,8 @@ TEST_F(DataFolderSetup, NeverOverwritesAFileThatIsThere)
 
     EXPECT_EQ(result.created, QStringList{file("Bases/HXR.db")});
     EXPECT_EQ(result.kept, QStringList({file("Globais.db"), file("Bases/Users.db")}));
-    EXPECT_EQ(bytes(file("Globais.db")), "ficheiro do utilizador");
-    EXPECT_EQ(bytes(file("Bases/Users.db")), "ficheiro do utilizador");
+    EXPECT_EQ(testfiles::readFile(file("Globais.db")), "ficheiro do utilizador");
+    EXPECT_EQ(testfiles::readFile(file("Bases/Users.db")), "ficheiro do utilizador");
 }
 
 TEST_F(DataFolderSetup, EveryFileCarriesTheProgramsVersion)

@@ -14,9 +14,9 @@ class TabelaGuiasIniciaisTest : public ::testing::Test {
 protected:
     void runAll()
     {
-        EXPECT_TRUE(AdicionarTabelaGuiasIniciais(w.DBase));
-        EXPECT_TRUE(AdicionarCamposGuiasIniciaisNomePaiInseminacao(w.DBase));
-        EXPECT_TRUE(AdicionarCampoGuiasIniciaisNomeMae(w.DBase));
+        w.runSteps({AdicionarTabelaGuiasIniciais,
+                    AdicionarCamposGuiasIniciaisNomePaiInseminacao,
+                    AdicionarCampoGuiasIniciaisNomeMae});
     }
 
     // The table as the first releases had it, with two entries.

@@ -23,9 +23,9 @@ protected:
 
     void runAll()
     {
-        EXPECT_TRUE(AdicionarTabelaAnimaisAcumAuto(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaAnimaisAcumLanc(w.DBase));
-        EXPECT_TRUE(AdicionarTabelasListagens(w.DBase));
+        w.runSteps({AdicionarTabelaAnimaisAcumAuto,
+                    AdicionarTabelaAnimaisAcumLanc,
+                    AdicionarTabelasListagens});
     }
 
     void calculation(const QString& tag, const QString& holding, const QString& day, double peso,

@@ -12,14 +12,6 @@ using namespace mod_VerEstruturas;
 
 namespace {
 
-QStringList fieldNames(WorkFile& f, const QString& table)
-{
-    QStringList names;
-    for (const db::Field& field : db::tableDef(f.DBase, table).fields)
-        names << field.name;
-    return names;
-}
-
 QString property(WorkFile& f, const QString& table)
 {
     return db::tableProperty(f.DBase, table, "ModeloB").value_or("<none>");
@@ -87,12 +79,12 @@ TEST(TabelasGuias, OlderDeclarationsTakeTheModelBLayoutAndOccurrenceCodes)
                   QStringList(l.expected))
             << l.numero << " " << l.linha;
     EXPECT_EQ(f.rows("SELECT DISTINCT TipoB FROM Guias255"), QStringList({"0"}));
-    EXPECT_EQ(fieldNames(f, "Guias255L"),
+    EXPECT_EQ(f.fieldNames("Guias255L"),
               QStringList({"Numero", "Linha", "Auricular", "DtNascimento", "Sexo", "Raca",
                            "AuricularMae", "AuricularPai", "Aptidao", "TipoMovimento",
                            "TipoNascimento", "TipoParto", "Cor", "Obs", "Peso", "TE", "Dadora",
                            "DtOcorrencia", "Ocorrencia"}));
-    EXPECT_EQ(fieldNames(f, "Guias255"),
+    EXPECT_EQ(f.fieldNames("Guias255"),
               QStringList({"Numero", "DtEmissao", "Proprietario", "Exploracao", "DtPeriodoInf",
                            "DtPeriodoSup", "Impressa", "TipoB"}));
     const db::TableDef after = db::tableDef(f.DBase, "Guias255L");
@@ -228,8 +220,8 @@ TEST(TabelasGuias, ExitGuideAndLineFieldsAreAddedOnlyWhereMissing)
     AdicionarCamposGuias253GuiaSaida(f.DBase);
     AdicionarCamposGuias253LPesoPrecoParque(f.DBase);
 
-    EXPECT_EQ(fieldNames(f, "Guias253").mid(15), QStringList({"GuiaSaida", "DtGuiaSaida"}));
-    EXPECT_EQ(fieldNames(f, "Guias253L").mid(4),
+    EXPECT_EQ(f.fieldNames("Guias253").mid(15), QStringList({"GuiaSaida", "DtGuiaSaida"}));
+    EXPECT_EQ(f.fieldNames("Guias253L").mid(4),
               QStringList({"PrecoKg", "PesoVivo", "ParqueSaida"}));
     EXPECT_EQ(db::tableDef(f.DBase, "Guias253L").field("ParqueSaida")->type, db::FieldType::Long);
 }

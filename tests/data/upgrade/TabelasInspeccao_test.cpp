@@ -14,9 +14,7 @@ class TabelasInspeccaoTest : public ::testing::Test {
 protected:
     void runAll()
     {
-        EXPECT_TRUE(AdicionarTabelaLivrosCont(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaLivrosCont1(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaExploracoesAlt(w.DBase));
+        w.runSteps({AdicionarTabelaLivrosCont, AdicionarTabelaLivrosCont1, AdicionarTabelaExploracoesAlt});
     }
 
     WorkFile w;

@@ -35,13 +35,13 @@ protected:
     // The book steps in the order of the sequence.
     void runAll()
     {
-        EXPECT_TRUE(AdicionarCampoLivrosLinhaEliminadaMotivo(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaLivrosHST(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaLivrosAltHST(w.DBase));
-        EXPECT_TRUE(AdicionarCampoLivrosLinhaEliminadaUser(w.DBase));
-        EXPECT_TRUE(AdicionarCampoLivrosLinhaEliminadaDt(w.DBase));
-        EXPECT_TRUE(AdicionarIndicesLivrosDocumentos(w.DBase));
-        EXPECT_TRUE(AdicionarIndicesLivrosHstDocumentos(w.DBase));
+        w.runSteps({AdicionarCampoLivrosLinhaEliminadaMotivo,
+                    AdicionarTabelaLivrosHST,
+                    AdicionarTabelaLivrosAltHST,
+                    AdicionarCampoLivrosLinhaEliminadaUser,
+                    AdicionarCampoLivrosLinhaEliminadaDt,
+                    AdicionarIndicesLivrosDocumentos,
+                    AdicionarIndicesLivrosHstDocumentos});
     }
 
     // A table's fields from `LinhaEliminada` on, then its last two indexes.

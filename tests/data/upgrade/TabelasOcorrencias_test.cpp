@@ -56,9 +56,9 @@ protected:
 
     void runAll()
     {
-        EXPECT_TRUE(AdicionarTabelaTbOcorrencias(w.DBase));
-        EXPECT_TRUE(CriarAnimaisOcorrencias(w.DBase));
-        EXPECT_TRUE(AdicionarOcorrenciaMorteExploracao(w.DBase));
+        w.runSteps({AdicionarTabelaTbOcorrencias,
+                    CriarAnimaisOcorrencias,
+                    AdicionarOcorrenciaMorteExploracao});
     }
 
     static QString shortDate(int y, int m, int d)

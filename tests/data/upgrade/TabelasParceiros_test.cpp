@@ -31,14 +31,6 @@ void makePartners(WorkFile& f)
         db::createTable(f.DBase, schema::baseTable(table));
 }
 
-QStringList fieldNames(WorkFile& f, const QString& table)
-{
-    QStringList names;
-    for (const db::Field& field : db::tableDef(f.DBase, table).fields)
-        names << field.name;
-    return names;
-}
-
 }  // namespace
 
 TEST(TabelasParceiros, PostalCodeIsWrittenOutWithItsPlaceName)
@@ -95,7 +87,7 @@ TEST(TabelasParceiros, MarksAndCodesWidenKeepingEveryValue)
     EXPECT_EQ(f.rows("SELECT Numero, Marca FROM Clientes ORDER BY Numero"),
               QStringList({"1|ABC12345", "2|<null>", "3|"}));
     // The mark is made again after the table's fields, before the added ones.
-    EXPECT_EQ(fieldNames(f, "Fornecedores").mid(12), QStringList({"Obs", "Marca", "CPOInt", "Pais"}));
+    EXPECT_EQ(f.fieldNames("Fornecedores").mid(12), QStringList({"Obs", "Marca", "CPOInt", "Pais"}));
 
     const db::TableDef matadouros = db::tableDef(f.DBase, "Matadouros");
     EXPECT_EQ(matadouros.fields.first().name, "Codigo");

@@ -14,10 +14,10 @@ class TabelasRebanhoTest : public ::testing::Test {
 protected:
     void runAll()
     {
-        EXPECT_TRUE(AdicionarTabelaReidentificacoes(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaAnimaisRetencoes(w.DBase));
-        EXPECT_TRUE(AdicionarCampoAnimaisRetencoesInicio(w.DBase));
-        EXPECT_TRUE(AdicionarTabelaAnimaisPesagens(w.DBase));
+        w.runSteps({AdicionarTabelaReidentificacoes,
+                    AdicionarTabelaAnimaisRetencoes,
+                    AdicionarCampoAnimaisRetencoesInicio,
+                    AdicionarTabelaAnimaisPesagens});
     }
 
     void insertRetention(int owner, const QString& tag, int year, const QVariant& end)

@@ -5,6 +5,8 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Workspace.h"
+#include "tests/support/ErrorNumber.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-int errorOf(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class CompactTest : public ::testing::Test {
 protected:
@@ -120,12 +106,12 @@ TEST_F(CompactTest, IsRefusedWhileAConnectionHoldsTheFile)
     makeFile(path, 100);
     const QString users = dir.filePath("Users.db");
     makeFile(users, 10);
-    const QByteArray bytes = bytesOf(path);
-    const QByteArray usersBytes = bytesOf(users);
+    const QByteArray bytes = testfiles::readFile(path);
+    const QByteArray usersBytes = testfiles::readFile(users);
     {
         db::Connection other;
         other.open(path);
-        EXPECT_EQ(errorOf([&] { db::compactFile(path); }), db::ErrFileInUse);
+        EXPECT_EQ(errorNumberOf([&] { db::compactFile(path); }), db::ErrFileInUse);
     }
     {
         // Attached to another file's connection it is just as much in use.
@@ -134,12 +120,12 @@ TEST_F(CompactTest, IsRefusedWhileAConnectionHoldsTheFile)
         db::Workspace ws;
         ws.openWork(work);
         ws.attach(db::Workspace::Users, users);
-        EXPECT_EQ(errorOf([&] { db::compactFile(users); }), db::ErrFileInUse);
+        EXPECT_EQ(errorNumberOf([&] { db::compactFile(users); }), db::ErrFileInUse);
     }
-    EXPECT_EQ(bytesOf(path), bytes);
-    EXPECT_EQ(bytesOf(users), usersBytes);
+    EXPECT_EQ(testfiles::readFile(path), bytes);
+    EXPECT_EQ(testfiles::readFile(users), usersBytes);
     EXPECT_FALSE(QFile::exists(temporary()));
-    EXPECT_EQ(errorOf([&] { db::compactFile(path); }), 0);  // free again
+    EXPECT_EQ(errorNumberOf([&] { db::compactFile(path); }), 0);  // free again
 }
 
 TEST_F(CompactTest, ALeftoverCopyIsReplaced)
@@ -188,12 +174,12 @@ TEST_F(CompactTest, AFailureLeavesTheOriginalUntouched)
         makeFile(file, 20);
         c.spoil(file, copy);
         const bool existed = QFile::exists(file);
-        const QByteArray bytes = bytesOf(file);
+        const QByteArray bytes = testfiles::readFile(file);
 
-        EXPECT_EQ(errorOf([&] { db::compactFile(file); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { db::compactFile(file); }), c.error);
 
         EXPECT_EQ(QFile::exists(file), existed);
-        EXPECT_EQ(bytesOf(file), bytes);
+        EXPECT_EQ(testfiles::readFile(file), bytes);
         EXPECT_FALSE(QFileInfo(copy).isFile());
     }
 }
@@ -231,20 +217,20 @@ TEST_F(CompactTest, AKilledCompactionLeavesTheOldFileOrTheWholeCopy)
 TEST_F(CompactTest, CompactIntoANewFileLeavesTheSource)
 {
     makeFile(path, 100);
-    const QByteArray bytes = bytesOf(path);
+    const QByteArray bytes = testfiles::readFile(path);
     const QString target = dir.filePath("Copia.db");
 
     db::compactInto(path, target);
     EXPECT_EQ(contents(target), contents(path));
-    EXPECT_EQ(bytesOf(path), bytes);
+    EXPECT_EQ(testfiles::readFile(path), bytes);
 
-    const QByteArray targetBytes = bytesOf(target);
-    EXPECT_EQ(errorOf([&] { db::compactInto(path, target); }), db::ErrInvalidArgument);
-    EXPECT_EQ(bytesOf(target), targetBytes);
+    const QByteArray targetBytes = testfiles::readFile(target);
+    EXPECT_EQ(errorNumberOf([&] { db::compactInto(path, target); }), db::ErrInvalidArgument);
+    EXPECT_EQ(testfiles::readFile(target), targetBytes);
 
     const db::ExclusiveUse held(path);
     ASSERT_TRUE(held.ok());
-    EXPECT_EQ(errorOf([&] { db::compactInto(path, dir.filePath("Outra.db")); }), db::ErrFileInUse);
+    EXPECT_EQ(errorNumberOf([&] { db::compactInto(path, dir.filePath("Outra.db")); }), db::ErrFileInUse);
     EXPECT_FALSE(QFile::exists(dir.filePath("Outra.db")));
 }
 

@@ -4,12 +4,11 @@
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
-#include <functional>
 
 namespace {
 
@@ -104,16 +103,6 @@ protected:
     db::Database db{connection};
 };
 
-int errorNumber(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 // The program's own test of a readable current record.
 bool hasCurrentRecord(const Recordset& rs)
 {
@@ -205,19 +194,19 @@ TEST_F(RecordsetTest, SeekMisuseIsRefused)
     addFourHoldings();
     Recordset table = Recordset::openTable(db, "Exploracoes");
     // No index chosen yet.
-    EXPECT_EQ(errorNumber([&] { table.seek("=", {1, "A1"}); }), db::ErrInvalidArgument);
-    EXPECT_EQ(errorNumber([&] { table.setIndex("iNada"); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { table.seek("=", {1, "A1"}); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { table.setIndex("iNada"); }), db::ErrItemNotFound);
     table.setIndex("PrimaryKey");
-    EXPECT_EQ(errorNumber([&] { table.seek("<>", {1, "A1"}); }), db::ErrInvalidArgument);
-    EXPECT_EQ(errorNumber([&] { table.seek("=", {1, "A1", 3}); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { table.seek("<>", {1, "A1"}); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { table.seek("=", {1, "A1", 3}); }), db::ErrInvalidArgument);
     Recordset dynaset = Recordset::openDynaset(db, "SELECT * FROM Exploracoes");
-    EXPECT_EQ(errorNumber([&] { dynaset.seek("=", {1, "A1"}); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { dynaset.seek("=", {1, "A1"}); }), db::ErrInvalidArgument);
 }
 
 TEST_F(RecordsetTest, MissingTableIsReported)
 {
-    EXPECT_EQ(errorNumber([&] { Recordset::openTable(db, "Nada"); }), db::ErrTableNotFound);
-    EXPECT_NE(errorNumber([&] { Recordset::openSnapshot(db, "SELECT * FROM Nada"); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { Recordset::openTable(db, "Nada"); }), db::ErrTableNotFound);
+    EXPECT_NE(errorNumberOf([&] { Recordset::openSnapshot(db, "SELECT * FROM Nada"); }), 0);
 }
 
 // --- Moves, for every kind ------------------------------------------------------
@@ -272,8 +261,8 @@ TEST_P(RecordsetKindTest, MovesStopAtBothEnds)
     EXPECT_TRUE(rs.bof());
     EXPECT_FALSE(rs.eof());
     EXPECT_EQ(rs.absolutePosition(), -1);
-    EXPECT_EQ(errorNumber([&] { rs.value("Area"); }), db::ErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.movePrevious(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.value("Area"); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.movePrevious(); }), db::ErrNoCurrentRecord);
     rs.moveNext();
     EXPECT_EQ(markOf(rs), "1/A1");
 
@@ -283,7 +272,7 @@ TEST_P(RecordsetKindTest, MovesStopAtBothEnds)
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_FALSE(rs.bof());
-    EXPECT_EQ(errorNumber([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
     EXPECT_DOUBLE_EQ(rs.percentPosition(), 100.0);
 
     rs.move(-2);
@@ -300,7 +289,7 @@ TEST_P(RecordsetKindTest, MovesStopAtBothEnds)
     rs.setAbsolutePosition(1);
     EXPECT_EQ(markOf(rs), "1/B2");
     EXPECT_DOUBLE_EQ(rs.percentPosition(), 25.0);
-    EXPECT_EQ(errorNumber([&] { rs.setAbsolutePosition(4); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { rs.setAbsolutePosition(4); }), db::ErrInvalidArgument);
     EXPECT_EQ(rs.recordCount(), 4);
 }
 
@@ -311,11 +300,11 @@ TEST_P(RecordsetKindTest, EmptySetIsAtBothEnds)
     EXPECT_TRUE(rs.eof());
     EXPECT_TRUE(rs.bof());
     EXPECT_FALSE(hasCurrentRecord(rs));
-    EXPECT_EQ(errorNumber([&] { rs.moveFirst(); }), db::ErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.moveLast(); }), db::ErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.value("Area"); }), db::ErrNoCurrentRecord);
-    EXPECT_EQ(errorNumber([&] { rs.bookmark(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.moveFirst(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.moveLast(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.value("Area"); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.bookmark(); }), db::ErrNoCurrentRecord);
     EXPECT_FALSE(rs.findFirst("Area > ?", {0}));
     EXPECT_EQ(rs.fieldNames(),
               QStringList({"Proprietario", "Exploracao", "Designacao", "Area", "Inicio"}));
@@ -335,7 +324,7 @@ TEST_P(RecordsetKindTest, FieldsByNameWithoutRegardToCase)
     EXPECT_EQ(rs.dateValue("inicio"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     EXPECT_TRUE(rs.hasField("exploracao"));
     EXPECT_FALSE(rs.hasField("Nada"));
-    EXPECT_EQ(errorNumber([&] { rs.value("Nada"); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rs.value("Nada"); }), db::ErrItemNotFound);
     rs.moveNext();
     EXPECT_TRUE(rs.isNull("Designacao"));
     EXPECT_FALSE(rs.dateValue("Inicio").isValid());
@@ -373,7 +362,7 @@ TEST_P(RecordsetKindTest, CountOfACloneLeavesTheCursorAlone)
     EXPECT_EQ(copy.recordCount(), 4);
     copy.close();
     EXPECT_EQ(markOf(rs), "1/B2");
-    EXPECT_EQ(errorNumber([&] { copy.moveFirst(); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { copy.moveFirst(); }), db::ErrInvalidArgument);
 }
 
 TEST_P(RecordsetKindTest, CloneAndBookmarksAreIndependentOfTheOriginal)
@@ -396,11 +385,11 @@ TEST_P(RecordsetKindTest, CloneAndBookmarksAreIndependentOfTheOriginal)
     EXPECT_EQ(rs.bookmark(), second);
 
     Recordset other = open();
-    EXPECT_EQ(errorNumber([&] { other.setBookmark(second); }), db::ErrInvalidArgument);
-    EXPECT_EQ(errorNumber([&] { rs.setBookmark(Recordset::Bookmark()); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { other.setBookmark(second); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(Recordset::Bookmark()); }), db::ErrInvalidArgument);
     rs.requery();
     EXPECT_EQ(markOf(rs), "1/A1");
-    EXPECT_EQ(errorNumber([&] { rs.setBookmark(second); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { rs.setBookmark(second); }), db::ErrInvalidArgument);
 }
 
 TEST_P(RecordsetKindTest, FindWithBoundCriteria)
@@ -434,8 +423,8 @@ TEST_P(RecordsetKindTest, FindWithBoundCriteria)
     EXPECT_TRUE(rs.findPrevious("Area < ?", {25}));  // from past the end: the last one
     EXPECT_EQ(markOf(rs), "3/C3");
 
-    EXPECT_EQ(errorNumber([&] { rs.findFirst("Area = ?", {}); }), db::ErrInvalidArgument);
-    EXPECT_NE(errorNumber([&] { rs.findFirst("Nada = ?", {1}); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { rs.findFirst("Area = ?", {}); }), db::ErrInvalidArgument);
+    EXPECT_NE(errorNumberOf([&] { rs.findFirst("Nada = ?", {1}); }), 0);
 }
 
 // --- Editing ----------------------------------------------------------------------
@@ -510,14 +499,14 @@ TEST_F(RecordsetTest, UpdateOrSetWithoutEditIsRefused)
 {
     addFourHoldings();
     Recordset rs = keyedTable();
-    EXPECT_EQ(errorNumber([&] { rs.update(); }), db::ErrUpdateWithoutEdit);
-    EXPECT_EQ(errorNumber([&] { rs.cancelUpdate(); }), db::ErrUpdateWithoutEdit);
-    EXPECT_EQ(errorNumber([&] { rs.setValue("Area", 1); }), db::ErrUpdateWithoutEdit);
+    EXPECT_EQ(errorNumberOf([&] { rs.update(); }), db::ErrUpdateWithoutEdit);
+    EXPECT_EQ(errorNumberOf([&] { rs.cancelUpdate(); }), db::ErrUpdateWithoutEdit);
+    EXPECT_EQ(errorNumberOf([&] { rs.setValue("Area", 1); }), db::ErrUpdateWithoutEdit);
     rs.edit();
-    EXPECT_EQ(errorNumber([&] { rs.setValue("Nada", 1); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rs.setValue("Nada", 1); }), db::ErrItemNotFound);
     rs.moveLast();
     rs.moveNext();
-    EXPECT_EQ(errorNumber([&] { rs.edit(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs.edit(); }), db::ErrNoCurrentRecord);
 }
 
 TEST_F(RecordsetTest, DuplicateKeyKeepsTheEditPending)
@@ -527,7 +516,7 @@ TEST_F(RecordsetTest, DuplicateKeyKeepsTheEditPending)
     rs.addNew();
     rs.setValue("Proprietario", 1);
     rs.setValue("Exploracao", "b2");  // the key ignores case
-    EXPECT_EQ(errorNumber([&] { rs.update(); }), db::ErrDuplicateKey);
+    EXPECT_EQ(errorNumberOf([&] { rs.update(); }), db::ErrDuplicateKey);
     EXPECT_EQ(rs.editMode(), Recordset::EditMode::Add);
     rs.setValue("Exploracao", "B3");
     rs.update();
@@ -537,7 +526,7 @@ TEST_F(RecordsetTest, DuplicateKeyKeepsTheEditPending)
     rs.edit();
     rs.setValue("Proprietario", 2);
     rs.setValue("Exploracao", "A1");
-    EXPECT_EQ(errorNumber([&] { rs.update(); }), db::ErrDuplicateKey);
+    EXPECT_EQ(errorNumberOf([&] { rs.update(); }), db::ErrDuplicateKey);
     EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit);
     EXPECT_EQ(rs.value("Exploracao").toString(), "A1");
     rs.cancelUpdate();
@@ -556,8 +545,8 @@ TEST_F(RecordsetTest, DeleteLeavesTheCursorOnTheGapUntilItMoves)
     EXPECT_EQ(rs.recordCount(), 3);
     EXPECT_EQ(copy.recordCount(), 3);
     EXPECT_FALSE(rs.eof());
-    EXPECT_EQ(errorNumber([&] { rs.value("Area"); }), db::ErrRecordDeleted);
-    EXPECT_EQ(errorNumber([&] { rs.deleteRecord(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorNumberOf([&] { rs.value("Area"); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorNumberOf([&] { rs.deleteRecord(); }), db::ErrRecordDeleted);
     rs.moveNext();
     EXPECT_EQ(rs.value("Area").toDouble(), 30.0);
     EXPECT_EQ(rs.absolutePosition(), 1);
@@ -624,9 +613,9 @@ TEST_F(RecordsetTest, OnlyDynasetsOfOneTableAreEditable)
         EXPECT_GT(rs.recordCount(), 0);
         EXPECT_NO_THROW(rs.value(0));
         if (!c.updatable) {
-            EXPECT_EQ(errorNumber([&] { rs.edit(); }), db::ErrReadOnly);
-            EXPECT_EQ(errorNumber([&] { rs.addNew(); }), db::ErrReadOnly);
-            EXPECT_EQ(errorNumber([&] { rs.deleteRecord(); }), db::ErrReadOnly);
+            EXPECT_EQ(errorNumberOf([&] { rs.edit(); }), db::ErrReadOnly);
+            EXPECT_EQ(errorNumberOf([&] { rs.addNew(); }), db::ErrReadOnly);
+            EXPECT_EQ(errorNumberOf([&] { rs.deleteRecord(); }), db::ErrReadOnly);
         }
     }
 }
@@ -692,9 +681,9 @@ TEST_F(RecordsetTest, DynasetSeesLaterChangesAndSnapshotDoesNot)
     EXPECT_EQ(snapshot.value("Designacao").toString(), "Casal");
     dynaset.moveFirst();
     snapshot.moveFirst();
-    EXPECT_EQ(errorNumber([&] { dynaset.value("Area"); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorNumberOf([&] { dynaset.value("Area"); }), db::ErrRecordDeleted);
     EXPECT_EQ(snapshot.value("Area").toDouble(), 10.0);
-    EXPECT_EQ(errorNumber([&] { snapshot.edit(); }), db::ErrReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { snapshot.edit(); }), db::ErrReadOnly);
 
     dynaset.requery();
     EXPECT_EQ(dynaset.recordCount(), 3);

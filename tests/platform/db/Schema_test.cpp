@@ -5,6 +5,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Workspace.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -58,17 +59,6 @@ db::TableDef guias()
     return def;
 }
 
-// Fails the calling test unless fn throws a db::Error with that number.
-int errorOf(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const db::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class SchemaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,7 +73,7 @@ protected:
         QStringList marks;
         for (int i = 0; i < fields.size(); ++i)
             marks << "?";
-        return errorOf([&] {
+        return errorNumberOf([&] {
             connection.execute(QString("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(table, fields.join(", "), marks.join(", ")),
                                values);
@@ -301,7 +291,7 @@ TEST_F(SchemaTest, TablesAreListedInCreationOrderWithoutTheCatalogue)
     EXPECT_TRUE(db::tableExists(base, "alfa"));
     EXPECT_FALSE(db::tableExists(base, "hxr_catalog_fields"));
     EXPECT_FALSE(db::tableExists(base, "Beta"));
-    EXPECT_EQ(errorOf([&] { db::tableDef(base, "Beta"); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::tableDef(base, "Beta"); }), db::ErrTableNotFound);
 }
 
 TEST_F(SchemaTest, TableMadeOutsideTheLayerReadsWithGuessedTypes)
@@ -344,7 +334,7 @@ TEST_F(SchemaTest, CreateTableOnATakenNameChangesNothing)
         db::TableDef again = guias();
         again.name = name;
         again.fields.append(field("Outro", FieldType::Long));
-        EXPECT_EQ(errorOf([&] { db::createTable(base, again); }), db::ErrTableExists) << name;
+        EXPECT_EQ(errorNumberOf([&] { db::createTable(base, again); }), db::ErrTableExists) << name;
     }
     EXPECT_EQ(dump(), before);
 }
@@ -373,7 +363,7 @@ TEST_F(SchemaTest, InvalidDefinitionsAreRefusedBeforeAnythingIsCreated)
         SCOPED_TRACE(c.label);
         db::TableDef def = guias();
         c.spoil(def);
-        EXPECT_EQ(errorOf([&] { db::createTable(base, def); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { db::createTable(base, def); }), c.error);
         EXPECT_FALSE(db::tableExists(base, "Guias253"));
     }
 }
@@ -386,7 +376,7 @@ TEST_F(SchemaTest, DropTableForgetsItsCatalogue)
     db::dropTable(base, "GUIAS253");
     EXPECT_FALSE(db::tableExists(base, "Guias253"));
     EXPECT_EQ(connection.scalar("SELECT count(*) FROM hxr_catalog_fields").toInt(), 0);
-    EXPECT_EQ(errorOf([&] { db::dropTable(base, "Guias253"); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::dropTable(base, "Guias253"); }), db::ErrTableNotFound);
 
     db::createTable(base, guias());
     EXPECT_FALSE(db::tableProperty(base, "Guias253", "ModeloB").has_value());
@@ -549,7 +539,7 @@ TEST_F(SchemaTest, RebuildThatARowDoesNotFitChangesNothing)
         SCOPED_TRACE(c.label);
         db::TableDef changed = db::tableDef(base, "Guias253");
         c.change(changed);
-        EXPECT_EQ(errorOf([&] { db::rebuildTable(base, changed); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { db::rebuildTable(base, changed); }), c.error);
         EXPECT_EQ(dump(), before);
     }
 }
@@ -604,17 +594,17 @@ TEST_F(SchemaTest, AddFieldAtTheEndOrAtAPosition)
     EXPECT_FALSE(read.fields[1].allowZeroLength);
     EXPECT_EQ(rows("SELECT rowid, Numero, Data, OrigemExp, Valor, Linha FROM Guias253"), values);
     EXPECT_EQ(connection.scalar("SELECT count(*) FROM Guias253 WHERE Impressa IS NULL").toInt(), 8);
-    EXPECT_EQ(errorOf([&] { connection.execute("UPDATE Guias253 SET Impressa = 40000"); }),
+    EXPECT_EQ(errorNumberOf([&] { connection.execute("UPDATE Guias253 SET Impressa = 40000"); }),
               db::ErrNumericOverflow);
-    EXPECT_EQ(errorOf([&] { connection.execute("UPDATE Guias253 SET Serie = ''"); }),
+    EXPECT_EQ(errorNumberOf([&] { connection.execute("UPDATE Guias253 SET Serie = ''"); }),
               db::ErrInvalidArgument);
 
-    EXPECT_EQ(errorOf([&] { db::addField(base, "Guias253", field("IMPRESSA", FieldType::Long)); }),
+    EXPECT_EQ(errorNumberOf([&] { db::addField(base, "Guias253", field("IMPRESSA", FieldType::Long)); }),
               db::ErrDuplicateField);
     db::Field required = field("Obrigatorio", FieldType::Long);
     required.required = true;
     const QStringList before = dump();
-    EXPECT_EQ(errorOf([&] { db::addField(base, "Guias253", required); }), db::ErrNullNotAllowed);
+    EXPECT_EQ(errorNumberOf([&] { db::addField(base, "Guias253", required); }), db::ErrNullNotAllowed);
     EXPECT_EQ(dump(), before);
 }
 
@@ -632,9 +622,9 @@ TEST_F(SchemaTest, DropFieldKeepsTheRestAndRefusesIndexedFields)
     EXPECT_EQ(read.fields[1].name, "OrigemExp");
     EXPECT_EQ(rows("SELECT count(*) FROM qValores"), QStringList{"8"});
 
-    EXPECT_EQ(errorOf([&] { db::dropField(base, "Guias253", "Numero"); }), db::ErrInvalidArgument);
-    EXPECT_EQ(errorOf([&] { db::dropField(base, "Guias253", "Falta"); }), db::ErrItemNotFound);
-    EXPECT_EQ(errorOf([&] { db::dropField(base, "Falta", "Numero"); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::dropField(base, "Guias253", "Numero"); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { db::dropField(base, "Guias253", "Falta"); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::dropField(base, "Falta", "Numero"); }), db::ErrTableNotFound);
 }
 
 TEST_F(SchemaTest, IndexesAreCreatedAndDroppedByNameWithoutRegardToCase)
@@ -647,9 +637,9 @@ TEST_F(SchemaTest, IndexesAreCreatedAndDroppedByNameWithoutRegardToCase)
     db::createIndex(base, "Guias253", index("iData", {"Data"}));
     EXPECT_EQ(connection.scalar(tableSql).toString(), sqlBefore);  // made in place
     EXPECT_NE(db::tableDef(base, "Guias253").index("IDATA"), nullptr);
-    EXPECT_EQ(errorOf([&] { db::createIndex(base, "Guias253", index("idata", {"Valor"})); }),
+    EXPECT_EQ(errorNumberOf([&] { db::createIndex(base, "Guias253", index("idata", {"Valor"})); }),
               db::ErrDuplicateIndex);
-    EXPECT_EQ(errorOf([&] { db::createIndex(base, "Guias253", index("iUnica", {"OrigemExp"}, false, true)); }),
+    EXPECT_EQ(errorNumberOf([&] { db::createIndex(base, "Guias253", index("iUnica", {"OrigemExp"}, false, true)); }),
               db::ErrDuplicateKey);
     EXPECT_EQ(db::tableDef(base, "Guias253").index("iUnica"), nullptr);
 
@@ -666,7 +656,7 @@ TEST_F(SchemaTest, IndexesAreCreatedAndDroppedByNameWithoutRegardToCase)
     EXPECT_TRUE(read.primaryKey()->unique);
     EXPECT_EQ(read.indexes.size(), 3);
     EXPECT_EQ(insert("Guias253", {"Numero", "Linha"}, {"x", QVariant()}), db::ErrNullNotAllowed);
-    EXPECT_EQ(errorOf([&] { db::dropIndex(base, "Guias253", "iFalta"); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::dropIndex(base, "Guias253", "iFalta"); }), db::ErrItemNotFound);
 }
 
 // --- Structure copy, properties, views ------------------------------------------
@@ -708,7 +698,7 @@ TEST_F(SchemaTest, CopyTableStructureWithAndWithoutIndexes)
     EXPECT_EQ(insert("Sem", {"Numero"}, {QVariant()}), 0);
 
     const QStringList before = dump();
-    EXPECT_EQ(errorOf([&] { db::copyTableStructure(base, "Guias253", base, "LIVROSHST", true); }),
+    EXPECT_EQ(errorNumberOf([&] { db::copyTableStructure(base, "Guias253", base, "LIVROSHST", true); }),
               db::ErrTableExists);
     EXPECT_EQ(dump(), before);
 }
@@ -728,7 +718,7 @@ TEST_F(SchemaTest, TablePropertiesRoundTripAndSurviveARebuild)
     wider.properties.clear();
     db::rebuildTable(base, wider);
     EXPECT_EQ(db::tableProperty(base, "Guias253", "ModeloB"), std::optional<QString>("True"));
-    EXPECT_EQ(errorOf([&] { db::setTableProperty(base, "Falta", "ModeloB", "True"); }),
+    EXPECT_EQ(errorNumberOf([&] { db::setTableProperty(base, "Falta", "ModeloB", "True"); }),
               db::ErrTableNotFound);
 }
 
@@ -740,8 +730,8 @@ TEST_F(SchemaTest, SavedQueriesAreViewsFoundWithoutRegardToCase)
     EXPECT_TRUE(db::viewExists(base, "QPESAGENS"));
     EXPECT_EQ(db::viewNames(base), QStringList{"qPesagens"});
     EXPECT_FALSE(db::tableExists(base, "qPesagens"));
-    EXPECT_EQ(errorOf([&] { db::createView(base, "qpesagens", "SELECT 1"); }), db::ErrTableExists);
-    EXPECT_EQ(errorOf([&] { db::createView(base, "GUIAS253", "SELECT 1"); }), db::ErrTableExists);
+    EXPECT_EQ(errorNumberOf([&] { db::createView(base, "qpesagens", "SELECT 1"); }), db::ErrTableExists);
+    EXPECT_EQ(errorNumberOf([&] { db::createView(base, "GUIAS253", "SELECT 1"); }), db::ErrTableExists);
 
     // A rebuild of the table under it keeps the view working.
     db::TableDef wider = db::tableDef(base, "Guias253");
@@ -751,7 +741,7 @@ TEST_F(SchemaTest, SavedQueriesAreViewsFoundWithoutRegardToCase)
 
     db::dropView(base, "qpesagens");
     EXPECT_FALSE(db::viewExists(base, "qPesagens"));
-    EXPECT_EQ(errorOf([&] { db::dropView(base, "qPesagens"); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorNumberOf([&] { db::dropView(base, "qPesagens"); }), db::ErrTableNotFound);
 }
 
 }  // namespace

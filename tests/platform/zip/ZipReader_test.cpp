@@ -1,7 +1,7 @@
 #include "platform/zip/ZipReader.h"
 
 #include "platform/zip/MemberName.h"
-#include "tests/platform/zip/ZipTestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 
@@ -12,7 +12,7 @@
 #include <utility>
 
 using namespace archive;
-using namespace ziptest;
+using namespace testfiles;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/zip/ZipReader.h"
-#include "tests/platform/zip/ZipTestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace archive;
-using namespace ziptest;
+using namespace testfiles;
 
 namespace {
 

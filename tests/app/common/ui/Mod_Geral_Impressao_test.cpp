@@ -1,32 +1,23 @@
 #include "app/common/ui/Mod_Geral_Impressao.h"
 
-#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/common/ProgramState.h"
 #include "app/common/Settings.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDataFolder.h"
 
 namespace {
 
 class MargensTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("Lumbrexo/HXR"));
-        previous = Arranque::DriveTrabalhoActual;
-        Arranque::DriveTrabalhoActual = dir.path();
-    }
-    void TearDown() override { Arranque::DriveTrabalhoActual = previous; }
+    void SetUp() override { pasta.makeCurrent(); }
 
-    QTemporaryDir dir;
-    QString previous;
+    TestDataFolder pasta{TestDataFolder::EmptyFolder};
     ScriptedMessages messages;  // none expected
 };
 

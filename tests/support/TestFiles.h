@@ -1,0 +1,23 @@
+#pragma once
+// Small file helpers shared by the tests that check files byte for byte.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace testfiles {
+
+// Writes the bytes, making the folders on the way; a failure fails the test.
+void writeFile(const QString& path, const QByteArray& bytes);
+// The whole file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// SHA-256 of the file's bytes, to see that it stayed as it was.
+QByteArray digest(const QString& path);
+
+// Bytes that do not compress away, so that reads come in many chunks.
+QByteArray noise(int size, quint32 seed);
+
+// Every file under a folder, hidden ones too, relative to it and sorted.
+QStringList filesUnder(const QString& folder);
+
+}  // namespace testfiles

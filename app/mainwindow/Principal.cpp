@@ -108,9 +108,14 @@ Principal::Principal(QWidget* parent)
     bProcessar->setCursor(Qt::PointingHandCursor);
     connect(bProcessar, &QPushButton::clicked, this, &Principal::bProcessar_Click);
     actualizarBotoes();
+    // The rights and the start find the main window, however it was built.
+    Arranque::RegistarJanelaPrincipal(this);
 }
 
-Principal::~Principal() = default;
+Principal::~Principal()
+{
+    Arranque::RetirarJanelaPrincipal(this);
+}
 
 // The designed size, or most of the screen when it is larger, centred.
 void Principal::primeiroLugar()

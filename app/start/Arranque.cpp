@@ -150,7 +150,6 @@ void Main()
     letEventsThrough();
 
     auto* principal = new Principal;
-    mainWindow() = principal;
     letEventsThrough();
     principal->show();
     letEventsThrough();
@@ -248,6 +247,17 @@ void AplicarPermissoes()
 QMainWindow* JanelaPrincipal()
 {
     return mainWindow();
+}
+
+void RegistarJanelaPrincipal(QMainWindow* janela)
+{
+    mainWindow() = janela;
+}
+
+void RetirarJanelaPrincipal(const QMainWindow* janela)
+{
+    if (mainWindow() == janela)
+        mainWindow() = nullptr;
 }
 
 }  // namespace Arranque

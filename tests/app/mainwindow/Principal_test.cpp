@@ -281,6 +281,35 @@ TEST_F(PrincipalTest, TheGeneralTimerRunsOnlyWhileTheWindowIsActive)
     EXPECT_EQ(janela->Painel("utilizador")->text(), "Utilizador: Ana [Consulta] ");
 }
 
+// A main window built anywhere, not only by the start, is the one whose
+// commands follow the profile's rights on every activation.
+TEST_F(PrincipalTest, AWindowBuiltDirectlyGetsTheProfilesRights)
+{
+    ASSERT_EQ(Arranque::JanelaPrincipal(), janela.data());
+    pasta.perfil(5, "consulta", 0);
+    pasta.direito(5, "Movim", 0);
+    pasta.direito(5, "Proprietarios", 0);
+    pasta.direito(5, "Clientes", 1);
+    Arranque::PerfilUtilizador = 5;
+    janela->Activar();
+    EXPECT_FALSE(janela->Item("Movim")->isEnabled());
+    EXPECT_FALSE(janela->Item("Proprietarios")->isEnabled());
+    EXPECT_TRUE(janela->Item("Clientes")->isEnabled());
+    EXPECT_FALSE(janela->BotaoBarra("bGuias253S")->isEnabled());
+    EXPECT_FALSE(janela->BotaoBarra("bProp")->isEnabled());
+    EXPECT_TRUE(janela->BotaoBarra("bAnimais")->isEnabled());
+}
+
+TEST_F(PrincipalTest, TheNewestMainWindowIsTheOneUntilItGoes)
+{
+    QPointer<Principal> outra = new Principal;
+    EXPECT_EQ(Arranque::JanelaPrincipal(), outra.data());
+    delete janela;
+    EXPECT_EQ(Arranque::JanelaPrincipal(), outra.data()) << "an older window going leaves the newer one";
+    delete outra;
+    EXPECT_EQ(Arranque::JanelaPrincipal(), nullptr);
+}
+
 class CalculosTest : public PrincipalTest {
 protected:
     void SetUp() override

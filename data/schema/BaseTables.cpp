@@ -1,90 +1,49 @@
 #include "data/schema/BaseTables.h"
 
+#include "data/schema/TableBuilders.h"
+
 #include <stdexcept>
 
 namespace schema {
 
 namespace {
 
-using db::FieldType;
-
-// Every Text and Memo field allows zero-length strings; no field is required.
-db::Field field(const char* name, FieldType type, int textSize = 0)
-{
-    db::Field f;
-    f.name = QString::fromLatin1(name);
-    f.type = type;
-    f.size = db::Field::standardSize(type, textSize);
-    f.allowZeroLength = type == FieldType::Text || type == FieldType::Memo;
-    return f;
-}
-
-db::Field text(const char* name, int size) { return field(name, FieldType::Text, size); }
-db::Field memo(const char* name) { return field(name, FieldType::Memo); }
-db::Field integer(const char* name) { return field(name, FieldType::Integer); }
-db::Field longInt(const char* name) { return field(name, FieldType::Long); }
-db::Field real(const char* name) { return field(name, FieldType::Double); }
-db::Field date(const char* name) { return field(name, FieldType::Date); }
-
-db::Index index(const char* name, const QStringList& fields, bool primary)
-{
-    db::Index i;
-    i.name = QString::fromLatin1(name);
-    for (const QString& f : fields)
-        i.fields.append(db::IndexField{f, false});
-    i.primary = primary;
-    i.unique = primary;
-    i.required = primary;
-    return i;
-}
-
-// A secondary index: neither primary, unique nor required.
-db::Index secondary(const char* name, const QStringList& fields)
-{
-    return index(name, fields, false);
-}
-
 // The table's secondary indexes in order, then its primary key, always last.
-db::TableDef table(const char* name, const QList<db::Field>& fields, const QStringList& key,
-                   const QList<db::Index>& secondaries = {})
+db::TableDef keyedTable(const QString& name, const QList<db::Field>& fields, const QStringList& key,
+                        const QList<db::Index>& secondaries = {})
 {
-    db::TableDef def;
-    def.name = QString::fromLatin1(name);
-    def.fields = fields;
-    def.indexes = secondaries;
-    def.indexes.append(index("PrimaryKey", key, true));
-    return def;
+    return table(name, fields, secondaries + QList<db::Index>{primaryKey(key)});
 }
 
 // --- Users file --------------------------------------------------------------
 
 db::TableDef perfis()
 {
-    return table("Perfis", {integer("Numero"), text("Designacao", 50), integer("Calculos")},
-                 {"Numero"});
+    return keyedTable("Perfis", {integer("Numero"), text("Designacao", 50), integer("Calculos")},
+                      {"Numero"});
 }
 
 db::TableDef perfis1()
 {
-    return table("Perfis1",
-                 {integer("Perfil"), text("Comando", 100), integer("Acede"), integer("Nivel")},
-                 {"Perfil", "Comando"});
+    return keyedTable("Perfis1",
+                      {integer("Perfil"), text("Comando", 100), integer("Acede"), integer("Nivel")},
+                      {"Perfil", "Comando"});
 }
 
 db::TableDef registo()
 {
-    return table("Registo",
-                 {text("Utilizador", 20), date("DtEntrada"), date("HrEntrada"), date("DtSaida"),
-                  date("HrSaida"), integer("Activa")},
-                 {"Utilizador", "DtEntrada", "HrEntrada"});
+    return keyedTable("Registo",
+                      {text("Utilizador", 20), date("DtEntrada"), date("HrEntrada"), date("DtSaida"),
+                       date("HrSaida"), integer("Activa")},
+                      {"Utilizador", "DtEntrada", "HrEntrada"});
 }
 
 db::TableDef tamanhos()
 {
-    return table("Tamanhos",
-                 {text("Utilizador", 20), text("Janela", 50), real("Esquerda"), real("Topo"),
-                  real("Largura"), real("Altura")},
-                 {"Utilizador", "Janela"});
+    return keyedTable("Tamanhos",
+                      {text("Utilizador", 20), text("Janela", 50), real("Esquerda"), real("Topo"),
+                       real("Largura"), real("Altura")},
+                      {"Utilizador", "Janela"});
 }
 
 // `Senha` holds the password's salted hash string, which needs more room than
@@ -93,217 +52,217 @@ constexpr int passwordHashSize = 128;
 
 db::TableDef utilizadores()
 {
-    return table("Utilizadores",
-                 {text("Nome", 20), text("Senha", passwordHashSize), integer("Administrador"),
-                  integer("Perfil"), integer("Usado")},
-                 {"Nome"});
+    return keyedTable("Utilizadores",
+                      {text("Nome", 20), text("Senha", passwordHashSize), integer("Administrador"),
+                       integer("Perfil"), integer("Usado")},
+                      {"Nome"});
 }
 
 // --- Globals file ------------------------------------------------------------
 
 db::TableDef manutencoes()
 {
-    return table("Manutencoes", {text("Comando", 100), integer("Manutencao")}, {"Comando"});
+    return keyedTable("Manutencoes", {text("Comando", 100), integer("Manutencao")}, {"Comando"});
 }
 
 // --- Work file: animals and costs ------------------------------------------
 
 db::TableDef animais()
 {
-    return table("Animais",
-                 {text("Auricular", 16),     date("DtNascimento"),    text("NumCasa", 10),
-                  text("Sexo", 5),           longInt("Raca"),         text("AuricularMae", 16),
-                  text("AuricularPai", 16),  text("Passaporte", 20),  integer("Aptidao"),
-                  longInt("Proprietario"),   text("Exploracao", 10),  longInt("Parque"),
-                  integer("Situacao"),       date("DtSituacao"),      text("UltimaGuia", 7),
-                  date("DtUltimaGuia"),      integer("UltimaGuiaTipo"), date("DtEntrada"),
-                  date("DtEntradaParque"),   real("PesoOrigem"),      real("PesoEntrada"),
-                  real("PrecoCompra"),       real("GanhoDiario"),     real("PesoSaida"),
-                  real("ValorKilo"),         real("PesoCarcaca"),     real("ValorKiloCar"),
-                  text("ClassCarcaca", 20),  memo("Obs"),             date("DtControlo")},
-                 {"Auricular"},
-                 {secondary("iAptidao", {"Aptidao"}), secondary("iDtEntrada", {"DtEntrada"}),
-                  secondary("iLocalizacao", {"Proprietario", "Exploracao", "Parque"}),
-                  secondary("iRaca", {"Raca"}), secondary("iSituacao", {"Situacao"})});
+    return keyedTable("Animais",
+                      {text("Auricular", 16),     date("DtNascimento"),    text("NumCasa", 10),
+                       text("Sexo", 5),           longInt("Raca"),         text("AuricularMae", 16),
+                       text("AuricularPai", 16),  text("Passaporte", 20),  integer("Aptidao"),
+                       longInt("Proprietario"),   text("Exploracao", 10),  longInt("Parque"),
+                       integer("Situacao"),       date("DtSituacao"),      text("UltimaGuia", 7),
+                       date("DtUltimaGuia"),      integer("UltimaGuiaTipo"), date("DtEntrada"),
+                       date("DtEntradaParque"),   real("PesoOrigem"),      real("PesoEntrada"),
+                       real("PrecoCompra"),       real("GanhoDiario"),     real("PesoSaida"),
+                       real("ValorKilo"),         real("PesoCarcaca"),     real("ValorKiloCar"),
+                       text("ClassCarcaca", 20),  memo("Obs"),             date("DtControlo")},
+                      {"Auricular"},
+                      {plainIndex("iAptidao", {"Aptidao"}), plainIndex("iDtEntrada", {"DtEntrada"}),
+                       plainIndex("iLocalizacao", {"Proprietario", "Exploracao", "Parque"}),
+                       plainIndex("iRaca", {"Raca"}), plainIndex("iSituacao", {"Situacao"})});
 }
 
 db::TableDef animaisAcumAuto()
 {
-    return table("AnimaisAcumAuto",
-                 {text("Auricular", 16), longInt("Proprietario"), text("Exploracao", 10),
-                  date("DtCalculo"), real("CustoAdmin"), real("PesoEstimado")},
-                 {"Auricular", "Proprietario", "Exploracao"});
+    return keyedTable("AnimaisAcumAuto",
+                      {text("Auricular", 16), longInt("Proprietario"), text("Exploracao", 10),
+                       date("DtCalculo"), real("CustoAdmin"), real("PesoEstimado")},
+                      {"Auricular", "Proprietario", "Exploracao"});
 }
 
 db::TableDef animaisAcumLanc()
 {
-    return table("AnimaisAcumLanc",
-                 {text("Auricular", 16), longInt("Proprietario"), text("Exploracao", 10),
-                  longInt("Parque"), date("DtCalculo"), real("CustoAlimentacao"),
-                  real("CustoExtras")},
-                 {"Auricular", "Proprietario", "Exploracao", "Parque"});
+    return keyedTable("AnimaisAcumLanc",
+                      {text("Auricular", 16), longInt("Proprietario"), text("Exploracao", 10),
+                       longInt("Parque"), date("DtCalculo"), real("CustoAlimentacao"),
+                       real("CustoExtras")},
+                      {"Auricular", "Proprietario", "Exploracao", "Parque"});
 }
 
 db::TableDef animaisCalculosAutomaticos()
 {
-    return table("AnimaisCalculosAutomaticos",
-                 {longInt("Proprietario"), text("Exploracao", 10), date("DtCalculo"),
-                  text("Auricular", 16), longInt("Parque"), real("Peso"), real("CustoAdmin")},
-                 {"Proprietario", "Exploracao", "DtCalculo", "Auricular"},
-                 {secondary("iLocalizacao", {"Proprietario", "Exploracao", "Parque", "Auricular"}),
-                  secondary("iLocalizacao1", {"Proprietario", "Exploracao", "Auricular"})});
+    return keyedTable("AnimaisCalculosAutomaticos",
+                      {longInt("Proprietario"), text("Exploracao", 10), date("DtCalculo"),
+                       text("Auricular", 16), longInt("Parque"), real("Peso"), real("CustoAdmin")},
+                      {"Proprietario", "Exploracao", "DtCalculo", "Auricular"},
+                      {plainIndex("iLocalizacao", {"Proprietario", "Exploracao", "Parque", "Auricular"}),
+                       plainIndex("iLocalizacao1", {"Proprietario", "Exploracao", "Auricular"})});
 }
 
 db::TableDef animaisLancamentosDiarios()
 {
-    return table("AnimaisLancamentosDiarios",
-                 {longInt("Proprietario"), text("Exploracao", 10), longInt("Parque"),
-                  date("DtLancamento"), text("Auricular", 16), real("CustoExtras"),
-                  real("CustoAlimentacao"), real("PrecoTotal")},
-                 {"Proprietario", "Exploracao", "Parque", "DtLancamento", "Auricular"},
-                 {secondary("iLocalizacao", {"Proprietario", "Exploracao", "Parque", "Auricular"}),
-                  secondary("iLocalizacao1", {"Proprietario", "Exploracao", "Auricular"})});
+    return keyedTable("AnimaisLancamentosDiarios",
+                      {longInt("Proprietario"), text("Exploracao", 10), longInt("Parque"),
+                       date("DtLancamento"), text("Auricular", 16), real("CustoExtras"),
+                       real("CustoAlimentacao"), real("PrecoTotal")},
+                      {"Proprietario", "Exploracao", "Parque", "DtLancamento", "Auricular"},
+                      {plainIndex("iLocalizacao", {"Proprietario", "Exploracao", "Parque", "Auricular"}),
+                       plainIndex("iLocalizacao1", {"Proprietario", "Exploracao", "Auricular"})});
 }
 
 db::TableDef diarioParque()
 {
-    return table("DiarioParque",
-                 {longInt("Proprietario"), text("Exploracao", 10), longInt("Parque"), date("Dia"),
-                  real("PesoRacao"), real("PrecoRacao"), real("ValorRacao"), real("ValorExtras")},
-                 {"Proprietario", "Exploracao", "Parque", "Dia"});
+    return keyedTable("DiarioParque",
+                      {longInt("Proprietario"), text("Exploracao", 10), longInt("Parque"), date("Dia"),
+                       real("PesoRacao"), real("PrecoRacao"), real("ValorRacao"), real("ValorExtras")},
+                      {"Proprietario", "Exploracao", "Parque", "Dia"});
 }
 
 // --- Work file: owners, holdings, pens and partners --------------------------
 
 db::TableDef proprietarios()
 {
-    return table("Proprietarios",
-                 {longInt("Numero"), text("Contribuinte", 10), text("Nome", 50),
-                  text("Morada", 50), text("Localidade", 50), longInt("CPO"),
-                  text("Telefone1", 15), text("Telefone2", 15), text("Telefone3", 15),
-                  text("Fax", 15), text("Movel", 15), text("BI", 15), memo("Obs")},
-                 {"Numero"});
+    return keyedTable("Proprietarios",
+                      {longInt("Numero"), text("Contribuinte", 10), text("Nome", 50),
+                       text("Morada", 50), text("Localidade", 50), longInt("CPO"),
+                       text("Telefone1", 15), text("Telefone2", 15), text("Telefone3", 15),
+                       text("Fax", 15), text("Movel", 15), text("BI", 15), memo("Obs")},
+                      {"Numero"});
 }
 
 db::TableDef exploracoes()
 {
-    return table("Exploracoes",
-                 {longInt("Proprietario"), text("Exploracao", 10), real("CustoDiario"),
-                  text("Designacao", 50), text("Morada", 50), text("Localidade", 50),
-                  longInt("CodPostal"), text("LocProducao", 50), integer("Distrito"),
-                  integer("Concelho"), integer("Freguesia"), integer("TipoProducao"),
-                  date("Inicio"), text("Mod256", 15), text("LivroNumero", 15),
-                  text("LivroAnexo", 15), integer("LivroDRA"), text("LivroAutorizacao", 15),
-                  date("LivroDtAbertura"), text("LivroEmissor", 50), text("LivroObs", 255),
-                  memo("Obs")},
-                 {"Proprietario", "Exploracao"});
+    return keyedTable("Exploracoes",
+                      {longInt("Proprietario"), text("Exploracao", 10), real("CustoDiario"),
+                       text("Designacao", 50), text("Morada", 50), text("Localidade", 50),
+                       longInt("CodPostal"), text("LocProducao", 50), integer("Distrito"),
+                       integer("Concelho"), integer("Freguesia"), integer("TipoProducao"),
+                       date("Inicio"), text("Mod256", 15), text("LivroNumero", 15),
+                       text("LivroAnexo", 15), integer("LivroDRA"), text("LivroAutorizacao", 15),
+                       date("LivroDtAbertura"), text("LivroEmissor", 50), text("LivroObs", 255),
+                       memo("Obs")},
+                      {"Proprietario", "Exploracao"});
 }
 
 db::TableDef exploracoesAlt()
 {
-    return table("ExploracoesAlt",
-                 {longInt("Proprietario"), text("Exploracao", 10), longInt("ID"),
-                  date("DtAlteracao"), text("Utilizador", 20), text("Campo", 100),
-                  text("ValorAnt", 255), text("ValorPos", 255)},
-                 {"Proprietario", "Exploracao", "ID"});
+    return keyedTable("ExploracoesAlt",
+                      {longInt("Proprietario"), text("Exploracao", 10), longInt("ID"),
+                       date("DtAlteracao"), text("Utilizador", 20), text("Campo", 100),
+                       text("ValorAnt", 255), text("ValorPos", 255)},
+                      {"Proprietario", "Exploracao", "ID"});
 }
 
 db::TableDef parques()
 {
-    return table("Parques",
-                 {longInt("Proprietario"), text("Exploracao", 10), longInt("Numero"),
-                  text("Designacao", 50), text("Localizacao", 50), text("Responsavel", 50),
-                  text("Telefone", 15), real("PrecoRacao"), text("Obs", 255)},
-                 {"Proprietario", "Exploracao", "Numero"});
+    return keyedTable("Parques",
+                      {longInt("Proprietario"), text("Exploracao", 10), longInt("Numero"),
+                       text("Designacao", 50), text("Localizacao", 50), text("Responsavel", 50),
+                       text("Telefone", 15), real("PrecoRacao"), text("Obs", 255)},
+                      {"Proprietario", "Exploracao", "Numero"});
 }
 
 db::TableDef tbProcessar()
 {
-    return table("TbProcessar",
-                 {longInt("Proprietario"), text("Exploracao", 10), integer("Processar")},
-                 {"Proprietario", "Exploracao"});
+    return keyedTable("TbProcessar",
+                      {longInt("Proprietario"), text("Exploracao", 10), integer("Processar")},
+                      {"Proprietario", "Exploracao"});
 }
 
 // Clients and suppliers share one layout.
 db::TableDef partner(const char* name)
 {
-    return table(name,
-                 {longInt("Numero"), text("Nome", 50), text("Morada", 50),
-                  text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
-                  text("Marca", 8), text("Telefone1", 15), text("Telefone2", 15),
-                  text("Telefone3", 15), text("Fax", 15), text("EMail", 100),
-                  text("Responsavel", 50), text("Obs", 255)},
-                 {"Numero"});
+    return keyedTable(name,
+                      {longInt("Numero"), text("Nome", 50), text("Morada", 50),
+                       text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
+                       text("Marca", 8), text("Telefone1", 15), text("Telefone2", 15),
+                       text("Telefone3", 15), text("Fax", 15), text("EMail", 100),
+                       text("Responsavel", 50), text("Obs", 255)},
+                      {"Numero"});
 }
 
 db::TableDef matadouros()
 {
-    return table("Matadouros",
-                 {text("Codigo", 10), text("Nome", 50), text("Morada", 50),
-                  text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
-                  text("Telefone1", 15), text("Telefone2", 15), text("Telefone3", 15),
-                  text("Fax", 15), text("EMail", 100), text("Responsavel", 50), text("Obs", 255)},
-                 {"Codigo"});
+    return keyedTable("Matadouros",
+                      {text("Codigo", 10), text("Nome", 50), text("Morada", 50),
+                       text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
+                       text("Telefone1", 15), text("Telefone2", 15), text("Telefone3", 15),
+                       text("Fax", 15), text("EMail", 100), text("Responsavel", 50), text("Obs", 255)},
+                      {"Codigo"});
 }
 
 db::TableDef transportadores()
 {
-    return table("Transportadores",
-                 {longInt("Numero"), text("Nome", 50), text("Morada", 50),
-                  text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
-                  text("Aprovacao", 20), text("Matricula", 15), text("Telefone1", 15),
-                  text("Telefone2", 15), text("Telefone3", 15), text("Fax", 15),
-                  text("EMail", 100), text("Responsavel", 50), text("Obs", 255)},
-                 {"Numero"});
+    return keyedTable("Transportadores",
+                      {longInt("Numero"), text("Nome", 50), text("Morada", 50),
+                       text("Localidade", 50), longInt("CPO"), text("Contribuinte", 10),
+                       text("Aprovacao", 20), text("Matricula", 15), text("Telefone1", 15),
+                       text("Telefone2", 15), text("Telefone3", 15), text("Fax", 15),
+                       text("EMail", 100), text("Responsavel", 50), text("Obs", 255)},
+                      {"Numero"});
 }
 
 // --- Work file: movement documents -------------------------------------------
 
 db::TableDef guias253()
 {
-    return table("Guias253",
-                 {text("Numero", 7), integer("Sentido"), integer("Pais"), integer("SaiPara"),
-                  text("Certificado", 20), date("DtCertificado"), longInt("OrigemProp"),
-                  text("OrigemExp", 10), date("DtSaida"), longInt("DestinoProp"),
-                  text("DestinoExp", 10), text("DestinoMatadouro", 10), date("DtEntrada"),
-                  longInt("TranspNumero"), integer("Impressa")},
-                 {"Numero"});
+    return keyedTable("Guias253",
+                      {text("Numero", 7), integer("Sentido"), integer("Pais"), integer("SaiPara"),
+                       text("Certificado", 20), date("DtCertificado"), longInt("OrigemProp"),
+                       text("OrigemExp", 10), date("DtSaida"), longInt("DestinoProp"),
+                       text("DestinoExp", 10), text("DestinoMatadouro", 10), date("DtEntrada"),
+                       longInt("TranspNumero"), integer("Impressa")},
+                      {"Numero"});
 }
 
 db::TableDef guias253L()
 {
-    return table("Guias253L",
-                 {text("Numero", 7), integer("Linha"), text("Auricular", 16), date("DtMorte")},
-                 {"Numero", "Linha"}, {secondary("iAuricular", {"Auricular"})});
+    return keyedTable("Guias253L",
+                      {text("Numero", 7), integer("Linha"), text("Auricular", 16), date("DtMorte")},
+                      {"Numero", "Linha"}, {plainIndex("iAuricular", {"Auricular"})});
 }
 
 db::TableDef guias255()
 {
-    return table("Guias255",
-                 {text("Numero", 7), date("DtEmissao"), longInt("Proprietario"),
-                  text("Exploracao", 10), date("DtPeriodoInf"), date("DtPeriodoSup"),
-                  integer("TipoMovimento"), integer("Impressa")},
-                 {"Numero"});
+    return keyedTable("Guias255",
+                      {text("Numero", 7), date("DtEmissao"), longInt("Proprietario"),
+                       text("Exploracao", 10), date("DtPeriodoInf"), date("DtPeriodoSup"),
+                       integer("TipoMovimento"), integer("Impressa")},
+                      {"Numero"});
 }
 
 db::TableDef guias255L()
 {
-    return table("Guias255L",
-                 {text("Numero", 7), integer("Linha"), text("Auricular", 16),
-                  date("DtNascimento"), text("Sexo", 1), integer("Raca"),
-                  text("AuricularMae", 16), text("AuricularPai", 16), integer("Aptidao"),
-                  date("DtDesaparecimento"), date("DtMorte")},
-                 {"Numero", "Linha"}, {secondary("iAuricular", {"Auricular"})});
+    return keyedTable("Guias255L",
+                      {text("Numero", 7), integer("Linha"), text("Auricular", 16),
+                       date("DtNascimento"), text("Sexo", 1), integer("Raca"),
+                       text("AuricularMae", 16), text("AuricularPai", 16), integer("Aptidao"),
+                       date("DtDesaparecimento"), date("DtMorte")},
+                      {"Numero", "Linha"}, {plainIndex("iAuricular", {"Auricular"})});
 }
 
 // --- Work file: register book ------------------------------------------------
 
 QList<db::Index> bookIndexes()
 {
-    return {secondary("iAuricular", {"Auricular"}),
-            secondary("iAuricularEntra", {"Auricular", "EntDataEntrada"}),
-            secondary("iAuricularSai", {"Auricular", "SaiDataSaida"}),
-            secondary("iDtEntrada", {"EntDataEntrada"})};
+    return {plainIndex("iAuricular", {"Auricular"}),
+            plainIndex("iAuricularEntra", {"Auricular", "EntDataEntrada"}),
+            plainIndex("iAuricularSai", {"Auricular", "SaiDataSaida"}),
+            plainIndex("iDtEntrada", {"EntDataEntrada"})};
 }
 
 const QStringList bookKey = {"Proprietario", "Exploracao", "Linha"};
@@ -338,7 +297,7 @@ db::TableDef livros()
                                     + bookMiddle()
                                     + QList<db::Field>{date("DtControlo"), integer("LinhaEliminada")}
                                     + bookTail();
-    return table("Livros", fields, bookKey, bookIndexes());
+    return keyedTable("Livros", fields, bookKey, bookIndexes());
 }
 
 db::TableDef livrosHST()
@@ -347,20 +306,20 @@ db::TableDef livrosHST()
                                     + bookMiddle()
                                     + QList<db::Field>{integer("LinhaEliminada"), date("DtControlo")}
                                     + bookTail();
-    return table("LivrosHST", fields, bookKey, bookIndexes());
+    return keyedTable("LivrosHST", fields, bookKey, bookIndexes());
 }
 
 db::TableDef livrosAltHST()
 {
-    return table("LivrosAltHST",
-                 {longInt("ID"), longInt("Proprietario"), text("Exploracao", 10),
-                  longInt("Linha"), text("Campo", 255), date("DtAlteracao"),
-                  text("ValorAnt", 255), text("ValorPos", 255), text("Utilizador", 50),
-                  memo("Obs")},
-                 {"ID"},
-                 {secondary("iChave", {"Proprietario", "Exploracao", "Linha", "Campo", "DtAlteracao"}),
-                  secondary("iChave2", {"Proprietario", "Exploracao", "Linha"}),
-                  secondary("iChave3", {"Proprietario", "Exploracao", "Linha", "Campo"})});
+    return keyedTable("LivrosAltHST",
+                      {longInt("ID"), longInt("Proprietario"), text("Exploracao", 10),
+                       longInt("Linha"), text("Campo", 255), date("DtAlteracao"),
+                       text("ValorAnt", 255), text("ValorPos", 255), text("Utilizador", 50),
+                       memo("Obs")},
+                      {"ID"},
+                      {plainIndex("iChave", {"Proprietario", "Exploracao", "Linha", "Campo", "DtAlteracao"}),
+                       plainIndex("iChave2", {"Proprietario", "Exploracao", "Linha"}),
+                       plainIndex("iChave3", {"Proprietario", "Exploracao", "Linha", "Campo"})});
 }
 
 // --- Work file: code tables ----------------------------------------------------
@@ -368,35 +327,35 @@ db::TableDef livrosAltHST()
 // Aptitudes, colours and production types share one layout.
 db::TableDef codeTable(const char* name, int designationSize = 50)
 {
-    return table(name, {integer("Codigo"), text("Designacao", designationSize), text("Obs", 255)},
-                 {"Codigo"});
+    return keyedTable(name, {integer("Codigo"), text("Designacao", designationSize), text("Obs", 255)},
+                      {"Codigo"});
 }
 
 db::TableDef tbCPO()
 {
-    return table("TbCPO", {longInt("Codigo"), text("Designacao", 100)}, {"Codigo"});
+    return keyedTable("TbCPO", {longInt("Codigo"), text("Designacao", 100)}, {"Codigo"});
 }
 
 db::TableDef tbSituacoes()
 {
-    return table("TbSituacoes", {integer("Codigo"), text("Designacao", 50), integer("Valido")},
-                 {"Codigo"});
+    return keyedTable("TbSituacoes", {integer("Codigo"), text("Designacao", 50), integer("Valido")},
+                      {"Codigo"});
 }
 
 db::TableDef tbTerritorio()
 {
-    return table("TbTerritorio",
-                 {integer("Distrito"), integer("Concelho"), integer("Freguesia"),
-                  text("DesDist", 50), text("DesConc", 50), text("DesFreg", 50),
-                  integer("RegiaoAgraria"), text("DesRA", 50), integer("ZonaAgraria"),
-                  text("DesZA", 50), integer("CodNUT1"), text("DesNUT1", 50),
-                  integer("CodNUT2"), text("DesNUT2", 50), integer("CodNUT3"),
-                  text("DesNUT3", 50)},
-                 {"Distrito", "Concelho", "Freguesia"},
-                 {secondary("iNUT1", {"CodNUT1"}), secondary("iNUT2", {"CodNUT1", "CodNUT2"}),
-                  secondary("iNUT3", {"CodNUT1", "CodNUT2", "CodNUT3"}),
-                  secondary("iRA", {"RegiaoAgraria"}),
-                  secondary("iZA", {"RegiaoAgraria", "ZonaAgraria"})});
+    return keyedTable("TbTerritorio",
+                      {integer("Distrito"), integer("Concelho"), integer("Freguesia"),
+                       text("DesDist", 50), text("DesConc", 50), text("DesFreg", 50),
+                       integer("RegiaoAgraria"), text("DesRA", 50), integer("ZonaAgraria"),
+                       text("DesZA", 50), integer("CodNUT1"), text("DesNUT1", 50),
+                       integer("CodNUT2"), text("DesNUT2", 50), integer("CodNUT3"),
+                       text("DesNUT3", 50)},
+                      {"Distrito", "Concelho", "Freguesia"},
+                      {plainIndex("iNUT1", {"CodNUT1"}), plainIndex("iNUT2", {"CodNUT1", "CodNUT2"}),
+                       plainIndex("iNUT3", {"CodNUT1", "CodNUT2", "CodNUT3"}),
+                       plainIndex("iRA", {"RegiaoAgraria"}),
+                       plainIndex("iZA", {"RegiaoAgraria", "ZonaAgraria"})});
 }
 
 QList<BaseTable> buildBaseTables()
@@ -481,11 +440,11 @@ db::TableDef versionTable()
 // the structure upgrade, which adds it and fills the first masks.
 db::TableDef fieldCatalogueTable()
 {
-    return table("CamposListas",
-                 {text("Listagem", 50), text("Campo", 100), integer("Ordem"),
-                  text("descricao", 100), text("Tipo", 20), text("base", 50),
-                  integer("Primario"), integer("fixo")},
-                 {"Listagem", "Campo"});
+    return keyedTable("CamposListas",
+                      {text("Listagem", 50), text("Campo", 100), integer("Ordem"),
+                       text("descricao", 100), text("Tipo", 20), text("base", 50),
+                       integer("Primario"), integer("fixo")},
+                      {"Listagem", "Campo"});
 }
 
 }  // namespace schema

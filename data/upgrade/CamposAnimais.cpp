@@ -1,5 +1,6 @@
 #include "data/upgrade/CamposAnimais.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -11,8 +12,8 @@ namespace mod_VerEstruturas {
 
 namespace {
 
-using upgrade::integer;
-using upgrade::text;
+using schema::integer;
+using schema::text;
 
 const QString animais = "Animais";
 

@@ -1,5 +1,6 @@
 #include "data/upgrade/ReestruturarCampo.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -43,7 +44,7 @@ void rebuildPrimaryKeyWith(db::TableDef& def, const QString& campo)
     if (it == def.indexes.end())
         throw notFound(primaryKeyName);
     if (it->fieldNames().contains(campo, Qt::CaseInsensitive))
-        *it = upgrade::primaryOnly(it->fieldNames());
+        *it = schema::primaryOnly(it->fieldNames());
 }
 
 db::TableDef widened(db::TableDef def, const QString& campo, int tamanho, bool chave)

@@ -1,6 +1,7 @@
 #include "data/upgrade/TabelaGuiasIniciais.h"
 
 #include "data/schema/Mod_CriarTabelas.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/msg/MsgBox.h"
@@ -9,6 +10,7 @@ namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 const QString tabela = QStringLiteral("GuiasIniciais");

@@ -2,12 +2,14 @@
 
 #include "data/schema/BaseTables.h"
 #include "data/schema/Mod_CriarTabelas.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 
 namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 // The work file's own layout of the totals table, whose key this step makes
@@ -22,11 +24,13 @@ db::TableDef totais(const QString& nome)
 
 // Creates the totals table and fills it from its detail rows in one
 // transaction: a failed fill leaves no empty table that later starts would
-// take as done.
-bool criarTotais(const db::Database& DBase, const QString& nome, const QString& preencher)
+// take as done. Each total row sums one group of detail rows.
+bool criarTotais(const db::Database& DBase, const QString& nome, const QString& detalhe, const QString& grupo,
+                 const QString& colunas, const QString& somas)
 {
-    createTableWhenMissing(DBase, totais(nome),
-                           [&] { DBase.connection().execute(preencher); });
+    const QString preencher = QStringLiteral("INSERT INTO %1 (%3, %4) SELECT %3, %5 FROM %2 GROUP BY %3")
+                                  .arg(DBase.qualify(nome), DBase.qualify(detalhe), grupo, colunas, somas);
+    createTableWhenMissing(DBase, totais(nome), [&] { DBase.connection().execute(preencher); });
     return true;
 }
 
@@ -34,26 +38,16 @@ bool criarTotais(const db::Database& DBase, const QString& nome, const QString& 
 
 bool AdicionarTabelaAnimaisAcumAuto(const db::Database& DBase)
 {
-    return criarTotais(DBase, "AnimaisAcumAuto",
-                       "INSERT INTO " + DBase.qualify("AnimaisAcumAuto")
-                           + " (Auricular, Proprietario, Exploracao, DtCalculo, PesoEstimado,"
-                             " CustoAdmin)"
-                             " SELECT Auricular, Proprietario, Exploracao, Max(DtCalculo),"
-                             " Sum(Peso), Sum(CustoAdmin) FROM "
-                           + DBase.qualify("AnimaisCalculosAutomaticos")
-                           + " GROUP BY Auricular, Proprietario, Exploracao");
+    return criarTotais(DBase, "AnimaisAcumAuto", "AnimaisCalculosAutomaticos",
+                       "Auricular, Proprietario, Exploracao", "DtCalculo, PesoEstimado, CustoAdmin",
+                       "Max(DtCalculo), Sum(Peso), Sum(CustoAdmin)");
 }
 
 bool AdicionarTabelaAnimaisAcumLanc(const db::Database& DBase)
 {
-    return criarTotais(DBase, "AnimaisAcumLanc",
-                       "INSERT INTO " + DBase.qualify("AnimaisAcumLanc")
-                           + " (Auricular, Proprietario, Exploracao, Parque, DtCalculo,"
-                             " CustoExtras, CustoAlimentacao)"
-                             " SELECT Auricular, Proprietario, Exploracao, Parque,"
-                             " Max(DtLancamento), Sum(CustoExtras), Sum(CustoAlimentacao) FROM "
-                           + DBase.qualify("AnimaisLancamentosDiarios")
-                           + " GROUP BY Auricular, Proprietario, Exploracao, Parque");
+    return criarTotais(DBase, "AnimaisAcumLanc", "AnimaisLancamentosDiarios",
+                       "Auricular, Proprietario, Exploracao, Parque", "DtCalculo, CustoExtras, CustoAlimentacao",
+                       "Max(DtLancamento), Sum(CustoExtras), Sum(CustoAlimentacao)");
 }
 
 bool AdicionarTabelasListagens(const db::Database& DBase)

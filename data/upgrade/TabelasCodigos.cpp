@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasCodigos.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -10,10 +11,10 @@ namespace mod_VerEstruturas {
 
 namespace {
 
-using upgrade::integer;
-using upgrade::longInt;
-using upgrade::real;
-using upgrade::text;
+using schema::integer;
+using schema::longInt;
+using schema::real;
+using schema::text;
 
 using Rows = QList<QVariantList>;
 
@@ -39,8 +40,8 @@ void createWithRows(const db::Database& db, const db::TableDef& def, const Rows&
 
 db::TableDef typeTable(const QString& name)
 {
-    return upgrade::table(name, {integer("Codigo"), text("Designacao", 50)},
-                          {upgrade::primaryOnly({"Codigo"})});
+    return schema::table(name, {integer("Codigo"), text("Designacao", 50)},
+                         {schema::primaryOnly({"Codigo"})});
 }
 
 struct Mask {
@@ -102,10 +103,10 @@ void AdicionarTabelaTbTipoParto(const db::Database& DBase)
 void AdicionarTabelaTbPaises(const db::Database& DBase)
 {
     createWithRows(DBase,
-                   upgrade::table("TbPaises",
-                                  {longInt("Codigo"), text("Designacao", 50), integer("UE"),
-                                   text("Obs", 255)},
-                                  {upgrade::primaryOnly({"Codigo"})}),
+                   schema::table("TbPaises",
+                                 {longInt("Codigo"), text("Designacao", 50), integer("UE"),
+                                  text("Obs", 255)},
+                                 {schema::primaryOnly({"Codigo"})}),
                    {{1, "Portugal", 1, ""}});
 }
 

@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasGuias.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -11,11 +12,11 @@ namespace mod_VerEstruturas {
 
 namespace {
 
-using upgrade::date;
-using upgrade::integer;
-using upgrade::longInt;
-using upgrade::real;
-using upgrade::text;
+using schema::date;
+using schema::integer;
+using schema::longInt;
+using schema::real;
+using schema::text;
 
 const QString guias253 = "Guias253";
 const QString guias253L = "Guias253L";
@@ -44,7 +45,7 @@ void keyLinesOnMovement(db::TableDef& lines)
     lines.indexes.removeIf([](const db::Index& i) {
         return i.name.compare(primaryKeyName, Qt::CaseInsensitive) == 0;
     });
-    lines.indexes.append(upgrade::primaryOnly({"Numero", "TipoMovimento", "Linha"}));
+    lines.indexes.append(schema::primaryOnly({"Numero", "TipoMovimento", "Linha"}));
 }
 
 void convertHeader(const db::Database& db)
@@ -97,7 +98,7 @@ bool isPrimaryKeyPrimary(const db::Database& db)
 
 db::TableDef guias376Table()
 {
-    return upgrade::table(
+    return schema::table(
         guias376,
         {text("Numero", 10), longInt("Proprietario"), text("Exploracao", 10),
          date("DtComunicacao"), date("HrComunicacao"), date("DtMorte"), date("HrMorte"),
@@ -105,7 +106,7 @@ db::TableDef guias376Table()
          text("NumAlternativo", 20), integer("Passaporte"), text("Motivo", 100),
          date("DtCarga"), date("HrCarga"), text("Matricula", 20), text("DestinoCarga", 100),
          text("Obs", 255)},
-        {upgrade::primaryOnly({"Numero"})});
+        {schema::primaryOnly({"Numero"})});
 }
 
 void addPrintedFlag(const db::Database& db, const QString& table)

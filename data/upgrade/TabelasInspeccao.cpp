@@ -1,12 +1,14 @@
 #include "data/upgrade/TabelasInspeccao.h"
 
 #include "data/schema/Mod_CriarTabelas.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 
 namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 db::TableDef livrosCont()

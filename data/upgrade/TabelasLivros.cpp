@@ -2,6 +2,7 @@
 
 #include "app/common/Mod_DataGeral.h"
 #include "data/schema/Mod_CriarTabelas.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
 
@@ -11,6 +12,7 @@ namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 // Each table that lacks the field gets it, all in one transaction: a

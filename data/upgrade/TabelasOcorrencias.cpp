@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -14,6 +15,7 @@ namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 struct Tipo {

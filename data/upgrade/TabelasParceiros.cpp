@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasParceiros.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
@@ -52,7 +53,7 @@ bool widenMark(const db::Database& db, const QString& table)
             [&] {
                 db::TableDef def = db::tableDef(db, table);
                 takeOut(def, "Marca");
-                def.fields.append(upgrade::text("Marca", wideSize));
+                def.fields.append(schema::text("Marca", wideSize));
                 db::rebuildTable(db, def);
             });
     });
@@ -74,7 +75,7 @@ QString postalTextSql(const db::Database& db, const QString& table)
 bool addPostalText(const db::Database& db, const QString& table)
 {
     return reporting(table, "CPOInt", [&] {
-        upgrade::addWhenMissing(db, table, {upgrade::text("CPOInt", postalTextSize)},
+        upgrade::addWhenMissing(db, table, {schema::text("CPOInt", postalTextSize)},
                                 [&] { db.connection().execute(postalTextSql(db, table)); });
     });
 }
@@ -82,7 +83,7 @@ bool addPostalText(const db::Database& db, const QString& table)
 bool addCountry(const db::Database& db, const QString& table)
 {
     return reporting(table, "País", [&] {
-        upgrade::addWhenMissing(db, table, {upgrade::integer("Pais")},
+        upgrade::addWhenMissing(db, table, {schema::integer("Pais")},
                                 [&] { upgrade::setEveryRow(db, table, "Pais", 1); });
     });
 }
@@ -128,11 +129,11 @@ bool AlargarCampoMatadourosCodigo(const db::Database& DBase)
             [&] {
                 db::TableDef def = db::tableDef(DBase, matadouros);
                 takeOut(def, "Codigo");
-                def.fields.prepend(upgrade::text("Codigo", wideSize));
+                def.fields.prepend(schema::text("Codigo", wideSize));
                 def.indexes.removeIf([](const db::Index& i) {
                     return i.name.compare("PrimaryKey", Qt::CaseInsensitive) == 0;
                 });
-                def.indexes.append(upgrade::primaryOnly({"Codigo"}));
+                def.indexes.append(schema::primaryOnly({"Codigo"}));
                 db::rebuildTable(DBase, def);
             });
     });

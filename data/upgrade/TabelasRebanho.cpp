@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasRebanho.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/msg/MsgBox.h"
@@ -8,6 +9,7 @@ namespace mod_VerEstruturas {
 
 namespace {
 
+using namespace schema;
 using namespace upgrade;
 
 db::TableDef reidentificacoes()

@@ -3,6 +3,8 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TableSql.h"
 
+#include <functional>
+
 namespace db::catalog {
 
 namespace {
@@ -35,14 +37,21 @@ int run(const Database& db, const QString& sql, const QVariantList& params)
     return db.connection().execute(sql, params);
 }
 
+// Hands each of the table's rows in one catalogue table to read, in the
+// order they were written.
+void forEachEntry(const Database& db, const QString& catalogTable, const QString& columns, const QString& table,
+                  const std::function<void(const Statement&)>& read)
+{
+    Statement s(db.connection(), QString("SELECT %1 FROM %2 WHERE tbl = ? ORDER BY rowid")
+                                     .arg(columns, db.qualify(catalogTable)));
+    s.bind(1, table);
+    while (s.step())
+        read(s);
+}
+
 void readFields(const Database& db, const QString& table, StoredTable& stored)
 {
-    Statement s(db.connection(),
-                QString("SELECT name, type, size, allow_zero_length, required FROM %1"
-                        " WHERE tbl = ?")
-                    .arg(db.qualify(fieldsTable)));
-    s.bind(1, table);
-    while (s.step()) {
+    forEachEntry(db, fieldsTable, "name, type, size, allow_zero_length, required", table, [&](const Statement& s) {
         Field field;
         field.name = s.value(0).toString();
         field.type = static_cast<FieldType>(s.value(1).toInt());
@@ -50,28 +59,21 @@ void readFields(const Database& db, const QString& table, StoredTable& stored)
         field.allowZeroLength = s.value(3).toBool();
         field.required = s.value(4).toBool();
         stored.fields.insert(field.name.toUpper(), field);
-    }
+    });
 }
 
 void readIndexes(const Database& db, const QString& table, StoredTable& stored)
 {
-    Statement s(db.connection(),
-                QString("SELECT name, sql_name, primary_key, required FROM %1 WHERE tbl = ?"
-                        " ORDER BY rowid")
-                    .arg(db.qualify(indexesTable)));
-    s.bind(1, table);
-    while (s.step())
+    forEachEntry(db, indexesTable, "name, sql_name, primary_key, required", table, [&](const Statement& s) {
         stored.indexes.append(
             {s.value(0).toString(), s.value(1).toString(), s.value(2).toBool(), s.value(3).toBool()});
+    });
 }
 
 void readProperties(const Database& db, const QString& table, StoredTable& stored)
 {
-    Statement s(db.connection(), QString("SELECT name, value FROM %1 WHERE tbl = ? ORDER BY rowid")
-                                     .arg(db.qualify(propertiesTable)));
-    s.bind(1, table);
-    while (s.step())
-        stored.properties.insert(s.value(0).toString(), s.value(1).toString());
+    forEachEntry(db, propertiesTable, "name, value", table,
+                 [&](const Statement& s) { stored.properties.insert(s.value(0).toString(), s.value(1).toString()); });
 }
 
 }  // namespace

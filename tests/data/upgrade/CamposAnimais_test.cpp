@@ -1,6 +1,7 @@
 #include "data/upgrade/CamposAnimais.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
@@ -65,9 +66,9 @@ TEST(CamposAnimais, FieldAlreadyThereIsNeitherAddedNorFilled)
 {
     WorkFile f;
     db::TableDef layout = schema::baseTable("Animais");
-    layout.fields.append(upgrade::integer("inseminacao"));
-    layout.fields.append(upgrade::text("NomeMae", 25));
-    layout.fields.append(upgrade::integer("Transferencia"));
+    layout.fields.append(schema::integer("inseminacao"));
+    layout.fields.append(schema::text("NomeMae", 25));
+    layout.fields.append(schema::integer("Transferencia"));
     makeAnimals(f, layout);
     f.exec("UPDATE Animais SET inseminacao = 5, NomeMae = 'Estrela' WHERE Auricular = 'PT1'");
 

@@ -1,6 +1,7 @@
 #include "data/upgrade/ReestruturarCampo.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
@@ -18,9 +19,9 @@ using mod_VerEstruturas::ReestruturarCampoChave;
 void makeDeclarationLines(WorkFile& f)
 {
     db::TableDef lines = schema::baseTable("Guias255L");
-    lines.fields.append(upgrade::integer("TipoMovimento"));
+    lines.fields.append(schema::integer("TipoMovimento"));
     lines.indexes.removeLast();
-    lines.indexes.append(upgrade::primaryOnly({"Numero", "TipoMovimento", "Linha"}));
+    lines.indexes.append(schema::primaryOnly({"Numero", "TipoMovimento", "Linha"}));
     db::createTable(f.DBase, lines);
     f.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular) VALUES"
            " ('0000001', 0, 1, 'PT1'), ('0000001', 1, 1, 'PT2'), ('0000002', 0, 1, 'PT3')");
@@ -107,7 +108,7 @@ TEST(ReestruturarCampo, LeftoverTemporaryFieldIsDropped)
 {
     WorkFile f;
     db::createTable(f.DBase, schema::baseTable("Guias253"));
-    db::addField(f.DBase, "Guias253", upgrade::text("TMP_Numero", 10));
+    db::addField(f.DBase, "Guias253", schema::text("TMP_Numero", 10));
     f.exec("INSERT INTO Guias253 (Numero, TMP_Numero) VALUES ('7', 'lixo')");
 
     EXPECT_TRUE(ReestruturarCampoChave(f.DBase, "Guias253", "Numero", 10));

@@ -1,6 +1,7 @@
 #include "data/upgrade/TabelasGuias.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
@@ -149,16 +150,16 @@ TEST(TabelasGuias, LinesKeyIsRebuiltOnlyWhenNotPrimary)
         QStringList expected;
     };
     const Case cases[] = {
-        {"primary on other fields", upgrade::primaryKey({"Numero", "Linha"}), true,
+        {"primary on other fields", schema::primaryKey({"Numero", "Linha"}), true,
          {"Numero", "Linha"}},
-        {"not primary", upgrade::plainIndex("PrimaryKey", {"Auricular"}), true,
+        {"not primary", schema::plainIndex("PrimaryKey", {"Auricular"}), true,
          {"Numero", "TipoMovimento", "Linha"}},
         {"missing", {}, false, {"Numero", "TipoMovimento", "Linha"}},
     };
     for (const Case& c : cases) {
         WorkFile f;
         db::TableDef lines = schema::baseTable("Guias255L");
-        lines.fields.append(upgrade::integer("TipoMovimento"));
+        lines.fields.append(schema::integer("TipoMovimento"));
         lines.indexes.removeLast();
         if (c.hasKey)
             lines.indexes.append(c.existing);
@@ -214,7 +215,7 @@ TEST(TabelasGuias, ExitGuideAndLineFieldsAreAddedOnlyWhereMissing)
     WorkFile f;
     db::createTable(f.DBase, schema::baseTable("Guias253"));
     db::TableDef lines = schema::baseTable("Guias253L");
-    lines.fields.append(upgrade::real("PrecoKg"));
+    lines.fields.append(schema::real("PrecoKg"));
     db::createTable(f.DBase, lines);
 
     AdicionarCamposGuias253GuiaSaida(f.DBase);

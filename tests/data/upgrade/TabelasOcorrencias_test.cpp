@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
@@ -20,7 +21,7 @@ protected:
     // on the lines, one occurrence date and code per line.
     void declarationTables()
     {
-        using namespace upgrade;
+        using namespace schema;
         db::createTable(w.DBase, table("Guias255",
                                        {text("Numero", 7), date("DtEmissao"),
                                         longInt("Proprietario"), text("Exploracao", 10)},

@@ -1,6 +1,7 @@
 #include "data/upgrade/TabelasParceiros.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
@@ -128,7 +129,7 @@ TEST(TabelasParceiros, ForeignWorkingFieldDoesNotStopTheWidening)
 {
     WorkFile f;
     db::TableDef layout = schema::baseTable("Fornecedores");
-    layout.fields.append(upgrade::text("TMP_Marca", 20));
+    layout.fields.append(schema::text("TMP_Marca", 20));
     db::createTable(f.DBase, layout);
     f.exec("INSERT INTO Fornecedores (Numero, Marca, TMP_Marca) VALUES (1, 'A', 'nota')");
 

@@ -1,5 +1,6 @@
 #include "data/upgrade/TableLayout.h"
 
+#include "data/schema/TableBuilders.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/WorkFile.h"
@@ -23,8 +24,8 @@ TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
     secondConnection.open(first.connection.path());
     const db::Database second(secondConnection);
     const db::TableDef def =
-        upgrade::table("Listagens", {upgrade::longInt("Numero")},
-                       {upgrade::primaryKey({"Numero"})});
+        schema::table("Listagens", {schema::longInt("Numero")},
+                      {schema::primaryKey({"Numero"})});
 
     db::Transaction making(first.connection);
     db::createTable(first.DBase, def);

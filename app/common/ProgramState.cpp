@@ -22,6 +22,8 @@ double CoefEncabec0to6 = 0.0;
 double CoefEncabec6to24 = 0.0;
 double CoefEncabec24toN = 0.0;
 
+QDateTime ProximoAvisoCalculos;
+
 db::Workspace& Dados()
 {
     static db::Workspace workspace;

@@ -6,6 +6,7 @@
 #include "platform/db/Workspace.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace Arranque {
@@ -41,6 +42,10 @@ extern RegistoPersonal DadosPersonal;
 extern double CoefEncabec0to6;
 extern double CoefEncabec6to24;
 extern double CoefEncabec24toN;
+
+// Until when the offer of the automatic daily calculations is postponed
+// (their prompt sets it); an invalid moment postpones nothing.
+extern QDateTime ProximoAvisoCalculos;
 
 // The one connection to the three data files; closed until the start has
 // opened them. DBase, DBUsers and DBGlobais name the files through it; each

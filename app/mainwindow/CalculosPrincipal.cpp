@@ -1,5 +1,6 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
+#include "app/common/ProgramState.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"
@@ -20,7 +21,7 @@ const QString kTitulo = QStringLiteral("Cálculos Diários Automáticos");
 // their prompt with "Não avisar mais agora..." does.
 void adiarUmDia()
 {
-    Mod_Data::ProximoAvisoCalculos = QDateTime::currentDateTime().addDays(1);
+    Arranque::ProximoAvisoCalculos = QDateTime::currentDateTime().addDays(1);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace Mod_Data {
 
-QDateTime ProximoAvisoCalculos;
-
 namespace {
 
 bool baseAberta()
@@ -33,7 +31,7 @@ QString t(const QString& tabela)
 
 bool adiado()
 {
-    return ProximoAvisoCalculos.isValid() && QDateTime::currentDateTime() < ProximoAvisoCalculos;
+    return Arranque::ProximoAvisoCalculos.isValid() && QDateTime::currentDateTime() < Arranque::ProximoAvisoCalculos;
 }
 
 // Whether any valid animal of a holding marked for processing has entered

@@ -4,7 +4,6 @@
 // calculation of today is missing (ExecutarCalculosAutomaticos). The main
 // window asks on every activation and every tick of its general timer.
 
-#include <QDateTime>
 #include <QString>
 
 namespace Mod_Data {
@@ -26,19 +25,16 @@ public:
     virtual void recalcularAcumulados() = 0;
 };
 
-// Until when the offer of the calculations is postponed (the prompt sets
-// it); an invalid moment postpones nothing.
-extern QDateTime ProximoAvisoCalculos;
-
 // The per-workstation list table: "_TMP_CalculosDiarios_" + computer name.
 QString TabelaCalculosDiarios();
 
 // True when nothing is to be offered now: the work file closed, the
-// profile without the calculation right, the offer postponed, another
-// window open, the main window minimised, or no valid animal of a holding
-// marked for processing lacks today's accumulated calculation. The cheap
-// rules come first, in that order. db::Error passes to the caller; the busy
-// picture is hidden again either way.
+// profile without the calculation right, the offer postponed (see
+// Arranque::ProximoAvisoCalculos), another window open, the main window
+// minimised, or no valid animal of a holding marked for processing lacks
+// today's accumulated calculation. The cheap rules come first, in that
+// order. db::Error passes to the caller; the busy picture is hidden again
+// either way.
 bool CalculosAutoEmDia(JanelasCalculos& janelas);
 
 // Builds the list of the animals whose latest calculation is before today

@@ -7,7 +7,6 @@
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/MenuPrincipal.h"
 #include "controls/Bevel.h"
-#include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "data/schema/MenuCommands.h"
 #include "platform/sys/LocaleFormats.h"
 #include "platform/sys/WebPage.h"
@@ -68,7 +67,7 @@ protected:
     PastaDadosTeste pasta;
     QPointer<Principal> janela = new Principal;
 
-    void SetUp() override { Mod_Data::ProximoAvisoCalculos = QDateTime(); }
+    void SetUp() override { Arranque::ProximoAvisoCalculos = QDateTime(); }
     void TearDown() override { delete janela; }
 
     void config(const QString& chave, const QString& valor) { GravarIni("Configuracao", chave, valor); }
@@ -329,7 +328,7 @@ TEST_F(CalculosTest, DueCalculationsAreOfferedOnceOnActivation)
     ScriptedMessages mensagens;
     mensagens.expect(kIndisponivel).withTitle("Cálculos Diários Automáticos");
     janela->Activar();
-    EXPECT_TRUE(Mod_Data::ProximoAvisoCalculos > QDateTime::currentDateTime().addSecs(23 * 3600));
+    EXPECT_TRUE(Arranque::ProximoAvisoCalculos > QDateTime::currentDateTime().addSecs(23 * 3600));
     janela->TimerGeral_Timer();
     janela->Activar();
 }

@@ -46,7 +46,7 @@ protected:
 
     void SetUp() override
     {
-        Mod_Data::ProximoAvisoCalculos = QDateTime();
+        Arranque::ProximoAvisoCalculos = QDateTime();
         pasta.exec("INSERT INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (90, 'Presente', 1), (91, 'Saiu', 0)");
         pasta.exec("INSERT INTO TbProcessar (Proprietario, Exploracao, Processar) VALUES (1, 'A', 1), (1, 'B', 0)");
     }
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Regra{"no work file", [](JanelasFalsas&) { Arranque::Dados().close(); }, true, {}},
         Regra{"no right", [](JanelasFalsas&) { Arranque::PerfilUtilizador = 7; }, true, {"eventos", "eventos"}},
         Regra{"postponed",
-              [](JanelasFalsas&) { Mod_Data::ProximoAvisoCalculos = QDateTime::currentDateTime().addSecs(3600); },
+              [](JanelasFalsas&) { Arranque::ProximoAvisoCalculos = QDateTime::currentDateTime().addSecs(3600); },
               true, {"eventos", "eventos"}},
         Regra{"another window", [](JanelasFalsas& j) { j.outraAberta = true; }, true, kAteJanelas},
         Regra{"minimised", [](JanelasFalsas& j) { j.minimizada = true; }, true, kAteJanelas},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
               true, kContagem},
         Regra{"something pending", [](JanelasFalsas&) {}, false, kContagem},
         Regra{"postponement over",
-              [](JanelasFalsas&) { Mod_Data::ProximoAvisoCalculos = QDateTime::currentDateTime().addSecs(-1); },
+              [](JanelasFalsas&) { Arranque::ProximoAvisoCalculos = QDateTime::currentDateTime().addSecs(-1); },
               false, kContagem}),
     [](const ::testing::TestParamInfo<Regra>& info) {
         QString nome = QString::fromUtf8(info.param.caso);

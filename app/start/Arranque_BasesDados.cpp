@@ -219,8 +219,12 @@ bool bringUpToDate()
         {DBGlobais(), QStringLiteral("DBGlobais"), mod_VerEstruturas::VerificarTabelasGlobais},
     };
     try {
-        return !refuseNewer(files) && checkVersions(files)
-               && mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais());
+        if (refuseNewer(files) || !checkVersions(files)
+            || !mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais()))
+            return false;
+        // Its failure is reported and leaves clear passwords where they are.
+        mod_VerEstruturas::AlargarCampoUtilizadoresSenha(DBUsers());
+        return true;
     } catch (const std::exception& error) {
         // What a pass or step lets through ends the start like its own failure.
         msg::MsgBox(QStringLiteral("Ocorreu o erro %1:").arg(errorNumber(error)) + kNl + errorText(error),

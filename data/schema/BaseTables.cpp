@@ -1,5 +1,6 @@
 #include "data/schema/BaseTables.h"
 
+#include "data/schema/PasswordHash.h"
 #include "data/schema/TableBuilders.h"
 
 #include <stdexcept>
@@ -46,14 +47,10 @@ db::TableDef tamanhos()
                       {"Utilizador", "Janela"});
 }
 
-// `Senha` holds the password's salted hash string, which needs more room than
-// the 20 characters a typed password may have.
-constexpr int passwordHashSize = 128;
-
 db::TableDef utilizadores()
 {
     return keyedTable("Utilizadores",
-                      {text("Nome", 20), text("Senha", passwordHashSize), integer("Administrador"),
+                      {text("Nome", 20), text("Senha", password::storedSize), integer("Administrador"),
                        integer("Perfil"), integer("Usado")},
                       {"Nome"});
 }

@@ -7,6 +7,10 @@
 
 namespace password {
 
+// Room for the hash string in `Utilizadores.Senha`: more than the 20
+// characters a typed password may have.
+constexpr int storedSize = 128;
+
 // The hash string to store in `Utilizadores.Senha` for a typed password.
 // Throws std::runtime_error when the hashing library fails (out of memory).
 QString hash(const QString& typed);

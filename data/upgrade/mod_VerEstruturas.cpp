@@ -1,6 +1,7 @@
 #include "data/upgrade/mod_VerEstruturas.h"
 
 #include "data/schema/Mod_CriarTabelas.h"
+#include "data/schema/PasswordHash.h"
 #include "data/upgrade/CamposAnimais.h"
 #include "data/upgrade/ReestruturarCampo.h"
 #include "data/upgrade/TabelaGuiasIniciais.h"
@@ -254,6 +255,11 @@ bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais)
             return false;
     }
     return true;
+}
+
+bool AlargarCampoUtilizadoresSenha(const db::Database& DBUsers)
+{
+    return ReestruturarCampo(DBUsers, "Utilizadores", "Senha", password::storedSize);
 }
 
 }  // namespace mod_VerEstruturas

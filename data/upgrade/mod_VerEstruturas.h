@@ -24,4 +24,9 @@ bool VerificarTabelasGlobais(const db::Database& DBGlobais);
 // and the start must end.
 bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais);
 
+// Users files of older releases keep `Utilizadores.Senha` at 20 characters,
+// too small for a password hash: widen it, so that a clear password can be
+// replaced by its hash at the next login. Reports its own failure.
+bool AlargarCampoUtilizadoresSenha(const db::Database& DBUsers);
+
 }  // namespace mod_VerEstruturas

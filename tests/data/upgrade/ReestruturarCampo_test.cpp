@@ -1,8 +1,10 @@
 #include "data/upgrade/ReestruturarCampo.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/PasswordHash.h"
 #include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
+#include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/WorkFile.h"
@@ -162,3 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no PrimaryKey", "Guias255", "Numero", 10, true, "3265"},
         FailureCase{"value longer than the new size", "Guias253", "OrigemExp", 5, false, ""}),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST(ReestruturarCampo, OlderUsersFileMakesRoomForPasswordHashes)
+{
+    WorkFile f;
+    db::TableDef users = schema::baseTable("Utilizadores");
+    users.fields[1].size = 20;  // as older releases made it
+    db::createTable(f.DBase, users);
+    f.exec("INSERT INTO Utilizadores (Nome, Senha) VALUES ('Ana', 'segredo')");
+
+    EXPECT_TRUE(mod_VerEstruturas::AlargarCampoUtilizadoresSenha(f.DBase));
+    EXPECT_EQ(db::tableDef(f.DBase, "Utilizadores").field("Senha")->size, password::storedSize);
+    EXPECT_EQ(f.rows("SELECT Nome, Senha FROM Utilizadores"), QStringList({"Ana|segredo"}));
+    f.exec("UPDATE Utilizadores SET Senha = ?", {password::hash("segredo")});
+
+    const QString after = f.snapshot();
+    EXPECT_TRUE(mod_VerEstruturas::AlargarCampoUtilizadoresSenha(f.DBase));
+    EXPECT_EQ(f.snapshot(), after);
+}

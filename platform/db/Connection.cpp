@@ -192,9 +192,10 @@ void Connection::rollback()
     if (depth_ == 0)
         throw Error(ErrNoTransaction, describe(ErrNoTransaction), 0, QString(), "rollback");
     if (lost_) {
-        // The engine already undid everything: every level is gone.
-        depth_ = 0;
-        lost_ = false;
+        // The engine already undid everything; each level still ends on its
+        // own, and the outer ones stay closed to writes until they do.
+        if (--depth_ == 0)
+            lost_ = false;
         return;
     }
     if (depth_ == 1) {

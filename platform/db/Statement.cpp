@@ -54,7 +54,11 @@ Statement::~Statement()
 Statement& Statement::bind(int index, const QVariant& value)
 {
     int rc = SQLITE_OK;
-    if (value.isNull() && value.typeId() != QMetaType::QString) {
+    // QDate() and QDateTime() are Qt's "no date": Null, never "".
+    const bool noDate = (value.typeId() == QMetaType::QDate && !value.toDate().isValid())
+                        || (value.typeId() == QMetaType::QDateTime
+                            && !value.toDateTime().isValid());
+    if ((value.isNull() && value.typeId() != QMetaType::QString) || noDate) {
         rc = sqlite3_bind_null(stmt_, index);
     } else {
         switch (value.typeId()) {

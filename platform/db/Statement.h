@@ -1,8 +1,9 @@
 #pragma once
 // A prepared statement, finalized when it goes out of scope. Values cross as
 // QVariant: a null QVariant is SQL NULL, QDate and QDateTime become ISO text
-// ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"), bool becomes -1 or 0 as the
-// engine's own Boolean, text stays text ("" is not NULL).
+// ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; an invalid one is NULL), bool
+// becomes -1 or 0 as the engine's own Boolean, text stays text ("" is not
+// NULL).
 
 #include <QString>
 #include <QVariant>

@@ -153,6 +153,35 @@ TEST_F(ConnectionTest, WritesRefusedAfterTheEngineDroppedTheTransaction)
     EXPECT_EQ(count(c, "T"), 2);
 }
 
+// A procedure's own transaction nested in its caller's: when the engine drops
+// the whole transaction inside it, the caller's later writes must still be
+// refused and its rollback must end cleanly.
+TEST_F(ConnectionTest, OuterLevelStaysClosedToWritesAfterTheEngineDroppedAnInnerOne)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    c.execute("INSERT INTO T VALUES('x', 1)");
+    db::Transaction outer(c);
+    c.execute("INSERT INTO T VALUES('y', 2)");
+    try {
+        db::Transaction inner(c);
+        c.execute("INSERT OR ROLLBACK INTO T VALUES('X', 3)");
+        inner.commit();
+        FAIL() << "the clash should have failed";
+    } catch (const db::Error&) {
+    }
+    EXPECT_TRUE(c.inTransaction());
+    try {
+        c.execute("INSERT INTO T VALUES('z', 4)");
+        FAIL() << "a write ran outside the transaction";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrTransactionLost);
+    }
+    EXPECT_NO_THROW(outer.rollback());
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(count(c, "T"), 1);
+}
+
 struct ErrorCase {
     const char* sql;
     int number;
@@ -218,6 +247,15 @@ TEST_F(ConnectionTest, EmptyTextIsNotNullAndDatesAreIsoText)
     EXPECT_EQ(c.scalar("SELECT k FROM T WHERE v = 0").toString(), "2024-03-01 13:05:09");
     EXPECT_EQ(db::textToDateTime("2024-03-01 13:05:09"),
               QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9)));
+}
+
+TEST_F(ConnectionTest, DateThatIsNoDateIsNullNotEmptyText)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    c.execute("INSERT INTO T VALUES(?, 1)", {QDate()});
+    c.execute("INSERT INTO T VALUES(?, 2)", {QDateTime()});
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM T WHERE k IS NULL").toInt(), 2);
 }
 
 TEST_F(ConnectionTest, PortugueseOrderIgnoresAccentsAndCase)

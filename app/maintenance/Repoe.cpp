@@ -33,7 +33,7 @@ public:
     explicit CopiasAnteriores(const QList<archive::Extraction>& seleccao)
     {
         for (const archive::Extraction& item : seleccao)
-            alvos_.push_back({item.targetPath, QFileInfo::exists(item.targetPath)});
+            alvos_.push_back({item.targetPath, QFileInfo::exists(item.targetPath), false});
     }
     ~CopiasAnteriores()
     {
@@ -45,7 +45,7 @@ public:
 
     archive::Result guardar()
     {
-        for (const Alvo& alvo : alvos_) {
+        for (Alvo& alvo : alvos_) {
             if (!alvo.existia)
                 continue;
             QFile::remove(copia(alvo));
@@ -53,6 +53,7 @@ public:
                 return archive::Result::failure(
                     db::ErrCantOpen, QStringLiteral("Não foi possível guardar uma cópia de %1.")
                                          .arg(QDir::toNativeSeparators(alvo.caminho)));
+            alvo.guardada = true;
         }
         return archive::Result::done();
     }
@@ -68,6 +69,7 @@ private:
     struct Alvo {
         QString caminho;
         bool existia;
+        bool guardada = false;  // a copy older than this restore is never put back
     };
 
     static QString copia(const Alvo& alvo) { return alvo.caminho + QStringLiteral(".ANT"); }
@@ -79,7 +81,7 @@ private:
         for (const Alvo& alvo : alvos_) {
             if (!alvo.existia)
                 QFile::remove(alvo.caminho);
-            else if (QFileInfo::exists(copia(alvo)))
+            else if (alvo.guardada)
                 std::rename(QFile::encodeName(copia(alvo)).constData(), QFile::encodeName(alvo.caminho).constData());
         }
     }

@@ -222,6 +222,26 @@ TEST_F(RepoeTest, ARestoredFileThatDoesNotOpenGivesWayToTheOldOne)
     EXPECT_FALSE(QFile::exists(dataFile("Users.db.ANT")));
 }
 
+TEST_F(RepoeTest, AFailedRestoreNeverPutsBackACopyLeftFromAnEarlierOne)
+{
+    GravarIni("Configuracao", "Modelo", "0");
+    backUp(QDate(2007, 3, 5));
+    GravarIni("Configuracao", "Modelo", "1");
+    const QString ini = dataFile(maintenance::settingsFileName());
+    const QByteArray current = testfiles::digest(ini);
+    testfiles::writeFile(ini + ".ANT", "[Configuracao]\r\nModelo=antigo\r\n");
+    QDir().mkpath(dataFile("HXR.db.ANT") + "/ocupado");
+
+    fRepoe window;
+    window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o Erro: ").withTitle("Reposição").withIcon(msg::Exclamation);
+    window.bCopiar->click();
+
+    ASSERT_TRUE(allOpen());
+    EXPECT_EQ(testfiles::digest(ini), current) << "the settings file keeps what it held";
+}
+
 TEST_F(RepoeTest, AFileHeldByAnotherConnectionIsNotReplaced)
 {
     backUp(QDate(2007, 3, 5));

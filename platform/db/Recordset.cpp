@@ -306,8 +306,11 @@ const QVariantList& Recordset::currentValues() const
 {
     if (mode_ != EditMode::None)
         return buffer_;
-    if (!cached_) {
+    // A clone may have deleted the row since it was read; an order not read
+    // yet (a Seek on a fresh table set) holds no deletions.
+    if (!cached_ || rows().loaded())
         requireCurrent();
+    if (!cached_) {
         if (!rows().read(cursor_.slot, cursor_.rowId, cache_))
             fail(ErrRecordDeleted, "Recordset");
         cached_ = true;

@@ -540,7 +540,10 @@ TEST_F(RecordsetTest, DeleteLeavesTheCursorOnTheGapUntilItMoves)
     Recordset copy = rs.clone();
     rs.moveNext();  // areas 10, 20, 30, 40
     EXPECT_EQ(markOf(rs), "3/C3");
+    copy.moveNext();
+    EXPECT_EQ(markOf(copy), "3/C3");  // read once before the delete
     rs.deleteRecord();
+    EXPECT_EQ(errorNumberOf([&] { copy.value("Area"); }), db::ErrRecordDeleted);
     EXPECT_EQ(sqlValue("SELECT count(*) FROM Exploracoes WHERE Proprietario = 3").toInt(), 0);
     EXPECT_EQ(rs.recordCount(), 3);
     EXPECT_EQ(copy.recordCount(), 3);

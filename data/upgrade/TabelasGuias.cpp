@@ -52,8 +52,12 @@ void convertHeader(const db::Database& db)
 {
     if (!db::tableDef(db, guias255).field("TipoB"))
         db::addField(db, guias255, integer("TipoB"));
-    if (db::tableDef(db, guias255).field("TipoMovimento"))
+    if (db::tableDef(db, guias255).field("TipoMovimento")) {
+        // The lines get the movement type first, even when the step that
+        // gives it failed at this start: dropping it would lose it.
+        AdicionarCampoGuias255LTipoMovimento(db);
         db::dropField(db, guias255, "TipoMovimento");
+    }
     markModeloB(db, guias255);
 }
 

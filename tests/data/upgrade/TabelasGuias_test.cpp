@@ -122,6 +122,21 @@ TEST(TabelasGuias, LineWithoutHeaderStopsOnlyTheLinesHalf)
               QStringList({"Numero", "TipoMovimento", "Linha"}));
 }
 
+// The step before may have failed (a lock, a full disk): the header's
+// movement type reaches the lines before the header loses it.
+TEST(TabelasGuias, HeaderMovementTypeIsNeverDroppedBeforeTheLinesHaveIt)
+{
+    WorkFile f;
+    makeDeclarations(f);
+    f.exec("INSERT INTO Guias255L (Numero, Linha) VALUES ('0000001', 1), ('0000002', 1)");
+
+    ConverterGuias255ModeloB(f.DBase);
+
+    EXPECT_EQ(f.rows("SELECT Numero, TipoMovimento FROM Guias255L ORDER BY Numero"),
+              QStringList({"0000001|0", "0000002|1"}));
+    EXPECT_EQ(property(f, "Guias255L"), "True");
+}
+
 TEST(TabelasGuias, PrintedFlagReadsZeroOnEveryExistingGuide)
 {
     const std::pair<const char*, void (*)(const db::Database&)> cases[] = {

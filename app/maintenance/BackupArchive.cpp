@@ -1,7 +1,7 @@
 #include "app/maintenance/BackupArchive.h"
 
-#include "app/common/Partilhados.h"
-#include "app/common/Settings.h"
+#include "core/Partilhados.h"
+#include "core/Settings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

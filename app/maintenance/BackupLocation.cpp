@@ -1,8 +1,8 @@
 #include "app/maintenance/BackupLocation.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "core/basFile.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/maintenance/Locations.h"
 #include "app/start/ModBrowse.h"

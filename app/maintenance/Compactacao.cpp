@@ -1,7 +1,7 @@
 #include "app/maintenance/Compactacao.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "app/maintenance/Mod_DataGeral_Compactar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"

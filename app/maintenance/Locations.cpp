@@ -1,7 +1,7 @@
 #include "app/maintenance/Locations.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/basFile.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/basFile.h"
 #include "app/common/ui/basFile_Sistema.h"
 
 #include <QCoreApplication>

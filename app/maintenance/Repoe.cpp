@@ -1,8 +1,8 @@
 #include "app/maintenance/Repoe.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "app/maintenance/BackupArchive.h"
 #include "app/maintenance/Locations.h"
 #include "platform/db/Connection.h"

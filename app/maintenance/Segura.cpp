@@ -1,7 +1,7 @@
 #include "app/maintenance/Segura.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "platform/msg/MsgBox.h"

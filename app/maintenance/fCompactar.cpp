@@ -1,7 +1,7 @@
 #include "app/maintenance/fCompactar.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/ProgramState.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"

@@ -1,7 +1,7 @@
 #include "app/maintenance/fConfigura.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"

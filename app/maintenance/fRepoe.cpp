@@ -1,7 +1,7 @@
 #include "app/maintenance/fRepoe.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/maintenance/BackupArchive.h"

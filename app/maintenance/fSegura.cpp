@@ -1,6 +1,6 @@
 #include "app/maintenance/fSegura.h"
 
-#include "app/common/basFile.h"
+#include "core/basFile.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/maintenance/BackupLocation.h"

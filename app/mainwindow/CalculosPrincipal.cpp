@@ -1,6 +1,6 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"

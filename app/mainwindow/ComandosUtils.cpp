@@ -1,7 +1,7 @@
 #include "app/mainwindow/ComandosUtils.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "app/mainwindow/Principal.h"
 #include "app/maintenance/fCompactar.h"
 #include "app/maintenance/fRepoe.h"

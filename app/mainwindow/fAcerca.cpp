@@ -1,6 +1,6 @@
 #include "app/mainwindow/fAcerca.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"

@@ -1,9 +1,9 @@
 #include "app/start/Arranque_Personal.h"
 
-#include "app/common/Numeros.h"
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
-#include "app/common/basFile.h"
+#include "core/Numeros.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "core/basFile.h"
 #include "users/personal/clsPersonal.h"
 
 #include <QBuffer>

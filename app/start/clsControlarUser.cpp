@@ -1,7 +1,7 @@
 #include "app/start/clsControlarUser.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 #include "app/start/Arranque.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"

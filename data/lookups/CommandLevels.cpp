@@ -1,7 +1,7 @@
 #include "data/lookups/CommandLevels.h"
 
-#include "app/common/Numeros.h"
-#include "app/common/ProgramState.h"
+#include "core/Numeros.h"
+#include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Perfis.h"
 #include "platform/db/Statement.h"

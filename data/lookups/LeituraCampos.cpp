@@ -1,6 +1,6 @@
 #include "data/lookups/LeituraCampos.h"
 
-#include "app/common/Numeros.h"
+#include "core/Numeros.h"
 
 namespace Leitura {
 

@@ -1,7 +1,7 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/ProgramState.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Perfis.h"
 #include "platform/db/Statement.h"
 

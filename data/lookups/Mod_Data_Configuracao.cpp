@@ -1,7 +1,7 @@
 #include "data/lookups/Mod_Data_Configuracao.h"
 
-#include "app/common/Numeros.h"
-#include "app/common/Settings.h"
+#include "core/Numeros.h"
+#include "core/Settings.h"
 
 #include <QLocale>
 

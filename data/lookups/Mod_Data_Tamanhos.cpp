@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Tamanhos.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 

@@ -1,6 +1,6 @@
 #include "data/upgrade/TabelasLivros.h"
 
-#include "app/common/Mod_DataGeral.h"
+#include "core/Mod_DataGeral.h"
 #include "data/schema/Mod_CriarTabelas.h"
 #include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"

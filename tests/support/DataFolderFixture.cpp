@@ -1,6 +1,6 @@
 #include "tests/support/DataFolderFixture.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/sys/FolderPicker.h"
 #include "tests/support/TestDataFolder.h"

@@ -1,6 +1,6 @@
 #include "tests/support/PastaDadosTeste.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 
 PastaDadosTeste::PastaDadosTeste(Abrir abrir)

@@ -1,6 +1,6 @@
 #include "tests/support/StartFixture.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 
 #include <QSettings>

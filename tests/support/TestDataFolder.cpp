@@ -1,6 +1,6 @@
 #include "tests/support/TestDataFolder.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "data/schema/DataFolderSetup.h"
 
 #include <QDir>

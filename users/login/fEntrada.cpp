@@ -1,9 +1,9 @@
 #include "users/login/fEntrada.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
-#include "app/common/basFile.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "core/basFile.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/TitlePicture.h"

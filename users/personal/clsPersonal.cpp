@@ -1,8 +1,8 @@
 #include "users/personal/clsPersonal.h"
 
-#include "app/common/Mod_Geral_Cifra.h"
-#include "app/common/ProgramState.h"
-#include "app/common/basFile.h"
+#include "core/Mod_Geral_Cifra.h"
+#include "core/ProgramState.h"
+#include "core/basFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "app/common/Numeros.h"
-#include "app/common/Settings.h"
+#include "core/Numeros.h"
+#include "core/Settings.h"
 
 namespace Mod_Geral {
 

@@ -1,6 +1,6 @@
 #include "app/common/ui/TitlePicture.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 
 #include <QPainter>
 

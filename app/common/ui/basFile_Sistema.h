@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/common/basFile.h"
+#include "core/basFile.h"
 
 namespace basFile {
 

@@ -1,6 +1,6 @@
 #include "app/maintenance/BackupLocation.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/sys/FolderPicker.h"
 #include "tests/support/ScriptedMessages.h"
 

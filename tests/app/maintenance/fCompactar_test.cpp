@@ -1,7 +1,7 @@
 #include "app/maintenance/fCompactar.h"
 
-#include "app/common/Mod_Geral_Texto.h"
-#include "app/common/ProgramState.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"

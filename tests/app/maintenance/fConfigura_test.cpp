@@ -1,7 +1,7 @@
 #include "app/maintenance/fConfigura.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 

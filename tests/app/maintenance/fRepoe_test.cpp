@@ -1,7 +1,7 @@
 #include "app/maintenance/fRepoe.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "app/maintenance/Repoe.h"
 #include "app/maintenance/Segura.h"

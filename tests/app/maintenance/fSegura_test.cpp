@@ -1,7 +1,7 @@
 #include "app/maintenance/fSegura.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "app/maintenance/Segura.h"
 #include "platform/db/Connection.h"
 #include "platform/zip/ZipReader.h"

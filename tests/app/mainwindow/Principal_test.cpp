@@ -1,7 +1,7 @@
 #include "app/mainwindow/Principal.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "app/common/ui/Twips.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/ComandosAjuda.h"

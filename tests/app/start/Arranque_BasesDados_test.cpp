@@ -1,6 +1,6 @@
 #include "app/start/Arranque_BasesDados.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"

@@ -1,6 +1,6 @@
 #include "app/start/Arranque_Personal.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/support/StartFixture.h"
 #include "users/personal/clsPersonal.h"
 

@@ -1,7 +1,7 @@
 #include "app/start/Arranque.h"
 
-#include "app/common/ProgramState.h"
-#include "app/common/Settings.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/sys/FolderPicker.h"
 #include "tests/support/LoginDriver.h"

@@ -1,6 +1,6 @@
 #include "app/start/clsControlarUser.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/support/LoginDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"

@@ -1,6 +1,6 @@
 #include "data/lookups/CommandLevels.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <gtest/gtest.h>

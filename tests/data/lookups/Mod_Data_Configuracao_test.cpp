@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Configuracao.h"
 
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QFile>

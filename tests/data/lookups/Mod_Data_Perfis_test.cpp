@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Perfis.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "tests/support/PastaDadosTeste.h"
 

@@ -1,6 +1,6 @@
 #include "users/personal/clsPersonal.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDataFolder.h"
 

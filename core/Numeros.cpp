@@ -1,4 +1,4 @@
-#include "app/common/Numeros.h"
+#include "core/Numeros.h"
 
 #include <charconv>
 #include <cmath>

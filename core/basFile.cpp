@@ -1,4 +1,4 @@
-#include "app/common/basFile.h"
+#include "core/basFile.h"
 
 #include <QDir>
 #include <QFile>

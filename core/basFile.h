@@ -18,7 +18,7 @@
 
 #include <QString>
 
-#include "app/common/Partilhados.h"
+#include "core/Partilhados.h"
 
 namespace basFile {
 

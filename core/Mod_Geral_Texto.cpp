@@ -1,4 +1,4 @@
-#include "app/common/Mod_Geral_Texto.h"
+#include "core/Mod_Geral_Texto.h"
 
 #include <QFileInfo>
 #include <QSysInfo>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/common/basFile.h"
+#include "core/basFile.h"
 
 namespace Mod_Geral {
 

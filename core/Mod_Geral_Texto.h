@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/common/Partilhados.h"
+#include "core/Partilhados.h"
 
 namespace Mod_Geral {
 

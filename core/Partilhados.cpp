@@ -1,4 +1,4 @@
-#include "app/common/Partilhados.h"
+#include "core/Partilhados.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "app/common/Mod_Geral_Datas.h"
+#include "core/Mod_Geral_Datas.h"
 
 #include <QDate>
 #include <QDateTime>

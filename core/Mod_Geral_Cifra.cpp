@@ -1,9 +1,9 @@
-#include "app/common/Mod_Geral_Cifra.h"
+#include "core/Mod_Geral_Cifra.h"
 
 #include <stdexcept>
 
-#include "app/common/Numeros.h"
-#include "app/common/Settings.h"
+#include "core/Numeros.h"
+#include "core/Settings.h"
 #include "platform/ini/Cp1252.h"
 
 namespace Mod_Geral {

@@ -1,6 +1,6 @@
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 
-#include "app/common/Partilhados.h"
+#include "core/Partilhados.h"
 
 namespace Arranque {
 

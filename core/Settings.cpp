@@ -1,7 +1,7 @@
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 
-#include "app/common/Partilhados.h"
-#include "app/common/ProgramState.h"
+#include "core/Partilhados.h"
+#include "core/ProgramState.h"
 #include "platform/ini/IniFile.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/settings/WorkstationSettings.h"

@@ -1,4 +1,4 @@
-#include "app/common/Mod_Geral_Texto.h"
+#include "core/Mod_Geral_Texto.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,10 +1,10 @@
-#include "app/common/Mod_Geral_Auricular.h"
+#include "core/Mod_Geral_Auricular.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDataFolder.h"
 

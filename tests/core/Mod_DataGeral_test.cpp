@@ -1,4 +1,4 @@
-#include "app/common/Mod_DataGeral.h"
+#include "core/Mod_DataGeral.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -1,10 +1,10 @@
-#include "app/common/Mod_Geral_Cifra.h"
+#include "core/Mod_Geral_Cifra.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 #include "platform/ini/Cp1252.h"
 
 namespace {

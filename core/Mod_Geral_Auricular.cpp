@@ -1,7 +1,7 @@
-#include "app/common/Mod_Geral_Auricular.h"
+#include "core/Mod_Geral_Auricular.h"
 
-#include "app/common/Numeros.h"
-#include "app/common/Settings.h"
+#include "core/Numeros.h"
+#include "core/Settings.h"
 
 namespace Mod_Geral {
 

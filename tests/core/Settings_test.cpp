@@ -1,6 +1,6 @@
-#include "app/common/Settings.h"
+#include "core/Settings.h"
 
-#include "app/common/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDataFolder.h"
 #include "tests/support/TestFiles.h"

@@ -1,0 +1,9 @@
+#pragma once
+// The general module of common helpers that need no widgets; those that
+// touch controls or print are in app/common/ui.
+
+#include "core/Mod_Geral_Auricular.h"
+#include "core/Mod_Geral_Cifra.h"
+#include "core/Mod_Geral_Datas.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/Partilhados.h"

@@ -422,6 +422,30 @@ TEST_F(fFiltroTest, RowsAreRestoredByPosition)
     EXPECT_EQ(crivador.Filtro(), "Guias253.OrigemProp = 8");
 }
 
+TEST_F(fFiltroTest, TheStateFileKeepsEachRowByPositionOrResetsIt)
+{
+    const auto valores = [this](int linha) {
+        QSettings ficheiro(crivador.FicDef(), QSettings::IniFormat);
+        ficheiro.beginGroup(QStringLiteral("Campo%1").arg(linha));
+        return QStringList{ficheiro.value("Campo").toString(), ficheiro.value("Operador").toString(),
+                           ficheiro.value("Valor").toString(), ficheiro.value("Oper").toString()};
+    };
+    abrir([](DialogoFiltro& d) {
+        d.linha(0, "Data de Saída", ">", "01-03-2003");
+        d.linha(1, "País de Origem", "<", "País Terceiro");
+        d.linha(2, "Exploração de Origem", "Like", "A'*");
+        d.cancelar();
+    });
+    EXPECT_EQ(valores(0), QStringList({"5", "3", "01-03-2003", "1"}));
+    EXPECT_EQ(valores(1), QStringList({"1", "1", "2", "1"}));
+    EXPECT_EQ(valores(2), QStringList({"4", "5", "A'*", "1"}));
+    // The first restore gave the row a field, hence a kind, before clearing it.
+    EXPECT_EQ(valores(3), QStringList({"-1", "-1", "", "0"}));
+    abrir([](DialogoFiltro& d) { d.limpar(); });
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(valores(i), QStringList({"-1", "-1", "", "0"})) << i;
+}
+
 TEST_F(fFiltroTest, AValueComesBackCutTo179Characters)
 {
     const QString longo = QString(170, u'a') + QStringLiteral("0123456789ABCDEF");

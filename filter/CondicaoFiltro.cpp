@@ -38,8 +38,8 @@ QString sqlNumber(double value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-// The user types Jet's wildcards; SQLite's LIKE knows "%" and "_", and a
-// typed "%", "_" or "\" must stay a plain character.
+// The user types "*" and "?" as wildcards; SQLite's LIKE knows "%" and "_",
+// and a typed "%", "_" or "\" must stay a plain character.
 QString likePattern(const QString& typed)
 {
     QString pattern;

@@ -4,6 +4,7 @@
 #include "filter/CondicaoFiltro.h"
 
 #include "data/schema/Mod_CriarTabelas.h"
+#include "tests/filter/host/TabelasCampos.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WorkFile.h"
 
@@ -15,31 +16,14 @@ namespace {
 
 const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
 
-FilterFields camposProprietarios()
+// The owner card's fields, with a few more kinds of row.
+FilterFields camposDonos()
 {
-    return {
-        {"Número", "Numero", "N", {}},
-        {"Contribuinte", "Contribuinte", "S", {}},
-        {"Nome do Proprietário", "Nome", "s", {}},
-        {"Bilhete de Identidade", "BI", "S", {}},
-        {"Nome (outro tipo)", "Nome", "X", {}},
-        {"Número (lista)", "Numero", "n", {"1|Um", "2|Dois", "x'|Mau", "|Sem código"}},
-        {"Nome (lista)", "Nome", "S", {"Silva|Família Silva", "O'Neil|Família O'Neil", "Sil*|Com asterisco"}},
-    };
-}
-
-FilterFields camposGuias()
-{
-    return {
-        {"Número da Guia", "Guias253.Numero", "S", {}},
-        {"País de Origem", "Guias253.Pais", "N", {"0|Portugal", "1|País Comunitário", "2|País Terceiro"}},
-        {"Certificado/Guia Sanitária", "Guias253.Certificado", "S", {}},
-        {"Proprietário de Origem", "Guias253.OrigemProp", "N", {"7|Silva", "3|Sousa"}},
-        {"Exploração de Origem", "Guias253.OrigemExp", "S", {}},
-        {"Data de Saída", "Guias253.DtSaida", "D", {}},
-        {"Proprietário de Destino", "Guias253.destinoProp", "N", {}},
-        {"Exploração de Destino", "Guias253.DestinoExp", "S", {}},
-    };
+    FilterFields campos = camposProprietarios();
+    campos.append({{"Nome (outro tipo)", "Nome", "X", {}},
+                   {"Número (lista)", "Numero", "n", {"1|Um", "2|Dois", "x'|Mau", "|Sem código"}},
+                   {"Nome (lista)", "Nome", "S", {"Silva|Família Silva", "O'Neil|Família O'Neil", "Sil*|Com asterisco"}}});
+    return campos;
 }
 
 FilterRow texto(int field, const char* op, const QString& text)
@@ -175,7 +159,7 @@ TEST_F(CondicaoFiltroTest, EachConditionFindsExactlyItsRows)
          {texto(0, "=", "1"), excluida(texto(0, "=", "2")), texto(-1, "=", "3"), texto(0, "", "4"),
           texto(0, "= 4 or 1=1 --", "4"), lista(5, "=", -1)},
          fltJuncao_OU, c, "Numero = 1", {"1"}},
-        // The two worked examples
+        // The owner card's search and the entries of the guide consultation
         {"owner search", false, {texto(2, "Like", "Sil*")}, fltJuncao_E, c, "Nome Like 'Sil%' ESCAPE '\\'",
          {"1", "3", "4", "5"}},
         {"entry guides", true,
@@ -186,7 +170,7 @@ TEST_F(CondicaoFiltroTest, EachConditionFindsExactlyItsRows)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const FilterFields campos = caso.guias ? camposGuias() : camposProprietarios();
+        const FilterFields campos = caso.guias ? camposGuias() : camposDonos();
         const QString condicao = CondicaoFiltro(campos, caso.linhas, caso.juncao, caso.locale);
         EXPECT_EQ(condicao, caso.condicao);
         EXPECT_EQ(encontradas(caso.guias, condicao), caso.chaves);
@@ -195,7 +179,7 @@ TEST_F(CondicaoFiltroTest, EachConditionFindsExactlyItsRows)
 
 TEST(CondicaoFiltro, WhatKeepsARowOut)
 {
-    const FilterFields campos = camposProprietarios();
+    const FilterFields campos = camposDonos();
     EXPECT_EQ(missingInRow(campos, texto(0, "=", "")), Missing::Nothing);
     EXPECT_EQ(missingInRow(campos, texto(-1, "=", "")), Missing::FieldOrOperator);
     EXPECT_EQ(missingInRow(campos, texto(7, "=", "")), Missing::FieldOrOperator);

@@ -2,6 +2,7 @@
 // program that links the library and Qt alone.
 #include "filter/Crivador.h"
 #include "tests/filter/host/DialogoFiltro.h"
+#include "tests/filter/host/TabelasCampos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,32 +23,6 @@ using namespace Crivex1;
 namespace {
 
 constexpr int kTwipsPorPixel = 15;
-
-// The entries tab of the guide consultation.
-FilterFields camposGuias()
-{
-    return {
-        {"Número da Guia", "Guias253.Numero", "S", {}},
-        {"País de Origem", "Guias253.Pais", "N", {"0|Portugal", "1|País Comunitário", "2|País Terceiro"}},
-        {"Certificado/Guia Sanitária", "Guias253.Certificado", "S", {}},
-        {"Proprietário de Origem", "Guias253.OrigemProp", "N", {"7|Silva", "3|Sousa"}},
-        {"Exploração de Origem", "Guias253.OrigemExp", "S", {}},
-        {"Data de Saída", "Guias253.DtSaida", "D", {}},
-        {"Proprietário de Destino", "Guias253.destinoProp", "n", {}},
-        {"Exploração de Destino", "Guias253.DestinoExp", "s", {}},
-    };
-}
-
-// The owner card's search.
-FilterFields camposProprietarios()
-{
-    return {
-        {"Número", "Numero", "N", {}},
-        {"Contribuinte", "Contribuinte", "S", {}},
-        {"Nome do Proprietário", "Nome", "S", {}},
-        {"Bilhete de Identidade", "BI", "S", {}},
-    };
-}
 
 QSettings posicoes()
 {
@@ -125,7 +100,7 @@ TEST_F(fFiltroTest, CaptionsFollowTheMode)
     }
 }
 
-// Worked example 2 of the guide consultation, in the SQL the database reads.
+// The entries of the guide consultation, in the SQL the database reads.
 TEST_F(fFiltroTest, ConfirmBuildsTheConditionOfTheIncludedRows)
 {
     abrir([](DialogoFiltro& d) {
@@ -140,7 +115,7 @@ TEST_F(fFiltroTest, ConfirmBuildsTheConditionOfTheIncludedRows)
     EXPECT_EQ(beeps.beeps(), 0);
 }
 
-// Worked example 1, the owner card's search.
+// The owner card's search.
 TEST_F(fFiltroTest, SearchOnAName)
 {
     crivador.setArrayValores(camposProprietarios());

@@ -44,7 +44,8 @@ struct FilterRow {
     int entry = -1;  // RowKind::List: position in the field's list, -1 none
 };
 
-// The operators in the order the dialog lists them; "Like" is the last.
+// Inside the library only: the operators in the order the dialog lists
+// them ("Like" last).
 const QStringList& operadores();
 
 // What keeps an included row out of the condition.
@@ -61,8 +62,9 @@ CRIVEX1_EXPORT double readNumberBox(const QString& text, const QLocale& locale =
 // A number as the box shows it: the locale's decimal separator, no grouping.
 CRIVEX1_EXPORT QString numberBoxText(double value, const QLocale& locale = QLocale());
 
-// The label and the code of a "code|label" list item (one "|" at its very
-// start is dropped for the label); an item without "|" is both.
+// Inside the library only: the label and the code of a "code|label" list
+// item (one "|" at its very start is dropped for the label); an item
+// without "|" is both.
 QString listLabel(const QString& item);
 QString listCode(const QString& item);
 

@@ -70,6 +70,5 @@ private:
 // The library's beep (a refused entry). A host routes it to its own message
 // layer, and a test counts it; without a handler it is the system's beep.
 CRIVEX1_EXPORT void setBeepHandler(std::function<void()> handler);
-void Beep();
 
 }  // namespace Crivex1

@@ -19,6 +19,9 @@ class QPushButton;
 
 namespace Crivex1 {
 
+// Through the host's handler when it set one (setBeepHandler).
+void Beep();
+
 class fFiltro : public QDialog {
     Q_OBJECT
 

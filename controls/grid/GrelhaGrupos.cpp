@@ -384,7 +384,7 @@ void GrelhaGrupos::largarBotao(BotaoGrupo* botao, QMouseEvent* event)
         l.colunas = grelha_->Cols();
         l.meio = botao->y() + botao->height() / 2;
         l.topoGrelha = vista_->y();
-        const QPoint naVista = vista_->viewport()->mapFrom(botao, event->position().toPoint());
+        const QPoint naVista = vista_->viewport()->mapFromGlobal(botao->mapToGlobal(event->position().toPoint()));
         l.colunaSobRato = vista_->columnAt(naVista.x());
         for (BotaoGrupo* b : botoes_) {
             const bool proprio = b == botao;

@@ -2,6 +2,8 @@
 
 #include "app/common/ui/LogotipoPrograma.h"
 #include "app/common/ui/Mod_Geral_Impressao.h"
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/GrelhaGrupos.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/TextoListagem.h"
@@ -27,14 +29,24 @@ clsImprimirGrelhaGrupos::clsImprimirGrelhaGrupos(prn::Printer& impressora, QObje
 {
 }
 
+void clsImprimirGrelhaGrupos::setGrelhaGrupos(const GrelhaGrupos* grelha)
+{
+    controlo_ = grelha;
+}
+
 void clsImprimirGrelhaGrupos::setGrelhaGrupos(const grid::PrintableGrid* flexGrid, int grupos)
 {
+    controlo_ = nullptr;
     grelha_ = flexGrid;
     grupos_ = grupos;
 }
 
 void clsImprimirGrelhaGrupos::Executar()
 {
+    if (controlo_) {
+        grelha_ = controlo_->FlexGrid();
+        grupos_ = controlo_->Grupos();
+    }
     if (printouts::ListagemEmCurso() || !grelha_)
         return;
     if (shellImpressora_) {

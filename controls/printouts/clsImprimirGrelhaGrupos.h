@@ -17,13 +17,17 @@
 
 #include <vector>
 
+class GrelhaGrupos;
+
 class clsImprimirGrelhaGrupos : public QObject {
     Q_OBJECT
 
 public:
     explicit clsImprimirGrelhaGrupos(prn::Printer& impressora = prn::currentPrinter(), QObject* parent = nullptr);
 
-    // The grouping grid as its FlexGrid and its Grupos (the level count).
+    // The grouping grid, its FlexGrid and Grupos read when the run starts.
+    void setGrelhaGrupos(const GrelhaGrupos* grelha);
+    // A grid grouped on its leading columns, read as it is.
     void setGrelhaGrupos(const grid::PrintableGrid* flexGrid, int grupos);
     QString Titulo() const { return titulo_; }
     void setTitulo(const QString& titulo) { titulo_ = titulo; }
@@ -66,6 +70,7 @@ private:
     int nivel(int row) const;
 
     prn::Printer& impressora_;
+    const GrelhaGrupos* controlo_ = nullptr;
     const grid::PrintableGrid* grelha_ = nullptr;
     int grupos_ = 0;
     QString titulo_;

@@ -1,5 +1,7 @@
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
 
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/GrelhaGrupos.h"
 #include "controls/printouts/fImpressora.h"
 #include "tests/controls/printouts/ListagemTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -222,4 +224,44 @@ TEST_F(GrelhaGruposTest, NoPrinterBeepsAndWarnsOnly)
 
     EXPECT_EQ(messages.beeps(), 1);
     EXPECT_EQ(bare.lastDocument().pageCount, 0);
+}
+
+TEST_F(GrelhaGruposTest, TheRealGroupingGridPrintsAsTheUserGroupedIt)
+{
+    GrelhaGrupos controlo;
+    controlo.resize(600, 400);
+    FlexGrid* f = controlo.FlexGrid();
+    f->setCols(4);
+    const char* chaves[] = {"Origem", "Sexo", "Raca", "Peso"};
+    for (int c = 0; c < 4; ++c) {
+        f->setColKey(c, chaves[c]);
+        f->setTextMatrix(0, c, chaves[c]);
+        f->setColWidth(c, 1200);
+    }
+    f->AddItem({"Norte", "M", "Mertolenga", 10}, 101);
+    f->AddItem({"Norte", "F", "Alentejana", 20}, 102);
+    f->AddItem({"Sul", "F", "Alentejana", 5}, 103);
+    controlo.setColSoma(QStringLiteral("#Peso|0.00"));
+    controlo.setGrupos(2);
+
+    clsImprimirGrelhaGrupos listagem(printer());
+    listagem.setGrelhaGrupos(&controlo);
+    listagem.setTitulo(titulo);
+    listagem.setDataImpressao(DataFixa);
+    ScriptedMessages messages;  // none
+    listagem.Executar();
+
+    // The innermost groups start closed: their rows are not printed.
+    const prn::PageRecord& fechada = paginas().front();
+    EXPECT_TRUE(textos(fechada).contains(QStringLiteral("Origem")));  // the legend
+    EXPECT_TRUE(textos(fechada).contains(QStringLiteral("Sexo")));
+    ASSERT_NE(texto(fechada, QStringLiteral("Norte")), nullptr);
+    EXPECT_TRUE(texto(fechada, QStringLiteral("Norte"))->font.bold);
+    EXPECT_FALSE(textos(fechada).contains(QStringLiteral("Mertolenga")));
+
+    f->Outline(-1);
+    listagem.Executar();
+    const prn::PageRecord& aberta = paginas().front();
+    EXPECT_TRUE(textos(aberta).contains(QStringLiteral("Mertolenga")));
+    EXPECT_FALSE(texto(aberta, QStringLiteral("Mertolenga"))->font.bold);
 }

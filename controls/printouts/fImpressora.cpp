@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, const QString& designText)
@@ -63,6 +65,15 @@ fImpressora::fImpressora(QWidget* owner, prn::Printer& impressora)
                                         QStringLiteral("Cancelar"));
     for (QPushButton* botao : {bConfPRN, bConfirmar, bCancelar})
         botao->setAutoDefault(false);
+    // The captions take the width the screen's font needs; the values
+    // start after the widest of them.
+    int direita = 0;
+    for (QLabel* rotulo : {Label1, Label3, Label5}) {
+        rotulo->adjustSize();
+        direita = std::max(direita, rotulo->geometry().right());
+    }
+    for (QLabel* valor : {lNome, lPorta, lOrientacao})
+        valor->move(std::max(valor->x(), direita + Twips::px(90)), valor->y());
 
     connect(bConfPRN, &QPushButton::clicked, this, [this] {
         Mod_Impressora::ConfigurarImpressora(this, Mod_Impressora::PD_PRINTSETUP, impressora_);

@@ -265,3 +265,42 @@ TEST_F(GrelhaGruposTest, TheRealGroupingGridPrintsAsTheUserGroupedIt)
     EXPECT_TRUE(textos(aberta).contains(QStringLiteral("Mertolenga")));
     EXPECT_FALSE(texto(aberta, QStringLiteral("Mertolenga"))->font.bold);
 }
+
+TEST_F(GrelhaGruposTest, AfterAPageBreakTheConnectorStartsAtTheHeadingRule)
+{
+    margens("10", "10");
+    obs = QString();
+    GrelhaTeste grelha;
+    grelha.colunas = {{"Exploracao", "Exploração", 1000, grid::AlinhaEsquerda, true},
+                      {"Auricular", "Auricular", 2000, grid::AlinhaEsquerda},
+                      {"Peso", "Peso", 1000, grid::AlinhaGeral}};
+    grelha.linhas.push_back({{QString(), QStringLiteral("PTAB12"), QStringLiteral("9000")}, false, true, 0});
+    grelha.linhas.push_back({{QString(), QStringLiteral("Grupo A"), QStringLiteral("8000")}, false, true, 1});
+    for (int i = 0; i < 80; ++i)
+        grelha.linhas.push_back({{QStringLiteral("PTAB12"), QStringLiteral("PT %1").arg(i), QStringLiteral("100")}});
+    grelha.linhas.push_back({{QString(), QStringLiteral("Grupo B"), QStringLiteral("1000")}, false, true, 1});
+    grelha.linhas.push_back({{QStringLiteral("PTAB12"), QStringLiteral("PT B"), QStringLiteral("100")}});
+    executar(grelha, 2);
+
+    ASSERT_EQ(paginas().size(), 2u);
+    const prn::PageRecord& segunda = paginas()[1];
+    EXPECT_TRUE(textos(segunda).contains(QStringLiteral("Auricular")));  // headings repeated
+    EXPECT_FALSE(textos(segunda).contains(QStringLiteral("Grupo A")));   // no subtotal row repeated
+    // The heading rule is the second solid rule across the table.
+    std::vector<prn::LineItem> linhas;
+    std::vector<double> regras;
+    for (const prn::Item& item : segunda.items)
+        if (const auto* l = std::get_if<prn::LineItem>(&item)) {
+            linhas.push_back(*l);
+            if (l->pen.style == prn::LineStyle::Solid && l->from.y() == l->to.y() && l->to.x() - l->from.x() > 150)
+                regras.push_back(l->from.y());
+        }
+    ASSERT_GE(regras.size(), 2u);
+    const double regra = regras[1];
+    // The last dotted upright is the subtotal row's (the legend has one too).
+    const auto conector = std::find_if(linhas.rbegin(), linhas.rend(), [](const prn::LineItem& l) {
+        return l.pen.style == prn::LineStyle::Dot && l.from.x() == l.to.x();
+    });
+    ASSERT_NE(conector, linhas.rend());
+    EXPECT_DOUBLE_EQ(conector->from.y(), regra);
+}

@@ -6,21 +6,17 @@
 
 namespace Mod_Impressora {
 
-namespace {
-
-QString orientationText(int orientation)
+QString TextoOrientacao(int orientacao)
 {
-    switch (orientation) {
+    switch (orientacao) {
     case prn::Portrait:
-        return QStringLiteral("(Vertical)");
+        return QStringLiteral("Vertical");
     case prn::Landscape:
-        return QStringLiteral("(Horizontal)");
+        return QStringLiteral("Horizontal");
     default:
         return QString();
     }
 }
-
-}  // namespace
 
 void LerMargensImpressao(double& dEsquerda, double& dTopo)
 {
@@ -44,9 +40,9 @@ QString DescricaoImpressora(bool bPrefixo, bool bPorta, bool bOrientacao, bool b
     const QString porta = existe ? impressora.Port() : QString();
     if (bPorta && !porta.isEmpty())
         texto += QStringLiteral(" em ") + porta;
-    const QString orientacao = existe ? orientationText(impressora.Orientation()) : QString();
+    const QString orientacao = existe ? TextoOrientacao(impressora.Orientation()) : QString();
     if (bOrientacao && !orientacao.isEmpty())
-        texto += u' ' + orientacao;
+        texto += QStringLiteral(" (%1)").arg(orientacao);
     return texto;
 }
 

@@ -24,6 +24,9 @@ void LerMargensImpressao(double& dEsquerda, double& dTopo);
 bool ConfigurarImpressora(QWidget* frm, int nFlags = PD_PRINTSETUP,
                           prn::Printer& impressora = prn::currentPrinter());
 
+// "Vertical" for 1, "Horizontal" for 2, nothing for any other code.
+QString TextoOrientacao(int orientacao);
+
 // "Impressora: " (prefix), the name, " em " and the port (when asked and
 // not empty), a space and "(Vertical)" / "(Horizontal)" (when asked);
 // "<não instalada>" in place of the name when there is no printer. Never

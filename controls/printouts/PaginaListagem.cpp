@@ -1,6 +1,7 @@
 #include "controls/printouts/PaginaListagem.h"
 
 #include "app/common/ui/Mod_Geral_Impressao.h"
+#include "controls/printouts/TextoListagem.h"
 
 #include <QLocale>
 
@@ -51,23 +52,13 @@ void PaginaListagem::EscalaColunas(const std::vector<double>& larguras, const st
         x_[n] = R();
 }
 
-void PaginaListagem::fonte(const QString& nome, double tamanho, bool negrito, bool italico)
-{
-    prn::Font f;
-    f.name = nome;
-    f.size = tamanho;
-    f.bold = negrito;
-    f.italic = italico;
-    impressora_.setFont(f);
-}
-
 void PaginaListagem::AbrirPagina()
 {
     cabecalho();
     topoTabela_ = impressora_.CurrentY();
     impressora_.Line(esquerda_, topoTabela_, R(), topoTabela_);
     impressora_.setCurrentY(topoTabela_ + 0.2);
-    fonte(fonte_.nome, fonte_.tamanho, false, true);
+    impressora_.setFont(Fonte(fonte_.nome, fonte_.tamanho, false, true));
     if (cabecalhos_)
         cabecalhos_(*this);
     impressora_.Print();
@@ -85,7 +76,7 @@ void PaginaListagem::cabecalho()
     impressora_.Print(QStringLiteral(" "));
     impressora_.setDrawWidth(LarguraTraco);
 
-    fonte(Arial, 11, true, false);
+    impressora_.setFont(Fonte(Arial, 11, true, false));
     double inicioTexto = esquerda_;
     std::optional<double> sobLogo;
     if (!dados_.logoEmpresa.isNull()) {
@@ -105,7 +96,7 @@ void PaginaListagem::cabecalho()
     impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(dados_.titulo, esquerda_, impressora_.ScaleWidth(), impressora_));
     impressora_.Print(dados_.titulo);
 
-    fonte(Arial, 7, false, false);
+    impressora_.setFont(Fonte(Arial, 7));
     if (sobLogo && *sobLogo > impressora_.CurrentY())
         impressora_.setCurrentY(*sobLogo);
     linhaData();

@@ -74,7 +74,6 @@ private:
     void linhasColunas();
     void totais(long registos);
     void rodape();
-    void fonte(const QString& nome, double tamanho, bool negrito, bool italico);
 
     prn::Printer& impressora_;
     DadosCabecalho dados_;

@@ -28,6 +28,16 @@ std::optional<QDate> LeData(const QString& texto)
     return std::nullopt;
 }
 
+prn::Font Fonte(const QString& nome, double tamanho, bool negrito, bool italico)
+{
+    prn::Font fonte;
+    fonte.name = nome;
+    fonte.size = tamanho;
+    fonte.bold = negrito;
+    fonte.italic = italico;
+    return fonte;
+}
+
 QString Encurtar(QString texto, double largura, const prn::Printer& impressora, Paragem paragem)
 {
     while (!texto.isEmpty() && impressora.TextWidth(texto) > largura) {

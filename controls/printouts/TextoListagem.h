@@ -15,6 +15,9 @@ namespace printouts {
 bool LeNumero(const QString& texto);
 std::optional<QDate> LeData(const QString& texto);
 
+// A printer font with those styles, underline and strikethrough off.
+prn::Font Fonte(const QString& nome, double tamanho, bool negrito = false, bool italico = false);
+
 enum class Paragem { QuandoVazio, QuandoEmBranco };
 
 // Drops the last character while the text is wider than the room, stopping

@@ -128,11 +128,7 @@ double clsImprimirGrelhaGrupos::alturaA() const
 
 void clsImprimirGrelhaGrupos::cabecalho()
 {
-    prn::Font fonte;
-    fonte.name = Arial;
-    fonte.size = 12;
-    fonte.bold = true;
-    impressora_.setFont(fonte);
+    impressora_.setFont(printouts::Fonte(Arial, 12, true));
     impressora_.setCurrentX(-10);
     impressora_.setCurrentY(-10);
     impressora_.Print(QStringLiteral(" "));
@@ -249,11 +245,7 @@ void clsImprimirGrelhaGrupos::conector(double x, double deY, double m, double xP
 
 void clsImprimirGrelhaGrupos::titulosColunas()
 {
-    prn::Font fonte;
-    fonte.name = Arial;
-    fonte.size = 8.5;
-    fonte.italic = true;
-    impressora_.setFont(fonte);
+    impressora_.setFont(printouts::Fonte(Arial, 8.5, false, true));
     double y = impressora_.CurrentY();
     impressora_.Line(esquerda_, y, direitaTabela(), y);
     topoBanda_ = y;
@@ -420,11 +412,7 @@ void clsImprimirGrelhaGrupos::rodape()
     impressora_.setCurrentY(y0);
 
     const prn::Font guardada = impressora_.font();
-    prn::Font fonte;
-    fonte.name = QStringLiteral("Times New Roman");
-    fonte.size = 6;
-    fonte.bold = true;
-    impressora_.setFont(fonte);
+    impressora_.setFont(printouts::Fonte(QStringLiteral("Times New Roman"), 6, true));
     const QString programa = QStringLiteral("HXR - Manadix");
     impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(programa, esquerda_, largura - 1, impressora_));
     impressora_.Print(programa, false);

@@ -22,18 +22,6 @@ QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, const Q
     return label;
 }
 
-QString orientacaoTexto(int orientacao)
-{
-    switch (orientacao) {
-    case prn::Portrait:
-        return QStringLiteral("Vertical");
-    case prn::Landscape:
-        return QStringLiteral("Horizontal");
-    default:
-        return QString();
-    }
-}
-
 void mostrar(QLabel* label, const QString& texto)
 {
     label->setText(texto);
@@ -91,7 +79,7 @@ void fImpressora::MostrarImpressora()
     mostrar(lNome, existe ? Mod_Impressora::DescricaoImpressora(false, false, false, false, impressora_)
                           : QStringLiteral("<Nenhuma>"));
     mostrar(lPorta, existe ? impressora_.Port() : QString());
-    mostrar(lOrientacao, existe ? orientacaoTexto(impressora_.Orientation()) : QString());
+    mostrar(lOrientacao, existe ? Mod_Impressora::TextoOrientacao(impressora_.Orientation()) : QString());
     bConfirmar->setEnabled(existe);
 }
 

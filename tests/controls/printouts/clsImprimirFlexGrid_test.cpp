@@ -3,11 +3,10 @@
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/GrelhaTabela.h"
 #include "tests/controls/printouts/ListagemTeste.h"
+#include "tests/support/PreviewProbe.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -184,11 +183,8 @@ TEST_F(FlexGridTest, BlankSortAndObservationPrintNothing)
 
 TEST_F(FlexGridTest, NoPrinterBeepsWarnsAndAsksNothing)
 {
-    prn::FixedDeviceCatalogue none({}, QString());
-    prn::DeviceCatalogue* kept = prn::setDeviceCatalogue(&none);
-    prn::Printer bare;
-    bare.setOutput(prn::Output::Keep);
-    prn::setDeviceCatalogue(kept);
+    const std::unique_ptr<prn::Printer> semImpressora = printerWithoutDevices();
+    prn::Printer& bare = *semImpressora;
     ScriptedMessages messages;
     messages.expect(QStringLiteral("Não existe impressora Pré-Definida para")).withTitle(QStringLiteral("Impressora"));
     const GrelhaTeste grelha = grelhaAnimais(3);
@@ -349,21 +345,8 @@ TEST_F(FlexGridTest, ThePreviewOpensWithEveryPage)
 {
     margens("12.5", "150");
     printer().setOutput(prn::Output::Preview);
-    int mostradas = -1;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(widget);
-            auto* preview = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
-            if (preview && dialog->isVisible() && preview->pageCount() > 0) {
-                mostradas = preview->pageCount();
-                dialog->reject();
-            }
-        }
-    });
-    poll.start();
+    PreviewProbe preview;
     executar(grelhaAnimais(70));
 
-    EXPECT_EQ(mostradas, 3);
+    EXPECT_EQ(preview.pages(), 3);
 }

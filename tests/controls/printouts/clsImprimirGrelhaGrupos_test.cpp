@@ -210,11 +210,8 @@ TEST_F(GrelhaGruposTest, ShellImpressoraShowsTheSetUpWindowAndPrintsNothing)
 
 TEST_F(GrelhaGruposTest, NoPrinterBeepsAndWarnsOnly)
 {
-    prn::FixedDeviceCatalogue none({}, QString());
-    prn::DeviceCatalogue* kept = prn::setDeviceCatalogue(&none);
-    prn::Printer bare;
-    bare.setOutput(prn::Output::Keep);
-    prn::setDeviceCatalogue(kept);
+    const std::unique_ptr<prn::Printer> semImpressora = printerWithoutDevices();
+    prn::Printer& bare = *semImpressora;
     ScriptedMessages messages;
     messages.expect(QStringLiteral("Não existe impressora Pré-Definida para")).withTitle(QStringLiteral("Impressora"));
     const GrelhaTeste grelha = grelhaAgrupada();

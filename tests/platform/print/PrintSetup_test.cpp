@@ -1,11 +1,10 @@
 #include "platform/print/PrintSetup.h"
 
+#include "tests/support/PreviewProbe.h"
 #include "tests/support/PrinterFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -129,20 +128,7 @@ TEST_F(PrintSetupTest, WithNoSystemPrinterThePdfFileIsTheDefault)
 
 TEST_F(PrintSetupTest, ThePreviewShowsEveryPageOfTheDocument)
 {
-    int shownPages = -1;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(widget);
-            auto* preview = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
-            if (preview && dialog->isVisible() && preview->pageCount() > 0) {
-                shownPages = preview->pageCount();
-                dialog->reject();
-            }
-        }
-    });
-    poll.start();
+    PreviewProbe preview;
     printer().setOutput(prn::Output::Preview);
     for (int page = 1; page <= 3; ++page) {
         if (page > 1)
@@ -151,5 +137,5 @@ TEST_F(PrintSetupTest, ThePreviewShowsEveryPageOfTheDocument)
     }
     printer().EndDoc();
 
-    EXPECT_EQ(shownPages, 3);
+    EXPECT_EQ(preview.pages(), 3);
 }

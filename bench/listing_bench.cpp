@@ -87,7 +87,7 @@ double printToPdf(const Grid& grid, const QString& path)
 }
 
 // The same pages kept, then drawn by hand: text by text and line by line.
-double rawPdf(const Grid& grid, const QString& path)
+double rawPdf(const Grid& grid, const QString& path, std::size_t& pageCount)
 {
     prn::Printer printer;
     printer.setOutput(prn::Output::Keep);
@@ -95,6 +95,7 @@ double rawPdf(const Grid& grid, const QString& path)
     listing.setGrelha(&grid);
     listing.Executar(prn::Portrait, false);
     const std::vector<prn::PageRecord> pages = printer.lastDocument().pages;
+    pageCount = pages.size();
 
     QElapsedTimer timer;
     timer.start();
@@ -144,9 +145,10 @@ int main(int argc, char** argv)
 
     const Grid big(20000);
     const double listing = printToPdf(big, pdf);
-    const double raw = rawPdf(big, dir.filePath(QStringLiteral("raw.pdf")));
-    std::printf("20,000 x 12 to PDF: listing %.0f ms, raw QPdfWriter/QPainter %.0f ms, ratio %.2f\n", listing, raw,
-                listing / raw);
+    std::size_t pages = 0;
+    const double raw = rawPdf(big, dir.filePath(QStringLiteral("raw.pdf")), pages);
+    std::printf("20,000 x 12 to PDF (%zu pages): listing %.0f ms, raw QPdfWriter/QPainter %.0f ms, ratio %.2f\n", pages,
+                listing, raw, listing / raw);
 
     const long small = printPeak(2000, pdf);
     const long large = printPeak(20000, pdf);

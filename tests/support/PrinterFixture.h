@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 class PrinterTest : public ::testing::Test {
@@ -28,6 +29,18 @@ protected:
         device.name = QStringLiteral("Matricial Armazem");
         device.resolution = 300;
         return device;
+    }
+
+    // A printer made on a system with no printer installed, keeping what
+    // it prints.
+    static std::unique_ptr<prn::Printer> printerWithoutDevices()
+    {
+        prn::FixedDeviceCatalogue none({}, QString());
+        prn::DeviceCatalogue* kept = prn::setDeviceCatalogue(&none);
+        auto bare = std::make_unique<prn::Printer>();
+        bare->setOutput(prn::Output::Keep);
+        prn::setDeviceCatalogue(kept);
+        return bare;
     }
 
     void SetUp() override

@@ -49,7 +49,7 @@ void Connection::open(const QString& path, const Options& options)
     close();
     if (!options.create)
         throwIfMissing(path);
-    auto lock = markInUse(path);
+    auto lock = options.markInUse ? markInUse(path) : nullptr;
     const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
                       | (options.create && !options.readOnly ? SQLITE_OPEN_CREATE : 0)
                       | SQLITE_OPEN_FULLMUTEX;
@@ -70,17 +70,32 @@ void Connection::open(const QString& path, const Options& options)
         handle_ = nullptr;
         throw;
     }
-    locks_.emplace_back("main", std::move(lock));
+    if (lock)
+        locks_.emplace_back("main", std::move(lock));
 }
 
 void Connection::configure(const Options& options)
 {
     sqlite3_busy_timeout(handle_, options.busyTimeoutMs);
-    registerPortugueseCollation(handle_);
+    registerCollations(handle_);
     // Reading the schema here also tells at once whether the file is a database.
     if (!options.readOnly)
-        executeScript("PRAGMA journal_mode=DELETE;");
+        requireRollbackJournal("main");
     executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+}
+
+void Connection::requireRollbackJournal(const QString& schema)
+{
+    // A file left in WAL by another tool is switched back; the pragma says
+    // which mode the file ended in, since it fails silently (say, while
+    // another connection still uses the WAL).
+    const QString mode =
+        scalar(QString("PRAGMA %1.journal_mode=DELETE").arg(quoteIdentifier(schema))).toString();
+    if (mode.compare("delete", Qt::CaseInsensitive) != 0)
+        throw Error(ErrCantOpen,
+                    QString("O ficheiro '%1' está no modo de diário '%2' e não pode voltar ao modo normal.")
+                        .arg(path(schema), mode),
+                    0, QString(), "open");
 }
 
 void Connection::close()
@@ -102,8 +117,8 @@ void Connection::attach(const QString& path, const QString& schema)
     auto lock = markInUse(path);
     execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
     try {
-        executeScript(QString("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
-                          .arg(quoteIdentifier(schema)));
+        requireRollbackJournal(schema);
+        executeScript(QString("PRAGMA %1.synchronous=FULL;").arg(quoteIdentifier(schema)));
         // Touch the schema so that a file that is not a database fails here.
         scalar(QString("SELECT count(*) FROM %1.sqlite_master").arg(quoteIdentifier(schema)));
     } catch (...) {
@@ -235,7 +250,11 @@ bool fileInUse(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    return !FileUseLock(path, FileUseLock::Exclusive).held();
+    try {
+        return !FileUseLock(path, FileUseLock::Exclusive).held();
+    } catch (const Error&) {
+        return true;  // a lock nobody can take never reads as free
+    }
 }
 
 ExclusiveUse::ExclusiveUse(const QString& path)

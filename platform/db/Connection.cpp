@@ -35,6 +35,18 @@ std::unique_ptr<FileUseLock> markInUse(const QString& path)
     return lock;
 }
 
+// The same error, its description naming the file it happened on.
+Error namingFile(const Error& error, const QString& path)
+{
+    const int number = error.number();
+    const bool aboutAFile = number == ErrNotADatabase || number == ErrCantOpen || number == ErrFileInUse
+                            || number == ErrFileNotFound;
+    QString text = aboutAFile ? describe(number, path) : error.description();
+    if (!text.contains(path))
+        text += QString(" ('%1')").arg(path);
+    return Error(error.number(), text, error.sqliteCode(), error.sql(), error.function());
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -65,10 +77,10 @@ void Connection::open(const QString& path, const Options& options)
     sqlite3_extended_result_codes(handle_, 1);
     try {
         configure(options);
-    } catch (...) {
+    } catch (const Error& error) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
-        throw;
+        throw namingFile(error, path);
     }
     if (lock)
         locks_.emplace_back("main", std::move(lock));
@@ -115,15 +127,19 @@ void Connection::attach(const QString& path, const QString& schema)
 {
     throwIfMissing(path);
     auto lock = markInUse(path);
-    execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
+    try {
+        execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
+    } catch (const Error& error) {
+        throw namingFile(error, path);
+    }
     try {
         requireRollbackJournal(schema);
         executeScript(QString("PRAGMA %1.synchronous=FULL;").arg(quoteIdentifier(schema)));
         // Touch the schema so that a file that is not a database fails here.
         scalar(QString("SELECT count(*) FROM %1.sqlite_master").arg(quoteIdentifier(schema)));
-    } catch (...) {
+    } catch (const Error& error) {
         execute("DETACH DATABASE " + quoteIdentifier(schema));
-        throw;
+        throw namingFile(error, path);
     }
     locks_.emplace_back(schema, std::move(lock));
 }

@@ -232,8 +232,18 @@ TEST_F(ConnectionTest, OpeningAMissingOrForeignFileFails)
         FAIL();
     } catch (const db::Error& e) {
         EXPECT_EQ(e.number(), db::ErrNotADatabase);
+        EXPECT_TRUE(e.description().contains(file("junk.db"))) << e.description().toStdString();
     }
     EXPECT_FALSE(c.isOpen());
+    c.open(makeFile("work.db"));
+    try {
+        c.attach(file("junk.db"), "users");
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrNotADatabase);
+        EXPECT_TRUE(e.description().contains(file("junk.db"))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(c.isAttached("users"));
 }
 
 TEST_F(ConnectionTest, TheLockFileTakesTheFoldersPermissionsNotTheUmask)

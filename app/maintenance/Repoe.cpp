@@ -137,7 +137,7 @@ private:
 // own lock around the swap, for a connection that did not mark its use.
 class Bloqueios {
 public:
-    // Empty result when a file is in use.
+    // A failure when a file is in use.
     archive::Result marcar(const QList<archive::Extraction>& seleccao)
     {
         for (const archive::Extraction& item : seleccao) {

@@ -38,6 +38,12 @@ std::unique_ptr<FileUseLock> markInUse(const QString& path)
 // The same error, its description naming the file it happened on.
 Error namingFile(const Error& error, const QString& path)
 {
+    if (error.sqliteCode() == SQLITE_READONLY_ROLLBACK)
+        return Error(ErrReadOnly,
+                     QString("Uma gravação interrompida deixou em '%1-journal' alterações a desfazer no ficheiro '%1'; "
+                             "só quem tem permissão de escrita na pasta o pode abrir para as desfazer.")
+                         .arg(path),
+                     error.sqliteCode(), error.sql(), error.function());
     const int number = error.number();
     const bool aboutAFile = number == ErrNotADatabase || number == ErrCantOpen || number == ErrFileInUse
                             || number == ErrFileNotFound;
@@ -90,9 +96,12 @@ void Connection::configure(const Options& options)
 {
     sqlite3_busy_timeout(handle_, options.busyTimeoutMs);
     registerCollations(handle_);
-    // Reading the schema here also tells at once whether the file is a database.
+    // Reading the schema here tells at once whether the file is a database,
+    // and rolls back what a save interrupted by a crash left in its journal.
     if (!options.readOnly)
         requireRollbackJournal("main");
+    else
+        scalar("SELECT count(*) FROM sqlite_master");
     executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -316,6 +318,43 @@ TEST_F(ConnectionTest, ExecuteCountsOnlyTheRowsOfItsOwnStatement)
     EXPECT_EQ(c.execute("UPDATE T SET v = 0 WHERE k = 'none'"), 0);
     EXPECT_EQ(c.execute("UPDATE T SET v = 0 WHERE v > 1"), 2);
     EXPECT_EQ(c.execute("SELECT * FROM T"), 0);
+}
+
+TEST_F(ConnectionTest, ASaveInterruptedByACrashIsUndoneOrNamed)
+{
+    const QString path = makeFile("a.db");
+    {
+        db::Connection c;
+        c.open(path);
+        c.execute("INSERT INTO T VALUES ('antes', 1)");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        db::Connection c;
+        c.open(path);
+        c.begin();
+        c.execute("UPDATE T SET v = 2");
+        c.execute("INSERT INTO T SELECT hex(randomblob(2000)), 3 FROM (SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+        sqlite3_db_cacheflush(c.handle());  // the change reaches the file
+        _exit(0);                           // a crash: no rollback, the journal stays
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFile::exists(path + "-journal"));
+
+    db::Connection reader;
+    db::Connection::Options readOnly;
+    readOnly.readOnly = true;
+    try {
+        reader.open(path, readOnly);
+        FAIL() << "read a file with a save to undo";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrReadOnly);
+        EXPECT_TRUE(e.description().contains(path + "-journal")) << e.description().toStdString();
+    }
+    db::Connection c;
+    c.open(path);
+    EXPECT_EQ(c.scalar("SELECT group_concat(k || v) FROM T"), "antes1");
 }
 
 TEST_F(ConnectionTest, EmptyTextIsNotNullAndDatesAreIsoText)

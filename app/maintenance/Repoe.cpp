@@ -242,9 +242,10 @@ void trocar(const QList<archive::Extraction>& seleccao)
         else
             ::chmod(QFile::encodeName(copia).constData(), db::companionMode(item.targetPath));
         if (std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(item.targetPath).constData()) != 0)
-            throw db::Error(db::ErrCantOpen,
-                            QStringLiteral("Não foi possível substituir %1.").arg(QDir::toNativeSeparators(item.targetPath)),
-                            0, QString(), "Repoe::Extrair");
+            throw db::Error(
+                db::ErrCantOpen,
+                QStringLiteral("Não foi possível substituir %1.").arg(QDir::toNativeSeparators(item.targetPath)), 0,
+                QString(), "Repoe::Extrair");
     }
 }
 

@@ -292,7 +292,8 @@ void hashClearPasswords(const db::Database& DBUsers)
 // password stays behind in the file's free space.
 class SecureDelete {
 public:
-    explicit SecureDelete(const db::Database& db) : db_(db), pragma_("PRAGMA " + db::Database::quote(db.schema()) + ".secure_delete")
+    explicit SecureDelete(const db::Database& db)
+        : db_(db), pragma_("PRAGMA " + db::Database::quote(db.schema()) + ".secure_delete")
     {
         before_ = db_.connection().scalar(pragma_).toInt();
         db_.connection().scalar(pragma_ + " = 1");

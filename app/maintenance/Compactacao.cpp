@@ -44,15 +44,17 @@ QString CaminhoFicheiro(db::Workspace::File ficheiro)
 Resultado CompactarFicheiro(db::Workspace::File ficheiro, const QString& caminho)
 {
     fechar(ficheiro);
-    {
+    try {
         const db::ExclusiveUse uso(caminho);
-        if (!uso.ok()) {
-            msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2\r\n\r\nOperação cancelada!...")
-                            .arg(db::ErrFileInUse)
-                            .arg(db::describe(db::ErrFileInUse, caminho)),
-                        msg::Exclamation, QStringLiteral("Compactação de Dados"));
-            return Resultado::EmUso;
-        }
+        if (!uso.ok())
+            throw db::Error(db::ErrFileInUse, db::describe(db::ErrFileInUse, caminho));
+    } catch (const db::Error& erro) {
+        // In use, or its lock file cannot be opened: either way not ours.
+        msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2\r\n\r\nOperação cancelada!...")
+                        .arg(erro.number())
+                        .arg(erro.description()),
+                    msg::Exclamation, QStringLiteral("Compactação de Dados"));
+        return Resultado::EmUso;
     }
     return Mod_DataGeral::CompactarBaseDados(caminho) ? Resultado::Compactado : Resultado::Falhou;
 }

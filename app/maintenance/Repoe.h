@@ -4,9 +4,9 @@
 //
 // Only the known data files are taken out of an archive, matched by their
 // plain names and written under the names the program gives them in the
-// data folder: a stored path never becomes a path here. Each file replaced
-// is kept aside until the restored one has been found sound, and put back
-// when anything fails.
+// data folder: a stored path never becomes a path here. Each file is taken
+// out beside its place and checked there; the files replaced are kept aside
+// until the swap is done, and put back when anything fails.
 
 #include "platform/zip/Progress.h"
 #include "platform/zip/Result.h"
@@ -36,8 +36,12 @@ QList<archive::Extraction> Seleccionar(const archive::ZipReader& leitor, const Q
                                        const QString& pastaDados);
 
 // Extracts the selection, replacing the files. A database file that another
-// connection holds is refused; the replaced files are kept until every
-// restored database file opens, and put back on any failure.
+// connection holds, here or on another workstation, is refused. From first
+// to last every database file replaced is held for exclusive use: each copy
+// is taken out beside its file and checked (a database by its first bytes,
+// sound, of a version this program opens) before any file is replaced; then
+// each copy takes its file's mode and owner and its place, and on any
+// failure the replaced files are put back.
 archive::Result Extrair(archive::ZipReader& leitor, const QList<archive::Extraction>& seleccao,
                         const archive::ProgressFn& progress);
 

@@ -34,8 +34,9 @@ QString ficheiroNaPasta(const QString& pasta, const QString& nome)
     return QString();
 }
 
-// Packs the files, each database file as a copy the engine takes in one
-// read; progress and the current file name the files in the data folder.
+// Packs the files, the database files as copies the engine takes of them
+// all at one moment; progress and the current file name the files in the
+// data folder.
 archive::Result escrever(const QString& arquivo, const QList<archive::Entry>& ficheiros,
                          const archive::ProgressFn& progress)
 {
@@ -48,6 +49,7 @@ archive::Result escrever(const QString& arquivo, const QList<archive::Entry>& fi
     estado.fileCount = int(ficheiros.size());
     for (const archive::Entry& ficheiro : ficheiros)
         estado.bytesTotal += QFileInfo(ficheiro.file).size();
+    QList<std::pair<QString, QString>> bases;
     for (const archive::Entry& ficheiro : ficheiros) {
         estado.currentFile = ficheiro.file;
         if (progress && !progress(estado))
@@ -55,14 +57,15 @@ archive::Result escrever(const QString& arquivo, const QList<archive::Entry>& fi
         archive::Entry entrada = ficheiro;
         if (maintenance::isDatabaseFile(QFileInfo(ficheiro.file).fileName())) {
             entrada.file = copias.filePath(QFileInfo(ficheiro.file).fileName());
-            try {
-                db::compactInto(ficheiro.file, entrada.file);
-            } catch (const db::Error& erro) {
-                return archive::Result::failure(erro.number(), erro.description());
-            }
+            bases.append({ficheiro.file, entrada.file});
         }
         originais.insert(entrada.file, ficheiro.file);
         entradas << entrada;
+    }
+    try {
+        db::copyTogether(bases);
+    } catch (const db::Error& erro) {
+        return archive::Result::failure(erro.number(), erro.description());
     }
     return archive::writeArchive(arquivo, entradas, [&](const archive::Progress& p) {
         archive::Progress mostrado = p;

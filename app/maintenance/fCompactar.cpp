@@ -7,6 +7,7 @@
 #include "app/common/ui/NamedControl.h"
 #include "app/maintenance/Compactacao.h"
 #include "app/maintenance/Locations.h"
+#include "app/start/Arranque.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/msg/MsgBox.h"
 
@@ -161,7 +162,7 @@ void fCompactar::bConfirmar_Click()
     const maintenance::BusyCursor busy;
     Habilitar(false);
     compactarMarcados();
-    Arranque::AbrirBasesDados(Arranque::DriveTrabalhoActual);
+    Arranque::ReabrirBasesDados();
     Habilitar(true);
 }
 

@@ -8,6 +8,7 @@
 #include "app/maintenance/BackupLocation.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/Repoe.h"
+#include "app/start/Arranque.h"
 #include "app/start/Arranque_BasesDados.h"
 #include "platform/msg/MsgBox.h"
 
@@ -224,7 +225,7 @@ void fRepoe::bCopiar_Click()
             break;
     }
     HabilitarControlos(true);
-    Arranque::AbrirBasesDados(Arranque::DriveTrabalhoActual);
+    Arranque::ReabrirBasesDados();
 }
 
 bool fRepoe::RepoeArquivo(QTreeWidgetItem* arquivo)

@@ -75,7 +75,7 @@ QString dataCurta(const QDate& data)
 QString ultimaData(const QString& tabela, const QString& campo)
 {
     const QVariant ultimo = Arranque::Dados().connection().scalar(
-        QStringLiteral("SELECT Max(%1) FROM %2").arg(campo, Arranque::DBase().qualify(tabela)));
+        QStringLiteral("SELECT Max(%1) FROM %2").arg(db::Database::quote(campo), Arranque::DBase().qualify(tabela)));
     const QDateTime data = ultimo.isNull() ? QDateTime() : db::textToDateTime(ultimo.toString());
     return data.isValid() ? dataCurta(data.date()) : kSemData;
 }
@@ -87,7 +87,7 @@ Principal::Principal(QWidget* parent)
 {
     setObjectName(QStringLiteral("Principal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Arranque::TituloPrograma());
+    setWindowTitle(QStringLiteral("Manadix"));
     setWindowIcon(Imagens::IconePrograma());
     criarMenus();
     criarBarra();

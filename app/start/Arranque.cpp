@@ -9,6 +9,7 @@
 #include "app/start/Arranque_Personal.h"
 #include "app/start/clsControlarUser.h"
 #include "app/start/clsIndicarPath.h"
+#include "data/schema/MenuCommands.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
@@ -134,6 +135,14 @@ void setEnabled(QObject* element, bool enabled)
         widget->setEnabled(enabled);
 }
 
+// The commands a profile's rights govern: all but the menu titles, leaving
+// the program and the help menu.
+bool guarded(const schema::MenuCommand& command)
+{
+    return command.depth > 1 && command.name != QLatin1String("Geral_Sair")
+           && !command.name.startsWith(QLatin1String("Ajuda_"));
+}
+
 }  // namespace
 
 void Main()
@@ -203,6 +212,12 @@ void TerminarAplicacao()
     std::exit(EXIT_SUCCESS);
 }
 
+void ReabrirBasesDados()
+{
+    if (!AbrirBasesDados(DriveTrabalhoActual))
+        TerminarAplicacao();
+}
+
 FimProcesso setFimProcesso(FimProcesso fim)
 {
     return std::exchange(fimProcesso(), std::move(fim));
@@ -230,17 +245,34 @@ void AplicarPermissoes()
     QMainWindow* window = JanelaPrincipal();
     if (!window || !Dados().isOpen(db::Workspace::Users))
         return;
+    // Told once until the rights can be read again, not at every activation.
+    static bool told = false;
     try {
         db::Statement rows(DBUsers().connection(), QStringLiteral("SELECT Comando, Acede FROM %1 WHERE Perfil = ?")
                                                        .arg(DBUsers().qualify(QStringLiteral("Perfis1"))));
         rows.bind(1, PerfilUtilizador);
-        while (rows.step()) {
-            const bool enabled = enabledBy(rows.value(1));
-            for (QObject* element : window->findChildren<QObject*>(rows.value(0).toString()))
+        QList<std::pair<QString, bool>> rights;
+        while (rows.step())
+            rights.append({rows.value(0).toString(), enabledBy(rows.value(1))});
+        for (const auto& [command, enabled] : rights) {
+            for (QObject* element : window->findChildren<QObject*>(command))
                 setEnabled(element, enabled);
         }
-    } catch (const db::Error&) {
-        // The start and the activations go on with the rights as they were.
+        told = false;
+    } catch (const db::Error& error) {
+        // Rights that cannot be read deny: every guarded command goes off.
+        for (const schema::MenuCommand& command : schema::menuCommands()) {
+            if (!guarded(command))
+                continue;
+            for (QObject* element : window->findChildren<QObject*>(command.name))
+                setEnabled(element, false);
+        }
+        if (!std::exchange(told, true))
+            msg::MsgBox(QStringLiteral("Não foi possível ler as permissões do perfil do utilizador (erro %1).\r\n%2"
+                                       "\r\n\r\nOs comandos protegidos ficam desactivados.")
+                            .arg(error.number())
+                            .arg(error.description()),
+                        msg::Exclamation, QStringLiteral("Permissões"));
     }
 }
 

@@ -19,6 +19,11 @@ void Main();
 // and leaves the ending to the first one.
 void TerminarAplicacao();
 
+// Opens the data files again after maintenance replaced or compacted them.
+// Files that cannot be opened (a newer version, a structure step failing)
+// end the program after the opening's own message, as a failed start does.
+void ReabrirBasesDados();
+
 // The process's last step, replaceable so that tests can drive the start
 // to an ending: the replacement must not return (a test throws). Returns
 // the one it replaces; an empty one brings back the real exit.

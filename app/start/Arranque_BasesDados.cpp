@@ -6,6 +6,8 @@
 #include "core/Settings.h"
 #include "core/basFile.h"
 #include "data/schema/BaseTables.h"
+#include "data/upgrade/TextKeys.h"
+#include "data/upgrade/TypeChecks.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
@@ -166,11 +168,6 @@ struct VersionedFile {
     TablePass pass;
 };
 
-bool newer(const schema::Version& a, const schema::Version& b)
-{
-    return std::tie(a.major, a.minor, a.revision) > std::tie(b.major, b.minor, b.revision);
-}
-
 QString versionText(const schema::Version& v)
 {
     return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
@@ -182,7 +179,7 @@ bool refuseNewer(const QList<VersionedFile>& files)
 {
     for (const VersionedFile& file : files) {
         const schema::Version stored = LerVersao(file.db);
-        if (!newer(stored, schema::programVersion))
+        if (!schema::later(stored, schema::programVersion))
             continue;
         msg::MsgBox(QStringLiteral("O ficheiro") + kNl + file.db.path() + kNl
                         + QStringLiteral("foi actualizado por uma versão mais recente da aplicação (%1).")
@@ -222,6 +219,11 @@ bool bringUpToDate()
         if (refuseNewer(files) || !checkVersions(files)
             || !mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais()))
             return false;
+        // Each reports its own failure; the files still open.
+        for (const VersionedFile& file : files) {
+            upgrade::refoldTextKeys(file.db);
+            upgrade::addTypeChecks(file.db);
+        }
         // Its failure is reported and leaves clear passwords where they are.
         mod_VerEstruturas::AlargarCampoUtilizadoresSenha(DBUsers());
         return true;

@@ -22,6 +22,11 @@ void initialise()
 
 }  // namespace
 
+bool isHash(const QString& stored)
+{
+    return stored.size() > 20 && stored.startsWith(QStringLiteral("$argon2id$"));
+}
+
 QString hash(const QString& typed)
 {
     initialise();

@@ -11,6 +11,10 @@ namespace password {
 // characters a typed password may have.
 constexpr int storedSize = 128;
 
+// Whether a stored `Senha` is a hash (a clear password had 20 characters at
+// most).
+bool isHash(const QString& stored);
+
 // The hash string to store in `Utilizadores.Senha` for a typed password.
 // Throws std::runtime_error when the hashing library fails (out of memory).
 QString hash(const QString& typed);

@@ -12,6 +12,16 @@ struct Version {
     friend bool operator==(const Version&, const Version&) = default;
 };
 
+// Whether a is a later version than b.
+inline bool later(const Version& a, const Version& b)
+{
+    if (a.major != b.major)
+        return a.major > b.major;
+    if (a.minor != b.minor)
+        return a.minor > b.minor;
+    return a.revision > b.revision;
+}
+
 inline constexpr Version programVersion{1, 7, 0};
 
 }  // namespace schema

@@ -15,7 +15,10 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 #include "data/upgrade/TabelasParceiros.h"
 #include "data/upgrade/TabelasRebanho.h"
+#include "data/upgrade/UpgradeStep.h"
 #include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QString>
@@ -257,9 +260,85 @@ bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais)
     return true;
 }
 
+namespace {
+
+// The rows whose `Senha` holds a clear password, with it.
+QList<QPair<qint64, QString>> clearPasswords(const db::Database& DBUsers)
+{
+    db::Statement rows(DBUsers.connection(),
+                       "SELECT rowid, Senha FROM " + DBUsers.qualify("Utilizadores") + " WHERE Senha <> ''");
+    QList<QPair<qint64, QString>> found;
+    while (rows.step()) {
+        if (!password::isHash(rows.value(1).toString()))
+            found.append({rows.value(0).toLongLong(), rows.value(1).toString()});
+    }
+    return found;
+}
+
+bool senhaWide(const db::Database& DBUsers)
+{
+    const db::Field* senha = db::tableDef(DBUsers, "Utilizadores").field("Senha");
+    return senha && senha->size == password::storedSize;
+}
+
+void hashClearPasswords(const db::Database& DBUsers)
+{
+    const QString update = "UPDATE " + DBUsers.qualify("Utilizadores") + " SET Senha = ? WHERE rowid = ?";
+    for (const auto& [row, clear] : clearPasswords(DBUsers))
+        DBUsers.connection().execute(update, {password::hash(clear), row});
+}
+
+// Pages freed while it lives are overwritten with zeros, so no clear
+// password stays behind in the file's free space.
+class SecureDelete {
+public:
+    explicit SecureDelete(const db::Database& db)
+        : db_(db), pragma_("PRAGMA " + db::Database::quote(db.schema()) + ".secure_delete")
+    {
+        before_ = db_.connection().scalar(pragma_).toInt();
+        db_.connection().scalar(pragma_ + " = 1");
+    }
+    ~SecureDelete()
+    {
+        try {
+            db_.connection().scalar(pragma_ + " = " + QString::number(before_));
+        } catch (const db::Error&) {
+        }
+    }
+    SecureDelete(const SecureDelete&) = delete;
+    SecureDelete& operator=(const SecureDelete&) = delete;
+
+private:
+    const db::Database& db_;
+    QString pragma_;
+    int before_ = 0;
+};
+
+// ReestruturarCampo has told the user; the transaction rolls back.
+struct Abandoned {};
+
+}  // namespace
+
 bool AlargarCampoUtilizadoresSenha(const db::Database& DBUsers)
 {
-    return ReestruturarCampo(DBUsers, "Utilizadores", "Senha", password::storedSize);
+    if (!db::tableExists(DBUsers, "Utilizadores"))
+        return ReestruturarCampo(DBUsers, "Utilizadores", "Senha", password::storedSize);
+    try {
+        const SecureDelete zeros(DBUsers);
+        return upgrade::applyWhenNeeded(
+            DBUsers, [&] { return !senhaWide(DBUsers) || !clearPasswords(DBUsers).isEmpty(); },
+            [&] {
+                if (!ReestruturarCampo(DBUsers, "Utilizadores", "Senha", password::storedSize))
+                    throw Abandoned{};
+                hashClearPasswords(DBUsers);
+            });
+    } catch (const Abandoned&) {
+        return false;
+    } catch (const std::exception& e) {
+        msg::MsgBox(QString("Reestruturação do Campo Senha!...\r\n\r\n%1").arg(QString::fromUtf8(e.what())),
+                    msg::OKOnly | msg::Information, "E R R O");
+        return false;
+    }
 }
 
 }  // namespace mod_VerEstruturas

@@ -25,8 +25,9 @@ bool VerificarTabelasGlobais(const db::Database& DBGlobais);
 bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais);
 
 // Users files of older releases keep `Utilizadores.Senha` at 20 characters,
-// too small for a password hash: widen it, so that a clear password can be
-// replaced by its hash at the next login. Reports its own failure.
+// too small for a password hash: widen it and, in the same transaction,
+// replace every clear password by its hash, so none survives the first
+// start. Reports its own failure and then changes nothing.
 bool AlargarCampoUtilizadoresSenha(const db::Database& DBUsers);
 
 }  // namespace mod_VerEstruturas

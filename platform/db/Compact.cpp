@@ -4,15 +4,18 @@
 // after any failure or crash either the old file or the complete copy stands
 // under the file's name. The files are opened here through SQLite directly,
 // not through a Connection, since a Connection marks its file in use and
-// compaction holds it exclusively.
+// compaction holds it exclusively. Besides that mark, the engine's own
+// exclusive lock is held from the copy to the rename, so that a connection
+// that did not mark its use can neither read nor write the old file then.
+// The copy takes the old file's mode, owner and group.
 
 #include "platform/db/Schema.h"
 
-#include "platform/db/Collation.h"
 #include "platform/db/Definitions.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/FileUseLock.h"
+#include "platform/db/RawFile.h"
 
-#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -22,60 +25,21 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace db {
 
 namespace {
 
 const char* const compactFunction = "compactFile";
+// A writer of another workstation may be in the middle of a save.
+const int engineLockWaitMs = 2000;
 
 Error fileError(const QString& description)
 {
     return Error(ErrEngine, description, 0, QString(), compactFunction);
 }
-
-class RawFile {
-public:
-    RawFile(const QString& path, int flags)
-    {
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString message = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString();
-            sqlite3_close_v2(handle_);
-            throw Error(ErrCantOpen, describe(ErrCantOpen, path) + " (" + message + ")", rc,
-                        QString(), compactFunction);
-        }
-        sqlite3_extended_result_codes(handle_, 1);
-        sqlite3_busy_timeout(handle_, 30000);
-        registerPortugueseCollation(handle_);
-    }
-    ~RawFile() { sqlite3_close_v2(handle_); }
-    RawFile(const RawFile&) = delete;
-    RawFile& operator=(const RawFile&) = delete;
-
-    // The first column of every row, as text.
-    QStringList column(const QString& sql, const QString& parameter = QString()) const
-    {
-        sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &stmt, nullptr);
-        if (rc == SQLITE_OK && !parameter.isNull())
-            rc = sqlite3_bind_text16(stmt, 1, parameter.utf16(), -1, SQLITE_TRANSIENT);
-        QStringList values;
-        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-            rc = sqlite3_step(stmt);
-            if (rc == SQLITE_ROW)
-                values << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        }
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE)
-            throw fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_)), sql, compactFunction);
-        return values;
-    }
-
-private:
-    sqlite3* handle_ = nullptr;
-};
 
 void requireFile(const QString& path)
 {
@@ -101,28 +65,31 @@ void sync(const QString& path, int flags)
         throw fileError(QString("Não foi possível gravar em disco '%1'.").arg(path));
 }
 
-void verifyCopy(const RawFile& source, const QString& copyPath)
+// The copy is sound and has as many rows in every table as the file
+// behind the schema of source.
+void verifyCopy(const RawFile& source, const QString& copyPath, const QString& schema = "main")
 {
-    const RawFile copy(copyPath, SQLITE_OPEN_READONLY);
+    const RawFile copy(copyPath, RawFile::Read, compactFunction);
     if (copy.column("PRAGMA integrity_check") != QStringList{"ok"})
         throw fileError(QString("A cópia compactada '%1' está danificada.").arg(copyPath));
+    const QString from = Database::quote(schema) + '.';
     const QStringList tables = source.column(
-        R"(SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\_%' ESCAPE '\')");
+        "SELECT name FROM " + from + R"(sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\_%' ESCAPE '\')");
     for (const QString& table : tables) {
-        const QString count = "SELECT count(*) FROM " + Database::quote(table);
-        if (source.column(count) != copy.column(count))
+        const QString count = "SELECT count(*) FROM ";
+        if (source.column(count + from + Database::quote(table)) != copy.column(count + Database::quote(table)))
             throw fileError(
                 QString("A cópia compactada '%1' não tem todos os registos de '%2'.").arg(copyPath, table));
     }
 }
 
 // Writes the checked, flushed copy; a partial copy is removed on failure.
-void writeCompactCopy(const QString& source, const QString& target)
+void writeCompactCopy(const RawFile& original, const QString& source, const QString& target)
 {
     try {
-        const RawFile original(source, SQLITE_OPEN_READWRITE);
         original.column("VACUUM INTO ?", target);
         verifyCopy(original, target);
+        keepOwnerAndMode(source, target);
         sync(target, O_RDONLY);
     } catch (...) {
         QFile::remove(target);
@@ -142,7 +109,9 @@ void compactFile(const QString& path)
     // A copy left by an interrupted compaction.
     if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
         throw fileError(QString("Não foi possível apagar o ficheiro temporário '%1'.").arg(temporary));
-    writeCompactCopy(path, temporary);
+    RawFile original(path, RawFile::Write, compactFunction);
+    original.holdExclusively(engineLockWaitMs);
+    writeCompactCopy(original, path, temporary);
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporary);
         throw fileError(QString("Não foi possível substituir '%1' pela cópia compactada.").arg(path));
@@ -150,16 +119,43 @@ void compactFile(const QString& path)
     sync(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
-void compactInto(const QString& source, const QString& target)
+void copyTogether(const QList<std::pair<QString, QString>>& files)
 {
-    requireFile(source);
-    if (QFileInfo::exists(target))
-        throw Error(ErrInvalidArgument, QString("O ficheiro '%1' já existe.").arg(target), 0,
-                    QString(), "compactInto");
-    const FileUseLock use(source, FileUseLock::Shared);
-    if (!use.held())
-        throw schemaError(ErrFileInUse, source, "compactInto");
-    writeCompactCopy(source, target);
+    std::vector<std::unique_ptr<FileUseLock>> uses;
+    for (const auto& [source, target] : files) {
+        requireFile(source);
+        if (QFileInfo::exists(target))
+            throw Error(ErrInvalidArgument, QString("O ficheiro '%1' já existe.").arg(target), 0, QString(),
+                        "copyTogether");
+        uses.push_back(std::make_unique<FileUseLock>(source, FileUseLock::Shared));
+        if (!uses.back()->held())
+            throw schemaError(ErrFileInUse, source, "copyTogether");
+    }
+    if (files.isEmpty())
+        return;
+    // One read transaction over every file: no save of another workstation
+    // can land between the copies of two of them.
+    const RawFile all(files.first().first, RawFile::Read, "copyTogether");
+    QStringList schemas{"main"};
+    for (int i = 1; i < files.size(); ++i) {
+        schemas << QString("f%1").arg(i);
+        all.column("ATTACH DATABASE ? AS " + schemas.last(), files[i].first);
+    }
+    all.column("BEGIN");
+    try {
+        for (const QString& schema : schemas)
+            all.column("SELECT count(*) FROM " + Database::quote(schema) + ".sqlite_master");
+        for (int i = 0; i < files.size(); ++i) {
+            all.backupInto(schemas[i], files[i].second);
+            verifyCopy(all, files[i].second, schemas[i]);
+            sync(files[i].second, O_RDONLY);
+        }
+    } catch (...) {
+        for (const auto& file : files)
+            QFile::remove(file.second);
+        throw;
+    }
+    all.column("COMMIT");
 }
 
 }  // namespace db

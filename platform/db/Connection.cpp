@@ -35,6 +35,24 @@ std::unique_ptr<FileUseLock> markInUse(const QString& path)
     return lock;
 }
 
+// The same error, its description naming the file it happened on.
+Error namingFile(const Error& error, const QString& path)
+{
+    if (error.sqliteCode() == SQLITE_READONLY_ROLLBACK)
+        return Error(ErrReadOnly,
+                     QString("Uma gravação interrompida deixou em '%1-journal' alterações a desfazer no ficheiro '%1'; "
+                             "só quem tem permissão de escrita na pasta o pode abrir para as desfazer.")
+                         .arg(path),
+                     error.sqliteCode(), error.sql(), error.function());
+    const int number = error.number();
+    const bool aboutAFile = number == ErrNotADatabase || number == ErrCantOpen || number == ErrFileInUse
+                            || number == ErrFileNotFound;
+    QString text = aboutAFile ? describe(number, path) : error.description();
+    if (!text.contains(path))
+        text += QString(" ('%1')").arg(path);
+    return Error(error.number(), text, error.sqliteCode(), error.sql(), error.function());
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -49,7 +67,7 @@ void Connection::open(const QString& path, const Options& options)
     close();
     if (!options.create)
         throwIfMissing(path);
-    auto lock = markInUse(path);
+    auto lock = options.markInUse ? markInUse(path) : nullptr;
     const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
                       | (options.create && !options.readOnly ? SQLITE_OPEN_CREATE : 0)
                       | SQLITE_OPEN_FULLMUTEX;
@@ -65,22 +83,40 @@ void Connection::open(const QString& path, const Options& options)
     sqlite3_extended_result_codes(handle_, 1);
     try {
         configure(options);
-    } catch (...) {
+    } catch (const Error& error) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
-        throw;
+        throw namingFile(error, path);
     }
-    locks_.emplace_back("main", std::move(lock));
+    if (lock)
+        locks_.emplace_back("main", std::move(lock));
 }
 
 void Connection::configure(const Options& options)
 {
     sqlite3_busy_timeout(handle_, options.busyTimeoutMs);
-    registerPortugueseCollation(handle_);
-    // Reading the schema here also tells at once whether the file is a database.
+    registerCollations(handle_);
+    // Reading the schema here tells at once whether the file is a database,
+    // and rolls back what a save interrupted by a crash left in its journal.
     if (!options.readOnly)
-        executeScript("PRAGMA journal_mode=DELETE;");
+        requireRollbackJournal("main");
+    else
+        scalar("SELECT count(*) FROM sqlite_master");
     executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+}
+
+void Connection::requireRollbackJournal(const QString& schema)
+{
+    // A file left in WAL by another tool is switched back; the pragma says
+    // which mode the file ended in, since it fails silently (say, while
+    // another connection still uses the WAL).
+    const QString mode =
+        scalar(QString("PRAGMA %1.journal_mode=DELETE").arg(quoteIdentifier(schema))).toString();
+    if (mode.compare("delete", Qt::CaseInsensitive) != 0)
+        throw Error(ErrCantOpen,
+                    QString("O ficheiro '%1' está no modo de diário '%2' e não pode voltar ao modo normal.")
+                        .arg(path(schema), mode),
+                    0, QString(), "open");
 }
 
 void Connection::close()
@@ -100,15 +136,19 @@ void Connection::attach(const QString& path, const QString& schema)
 {
     throwIfMissing(path);
     auto lock = markInUse(path);
-    execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
     try {
-        executeScript(QString("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
-                          .arg(quoteIdentifier(schema)));
+        execute("ATTACH DATABASE ? AS " + quoteIdentifier(schema), {path});
+    } catch (const Error& error) {
+        throw namingFile(error, path);
+    }
+    try {
+        requireRollbackJournal(schema);
+        executeScript(QString("PRAGMA %1.synchronous=FULL;").arg(quoteIdentifier(schema)));
         // Touch the schema so that a file that is not a database fails here.
         scalar(QString("SELECT count(*) FROM %1.sqlite_master").arg(quoteIdentifier(schema)));
-    } catch (...) {
+    } catch (const Error& error) {
         execute("DETACH DATABASE " + quoteIdentifier(schema));
-        throw;
+        throw namingFile(error, path);
     }
     locks_.emplace_back(schema, std::move(lock));
 }
@@ -235,7 +275,11 @@ bool fileInUse(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    return !FileUseLock(path, FileUseLock::Exclusive).held();
+    try {
+        return !FileUseLock(path, FileUseLock::Exclusive).held();
+    } catch (const Error&) {
+        return true;  // a lock nobody can take never reads as free
+    }
 }
 
 ExclusiveUse::ExclusiveUse(const QString& path)

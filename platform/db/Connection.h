@@ -31,6 +31,9 @@ public:
         bool readOnly = false;
         bool create = false;       // create the file when missing
         int busyTimeoutMs = 30000;
+        // False only for a file nobody else knows of yet (a restore's
+        // extracted copy under check), which needs no in-use mark.
+        bool markInUse = true;
     };
 
     Connection();
@@ -81,6 +84,7 @@ public:
 
 private:
     void configure(const Options& options);
+    void requireRollbackJournal(const QString& schema);
     Error lastError(int code, const QString& sql, const char* function) const;
 
     sqlite3* handle_ = nullptr;
@@ -90,11 +94,13 @@ private:
 };
 
 // Whether any process (this one included) has the file open through a
-// Connection. A file that does not exist is not in use.
+// Connection. A file that does not exist is not in use; one whose lock file
+// cannot be opened is.
 bool fileInUse(const QString& path);
 
 // Holds a file for exclusive use while it lives: no Connection can open or
-// attach it meanwhile. ok() is false when somebody has it open.
+// attach it meanwhile. ok() is false when somebody has it open; throws
+// Error (naming the lock file) when its lock file cannot be opened.
 class ExclusiveUse {
 public:
     explicit ExclusiveUse(const QString& path);

@@ -51,6 +51,8 @@ QString describe(int number, const QString& argument)
         {ErrTransactionLost,
          "A transacção foi anulada pelo motor de base de dados depois de um erro."},
         {ErrCancelled, "A operação foi cancelada."},
+        {ErrDiskFull, "Não há espaço suficiente no disco."},
+        {ErrDataType, "Erro de conversão do tipo de dados no campo '%1'."},
     };
     QString text = texts.value(number, texts.value(ErrEngine));
     if (text.contains("%1"))
@@ -64,7 +66,7 @@ namespace {
 // are named kind_field so that a refusal names its field.
 bool checkConstraint(const QString& message, QString& kind, QString& field)
 {
-    static const QRegularExpression re("CHECK constraint failed: (len|range|azl)_(.+)$");
+    static const QRegularExpression re("CHECK constraint failed: (len|range|azl|type)_(.+)$");
     const auto m = re.match(message);
     if (!m.hasMatch())
         return false;
@@ -92,8 +94,10 @@ int numberFor(int code, const QString& message, QString& argument)
     case SQLITE_CONSTRAINT_CHECK: {
         QString kind;
         if (checkConstraint(message, kind, argument))
-            return kind == "len" ? ErrFieldTooSmall : kind == "range" ? ErrNumericOverflow
-                                                                       : ErrInvalidArgument;
+            return kind == "len"     ? ErrFieldTooSmall
+                   : kind == "range" ? ErrNumericOverflow
+                   : kind == "type"  ? ErrDataType
+                                     : ErrInvalidArgument;
         return ErrInvalidArgument;
     }
     default:
@@ -105,6 +109,8 @@ int numberFor(int code, const QString& message, QString& argument)
         return ErrLocked;
     case SQLITE_READONLY:
         return ErrReadOnly;
+    case SQLITE_FULL:
+        return ErrDiskFull;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return ErrNotADatabase;

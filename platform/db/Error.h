@@ -35,6 +35,8 @@ enum ErrorNumber : int {
     ErrInvalidArgument = 3001,
     ErrTransactionLost = 3035,  // the engine rolled the transaction back after an error
     ErrCancelled = 3197,
+    ErrDataType = 3421,         // a value the field's type cannot hold
+    ErrDiskFull = 3026,
 };
 
 class Error : public std::runtime_error {

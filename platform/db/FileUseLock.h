@@ -3,6 +3,11 @@
 // open: shared while a connection uses the file, exclusive while compaction
 // or restore replaces it. flock locks are per open file and independent of
 // the byte-range locks SQLite takes on the file itself.
+//
+// Several operating-system users share one data folder, so the lock file is
+// created with the folder's permissions and opened read-only by a user who
+// may not write it (flock needs no write access). A lock file that cannot be
+// opened at all is an error naming it, never a use that goes on unmarked.
 
 #include <QString>
 
@@ -13,6 +18,8 @@ public:
     enum Mode { Shared, Exclusive };
 
     // Tries the lock without waiting; held() tells whether it was granted.
+    // Throws Error (ErrCantOpen, the lock file's path) when the lock file
+    // cannot be opened or created.
     FileUseLock(const QString& dataFile, Mode mode);
     ~FileUseLock();
     FileUseLock(const FileUseLock&) = delete;

@@ -1,5 +1,6 @@
 // rebuildTable: what SQLite cannot alter in place (a field's size or
-// position, a key, NOT NULL) is done by building the table again under a
+// position, a key, NOT NULL, the type checks a file made before them lacks)
+// is done by building the table again under a
 // temporary name, copying the rows in rowid order with their rowids, and
 // putting the new table in the old one's place, all in one transaction.
 
@@ -60,7 +61,22 @@ QMap<QString, QString> mergedProperties(const TableDef& current, const TableDef&
     return properties;
 }
 
+QString createSqlOf(const Database& db, const QString& table)
+{
+    return db.connection()
+        .scalar(QString("SELECT sql FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                    .arg(db.qualify("sqlite_master")),
+                {table})
+        .toString();
+}
+
 }  // namespace
+
+bool lacksTypeChecks(const Database& db, const QString& table)
+{
+    const TableLayout layout = readTable(db, table);
+    return layout.known && !hasTypeChecks(createSqlOf(db, layout.def.name), layout.def);
+}
 
 void rebuildTable(const Database& db, const TableDef& newDef)
 {
@@ -69,8 +85,8 @@ void rebuildTable(const Database& db, const TableDef& newDef)
     TableDef wanted = normalized(newDef);
     wanted.name = current.def.name;
     wanted.properties = mergedProperties(current.def, newDef);
-    if (current.known && sameStructure(current.def, wanted)
-        && wanted.properties == current.def.properties)
+    if (current.known && sameStructure(current.def, wanted) && wanted.properties == current.def.properties
+        && hasTypeChecks(createSqlOf(db, wanted.name), wanted))
         return;
 
     Transaction transaction(db.connection());

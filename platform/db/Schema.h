@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -116,6 +117,9 @@ void dropIndex(const Database& db, const QString& table, const QString& index);
 // are set as well). Does nothing when the table already has that definition.
 // Throws (and changes nothing) when a row does not fit the new definition.
 void rebuildTable(const Database& db, const TableDef& newDef);
+// Whether a field of the table lacks the check of its type (a file made
+// before those checks); rebuilding the table with its own definition adds it.
+bool lacksTypeChecks(const Database& db, const QString& table);
 
 // Table properties (a table's own named values, e.g. "ModeloB").
 std::optional<QString> tableProperty(const Database& db, const QString& table,
@@ -146,7 +150,11 @@ void createDatabaseFile(const QString& path);
 // checks the copy, then replaces the original atomically. The original stays untouched
 // on any failure. Throws ErrFileInUse when any connection has it open.
 void compactFile(const QString& path);
-// Compacts into another file (which must not exist); the source is untouched.
-void compactInto(const QString& source, const QString& target);
+// Copies each source into its target (which must not exist) as they all
+// stand at one moment: the copies are taken in one read transaction over
+// every source, then checked (integrity and row counts) and flushed. A
+// source another connection holds exclusively is refused; on any failure no
+// copy is left.
+void copyTogether(const QList<std::pair<QString, QString>>& files);
 
 }  // namespace db

@@ -143,8 +143,13 @@ bool Statement::step()
 
 int Statement::execute()
 {
+    // sqlite3_changes() keeps the count of the last statement that changed
+    // rows, so a statement that changed none would report an earlier one's.
+    const sqlite3_int64 before = sqlite3_total_changes64(connection_.handle());
     while (step()) {
     }
+    if (sqlite3_total_changes64(connection_.handle()) == before)
+        return 0;
     return sqlite3_changes(connection_.handle());
 }
 

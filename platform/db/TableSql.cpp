@@ -78,9 +78,20 @@ QString constraints(const Field& field)
             sql += check("azl", field.name, column + " <> ''");
         return sql;
     }
-    default:
-        return QString();
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        return check("type", field.name, QString("%1 IS NULL OR typeof(%1) IN ('integer', 'real')").arg(column));
+    case FieldType::Date:
+        // With a modifier, date() and datetime() give back a valid value
+        // unchanged, move an impossible day ("2024-02-30") to another one
+        // and give Null for what is no date (so IS: a Null CHECK passes).
+        return check("type", field.name,
+                     QString("%1 IS NULL OR (typeof(%1) = 'text' AND (%1 IS date(%1, '+0 days') OR "
+                             "%1 IS datetime(%1, '+0 days')))")
+                         .arg(column));
     }
+    return QString();
 }
 
 struct LegacyAlterReset {
@@ -94,6 +105,17 @@ struct LegacyAlterReset {
 };
 
 }  // namespace
+
+bool hasTypeChecks(const QString& createSql, const TableDef& def)
+{
+    for (const Field& field : def.fields) {
+        const bool typed = field.type == FieldType::Currency || field.type == FieldType::Single
+                           || field.type == FieldType::Double || field.type == FieldType::Date;
+        if (typed && !createSql.contains(Database::quote("type_" + field.name), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
 
 QString indexSqlName(const QString& table, const QString& index)
 {

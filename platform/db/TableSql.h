@@ -3,7 +3,8 @@
 // affinity the architecture fixes, with CHECK constraints named
 // kind_field so that a refusal names its field (len_: Text too long,
 // range_: integer out of range or not an integer, azl_: "" where the field
-// does not allow it). Currency is REAL like Single and Double: the program
+// does not allow it, type_: a Single, Double or Currency that is no number,
+// a Date that is no valid ISO date or date-time). Currency is REAL like Single and Double: the program
 // binds amounts as doubles and rounds them itself. Indexes get
 // table-qualified names, since SQLite's are per file and the program's per
 // table.
@@ -16,6 +17,10 @@
 namespace db {
 
 QString indexSqlName(const QString& table, const QString& index);
+
+// Whether the table's CREATE statement has the type checks of every field
+// of def that has one; files made before those checks lack them.
+bool hasTypeChecks(const QString& createSql, const TableDef& def);
 
 // The column definition; notNull for a required or key field.
 QString columnSql(const Field& field, bool notNull);

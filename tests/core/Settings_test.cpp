@@ -14,6 +14,8 @@
 
 namespace {
 
+// Each test leaves the program's name, its drive and the workstation store
+// as it found them, so that no test depends on the order they run in.
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,9 +23,21 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("HXR"));
         Arranque::DriveTrabalhoActual = drive.location();
     }
+    void TearDown() override
+    {
+        QCoreApplication::setApplicationName(applicationName_);
+        Arranque::DriveTrabalhoActual = drive_;
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HXR")).remove(QStringLiteral("ConfiguracaoLocal"));
+    }
 
     QString dataFile(const QString& name) const { return drive.file(name); }
 
+private:
+    // Before the data folder, whose temporary name follows the program's.
+    const QString applicationName_ = QCoreApplication::applicationName();
+    const QString drive_ = Arranque::DriveTrabalhoActual;
+
+protected:
     TestDataFolder drive{TestDataFolder::EmptyFolder};
 };
 

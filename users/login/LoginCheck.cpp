@@ -12,16 +12,10 @@ namespace login {
 
 namespace {
 
-// A hash does not fit the 20 characters a clear password had.
-bool isHash(const QString& stored)
-{
-    return stored.size() > 20 && stored.startsWith(QStringLiteral("$argon2id$"));
-}
-
 bool passwordMatches(const QVariant& stored, const QString& typed)
 {
     const QString text = stored.isNull() ? QString() : stored.toString();
-    if (isHash(text))
+    if (password::isHash(text))
         return password::matches(text, typed);
     if (stored.isNull())
         return typed.isEmpty();
@@ -30,7 +24,7 @@ bool passwordMatches(const QVariant& stored, const QString& typed)
 
 bool storedInClear(const QVariant& stored)
 {
-    return !stored.isNull() && !stored.toString().isEmpty() && !isHash(stored.toString());
+    return !stored.isNull() && !stored.toString().isEmpty() && !password::isHash(stored.toString());
 }
 
 // Rounded as the engine converts a stored number; Null and text read as 0.
@@ -60,21 +54,16 @@ struct StoredUser {
 };
 
 // The name compared without regard to case, accented letters too (the
-// engine's NOCASE folds only A to Z); an exact match comes first.
+// layer's NOCASE); an exact match comes first.
 std::optional<StoredUser> findUser(db::Connection& connection, const QString& nome)
 {
-    db::Statement users(connection, QStringLiteral(
-        "SELECT rowid, Nome, Senha, Administrador, Perfil FROM Utilizadores ORDER BY rowid"));
-    std::optional<StoredUser> found;
-    while (users.step()) {
-        const QString stored = users.value(1).toString();
-        const bool exact = stored == nome;
-        if (exact || (!found && stored.compare(nome, Qt::CaseInsensitive) == 0))
-            found = StoredUser{users.value(0).toLongLong(), users.value(2), users.value(3), users.value(4)};
-        if (exact)
-            break;
-    }
-    return found;
+    db::Statement users(connection, QStringLiteral("SELECT rowid, Senha, Administrador, Perfil FROM Utilizadores"
+                                                   " WHERE Nome = ?1 ORDER BY Nome = ?1 COLLATE BINARY DESC, rowid"
+                                                   " LIMIT 1"));
+    users.bindAll({nome});
+    if (!users.step())
+        return std::nullopt;
+    return StoredUser{users.value(0).toLongLong(), users.value(1), users.value(2), users.value(3)};
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ void fEntrada::bEntrar_Click()
         return;
     }
     Arranque::NomeUtilizador = Mod_Geral::IniciaisMaiusculas(NomeUser->text());
-    Arranque::SenhaUtilizador = Senha->text();
+    // The typed password is not kept once it has been checked.
+    Senha->clear();
     Arranque::UtilizadorAdministrador = result.administrador;
     Arranque::PerfilUtilizador = result.perfil;
     emit Passou(Arranque::NomeUtilizador);

@@ -2,6 +2,7 @@
 
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
+#include "app/start/Arranque.h"
 #include "platform/db/Connection.h"
 #include "tests/support/DataFolderFixture.h"
 #include "tests/support/ScriptedMessages.h"
@@ -151,4 +152,24 @@ TEST_F(CompactarTest, NothingHappensWithoutATickOrAYes)
     EXPECT_TRUE(allOpen());
     Arranque::Dados().close();
     EXPECT_EQ(testfiles::digest(dataFile("HXR.db")), work);
+}
+
+TEST_F(CompactarTest, FilesThatCannotBeOpenedAgainEndTheProgramWithTheMessage)
+{
+    struct Ended {};
+    struct RealEnd {
+        Arranque::FimProcesso previous = Arranque::setFimProcesso([] { throw Ended{}; });
+        ~RealEnd() { Arranque::setFimProcesso(previous); }
+    } realEnd;
+    // As if a newer program had stamped the file meanwhile.
+    execute("UPDATE xVersao SET Major = 99");
+    fCompactar window;
+    window.cUsers->setChecked(false);
+    window.cGlobais->setChecked(false);
+    ScriptedMessages messages;
+    expectQuestion(messages, msg::Answer::Yes);
+    messages.expect("O ficheiro").withTitle("Abertura de Dados").withIcon(msg::Critical);
+
+    EXPECT_THROW(window.bConfirmar->click(), Ended);
+    EXPECT_FALSE(allOpen());
 }

@@ -9,15 +9,19 @@
 #include "platform/db/Schema.h"
 #include "platform/zip/ZipWriter.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,7 +169,7 @@ TEST_F(RepoeTest, StoredPathsNeverLeaveTheDataFolder)
     QDir().mkpath(outside);
     const QString users = fileWith("users-copy", QByteArray());
     QFile::remove(users);
-    db::compactInto(dataFile("Users.db"), users);
+    db::copyTogether({{dataFile("Users.db"), users}});
     const QString evil = fileWith("evil", "não deve sair da pasta");
     const QList<archive::Entry> entries = {
         {evil, "../x"},
@@ -240,6 +244,119 @@ TEST_F(RepoeTest, AFailedRestoreNeverPutsBackACopyLeftFromAnEarlierOne)
 
     ASSERT_TRUE(allOpen());
     EXPECT_EQ(testfiles::digest(ini), current) << "the settings file keeps what it held";
+}
+
+TEST_F(RepoeTest, AFakeANewerOrATruncatedCopyIsRefusedBeforeAnySwap)
+{
+    Arranque::Dados().close();
+    const QByteArray workBytes = testfiles::readFile(dataFile("HXR.db"));
+    const QString newer = temp.filePath("newer.db");
+    testfiles::writeFile(newer, workBytes);
+    {
+        db::Connection c;
+        c.open(newer);
+        c.execute("UPDATE xVersao SET Major = 99");
+    }
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"zeros", QByteArray(4 * 1024 * 1024, '\0'), "Ocorreu o Erro: 3049\r\n"},
+        {"newer version", testfiles::readFile(newer), "Ocorreu o Erro: 3051\r\nA cópia de "},
+        {"truncated", workBytes.left(workBytes.size() / 2), "Ocorreu o Erro: "},
+    };
+    const QStringList files{"HXR.db", "Users.db", "Globais.db"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(segura()).removeRecursively();
+        QDir().mkpath(segura());
+        const QString copy = fileWith("HXR.db", c.bytes);
+        ASSERT_TRUE(archive::writeArchive(segura() + "HXR_2007-03-05.SEG", {{copy, "Lumbrexo/HXR/HXR.db"}}).ok());
+        ASSERT_TRUE(Arranque::AbrirBasesDados(location));
+        execute("UPDATE Marca SET v = 'actual';");
+        Arranque::Dados().close();
+        QList<QByteArray> before;
+        for (const QString& name : files)
+            before << testfiles::readFile(dataFile(name));
+        ASSERT_TRUE(Arranque::AbrirBasesDados(location));
+
+        fRepoe window;
+        window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        ScriptedMessages messages;
+        messages.expect(c.message).withTitle("Reposição").withIcon(msg::Exclamation);
+        window.bCopiar->click();
+
+        ASSERT_TRUE(allOpen()) << "the program goes on with its own files";
+        EXPECT_EQ(marca("main"), "actual");
+        Arranque::Dados().close();
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_EQ(testfiles::readFile(dataFile(files[i])), before[i]) << files[i].toStdString();
+        for (const char* leftover : {"HXR.db.REP", "HXR.db.ANT"})
+            EXPECT_FALSE(QFile::exists(dataFile(leftover))) << leftover;
+    }
+}
+
+TEST_F(RepoeTest, AColleaguesOpenFileIsNotReplacedAndKeepsTheirCommit)
+{
+    backUp(QDate(2007, 3, 5));
+    // The folder shared with a colleague who is another user; the lock
+    // files as an older version left them, writable by their creator only.
+    for (QString folder = QFileInfo(dataFile("Users.db")).absolutePath(); folder.startsWith(temp.path());
+         folder = QFileInfo(folder).absolutePath())
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    for (const char* name : {"HXR.db", "Users.db", "Globais.db"}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFile(name)).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dataFile(name) + "-lock").constData(), 0644), 0);
+    }
+    {
+        OtherUser colleague(dataFile("Users.db"));
+        if (!colleague.canSwitch())
+            GTEST_SKIP() << colleague.why().toStdString();
+        ASSERT_TRUE(colleague.available()) << colleague.why().toStdString();
+
+        fRepoe window;
+        window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        ScriptedMessages messages;
+        messages.expect("Ocorreu o Erro: 3045\r\n").withTitle("Reposição");
+        window.bCopiar->click();
+
+        EXPECT_TRUE(colleague.commit("UPDATE Marca SET v = 'colega'"));
+    }
+    ASSERT_TRUE(allOpen());
+    EXPECT_EQ(marca("users"), "colega");
+}
+
+TEST_F(RepoeTest, KeepsTheFilesModeAndGroup)
+{
+    for (const unsigned mode : {0600u, 0640u, 0664u}) {
+        SCOPED_TRACE(mode);
+        QDir(segura()).removeRecursively();
+        backUp(QDate(2007, 3, 5));
+        Arranque::Dados().close();
+        const QByteArray path = QFile::encodeName(dataFile("Users.db"));
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.constData(), 0, 100), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.constData(), &before), 0);
+        ASSERT_TRUE(Arranque::AbrirBasesDados(location));
+
+        fRepoe window;
+        window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        ScriptedMessages messages;
+        expectSuccess(messages);
+        window.bCopiar->click();
+
+        struct stat after {};
+        ASSERT_EQ(::stat(path.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_NE(after.st_ino, before.st_ino) << "the file was replaced";
+    }
 }
 
 TEST_F(RepoeTest, AFileHeldByAnotherConnectionIsNotReplaced)

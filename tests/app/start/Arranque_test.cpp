@@ -348,4 +348,35 @@ TEST_F(MainTest, AplicarPermissoesFollowsTheProfileRows)
     EXPECT_FALSE(untouched->isEnabled());
 }
 
+TEST_F(MainTest, RightsThatCannotBeReadDisableTheGuardedCommandsWithOneMessage)
+{
+    installFiles();
+    noticeSeen();
+    setSetting(QStringLiteral("DriveTrabalho"), drive());
+    exec(QStringLiteral("Users.db"), QStringLiteral("ALTER TABLE Perfis1 RENAME COLUMN Acede TO AcedeAntigo"));
+    LoginDriver login;
+    login.enter(QStringLiteral("Administrador"));
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Não foi possível ler as permissões do perfil do utilizador"))
+            .withTitle(QStringLiteral("Permissões"))
+            .withIcon(msg::Exclamation);
+        ASSERT_FALSE(runMain());
+    }
+    QMainWindow* window = Arranque::JanelaPrincipal();
+    ASSERT_NE(window, nullptr);
+    const auto enabled = [window](const char* name) {
+        const QList<QAction*> actions = window->findChildren<QAction*>(QString::fromLatin1(name));
+        return !actions.isEmpty() && actions.first()->isEnabled();
+    };
+    for (const char* guarded : {"Proprietarios", "Geral_Users", "Geral_Configura1"})
+        EXPECT_FALSE(enabled(guarded)) << guarded;
+    for (const char* free : {"Geral_Sair", "Ajuda_Acerca"})
+        EXPECT_TRUE(enabled(free)) << free;
+
+    ScriptedMessages none;
+    Arranque::AplicarPermissoes();  // a later activation tells no more
+    EXPECT_FALSE(enabled("Proprietarios"));
+}
+
 }  // namespace

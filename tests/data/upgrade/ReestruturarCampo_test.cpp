@@ -7,6 +7,7 @@
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
@@ -165,20 +166,43 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"value longer than the new size", "Guias253", "OrigemExp", 5, false, ""}),
     [](const auto& info) { return std::to_string(info.index); });
 
-TEST(ReestruturarCampo, OlderUsersFileMakesRoomForPasswordHashes)
+TEST(ReestruturarCampo, OlderUsersFileMakesRoomForHashesAndKeepsNoClearPassword)
 {
     WorkFile f;
     db::TableDef users = schema::baseTable("Utilizadores");
     users.fields[1].size = 20;  // as older releases made it
     db::createTable(f.DBase, users);
-    f.exec("INSERT INTO Utilizadores (Nome, Senha) VALUES ('Ana', 'segredo')");
+    f.exec("INSERT INTO Utilizadores (Nome, Senha) VALUES ('Ana', 'segredo'), ('Rui', NULL), ('Eva', ''),"
+           " ('Zé', 'palavra-passe-antiga')");
 
     EXPECT_TRUE(mod_VerEstruturas::AlargarCampoUtilizadoresSenha(f.DBase));
     EXPECT_EQ(db::tableDef(f.DBase, "Utilizadores").field("Senha")->size, password::storedSize);
-    EXPECT_EQ(f.rows("SELECT Nome, Senha FROM Utilizadores"), QStringList({"Ana|segredo"}));
-    f.exec("UPDATE Utilizadores SET Senha = ?", {password::hash("segredo")});
+    EXPECT_TRUE(password::matches(f.connection.scalar("SELECT Senha FROM Utilizadores WHERE Nome = 'Ana'"), "SEGREDO"));
+    EXPECT_TRUE(password::matches(f.connection.scalar("SELECT Senha FROM Utilizadores WHERE Nome = 'Zé'"),
+                                  "palavra-passe-antiga"));
+    EXPECT_EQ(f.rows("SELECT Nome, Senha FROM Utilizadores WHERE Nome IN ('Rui', 'Eva') ORDER BY Nome"),
+              QStringList({"Eva|", "Rui|<null>"}));
+
+    const QString path = f.connection.path();
+    f.connection.close();
+    const QByteArray bytes = testfiles::readFile(path);
+    for (const char* clear : {"segredo", "palavra-passe-antiga"})
+        EXPECT_FALSE(bytes.contains(clear)) << clear << " is still in the file's bytes";
+    f.connection.open(path);
 
     const QString after = f.snapshot();
     EXPECT_TRUE(mod_VerEstruturas::AlargarCampoUtilizadoresSenha(f.DBase));
     EXPECT_EQ(f.snapshot(), after);
+}
+
+TEST(ReestruturarCampo, AWideSenhaWithClearPasswordsLeftHasThemHashed)
+{
+    WorkFile f;
+    db::createTable(f.DBase, schema::baseTable("Utilizadores"));
+    f.exec("INSERT INTO Utilizadores (Nome, Senha) VALUES ('Ana', 'segredo')");
+
+    EXPECT_TRUE(mod_VerEstruturas::AlargarCampoUtilizadoresSenha(f.DBase));
+    const QString stored = f.connection.scalar("SELECT Senha FROM Utilizadores").toString();
+    EXPECT_TRUE(password::isHash(stored));
+    EXPECT_TRUE(password::matches(stored, "segredo"));
 }

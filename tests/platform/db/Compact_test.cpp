@@ -2,10 +2,13 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUseLock.h"
+#include "platform/db/RawFile.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Workspace.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +20,9 @@
 
 #include <functional>
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,24 +219,109 @@ TEST_F(CompactTest, AKilledCompactionLeavesTheOldFileOrTheWholeCopy)
     }
 }
 
-TEST_F(CompactTest, CompactIntoANewFileLeavesTheSource)
+TEST_F(CompactTest, CopiesTakenTogetherLeaveTheSourcesAndNoHalfSet)
 {
     makeFile(path, 100);
+    const QString users = dir.filePath("Users.db");
+    makeFile(users, 30);
     const QByteArray bytes = testfiles::readFile(path);
     const QString target = dir.filePath("Copia.db");
+    const QString usersTarget = dir.filePath("CopiaUsers.db");
 
-    db::compactInto(path, target);
+    db::copyTogether({{path, target}, {users, usersTarget}});
     EXPECT_EQ(contents(target), contents(path));
+    EXPECT_EQ(contents(usersTarget), contents(users));
     EXPECT_EQ(testfiles::readFile(path), bytes);
 
     const QByteArray targetBytes = testfiles::readFile(target);
-    EXPECT_EQ(errorNumberOf([&] { db::compactInto(path, target); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { db::copyTogether({{path, target}}); }), db::ErrInvalidArgument);
     EXPECT_EQ(testfiles::readFile(target), targetBytes);
 
-    const db::ExclusiveUse held(path);
+    const db::ExclusiveUse held(users);
     ASSERT_TRUE(held.ok());
-    EXPECT_EQ(errorNumberOf([&] { db::compactInto(path, dir.filePath("Outra.db")); }), db::ErrFileInUse);
-    EXPECT_FALSE(QFile::exists(dir.filePath("Outra.db")));
+    const QString other = dir.filePath("Outra.db");
+    const QString otherUsers = dir.filePath("OutraUsers.db");
+    EXPECT_EQ(errorNumberOf([&] { db::copyTogether({{path, other}, {users, otherUsers}}); }), db::ErrFileInUse);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(otherUsers));
+}
+
+struct Owner {
+    unsigned mode;
+    uid_t uid;
+    gid_t gid;
+};
+
+Owner ownerOf(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return {unsigned(st.st_mode & 07777), st.st_uid, st.st_gid};
+}
+
+// A group other than the process's own, so that keeping it shows.
+gid_t otherGroup()
+{
+    const group* users = ::getgrnam("users");
+    return users ? users->gr_gid : ::getegid();
+}
+
+TEST_F(CompactTest, AnotherUsersOpenFileIsNotReplacedAndKeepsItsCommit)
+{
+    // A shared folder whose lock file an older version left with the
+    // creator's umask: the other user may only read it.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    makeFile(path, 10);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(db::FileUseLock::lockPath(path)).constData(), 0644), 0);
+    {
+        OtherUser colleague(path);
+        if (!colleague.canSwitch())
+            GTEST_SKIP() << colleague.why().toStdString();
+        ASSERT_TRUE(colleague.available()) << colleague.why().toStdString();
+
+        EXPECT_EQ(errorNumberOf([&] { db::compactFile(path); }), db::ErrFileInUse);
+        EXPECT_TRUE(colleague.commit("INSERT INTO Animais VALUES ('PT-COLEGA', 'linha do colega')"));
+    }
+    db::compactFile(path);  // free once the colleague has gone
+    db::Connection c;
+    c.open(path);
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM Animais WHERE Auricular = 'PT-COLEGA'").toInt(), 1);
+}
+
+TEST_F(CompactTest, KeepsTheFilesModeAndGroup)
+{
+    for (const unsigned mode : {0600u, 0640u, 0664u}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(path);
+        makeFile(path, 20);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, otherGroup()), 0);
+        }
+        const Owner before = ownerOf(path);
+
+        db::compactFile(path);
+
+        const Owner after = ownerOf(path);
+        EXPECT_EQ(after.mode, before.mode);
+        EXPECT_EQ(after.uid, before.uid);
+        EXPECT_EQ(after.gid, before.gid);
+    }
+}
+
+TEST_F(CompactTest, IsRefusedWhileTheEngineLockIsHeldElsewhere)
+{
+    // A connection that never marked its use (another program, an older
+    // version) in the middle of a write.
+    makeFile(path, 20);
+    const QByteArray bytes = testfiles::readFile(path);
+    db::RawFile writer(path, db::RawFile::Write, "test");
+    writer.holdExclusively(0);
+
+    EXPECT_EQ(errorNumberOf([&] { db::compactFile(path); }), db::ErrFileInUse);
+    EXPECT_EQ(testfiles::readFile(path), bytes);
+    EXPECT_FALSE(QFile::exists(temporary()));
 }
 
 }  // namespace

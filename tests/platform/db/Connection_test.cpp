@@ -1,17 +1,22 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUseLock.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Workspace.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -229,8 +234,127 @@ TEST_F(ConnectionTest, OpeningAMissingOrForeignFileFails)
         FAIL();
     } catch (const db::Error& e) {
         EXPECT_EQ(e.number(), db::ErrNotADatabase);
+        EXPECT_TRUE(e.description().contains(file("junk.db"))) << e.description().toStdString();
     }
     EXPECT_FALSE(c.isOpen());
+    c.open(makeFile("work.db"));
+    try {
+        c.attach(file("junk.db"), "users");
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrNotADatabase);
+        EXPECT_TRUE(e.description().contains(file("junk.db"))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(c.isAttached("users"));
+}
+
+TEST_F(ConnectionTest, TheLockFileTakesTheFoldersPermissionsNotTheUmask)
+{
+    const mode_t umask = ::umask(022);
+    for (const unsigned folderMode : {0700u, 0750u, 0775u, 0777u}) {
+        SCOPED_TRACE(folderMode);
+        QTemporaryDir folder;
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), folderMode), 0);
+        const QString path = folder.filePath("HXR.db");
+        {
+            db::Connection c;
+            db::Connection::Options options;
+            options.create = true;
+            c.open(path, options);
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(db::FileUseLock::lockPath(path)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, folderMode & 0666);
+    }
+    ::umask(umask);
+}
+
+TEST_F(ConnectionTest, ALockFileThatCannotBeOpenedIsAnErrorNamingIt)
+{
+    const QString path = makeFile("a.db");
+    ASSERT_TRUE(QFile::remove(db::FileUseLock::lockPath(path)));
+    ASSERT_TRUE(QDir().mkdir(db::FileUseLock::lockPath(path)));
+    db::Connection c;
+    try {
+        c.open(path);
+        FAIL() << "opened without its lock";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrCantOpen);
+        EXPECT_TRUE(e.description().contains(db::FileUseLock::lockPath(path))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(db::fileInUse(path), true) << "an unopenable lock never reads as free";
+}
+
+TEST_F(ConnectionTest, AFileLeftInWalIsSwitchedBackToTheRollbackJournal)
+{
+    const QString path = makeFile("a.db");
+    {
+        db::Connection c;
+        c.open(path);
+        ASSERT_EQ(c.scalar("PRAGMA journal_mode=WAL").toString(), "wal");
+    }
+    db::Connection c;
+    c.open(path);
+    EXPECT_EQ(c.scalar("PRAGMA journal_mode").toString(), "delete");
+    const QString work = makeFile("b.db");
+    {
+        db::Connection other;
+        other.open(path);
+        other.scalar("PRAGMA journal_mode=WAL");
+    }
+    db::Connection attached;
+    attached.open(work);
+    attached.attach(path, "users");
+    EXPECT_EQ(attached.scalar("PRAGMA users.journal_mode").toString(), "delete");
+}
+
+TEST_F(ConnectionTest, ExecuteCountsOnlyTheRowsOfItsOwnStatement)
+{
+    db::Connection c;
+    c.open(makeFile("a.db"));
+    EXPECT_EQ(c.execute("INSERT INTO T VALUES ('a', 1), ('b', 2), ('c', 3)"), 3);
+    EXPECT_EQ(c.execute("CREATE TABLE U (x)"), 0);
+    EXPECT_EQ(c.execute("UPDATE T SET v = 0 WHERE k = 'none'"), 0);
+    EXPECT_EQ(c.execute("UPDATE T SET v = 0 WHERE v > 1"), 2);
+    EXPECT_EQ(c.execute("SELECT * FROM T"), 0);
+}
+
+TEST_F(ConnectionTest, ASaveInterruptedByACrashIsUndoneOrNamed)
+{
+    const QString path = makeFile("a.db");
+    {
+        db::Connection c;
+        c.open(path);
+        c.execute("INSERT INTO T VALUES ('antes', 1)");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        db::Connection c;
+        c.open(path);
+        c.begin();
+        c.execute("UPDATE T SET v = 2");
+        c.execute("INSERT INTO T SELECT hex(randomblob(2000)), 3 FROM (SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+        sqlite3_db_cacheflush(c.handle());  // the change reaches the file
+        _exit(0);                           // a crash: no rollback, the journal stays
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFile::exists(path + "-journal"));
+
+    db::Connection reader;
+    db::Connection::Options readOnly;
+    readOnly.readOnly = true;
+    try {
+        reader.open(path, readOnly);
+        FAIL() << "read a file with a save to undo";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::ErrReadOnly);
+        EXPECT_TRUE(e.description().contains(path + "-journal")) << e.description().toStdString();
+    }
+    db::Connection c;
+    c.open(path);
+    EXPECT_EQ(c.scalar("SELECT group_concat(k || v) FROM T"), "antes1");
 }
 
 TEST_F(ConnectionTest, EmptyTextIsNotNullAndDatesAreIsoText)

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoginCheckTest, NameIsFoundInAnyCaseButNotTrimmed)
 {
     addUser(QStringLiteral("João Silva"), QVariant());
+    addUser(QStringLiteral("JOSÉ"), QVariant());
     EXPECT_EQ(login::check(users(), QStringLiteral("JOÃO SILVA"), QString()).outcome, Result::Accepted);
+    EXPECT_EQ(login::check(users(), QStringLiteral("josé"), QString()).outcome, Result::Accepted);
+    EXPECT_EQ(login::check(users(), QStringLiteral("jose"), QString()).outcome, Result::UnknownUser);
     EXPECT_EQ(login::check(users(), QStringLiteral("João Silva "), QString()).outcome, Result::UnknownUser);
     EXPECT_EQ(login::check(users(), QStringLiteral("O'Neil'; --"), QString()).outcome, Result::UnknownUser);
 }

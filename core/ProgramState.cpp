@@ -12,7 +12,6 @@ QString TituloPrograma()
 QString DriveTrabalhoActual;
 
 QString NomeUtilizador;
-QString SenhaUtilizador;
 bool UtilizadorAdministrador = false;
 qint16 PerfilUtilizador = 0;
 

@@ -19,7 +19,6 @@ extern QString DriveTrabalhoActual;
 
 // The logged-in user: empty name while nobody is logged in.
 extern QString NomeUtilizador;
-extern QString SenhaUtilizador;  // as typed at login
 extern bool UtilizadorAdministrador;
 extern qint16 PerfilUtilizador;
 

@@ -108,7 +108,6 @@ void clsControlarUser::ControlarUser(const QString& drive, const QString& user, 
 void clsControlarUser::GetUser(const QString& drive)
 {
     nomeUtilizador_ = Arranque::NomeUtilizador;
-    senhaUtilizador_ = Arranque::SenhaUtilizador;
     utilizadorAdministrador_ = Arranque::UtilizadorAdministrador;
     perfilUtilizador_ = Arranque::PerfilUtilizador;
     passou_ = false;
@@ -130,7 +129,6 @@ void clsControlarUser::fForma_Passou(const QString&)
 void clsControlarUser::fForma_Cancelou()
 {
     Arranque::NomeUtilizador = nomeUtilizador_;
-    Arranque::SenhaUtilizador = senhaUtilizador_;
     Arranque::UtilizadorAdministrador = utilizadorAdministrador_;
     Arranque::PerfilUtilizador = perfilUtilizador_;
     passou_ = false;

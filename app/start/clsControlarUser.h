@@ -36,7 +36,6 @@ private:
     fEntrada* forma_ = nullptr;
     bool passou_ = false;
     QString nomeUtilizador_;
-    QString senhaUtilizador_;
     bool utilizadorAdministrador_ = false;
     qint16 perfilUtilizador_ = 0;
 };

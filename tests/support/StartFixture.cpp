@@ -20,7 +20,6 @@ void StartFixture::SetUp()
     Arranque::Dados().close();
     Arranque::DriveTrabalhoActual = drive();
     Arranque::NomeUtilizador.clear();
-    Arranque::SenhaUtilizador.clear();
     Arranque::UtilizadorAdministrador = false;
     Arranque::PerfilUtilizador = 0;
     Arranque::DadosPersonal = {};

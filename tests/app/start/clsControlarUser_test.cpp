@@ -133,7 +133,6 @@ TEST_F(ClsControlarUserTest, DatabaseErrorIsToldAndChangesNothing)
 TEST_F(ClsControlarUserTest, CancelledLoginKeepsThePreviousUser)
 {
     Arranque::NomeUtilizador = QStringLiteral("Maria");
-    Arranque::SenhaUtilizador = QStringLiteral("s");
     Arranque::UtilizadorAdministrador = true;
     Arranque::PerfilUtilizador = 7;
     LoginDriver login;
@@ -141,7 +140,6 @@ TEST_F(ClsControlarUserTest, CancelledLoginKeepsThePreviousUser)
     controlo.GetUser(drive());
     EXPECT_FALSE(controlo.Passou());
     EXPECT_EQ(Arranque::NomeUtilizador, QStringLiteral("Maria"));
-    EXPECT_EQ(Arranque::SenhaUtilizador, QStringLiteral("s"));
     EXPECT_TRUE(Arranque::UtilizadorAdministrador);
     EXPECT_EQ(Arranque::PerfilUtilizador, 7);
     EXPECT_EQ(rows(), 0);

@@ -1,7 +1,8 @@
 #include "data/lookups/Consulta.h"
 
 #include "platform/db/Error.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "core/ProgramState.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 class ConsultaTeste : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 #include "data/lookups/Mod_Data_Consanguinidade.h"
 
 #include "core/Settings.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <QElapsedTimer>
 
@@ -38,7 +38,7 @@ const Animal kMaeFora{"MAE", "F", "", "", 5, "X", 1, 1};
 
 class Consanguinidade : public ::testing::TestWithParam<Caso> {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 #include "data/lookups/Mod_Data_Partos.h"
 
 #include "core/Settings.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ const QString kIdade = "O animal <%1> em %2 não tinha\r\na idade mínima de %3 
 
 class Partos : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
     ScriptedMessages mensagens;
 
     void SetUp() override

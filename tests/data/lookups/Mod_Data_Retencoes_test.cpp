@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Retencoes.h"
 
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 class Retencoes : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void periodo(qint16 ano, const QVariant& inicio, const QVariant& fim)
     {

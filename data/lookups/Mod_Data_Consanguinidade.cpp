@@ -1,6 +1,5 @@
 #include "data/lookups/Mod_Data_Consanguinidade.h"
 
-#include "core/ProgramState.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Animais.h"
@@ -93,23 +92,23 @@ QList<Cria> criasPresentes(const QString& auricular, const QString& sexoDoAnimal
                            const Destino& d)
 {
     const QString campo = sexoDoAnimal == u"M" ? QStringLiteral("AuricularPai") : QStringLiteral("AuricularMae");
-    db::Statement linhas(Arranque::DBase().connection(),
-                         QStringLiteral("SELECT Animais.Auricular, Animais.Sexo, Animais.Proprietario, "
-                                        "Animais.Exploracao, Animais.Parque FROM Animais LEFT JOIN TbSituacoes "
-                                        "ON Animais.Situacao = TbSituacoes.Codigo "
-                                        "WHERE Animais.%1 = ? AND TbSituacoes.Valido = 1")
-                             .arg(campo));
-    linhas.bind(1, auricular);
     QList<Cria> crias;
-    while (linhas.step()) {
-        const QString cria = Leitura::textoTestado(linhas.value(0));
-        if (cria.isEmpty())
-            continue;
-        const QString sexo = sexoDe(linhas.value(1));
-        crias.append({cria, sexo,
-                      sexo == sexoProcurado &&
-                          d.contem(linhas.value(2), linhas.value(3), linhas.value(4), Qt::CaseInsensitive)});
-    }
+    Consulta::cadaLinha(QStringLiteral("SELECT Animais.Auricular, Animais.Sexo, Animais.Proprietario, "
+                                       "Animais.Exploracao, Animais.Parque FROM Animais LEFT JOIN TbSituacoes "
+                                       "ON Animais.Situacao = TbSituacoes.Codigo "
+                                       "WHERE Animais.%1 = ? AND TbSituacoes.Valido = 1")
+                            .arg(campo),
+                        {auricular}, [&](const db::Statement& linha) {
+                            const QString cria = Leitura::textoTestado(linha.value(0));
+                            if (!cria.isEmpty()) {
+                                const QString sexo = sexoDe(linha.value(1));
+                                crias.append({cria, sexo,
+                                              sexo == sexoProcurado &&
+                                                  d.contem(linha.value(2), linha.value(3), linha.value(4),
+                                                           Qt::CaseInsensitive)});
+                            }
+                            return true;
+                        });
     return crias;
 }
 

@@ -75,17 +75,16 @@ bool idadeAceite(const QString& mae, const QDate& nascimento)
 bool AnimalEstavaNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao,
                               const QDate& data)
 {
-    db::Statement linhas(Arranque::DBase().connection(),
-                         QStringLiteral("SELECT EntDataEntrada, SaiDataSaida FROM Livros "
-                                        "WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?"));
-    linhas.bindAll({proprietario, exploracao, auricular});
-    while (linhas.step()) {
-        const QDate entrada = Leitura::data(linhas.value(0));
-        const QDate saida = Leitura::data(linhas.value(1));
-        if (entrada.isValid() && entrada <= data && (!saida.isValid() || saida >= data))
-            return true;
-    }
-    return false;
+    bool presente = false;
+    Consulta::cadaLinha(QStringLiteral("SELECT EntDataEntrada, SaiDataSaida FROM Livros "
+                                       "WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?"),
+                        {proprietario, exploracao, auricular}, [&](const db::Statement& linha) {
+                            const QDate entrada = Leitura::data(linha.value(0));
+                            const QDate saida = Leitura::data(linha.value(1));
+                            presente = entrada.isValid() && entrada <= data && (!saida.isValid() || saida >= data);
+                            return !presente;
+                        });
+    return presente;
 }
 
 bool ValidarParto(const QString& mae, const QDate& nascimento, const QString& vitelo)

@@ -61,8 +61,11 @@ std::vector<Linha> ler(const QString& sql, const QVariantList& parametros, int c
     return r;
 }
 
-Fim distribuir(const QString& auricular, qint32 proprietario, const QString& exploracao, const QDate& dia,
-               PerguntasDistribuicao* perguntas)
+// Spreads one animal's value. The receiving rows are those of the day and
+// pen of every animal but the ones leaving in the same document: a share
+// parked on a departing animal's rows would leave with it.
+Fim distribuir(const QString& auricular, const QStringList& saem, qint32 proprietario, const QString& exploracao,
+               const QDate& dia, PerguntasDistribuicao* perguntas)
 {
     if (!dia.isValid())
         throw db::Error(db::ErrInvalidArgument, "O dia da distribuição não é uma data válida.");
@@ -71,8 +74,11 @@ Fim distribuir(const QString& auricular, qint32 proprietario, const QString& exp
                                   + PrecoCompraDoAnimal(auricular);
     const double extras = CustoExtrasDoAnimal(auricular, proprietario, exploracao);
     const double alimentacao = CustoAlimentacaoDoAnimal(auricular, proprietario, exploracao);
-    const QVariantList chave = {proprietario, exploracao, parque, dia, auricular};
-    const QString onde = " WHERE Proprietario = ? AND Exploracao = ? AND Parque = ? AND %1 = ? AND Auricular <> ?";
+    QVariantList chave = {proprietario, exploracao, parque, dia};
+    for (const QString& a : saem)
+        chave << a;
+    const QString onde = " WHERE Proprietario = ? AND Exploracao = ? AND Parque = ? AND %1 = ? AND Auricular NOT IN ("
+                         + QStringList(saem.size(), QStringLiteral("?")).join(", ") + ")";
 
     const auto calculos = ler("SELECT rowid, CustoAdmin FROM AnimaisCalculosAutomaticos" + onde.arg("DtCalculo"), chave, 1);
     if (calculos.empty()) {
@@ -148,12 +154,20 @@ QString AvisoSemLancamentos(const QDate& dia)
 
 bool DistribuirValorAnimal255(const DadosGuia255& d, PerguntasDistribuicao* perguntas)
 {
+    const auto sai = [](const DadosGuia255Saida& s) {
+        return !s.Auricular.isEmpty() && (s.Ocorrencia == Morte || s.Ocorrencia == Desaparecimento);
+    };
+    QStringList saem;
+    for (const DadosGuia255Saida& s : d.Saidas) {
+        if (sai(s))
+            saem << s.Auricular;
+    }
     return comAvisoDistribuicao([&] {
         for (const DadosGuia255Saida& s : d.Saidas) {
-            if (s.Auricular.isEmpty() || (s.Ocorrencia != Morte && s.Ocorrencia != Desaparecimento))
+            if (!sai(s))
                 continue;
             const QDate dia = s.DtOcorrencia.isValid() ? s.DtOcorrencia : d.DtEmissao;
-            if (distribuir(s.Auricular, d.Proprietario, d.Exploracao, dia, perguntas) == Fim::Parar)
+            if (distribuir(s.Auricular, saem, d.Proprietario, d.Exploracao, dia, perguntas) == Fim::Parar)
                 return false;
         }
         return true;
@@ -165,7 +179,10 @@ bool DistribuirValorAnimal376(const DadosGuia376& d, PerguntasDistribuicao* perg
     if (d.Auricular.isEmpty())
         return true;
     return comAvisoDistribuicao(
-        [&] { return distribuir(d.Auricular, d.Proprietario, d.Exploracao, d.DtMorte, perguntas) == Fim::Seguir; });
+        [&] {
+            return distribuir(d.Auricular, {d.Auricular}, d.Proprietario, d.Exploracao, d.DtMorte, perguntas)
+                   == Fim::Seguir;
+        });
 }
 
 }  // namespace Mod_Data

@@ -167,7 +167,7 @@ TEST(Queda, AGuideKilledAtAnyMomentIsWholeOrAbsent)
                           : filho::lancar("Queda.Filho", {{"HXR_LOCAL", k}});
         if (noCommit) {
             ASSERT_TRUE(esperarCommit(*c));
-            QThread::usleep(std::uniform_int_distribution<int>(0, 3000)(aleatorio));
+            QThread::usleep(std::uniform_int_distribution<int>(0, 20000)(aleatorio));
         } else {
             QThread::msleep(std::uniform_int_distribution<int>(0, duracao)(aleatorio));
         }

@@ -7,6 +7,8 @@
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Consanguinidade.h"
 #include "data/lookups/Mod_Data_Parceiros.h"
+#include "data/lookups/Mod_Data_UltimaGuia.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Statement.h"
 #include "tests/support/PastaGerada.h"
 
@@ -125,6 +127,48 @@ void RiscoConsanguinidade_Guia100(benchmark::State& state)
         }
 }
 
+// The last-guide check of every animal, as the check window runs it, in
+// one transaction (rolled back, so every run starts alike).
+void ActualizarUltimaGuia_Todos(benchmark::State& state)
+{
+    Dados& d = dados();
+    for (auto _ : state) {
+        db::Transaction t(Arranque::Dados().connection());
+        for (const QString& a : d.auriculares)
+            benchmark::DoNotOptimize(Mod_Data::ActualizarUltimaGuia(a, true));
+    }
+    state.counters["linhas"] = Arranque::Dados().connection().scalar(
+        "SELECT (SELECT Count(*) FROM Guias253L) + (SELECT Count(*) FROM Guias255L) + (SELECT Count(*) FROM Guias376)").toDouble();
+}
+
+void ActualizarUltimaGuia_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    db::Connection& c = Arranque::Dados().connection();
+    db::Statement ultima(c, "SELECT Numero, DtEmissao, Tipo FROM ("
+                            "SELECT g.Numero AS Numero, Max(g.DtSaida) AS DtEmissao, 253 AS Tipo, 1 AS Ordem "
+                            "FROM Guias253 g JOIN Guias253L l ON g.Numero = l.Numero WHERE l.Auricular = ?1 "
+                            "GROUP BY g.Numero UNION ALL "
+                            "SELECT g.Numero, Max(g.DtEmissao), 255, 2 FROM Guias255 g JOIN Guias255L l "
+                            "ON g.Numero = l.Numero WHERE l.Auricular = ?1 GROUP BY g.Numero UNION ALL "
+                            "SELECT Numero, DtCarga, 376, 3 FROM Guias376 WHERE Auricular = ?1) "
+                            "ORDER BY DtEmissao DESC, Ordem DESC, Numero DESC LIMIT 1");
+    db::Statement grava(c, "UPDATE Animais SET UltimaGuia = ?, DtUltimaGuia = ?, UltimaGuiaTipo = ? WHERE Auricular = ?");
+    for (auto _ : state) {
+        db::Transaction t(c);
+        for (const QString& a : d.auriculares) {
+            ultima.bind(1, a);
+            QVariantList valores{QString(""), QVariant(), 0, a};
+            if (ultima.step())
+                valores = {ultima.value(0), ultima.value(1).toString().left(10), ultima.value(2), a};
+            ultima.reset();
+            grava.bindAll(valores);
+            grava.execute();
+            grava.reset();
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(SexoDoAnimal_Lookup)->Unit(benchmark::kMillisecond);
@@ -132,3 +176,5 @@ BENCHMARK(SexoDoAnimal_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnderecoDoCliente_Lookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnderecoDoCliente_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(RiscoConsanguinidade_Guia100)->Unit(benchmark::kMillisecond);
+BENCHMARK(ActualizarUltimaGuia_Todos)->Unit(benchmark::kMillisecond);
+BENCHMARK(ActualizarUltimaGuia_Raw)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,142 @@
+#include "data/posting/GravarDocumento.h"
+
+#include "data/lookups/Mod_Data_Configuracao.h"
+#include "data/posting/Escrita.h"
+#include "data/posting/Mod_Data_Distribuicao.h"
+#include "data/posting/Mod_Data_Guias253.h"
+#include "data/posting/Mod_Data_Guias255.h"
+#include "data/posting/Mod_Data_Guias376.h"
+#include "data/posting/Mod_Data_Iniciais.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/msg/MsgBox.h"
+
+#include <QList>
+#include <QPair>
+
+namespace Mod_Data {
+
+namespace {
+
+using Passo = std::function<bool()>;
+using Distribuicao = std::function<bool(PerguntasDistribuicao*)>;
+
+// The answers given so far, in the order the questions came; a question
+// without an answer is left waiting for the next round.
+class Respostas : public PerguntasDistribuicao {
+public:
+    void recomecar()
+    {
+        usadas_ = 0;
+        pendente_.clear();
+    }
+    std::optional<bool> responder(const QString& texto) override
+    {
+        if (usadas_ < respostas_.size() && respostas_[usadas_].first == texto)
+            return respostas_[usadas_++].second;
+        // Another workstation may have changed what is asked: the answers
+        // from here on no longer apply.
+        respostas_.resize(usadas_);
+        pendente_ = texto;
+        return std::nullopt;
+    }
+    bool temPendente() const { return !pendente_.isEmpty(); }
+    void perguntarPendente()
+    {
+        const bool sim = msg::MsgBox(pendente_, msg::YesNo | msg::Question | msg::DefaultButton1,
+                                     TituloDistribuicao())
+                         == msg::Answer::Yes;
+        respostas_.append({pendente_, sim});
+    }
+
+private:
+    QList<QPair<QString, bool>> respostas_;
+    qsizetype usadas_ = 0;
+    QString pendente_;
+};
+
+enum class Ronda { Feita, Perguntar };
+
+ResultadoGravacao gravar(const Passo& numeroOcupado, const QList<Passo>& passos, const Distribuicao& distribuicao,
+                         const AntesDeConfirmar& antes)
+{
+    Respostas respostas;
+    try {
+        for (;;) {
+            respostas.recomecar();
+            db::Transaction t(posting::ligacao());
+            if (numeroOcupado && numeroOcupado())
+                return ResultadoGravacao::NumeroOcupado;
+            for (const Passo& p : passos) {
+                if (!p())
+                    return ResultadoGravacao::Falhou;
+            }
+            if (distribuicao && ControloProducaoActivo() && !distribuicao(&respostas)) {
+                if (!respostas.temPendente())
+                    return ResultadoGravacao::Cancelado;
+                t.rollback();
+                respostas.perguntarPendente();
+                continue;
+            }
+            if (antes && !antes())
+                return ResultadoGravacao::Cancelado;
+            t.commit();
+            return ResultadoGravacao::Gravado;
+        }
+    } catch (const db::Error& e) {
+        // A failure that no posting reports itself (the write lock not
+        // obtained, a table that cannot be read): the save is undone.
+        posting::avisarFalha(QStringLiteral("Foi impossível gravar o documento."), QStringLiteral("E R R O"), e);
+        return ResultadoGravacao::Falhou;
+    }
+}
+
+}  // namespace
+
+ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeConfirmar& antes)
+{
+    QList<Passo> passos = {[&] { return CriarGuia253(d, nova); }};
+    const Passo entrada[] = {[&] { return CriarFichasAnimais253(d); }, [&] { return AbrirEntradaLivro253(d); }};
+    if (d.Sentido == 0) {
+        passos << entrada[0] << entrada[1];
+    } else {
+        passos << [&] { return GravarSaidaLivro253(d); };
+        if (d.SaiPara == 0)
+            passos << [&] { return GravarAbatidos253(d); };
+        else if (d.SaiPara == 1)
+            passos << [&] { return GravarVendidos253(d); };
+        else if (d.SaiPara == 2)
+            passos << entrada[0] << entrada[1];
+    }
+    const Passo ocupado = [&] { return ExisteGuia253(d.Numero); };
+    return gravar(nova ? ocupado : Passo(), passos, {}, antes);
+}
+
+ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeConfirmar& antes)
+{
+    return gravar(nova ? Passo([&] { return ExisteGuia255(d.Numero); }) : Passo(),
+                  {[&] { return CriarGuia255(d, nova); }, [&] { return CriarFichasAnimais255(d); },
+                   [&] { return GravarMortosDesaparecidos255(d); }, [&] { return AbrirEntradaLivro255(d); },
+                   [&] { return GravarSaidaLivro255(d); }},
+                  [&](PerguntasDistribuicao* p) { return DistribuirValorAnimal255(d, p); }, antes);
+}
+
+ResultadoGravacao GravarGuia376(const DadosGuia376& d, bool nova, const AntesDeConfirmar& antes)
+{
+    if (!nova)
+        return gravar({}, {[&] { return CriarGuia376(d); }}, {}, antes);
+    return gravar([&] { return ExisteGuia376(d.Numero); },
+                  {[&] { return CriarGuia376(d); }, [&] { return GravarMortoExploracao376(d); },
+                   [&] { return GravarSaidaLivro376(d); }},
+                  [&](PerguntasDistribuicao* p) { return DistribuirValorAnimal376(d, p); }, antes);
+}
+
+ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& d)
+{
+    return gravar({},
+                  {[&] { return CriarGuiaInicial(d); }, [&] { return CriarFichaAnimal999(d); },
+                   [&] { return AbrirEntradaLivro999(d); }},
+                  {}, {});
+}
+
+}  // namespace Mod_Data

@@ -1,0 +1,136 @@
+#include "data/posting/Mod_Data_Eliminacoes.h"
+
+#include "data/posting/Escrita.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/msg/MsgBox.h"
+
+#include <QLocale>
+
+namespace Mod_Data {
+
+namespace {
+
+// Runs the work in the caller's transaction (as a savepoint) or in one of
+// its own, so that a failure undoes all of it.
+template <typename Trabalho>
+auto inteiro(Trabalho trabalho)
+{
+    db::Transaction t(posting::ligacao());
+    auto r = trabalho();
+    t.commit();
+    return r;
+}
+
+QString erro(const db::Error& e)
+{
+    return "Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description();
+}
+
+// A value as the log keeps it: its text, a date in the short format, an
+// empty text for Null.
+QString textoDoValor(const QVariant& v)
+{
+    if (v.isNull())
+        return QString("");
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? QLocale().toString(dt.date(), QLocale::ShortFormat)
+                                        : QLocale().toString(dt, QLocale::ShortFormat);
+    }
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+}  // namespace
+
+bool EliminarAnimal(const QString& auricular)
+{
+    try {
+        return inteiro([&] {
+            for (const char* tabela : {"Animais", "AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios"})
+                posting::ligacao().execute(QString("DELETE FROM %1 WHERE Auricular = ?").arg(tabela), {auricular});
+            return true;
+        });
+    } catch (const db::Error& e) {
+        msg::MsgBox(erro(e), msg::OKOnly | msg::Exclamation, "Eliminar Animal (" + auricular + ")");
+        return false;
+    }
+}
+
+bool EliminarOcorrencia(const QString& auricular, qint32 ocorrencia, const QDate& dtOcorrencia)
+{
+    if (!dtOcorrencia.isValid())
+        return false;
+    try {
+        return inteiro([&] {
+            return posting::ligacao().execute(
+                       "DELETE FROM AnimaisOcorrencias WHERE Auricular = ? AND DtOcorrencia = ? AND Ocorrencia = ?",
+                       {auricular, dtOcorrencia, ocorrencia})
+                   > 0;
+        });
+    } catch (const db::Error& e) {
+        msg::MsgBox(erro(e) + "\r\n\r\nOcorrência não eliminada!...", msg::OKOnly | msg::Exclamation,
+                    "Eliminar Ocorrência");
+        return false;
+    }
+}
+
+bool EliminarOcorrenciasGuia(const QString& numGuia, const QDate& dtGuia)
+{
+    if (!dtGuia.isValid())
+        return false;
+    return inteiro([&] {
+        return posting::ligacao().execute("DELETE FROM AnimaisOcorrencias WHERE NumGuia = ? AND DtGuia = ?",
+                                          {numGuia, dtGuia})
+               > 0;
+    });
+}
+
+bool GravarAlteracaoLivro(qint32 proprietario, const QString& exploracao, qint32 linha, const QString& campo,
+                          const QVariant& dtAlteracao, const QVariant& valorAnt, const QVariant& valorPos,
+                          const QString& utilizador, const QString& obs)
+{
+    try {
+        return inteiro([&] {
+            // Under the write lock, so no other workstation takes the same ID.
+            const qint32 id = posting::ligacao()
+                                  .scalar("SELECT MAX(m) FROM (SELECT MAX(ID) AS m FROM LivrosAlt"
+                                          " UNION ALL SELECT MAX(ID) FROM LivrosAltHST)")
+                                  .toInt()
+                              + 1;
+            posting::ligacao().execute(posting::sqlInsercao("LivrosAlt", {"ID", "Proprietario", "Exploracao", "Linha",
+                                                                          "Campo", "DtAlteracao", "ValorAnt",
+                                                                          "ValorPos", "Utilizador", "Obs"}),
+                                       {id, proprietario, exploracao, linha, campo, dtAlteracao,
+                                        textoDoValor(valorAnt), textoDoValor(valorPos), utilizador, obs});
+            return true;
+        });
+    } catch (const db::Error& e) {
+        msg::MsgBox(erro(e), msg::OKOnly | msg::Exclamation, "Gravar Alteração no Livro");
+        return false;
+    }
+}
+
+bool GravarUltimaGuiaAnimal(const QString& auricular, const DadosUltimaGuia& d)
+{
+    try {
+        return inteiro([&] {
+            posting::ligacao().execute(
+                "UPDATE Animais SET UltimaGuia = ?, DtUltimaGuia = ?, UltimaGuiaTipo = ? WHERE Auricular = ?",
+                {d.UltimaGuia, d.UltimaGuia.isEmpty() ? QVariant() : posting::data(d.DtUltimaGuia.date()),
+                 d.UltimaGuiaTipo, auricular});
+            return true;
+        });
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+}  // namespace Mod_Data

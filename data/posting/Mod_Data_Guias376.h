@@ -1,0 +1,20 @@
+#pragma once
+// Posting of Mod.376-B carcass-collection records: the record with the
+// death's occurrence, the animal's record and its book line. Each procedure
+// runs inside the caller's write transaction, reports its own failure and
+// returns false; the caller then rolls back.
+
+#include "data/posting/DadosGuias.h"
+
+namespace Mod_Data {
+
+// Adds or replaces the record; false also when the occurrence could not
+// be recorded (its own message was shown).
+bool CriarGuia376(const DadosGuia376& dados);
+bool ExisteGuia376(const QString& numero);
+// The animal dead on its holding; nothing when it has no record.
+bool GravarMortoExploracao376(const DadosGuia376& dados);
+// Closes the animal's open line in the holding's book; nothing when none.
+bool GravarSaidaLivro376(const DadosGuia376& dados);
+
+}  // namespace Mod_Data

@@ -1,0 +1,20 @@
+#pragma once
+// Initial entries: an animal entering a holding without a document, posted
+// into the holding's initial entries, the animal's record and the book
+// (document type 999). Each procedure runs inside the caller's write
+// transaction, reports its own failure and returns false.
+
+#include "data/posting/DadosGuias.h"
+
+namespace Mod_Data {
+
+// Adds or replaces the holding's entry of that number. An entry of that
+// number that holds another animal is refused ("Foi impossível gravar
+// estes movimentos iniciais", the reason below it).
+bool CriarGuiaInicial(const DadosGuiaInicial& dados);
+// The animal's record, wherever it was; nothing for an empty ear tag.
+bool CriarFichaAnimal999(const DadosGuiaInicial& dados);
+// A new book line; nothing for an empty ear tag.
+bool AbrirEntradaLivro999(const DadosGuiaInicial& dados);
+
+}  // namespace Mod_Data

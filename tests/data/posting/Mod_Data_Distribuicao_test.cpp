@@ -1,0 +1,196 @@
+#include "data/posting/Mod_Data_Distribuicao.h"
+
+#include "core/ProgramState.h"
+#include "data/posting/GravarDocumento.h"
+#include "platform/db/Connection.h"
+#include "tests/support/PastaGerada.h"
+#include "tests/support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace Mod_Data;
+
+namespace {
+
+const QDate dia(2026, 5, 1);
+
+TEST(ArredondarCentimos, HalvesGoAwayFromZeroOnTheDecimalValue)
+{
+    const struct {
+        double valor;
+        double esperado;
+    } casos[] = {{110.125, 110.13}, {-0.125, -0.13}, {1.005, 1.01}, {2.675, 2.68}, {10.0 / 3, 3.33},
+                 {110.124999, 110.12}, {0, 0},       {-2.5, -2.5},  {123456.785, 123456.79}};
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(ArredondarCentimos(c.valor), c.esperado) << c.valor;
+}
+
+class Distribuicao : public ::testing::Test {
+protected:
+    PastaGerada pasta;
+    ScriptedMessages mensagens;
+
+    void SetUp() override
+    {
+        pasta.controloProducao(true);
+        // The departing animal: bought for 300, 30 of administrative costs,
+        // 6 of feed and 3 of extras in this holding.
+        animal("PTA", 300);
+        pasta.exec("INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, Auricular, Parque,"
+                   " CustoAdmin) VALUES (1, 'M''ONTE', '2026-04-30', 'PTA', 2, 30)");
+        pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular,"
+                   " CustoAlimentacao, CustoExtras) VALUES (1, 'M''ONTE', 2, '2026-04-30', 'PTA', 6, 3)");
+    }
+    void animal(const QString& auricular, double preco, int parque = 2)
+    {
+        pasta.exec("INSERT INTO Animais (Auricular, Situacao, Proprietario, Exploracao, Parque, PrecoCompra)"
+                   " VALUES (?, 1, 1, 'M''ONTE', ?, ?)",
+                   {auricular, parque, preco});
+    }
+    // A pen mate's rows of a day.
+    void linhas(const QString& auricular, const QDate& d, const QVariant& admin, const QVariant& alimentacao,
+                int parque = 2)
+    {
+        pasta.exec("INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, Auricular, Parque,"
+                   " CustoAdmin) VALUES (1, 'M''ONTE', ?, ?, ?, ?)",
+                   {d, auricular, parque, admin});
+        pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular,"
+                   " CustoAlimentacao, CustoExtras) VALUES (1, 'M''ONTE', ?, ?, ?, ?, 1)",
+                   {parque, d, auricular, alimentacao});
+    }
+    DadosGuia376 registo()
+    {
+        DadosGuia376 d;
+        d.Numero = "C000001";
+        d.Proprietario = 1;
+        d.Exploracao = "M'ONTE";
+        d.DtMorte = dia;
+        d.DtCarga = dia;
+        d.Auricular = "PTA";
+        return d;
+    }
+    QStringList custos()
+    {
+        return pasta.linhas("SELECT c.Auricular, c.DtCalculo, c.CustoAdmin, l.CustoAlimentacao, l.CustoExtras,"
+                            " l.PrecoTotal FROM AnimaisCalculosAutomaticos c JOIN AnimaisLancamentosDiarios l"
+                            " ON l.Auricular = c.Auricular AND l.DtLancamento = c.DtCalculo"
+                            " WHERE c.Auricular <> 'PTA' ORDER BY c.Auricular, c.DtCalculo");
+    }
+};
+
+TEST_F(Distribuicao, ThreePenMatesOfTheDayShareTheValueAndAnEmptyCostTakesTheWholeShare)
+{
+    linhas("PTB", dia, 1.5, 2);
+    linhas("PTC", dia, 0, QVariant());
+    linhas("PTD", dia, QVariant(), 2.004);
+    linhas("PTE", dia.addDays(-1), 1, 1);  // another day
+    linhas("PTF", dia, 1, 1, 3);           // another pen
+    ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(custos(), (QStringList{"PTB|2026-05-01|111.5|4|2|6", "PTC|2026-05-01|110|2|2|4",
+                                     "PTD|2026-05-01|110|4.00|2|6.00", "PTE|2026-04-30|1|1|1|<null>",
+                                     "PTF|2026-05-01|1|1|1|<null>"})
+                             .replaceInStrings("4.00|2|6.00", "4|2|6"));
+}
+
+TEST_F(Distribuicao, ANullCostTakesTheUnroundedShare)
+{
+    linhas("PTB", dia, QVariant(), 1);
+    linhas("PTC", dia, QVariant(), 1);
+    linhas("PTD", dia, QVariant(), 1);
+    pasta.exec("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = 31 WHERE Auricular = 'PTA'");
+    ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
+    EXPECT_DOUBLE_EQ(pasta.valor("SELECT CustoAdmin FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PTB'").toDouble(),
+                     331.0 / 3);
+}
+
+TEST_F(Distribuicao, WithTheProductionControlOffNothingIsSpread)
+{
+    pasta.controloProducao(false);
+    linhas("PTB", dia, 1, 1);
+    ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(custos(), QStringList{"PTB|2026-05-01|1|1|1|<null>"});
+}
+
+TEST_F(Distribuicao, AnimalsLeavingInOneDeclarationGiveNothingToEachOther)
+{
+    animal("PTB", 90);
+    linhas("PTB", dia, 0, 0);
+    linhas("PTC", dia, 0, 0);
+    DadosGuia255 d;
+    d.Numero = "N000001";
+    d.DtEmissao = dia;
+    d.Proprietario = 1;
+    d.Exploracao = "M'ONTE";
+    d.Saidas[0] = {1, "PTA", dia, Morte};
+    d.Saidas[1] = {2, "PTB", dia, Desaparecimento};
+    d.Saidas[2] = {3, "PTC", dia, PerdaBrinco1};
+    ASSERT_EQ(GravarGuia255(d, true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(custos(), (QStringList{"PTB|2026-05-01|0|0|1|<null>", "PTC|2026-05-01|420|6|5|11"}));
+}
+
+struct Respostas {
+    msg::Answer primeira;
+    msg::Answer segunda;  // asked only after a Yes
+    ResultadoGravacao resultado;
+};
+
+class Avisos : public Distribuicao, public ::testing::WithParamInterface<Respostas> {};
+
+TEST_P(Avisos, AreAskedInOrderWithNoWriteLockHeld)
+{
+    const Respostas& r = GetParam();
+    const QString pergunta = "não foram efectuados para o dia 01-05-2026 neste\r\nProprietário/Exploração/Parque..."
+                             "\r\n\r\nPretende continuar com a gravação da Guia?";
+    const int estilo = msg::YesNo | msg::Question | msg::DefaultButton1;
+    mensagens.expect("Os cálculos diários Administrativos automáticos ainda\r\n" + pergunta, r.primeira)
+        .exactly()
+        .withTitle("Distribuição de Valores")
+        .withStyle(estilo);
+    if (r.primeira == msg::Answer::Yes)
+        mensagens.expect("Os lançamentos diários (Alimentação e/ou Extras) ainda\r\n" + pergunta, r.segunda)
+            .exactly()
+            .withTitle("Distribuição de Valores")
+            .withStyle(estilo);
+    EXPECT_EQ(GravarGuia376(registo(), true), r.resultado);
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias376").toInt(), r.resultado == ResultadoGravacao::Gravado ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, Avisos,
+    ::testing::Values(Respostas{msg::Answer::Yes, msg::Answer::Yes, ResultadoGravacao::Gravado},
+                      Respostas{msg::Answer::Yes, msg::Answer::No, ResultadoGravacao::Cancelado},
+                      Respostas{msg::Answer::No, msg::Answer::No, ResultadoGravacao::Cancelado}));
+
+// Writes through a connection of its own while the warning shows, as
+// another workstation would, and answers Yes.
+class OutroPostoEscreve : public msg::Handler {
+public:
+    explicit OutroPostoEscreve(const QString& ficheiro) : ficheiro_(ficheiro) { anterior_ = msg::setHandler(this); }
+    ~OutroPostoEscreve() override { msg::setHandler(anterior_); }
+    msg::Answer show(const msg::Message&) override
+    {
+        db::Connection outra;
+        db::Connection::Options o;
+        o.busyTimeoutMs = 200;
+        outra.open(ficheiro_, o);
+        outra.begin();
+        outra.execute("INSERT INTO TbRacas (Codigo, Designacao) VALUES (?, 'Outra')", {++escritas});
+        outra.commit();
+        return msg::Answer::Yes;
+    }
+    int escritas = 0;
+
+private:
+    QString ficheiro_;
+    msg::Handler* anterior_;
+};
+
+TEST_F(Distribuicao, AnotherWorkstationWritesWhileAWarningShows)
+{
+    OutroPostoEscreve outro(pasta.ficheiro("HXR.db"));
+    EXPECT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(outro.escritas, 2);
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM TbRacas WHERE Designacao = 'Outra'").toInt(), 2);
+}
+
+}  // namespace

@@ -37,7 +37,12 @@ ComboBase::ComboBase(const char* nomeCaixa, double tamanhoCaixa, QWidget* parent
     dispor();
 }
 
-ComboBase::~ComboBase() = default;
+// The code box loses the focus while it is destroyed: no lookup then.
+ComboBase::~ComboBase()
+{
+    disconnect(caixa_, nullptr, this, nullptr);
+    disconnect(lista_, nullptr, this, nullptr);
+}
 
 void ComboBase::setEnabled(bool enabled)
 {

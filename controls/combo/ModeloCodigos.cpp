@@ -52,7 +52,7 @@ int ModeloCodigos::columnCount(const QModelIndex& parent) const
 
 QVariant ModeloCodigos::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const QVariant& v = linhas_[index.row()][index.column()];
     return v.isNull() ? QVariant(QString()) : v;

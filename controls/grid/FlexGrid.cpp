@@ -589,7 +589,7 @@ Qt::Alignment FlexGrid::alinhamento(int row, int col) const
 
 QVariant FlexGrid::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row() + 1;
     switch (role) {

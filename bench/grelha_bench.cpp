@@ -55,15 +55,19 @@ void encher(FlexGrid& g)
 
 const QString contagens = "#Origem|0#Sexo|0#Raca|0#Destino|0";
 
+// Each time on the rows in the order the host gave them.
 void BM_GrelhaReagrupar(benchmark::State& state)
 {
-    FlexGrid g;
-    encher(g);
+    int rows = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        FlexGrid g;
+        encher(g);
+        state.ResumeTiming();
         g.Reagrupar(3, contagens, FlexGrid::Contagem);
-        benchmark::DoNotOptimize(g.Rows());
+        rows = g.Rows();
     }
-    state.counters["rows"] = g.Rows();
+    state.counters["rows"] = rows;
 }
 
 void BM_GrelhaExpandirRecolherTodos(benchmark::State& state)

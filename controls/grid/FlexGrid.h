@@ -160,6 +160,7 @@ private:
     std::vector<Coluna> colunas_;
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
     std::vector<int> visiveis_;
+    std::vector<int> ranks_;  // per sorted data row and column, after ordenar
     int niveis_ = 0;
     int merge_ = MergeNone;
     int row_ = 0;

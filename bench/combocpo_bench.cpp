@@ -1,6 +1,7 @@
 // The postal-code box over 200,000 postal codes: its rows read and 1,000
 // codes looked up, beside the raw ordered SELECT of the same rows; and a
-// card's box opened: rows handed in, a code set and the box shown.
+// card's box opened: rows handed in, a code set and the box shown (the rows
+// are read only when the list is first used).
 
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ModeloCodigos.h"
@@ -64,6 +65,7 @@ void BM_ComboCPOModeloMilProcuras(benchmark::State& state)
     Ficheiro& f = ficheiro();
     for (auto _ : state) {
         auto modelo = ComboCPO::ModeloTbCPO(f.ligacao);
+        modelo->Carregar();
         int achados = 0;
         for (int i = 0; i < 1000; ++i)
             achados += modelo->linhaDoNumero(0, 1000000 + (i * 197 % codigos) * 40) >= 0;

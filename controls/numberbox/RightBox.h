@@ -68,7 +68,6 @@ private:
     void MostrarValor();
     void textoMudou();
     bool filtrarTecla(QKeyEvent* event);
-    void reencaminharRato(QEvent* event);
 
     QLineEdit* caixa_;
     double valor_ = 0;

@@ -20,7 +20,7 @@ bool aceite(int codigo)
 
 }  // namespace
 
-RightBox::RightBox(QWidget* parent) : QWidget(parent), caixa_(new QLineEdit(this))
+RightBox::RightBox(QWidget* parent) : ControloComEventos(parent), caixa_(new QLineEdit(this))
 {
     caixa_->setObjectName(QStringLiteral("Caixa"));
     caixa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

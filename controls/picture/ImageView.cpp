@@ -25,7 +25,7 @@ QSize emTwips(const QSize& pixels)
 
 }  // namespace
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent), imgSpan_(new QLabel(this))
+ImageView::ImageView(QWidget* parent) : ControloComEventos(parent), imgSpan_(new QLabel(this))
 {
     imgSpan_->setObjectName(QStringLiteral("ImgSpan"));
     imgSpan_->hide();

@@ -34,10 +34,16 @@ ComboBase::ComboBase(const char* nomeCaixa, double tamanhoCaixa, QWidget* parent
         if (!emProcura_)
             escolheu(linha);
     });
+    connect(lista_, &ListaCodigos::AUsar, this, &ComboBase::carregarLista);
     dispor();
 }
 
-ComboBase::~ComboBase() = default;
+// The code box loses the focus while it is destroyed: no lookup then.
+ComboBase::~ComboBase()
+{
+    disconnect(caixa_, nullptr, this, nullptr);
+    disconnect(lista_, nullptr, this, nullptr);
+}
 
 void ComboBase::setEnabled(bool enabled)
 {
@@ -89,6 +95,29 @@ void ComboBase::mostrarLinha(int linha)
     emProcura_ = true;
     lista_->setCurrentIndex(linha);
     emProcura_ = false;
+}
+
+void ComboBase::mostrarTexto(const QString& designacao)
+{
+    emProcura_ = true;
+    lista_->setCurrentIndex(-1);
+    lista_->setEditText(designacao);
+    emProcura_ = false;
+}
+
+QString ComboBase::designacao(const QVariantList& linha) const
+{
+    const int c = modelo_ ? modelo_->coluna(campoLista_) : -1;
+    return c >= 0 && c < linha.size() ? linha[c].toString() : QString();
+}
+
+void ComboBase::carregarLista()
+{
+    if (!modelo_ || modelo_->Carregado())
+        return;
+    modelo_->Carregar();
+    setmCampoLista(campoLista_);
+    sincronizarLista();
 }
 
 void ComboBase::limparLista()

@@ -64,10 +64,16 @@ protected:
 
     // Selects the row in the list, its clicks ignored meanwhile.
     void mostrarLinha(int linha);
+    // Shows a designation without a row (rows not read yet).
+    void mostrarTexto(const QString& designacao);
+    // The designation of a row as the model gave it.
+    QString designacao(const QVariantList& linha) const;
     void limparLista();
     QVariant codigoDaLinha(int linha) const;
 
     virtual void aplicarLocked(bool locked);
+    // Once the rows of a lazy model are read, the row of the code shown.
+    virtual void sincronizarLista() = 0;
     // A row picked in the list by the user.
     virtual void escolheu(int linha) = 0;
 
@@ -76,6 +82,7 @@ protected:
 private:
     void dispor();
     void aplicarCores();
+    void carregarLista();
 
     CaixaCodigo* caixa_;
     ListaCodigos* lista_;

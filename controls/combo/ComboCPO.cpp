@@ -3,6 +3,7 @@
 #include "controls/combo/CaixaCodigo.h"
 #include "controls/combo/ListaCodigos.h"
 #include "controls/combo/ModeloCodigos.h"
+#include "platform/db/Statement.h"
 
 ComboCPO::ComboCPO(QWidget* parent) : ComboNum(815, parent)
 {
@@ -10,9 +11,21 @@ ComboCPO::ComboCPO(QWidget* parent) : ComboNum(815, parent)
     escreverCaixa(textoZero());
 }
 
+// Read when the list is first used; before that a code is sought by its key.
 std::unique_ptr<ModeloCodigos> ComboCPO::ModeloTbCPO(db::Connection& ligacao)
 {
-    return ModeloCodigos::daConsulta(ligacao, QStringLiteral("SELECT Codigo, Designacao FROM TbCPO ORDER BY Designacao COLLATE PT"));
+    auto carregar = [&ligacao] {
+        db::Statement consulta(ligacao,
+                               QStringLiteral("SELECT Codigo, Designacao FROM TbCPO ORDER BY Designacao COLLATE PT"));
+        return ModeloCodigos::lerLinhas(consulta);
+    };
+    auto procurar = [&ligacao](qint64 codigo) {
+        db::Statement consulta(ligacao, QStringLiteral("SELECT Codigo, Designacao FROM TbCPO WHERE Codigo = ?"));
+        consulta.bind(1, codigo);
+        return consulta.step() ? QVariantList{consulta.value(0), consulta.value(1)} : QVariantList();
+    };
+    return std::make_unique<ModeloCodigos>(QStringList{QStringLiteral("Codigo"), QStringLiteral("Designacao")},
+                                           carregar, procurar);
 }
 
 QString ComboCPO::digitos() const

@@ -13,7 +13,8 @@ class ComboCPO : public ComboNum {
 public:
     explicit ComboCPO(QWidget* parent = nullptr);
 
-    // Every postal code, ordered by place name, for the box's rows.
+    // Every postal code, ordered by place name, for the box's rows: read
+    // when the list is first used, a code sought by its key before that.
     static std::unique_ptr<ModeloCodigos> ModeloTbCPO(db::Connection& ligacao);
 
 protected:

@@ -63,17 +63,37 @@ void ComboNum::ProcurarNumero(qint32 codigo)
         emit mValorAlterou(novo, ultimo, QString());
         return;
     }
-    const int linha = mRecordSet()->linhaDoNumero(colunaCodigo(), codigo);
-    if (linha < 0) {
+    if (!mostrar(codigo))
         escreverCaixa(textoZero());
-        limparLista();
-    } else {
-        mostrarLinha(linha);
-    }
     qint32 novo = codigo;
     qint32 ultimo = ultimoNumero_;
     emit mValorAlterou(novo, ultimo, lista()->currentText());
     ultimoNumero_ = novo;
+}
+
+// Shows the designation of a code; false when there is none.
+bool ComboNum::mostrar(qint32 codigo)
+{
+    ModeloCodigos* modelo = mRecordSet();
+    if (!modelo->Carregado()) {
+        const QVariantList linha = modelo->linhaComNumero(colunaCodigo(), codigo);
+        if (linha.isEmpty())
+            limparLista();
+        else
+            mostrarTexto(designacao(linha));
+        return !linha.isEmpty();
+    }
+    const int linha = modelo->linhaDoNumero(colunaCodigo(), codigo);
+    if (linha < 0)
+        limparLista();
+    else
+        mostrarLinha(linha);
+    return linha >= 0;
+}
+
+void ComboNum::sincronizarLista()
+{
+    mostrar(numeroDaCaixa());
 }
 
 void ComboNum::escolheu(int linha)

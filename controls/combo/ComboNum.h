@@ -42,7 +42,10 @@ protected:
     virtual void aoEntrar();
 
     void escolheu(int linha) override;
+    void sincronizarLista() override;
 
 private:
+    bool mostrar(qint32 codigo);
+
     qint32 ultimoNumero_ = 0;
 };

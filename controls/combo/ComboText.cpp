@@ -72,6 +72,13 @@ void ComboText::ProcurarCodigo(const QString& codigo)
     ultimoCodigo_ = novo;
 }
 
+void ComboText::sincronizarLista()
+{
+    const int linha = mRecordSet()->linhaDoTexto(colunaCodigo(), caixa()->text());
+    if (linha >= 0)
+        mostrarLinha(linha);
+}
+
 void ComboText::escolheu(int linha)
 {
     caixa()->setText(codigoDaLinha(linha).toString());

@@ -35,6 +35,7 @@ signals:
 
 protected:
     void escolheu(int linha) override;
+    void sincronizarLista() override;
 
 private:
     void aoEntrar();

@@ -23,8 +23,16 @@ void ListaCodigos::setLocked(bool locked)
 
 void ListaCodigos::showPopup()
 {
-    if (!locked_)
-        QComboBox::showPopup();
+    if (locked_)
+        return;
+    emit AUsar();
+    QComboBox::showPopup();
+}
+
+void ListaCodigos::focusInEvent(QFocusEvent* event)
+{
+    emit AUsar();
+    QComboBox::focusInEvent(event);
 }
 
 void ListaCodigos::keyPressEvent(QKeyEvent* event)
@@ -33,6 +41,7 @@ void ListaCodigos::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    emit AUsar();
     QComboBox::keyPressEvent(event);
 }
 

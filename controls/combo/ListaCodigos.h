@@ -16,8 +16,13 @@ public:
 
     void showPopup() override;
 
+signals:
+    // The user is about to go through the rows.
+    void AUsar();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

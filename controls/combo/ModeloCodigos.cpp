@@ -19,7 +19,50 @@ ModeloCodigos::ModeloCodigos(QStringList colunas, std::vector<QVariantList> linh
     indices_.resize(colunas_.size());
 }
 
+ModeloCodigos::ModeloCodigos(QStringList colunas, Carregador carregar, Procurador procurar, QObject* parent)
+    : QAbstractTableModel(parent),
+      colunas_(std::move(colunas)),
+      carregar_(std::move(carregar)),
+      procurar_(std::move(procurar))
+{
+    indices_.resize(colunas_.size());
+}
+
 ModeloCodigos::~ModeloCodigos() = default;
+
+void ModeloCodigos::Carregar()
+{
+    if (!carregar_)
+        return;
+    beginResetModel();
+    linhas_ = carregar_();
+    carregar_ = nullptr;
+    procurar_ = nullptr;
+    for (auto& i : indices_)
+        i.reset();
+    endResetModel();
+}
+
+QVariantList ModeloCodigos::linhaComNumero(int coluna, qint64 numero) const
+{
+    if (procurar_)
+        return procurar_(numero);
+    const int linha = linhaDoNumero(coluna, numero);
+    return linha >= 0 ? linhas_[linha] : QVariantList();
+}
+
+std::vector<QVariantList> ModeloCodigos::lerLinhas(db::Statement& consulta)
+{
+    std::vector<QVariantList> linhas;
+    while (consulta.step()) {
+        QVariantList linha;
+        linha.reserve(consulta.columnCount());
+        for (int c = 0; c < consulta.columnCount(); ++c)
+            linha.append(consulta.value(c));
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
 
 std::unique_ptr<ModeloCodigos> ModeloCodigos::daConsulta(db::Connection& ligacao, const QString& sql,
                                                          const QVariantList& valores)
@@ -29,15 +72,7 @@ std::unique_ptr<ModeloCodigos> ModeloCodigos::daConsulta(db::Connection& ligacao
     QStringList colunas;
     for (int c = 0; c < consulta.columnCount(); ++c)
         colunas.append(consulta.columnName(c));
-    std::vector<QVariantList> linhas;
-    while (consulta.step()) {
-        QVariantList linha;
-        linha.reserve(colunas.size());
-        for (int c = 0; c < colunas.size(); ++c)
-            linha.append(consulta.value(c));
-        linhas.push_back(std::move(linha));
-    }
-    return std::make_unique<ModeloCodigos>(std::move(colunas), std::move(linhas));
+    return std::make_unique<ModeloCodigos>(std::move(colunas), lerLinhas(consulta));
 }
 
 int ModeloCodigos::rowCount(const QModelIndex& parent) const
@@ -52,7 +87,7 @@ int ModeloCodigos::columnCount(const QModelIndex& parent) const
 
 QVariant ModeloCodigos::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const QVariant& v = linhas_[index.row()][index.column()];
     return v.isNull() ? QVariant(QString()) : v;

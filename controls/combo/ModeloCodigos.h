@@ -3,29 +3,49 @@
 // once, in the query's order. The box shows one column in its list and
 // finds rows by another; the lookups compare values in the model, so no
 // typed code ever becomes part of SQL. Each code column gets a sorted index
-// the first time it is searched, so a lookup takes O(log n).
+// the first time it is searched, so a lookup takes O(log n). A long table
+// (the postal codes) may be read lazily: its rows when first listed, a
+// number before that through a keyed query of its own.
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace db {
 class Connection;
+class Statement;
 }
 
 class ModeloCodigos : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    using Carregador = std::function<std::vector<QVariantList>()>;
+    // The row whose code column holds the number, read on its own; empty
+    // when there is none.
+    using Procurador = std::function<QVariantList(qint64)>;
+
     ModeloCodigos(QStringList colunas, std::vector<QVariantList> linhas, QObject* parent = nullptr);
+    // Rows read only when first listed; until then a number is sought on its
+    // own through procurar.
+    ModeloCodigos(QStringList colunas, Carregador carregar, Procurador procurar, QObject* parent = nullptr);
     ~ModeloCodigos() override;
 
+    // The rows a query still has to give.
+    static std::vector<QVariantList> lerLinhas(db::Statement& consulta);
     // Every row of a query with bound values.
     static std::unique_ptr<ModeloCodigos> daConsulta(db::Connection& ligacao, const QString& sql,
                                                      const QVariantList& valores = {});
+
+    bool Carregado() const { return !carregar_; }
+    // Reads the rows of a lazy model now; nothing for one already read.
+    void Carregar();
+    // The row holding the number in the code column, read or sought.
+    QVariantList linhaComNumero(int coluna, qint64 numero) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,5 +67,7 @@ private:
 
     QStringList colunas_;
     std::vector<QVariantList> linhas_;
+    Carregador carregar_;
+    Procurador procurar_;
     mutable std::vector<std::unique_ptr<Indice>> indices_;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QPalette>
 
@@ -356,25 +357,55 @@ void FlexGrid::Reagrupar(int niveis, const QString& colunasTotais, Agregado agre
         setRedraw(true);
 }
 
+// Each cell becomes the rank of its value in its column (equal values, equal
+// ranks), each distinct value keyed once; the rows are then sorted on the
+// ranks, which the node rows reuse to see where a group ends.
 void FlexGrid::ordenar()
 {
     const int cols = Cols();
-    std::vector<std::vector<Chave>> chaves(linhas_.size());
-    for (size_t r = 0; r < linhas_.size(); ++r) {
-        chaves[r].reserve(cols);
-        for (int c = 0; c < cols; ++c)
-            chaves[r].push_back(chave(linhas_[r].valores[c], colunas_[c].dataType == grid::TipoData));
+    const size_t n = linhas_.size();
+    std::vector<int> ranks(n * cols);
+    for (int c = 0; c < cols; ++c) {
+        const bool data = colunas_[c].dataType == grid::TipoData;
+        QHash<QString, int> indice;
+        std::vector<Chave> distintas;
+        for (size_t r = 0; r < n; ++r) {
+            const QVariant& v = linhas_[r].valores[c];
+            const QString texto = v.isNull() ? QString() : v.toString();
+            auto it = indice.find(texto);
+            if (it == indice.end()) {
+                it = indice.insert(texto, static_cast<int>(distintas.size()));
+                distintas.push_back(chave(v, data));
+            }
+            ranks[r * cols + c] = it.value();
+        }
+        std::vector<int> ordem(distintas.size());
+        for (size_t i = 0; i < ordem.size(); ++i)
+            ordem[i] = static_cast<int>(i);
+        std::sort(ordem.begin(), ordem.end(), [&](int x, int y) { return distintas[x] < distintas[y]; });
+        std::vector<int> rank(distintas.size());
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            const bool igual = i > 0 && !(distintas[ordem[i - 1]] < distintas[ordem[i]]);
+            rank[ordem[i]] = igual ? rank[ordem[i - 1]] : static_cast<int>(i);
+        }
+        for (size_t r = 0; r < n; ++r)
+            ranks[r * cols + c] = rank[ranks[r * cols + c]];
     }
-    std::vector<int> ordem(linhas_.size());
-    for (size_t i = 0; i < ordem.size(); ++i)
+    std::vector<int> ordem(n);
+    for (size_t i = 0; i < n; ++i)
         ordem[i] = static_cast<int>(i);
-    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-        return std::lexicographical_compare(chaves[a].begin(), chaves[a].end(), chaves[b].begin(), chaves[b].end());
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int* a = &ranks[static_cast<size_t>(x) * cols];
+        const int* b = &ranks[static_cast<size_t>(y) * cols];
+        return std::lexicographical_compare(a, a + cols, b, b + cols);
     });
     std::vector<Linha> ordenadas;
-    ordenadas.reserve(linhas_.size());
-    for (int i : ordem)
-        ordenadas.push_back(std::move(linhas_[i]));
+    ordenadas.reserve(n);
+    ranks_.assign(n * cols, 0);
+    for (size_t i = 0; i < n; ++i) {
+        ordenadas.push_back(std::move(linhas_[ordem[i]]));
+        std::copy_n(&ranks[static_cast<size_t>(ordem[i]) * cols], cols, &ranks_[i * cols]);
+    }
     linhas_ = std::move(ordenadas);
 }
 
@@ -402,7 +433,7 @@ void FlexGrid::inserirNos(const QString& colunasTotais, Agregado agregado)
 
     std::vector<Linha> saida;
     saida.reserve(linhas_.size() * 2);
-    std::vector<QString> anteriores(n);
+    const int cols = Cols();
     struct Aberto {
         size_t posicao;
         QString rotulo;
@@ -427,25 +458,27 @@ void FlexGrid::inserirNos(const QString& colunasTotais, Agregado agregado)
         Linha& l = linhas_[r];
         int primeiro = r == 0 ? 0 : n;
         for (int k = 0; k < n && primeiro == n; ++k) {
-            if (mostrado(l.valores[k], k) != anteriores[k])
+            if (ranks_[r * cols + k] != ranks_[(r - 1) * cols + k])
                 primeiro = k;
         }
         fechar(static_cast<size_t>(primeiro));
         for (int k = primeiro; k < n; ++k) {
-            anteriores[k] = mostrado(l.valores[k], k);
+            const QString valor = mostrado(l.valores[k], k);
             Linha no;
             no.subtotal = true;
             no.nivel = k;
             no.valores.resize(colunas_.size());
             no.alinhamentoRotulo = 1;
-            const QString rotulo = anteriores[k].trimmed().isEmpty() ? QStringLiteral("<indefinido>") : anteriores[k];
+            const QString rotulo = valor.trimmed().isEmpty() ? QStringLiteral("<indefinido>") : valor;
             abertos.push_back({saida.size(), rotulo, std::vector<double>(totais.size(), 0.0), 0});
             saida.push_back(std::move(no));
         }
-        for (Aberto& a : abertos) {
+        for (Aberto& a : abertos)
             ++a.linhas;
-            for (size_t t = 0; t < totais.size(); ++t)
-                a.somas[t] += l.valores[totais[t].coluna].toDouble();
+        for (size_t t = 0; agregado == Soma && t < totais.size(); ++t) {
+            const double v = l.valores[totais[t].coluna].toDouble();
+            for (Aberto& a : abertos)
+                a.somas[t] += v;
         }
         saida.push_back(std::move(l));
     }
@@ -589,7 +622,7 @@ Qt::Alignment FlexGrid::alinhamento(int row, int col) const
 
 QVariant FlexGrid::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row() + 1;
     switch (role) {

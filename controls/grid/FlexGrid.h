@@ -24,6 +24,9 @@ public:
     enum NoFilho { PrimeiroFilho = 2, UltimoFilho = 3 };
     // The aggregate a node row shows in the columns the host names.
     enum Agregado { Soma, Contagem };
+    // How a text runs on over the empty cells to its right: never, every
+    // text, or the labels of node rows only.
+    enum Merge { MergeNone = 0, MergeSpill = 6, MergeOutline = 7 };
 
     explicit FlexGrid(QObject* parent = nullptr);
 
@@ -76,6 +79,8 @@ public:
     // are passed over.
     void Reagrupar(int niveis, const QString& colunasTotais, Agregado agregado);
     int Niveis() const { return niveis_; }
+    int MergeCells() const { return merge_; }
+    void setMergeCells(int merge) { merge_ = merge; }
 
     bool IsSubtotal(int row) const;
     int RowOutlineLevel(int row) const;
@@ -155,7 +160,9 @@ private:
     std::vector<Coluna> colunas_;
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
     std::vector<int> visiveis_;
+    std::vector<int> ranks_;  // per sorted data row and column, after ordenar
     int niveis_ = 0;
+    int merge_ = MergeNone;
     int row_ = 0;
     bool redraw_ = true;
 };

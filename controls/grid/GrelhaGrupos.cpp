@@ -6,6 +6,7 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/Largada.h"
 #include "controls/grid/ModeloVisivel.h"
+#include "controls/grid/VistaGrelha.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,11 +55,10 @@ GrelhaGrupos::GrelhaGrupos(bool contagem, QWidget* parent)
       contagem_(contagem),
       grelha_(new ::FlexGrid(this)),
       visiveis_(new ModeloVisivel(grelha_, this)),
-      vista_(new QTableView(this))
+      vista_(new VistaGrelha(grelha_, visiveis_, this))
 {
     resize(Twips::px(5370), Twips::px(3765));
     vista_->setObjectName(QStringLiteral("Grelha"));
-    vista_->setModel(visiveis_);
     vista_->verticalHeader()->hide();
     vista_->verticalHeader()->setDefaultSectionSize(vista_->fontMetrics().height() + 4);
     vista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,6 +81,11 @@ GrelhaGrupos::GrelhaGrupos(bool contagem, QWidget* parent)
 }
 
 GrelhaGrupos::~GrelhaGrupos() = default;
+
+QTableView* GrelhaGrupos::Grelha() const
+{
+    return vista_;
+}
 
 void GrelhaGrupos::criarBotoes()
 {
@@ -134,6 +139,9 @@ void GrelhaGrupos::reagrupar()
 {
     grelha_->Reagrupar(niveis_, colunasTotais_, contagem_ ? ::FlexGrid::Contagem : ::FlexGrid::Soma);
     niveis_ = grelha_->Niveis();
+    // The summing grid lets any text run on once it has sums to show.
+    const bool espalhar = !contagem_ && !colunasTotais_.isEmpty();
+    grelha_->setMergeCells(espalhar ? ::FlexGrid::MergeSpill : ::FlexGrid::MergeOutline);
     if (niveis_ > 0)
         vista_->resizeColumnToContents(niveis_);
 }

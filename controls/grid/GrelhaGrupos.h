@@ -19,6 +19,7 @@ class ModeloVisivel;
 class QLabel;
 class QMouseEvent;
 class QTableView;
+class VistaGrelha;
 class QToolButton;
 
 class GrelhaGrupos : public QWidget {
@@ -40,7 +41,7 @@ public:
     QString ColSoma() const { return colunasTotais_; }
     void setColSoma(const QString& colunas) { colunasTotais_ = colunas; }
 
-    QTableView* Grelha() const { return vista_; }
+    QTableView* Grelha() const;
     ModeloVisivel* visiveis() const { return visiveis_; }
     // The bar's height in twips: max((n + 1) x heading height + 100, 500).
     int alturaBarra() const;
@@ -94,7 +95,7 @@ private:
     bool contagem_;
     ::FlexGrid* grelha_;
     ModeloVisivel* visiveis_;
-    QTableView* vista_;
+    VistaGrelha* vista_;
     QToolButton* bAlarga_;
     QToolButton* bRecolherTodos_;
     QToolButton* bExpandirTodos_;

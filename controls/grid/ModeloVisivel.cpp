@@ -69,7 +69,7 @@ int ModeloVisivel::columnCount(const QModelIndex& parent) const
 
 QVariant ModeloVisivel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = linhaDaGrelha(index.row());
     const bool arvore = grelha_->IsSubtotal(row) && index.column() == grelha_->Niveis();

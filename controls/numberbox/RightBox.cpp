@@ -20,7 +20,7 @@ bool aceite(int codigo)
 
 }  // namespace
 
-RightBox::RightBox(QWidget* parent) : QWidget(parent), caixa_(new QLineEdit(this))
+RightBox::RightBox(QWidget* parent) : ControloComEventos(parent), caixa_(new QLineEdit(this))
 {
     caixa_->setObjectName(QStringLiteral("Caixa"));
     caixa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -170,32 +170,6 @@ bool RightBox::filtrarTecla(QKeyEvent* event)
     return true;
 }
 
-void RightBox::reencaminharRato(QEvent* event)
-{
-    const auto* rato = static_cast<QMouseEvent*>(event);
-    const int teclas = EventosRato::teclas(rato->modifiers());
-    const double x = rato->position().x() * Twips::porPixel;
-    const double y = rato->position().y() * Twips::porPixel;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        emit MouseDown(EventosRato::botao(rato->button()), teclas, x, y);
-        break;
-    case QEvent::MouseMove:
-        emit MouseMove(EventosRato::botao(rato->buttons()), teclas, x, y);
-        break;
-    case QEvent::MouseButtonRelease:
-        emit MouseUp(EventosRato::botao(rato->button()), teclas, x, y);
-        if (caixa_->rect().contains(rato->position().toPoint()))
-            emit Click();
-        break;
-    case QEvent::MouseButtonDblClick:
-        emit DblClick();
-        break;
-    default:
-        break;
-    }
-}
-
 bool RightBox::eventFilter(QObject* objecto, QEvent* event)
 {
     if (objecto != caixa_)
@@ -232,7 +206,7 @@ bool RightBox::eventFilter(QObject* objecto, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        reencaminharRato(event);
+        EventosRato::reencaminhar(this, caixa_, static_cast<QMouseEvent*>(event));
         break;
     default:
         break;

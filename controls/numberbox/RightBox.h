@@ -6,14 +6,15 @@
 // ValorAlterado whenever the text stands for another number than the value,
 // and takes the typed number as the value when the focus leaves.
 
+#include "controls/ControloComEventos.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QWidget>
 
 class QLineEdit;
 
-class RightBox : public QWidget {
+class RightBox : public ControloComEventos {
     Q_OBJECT
 
 public:
@@ -51,14 +52,6 @@ public:
 signals:
     void ValorAlterado(double& NewValue, double& OldValue);
     void Change();
-    void Click();
-    void DblClick();
-    void KeyDown(int KeyCode, int Shift);
-    void KeyPress(int& KeyAscii);
-    void KeyUp(int KeyCode, int Shift);
-    void MouseDown(int Button, int Shift, double X, double Y);
-    void MouseMove(int Button, int Shift, double X, double Y);
-    void MouseUp(int Button, int Shift, double X, double Y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,7 +61,6 @@ private:
     void MostrarValor();
     void textoMudou();
     bool filtrarTecla(QKeyEvent* event);
-    void reencaminharRato(QEvent* event);
 
     QLineEdit* caixa_;
     double valor_ = 0;

@@ -25,7 +25,7 @@ QSize emTwips(const QSize& pixels)
 
 }  // namespace
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent), imgSpan_(new QLabel(this))
+ImageView::ImageView(QWidget* parent) : ControloComEventos(parent), imgSpan_(new QLabel(this))
 {
     imgSpan_->setObjectName(QStringLiteral("ImgSpan"));
     imgSpan_->hide();
@@ -184,12 +184,9 @@ void ImageView::abrirMenu(const QPoint& global)
 // the mouse; then the control's own handling.
 bool ImageView::rato(QWidget* origem, QMouseEvent* event)
 {
-    const int teclas = EventosRato::teclas(event->modifiers());
-    const double x = event->position().x() * porPixel;
-    const double y = event->position().y() * porPixel;
+    EventosRato::reencaminhar(this, origem, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        emit MouseDown(EventosRato::botao(event->button()), teclas, x, y);
         if (event->button() == Qt::RightButton && menus_) {
             abrirMenu(event->globalPosition().toPoint());
         } else if (origem == imgSpan_ && event->button() == Qt::LeftButton) {
@@ -198,7 +195,6 @@ bool ImageView::rato(QWidget* origem, QMouseEvent* event)
         }
         return true;
     case QEvent::MouseMove:
-        emit MouseMove(EventosRato::botao(event->buttons()), teclas, x, y);
         if (origem == imgSpan_ && (event->buttons() & Qt::LeftButton)) {
             const QPointF d = event->position() - inicioArrasto_;
             imgSpan_->move(Limitar(imgSpan_->x() + static_cast<int>(d.x()), imgSpan_->width(), width()),
@@ -206,14 +202,10 @@ bool ImageView::rato(QWidget* origem, QMouseEvent* event)
         }
         return true;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(EventosRato::botao(event->button()), teclas, x, y);
         if (origem == imgSpan_ && event->button() == Qt::LeftButton)
             imgSpan_->unsetCursor();
-        if (origem->rect().contains(event->position().toPoint()))
-            emit Click();
         return true;
     case QEvent::MouseButtonDblClick:
-        emit DblClick();
         return true;
     default:
         return false;

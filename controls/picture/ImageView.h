@@ -4,17 +4,18 @@
 // its own size, dragged with the left button when larger than the control.
 // The right button offers those choices and the picture's file name.
 
+#include "controls/ControloComEventos.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
 class QAction;
 class QLabel;
 class QMenu;
 
-class ImageView : public QWidget {
+class ImageView : public ControloComEventos {
     Q_OBJECT
 
 public:
@@ -52,16 +53,6 @@ public:
     QLabel* ImgSpan() const { return imgSpan_; }
     QMenu* menu() const { return mnu_; }
     QRect desenho() const { return desenho_; }  // the fitted picture, pixels
-
-signals:
-    void Click();
-    void DblClick();
-    void KeyDown(int KeyCode, int Shift);
-    void KeyPress(int& KeyAscii);
-    void KeyUp(int KeyCode, int Shift);
-    void MouseDown(int Button, int Shift, double X, double Y);
-    void MouseMove(int Button, int Shift, double X, double Y);
-    void MouseUp(int Button, int Shift, double X, double Y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

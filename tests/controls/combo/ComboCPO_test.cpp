@@ -87,6 +87,18 @@ TEST_F(ComboCPOTest, SettingACodeWritesItMasked)
     EXPECT_EQ(procurados, (QList<qint32>{4700123, 0}));
 }
 
+TEST_F(ComboCPOTest, TheRowsAreReadWhenTheListIsFirstUsed)
+{
+    entregar();
+    combo()->setmValorNumero(1234567);
+    EXPECT_FALSE(combo()->mRecordSet()->Carregado());
+    EXPECT_EQ(lista(), "ÉVORA");
+    host.focar(combo()->lista());
+    EXPECT_TRUE(combo()->mRecordSet()->Carregado());
+    EXPECT_EQ(combo()->lista()->currentIndex(), 2);  // BRAGA, BRAGA NORTE, ÉVORA, LISBOA
+    EXPECT_EQ(lista(), "ÉVORA");
+}
+
 TEST_F(ComboCPOTest, EnteringSelectsTheWholeMask)
 {
     entregar();

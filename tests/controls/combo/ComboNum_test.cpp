@@ -202,6 +202,15 @@ TEST_F(ComboNumTest, LockedTakesTheFocusButChangesNothingYetLooksUpOnLeaving)
     EXPECT_EQ(eventos.size(), 1);
 }
 
+TEST_F(ComboNumTest, DestroyedWithTheFocusInItsCodeBoxLooksNothingUp)
+{
+    entregar();
+    host.focar(combo()->caixa());
+    eventos.clear();
+    delete host.controlo;
+    EXPECT_TRUE(eventos.isEmpty());
+}
+
 TEST_F(ComboNumTest, DisabledAndColours)
 {
     combo()->setEnabled(false);

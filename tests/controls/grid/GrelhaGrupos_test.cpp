@@ -5,6 +5,7 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaGruposCount.h"
 #include "controls/grid/ModeloVisivel.h"
+#include "controls/grid/VistaGrelha.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
@@ -119,6 +120,27 @@ TEST_F(GrelhaGruposTest, SumsAppearOnlyAtTheNextRegroup)
     EXPECT_EQ(g->FlexGrid()->TextMatrix(1, 3), "");
     g->setGrupos(1);
     EXPECT_EQ(g->FlexGrid()->TextMatrix(1, 3), "30.0");
+}
+
+// The labels run on over the empty cells; once there are sums, any text does.
+TEST_F(GrelhaGruposTest, MergeModes)
+{
+    g->setGrupos(1);
+    EXPECT_EQ(g->FlexGrid()->MergeCells(), FlexGrid::MergeOutline);
+    auto* vista = static_cast<VistaGrelha*>(g->Grelha());
+    EXPECT_EQ(vista->colunasDoTexto(0, 1), 3);  // "Norte" over Raca and Peso
+    g->setColSoma("#Peso|0");
+    g->setGrupos(1);
+    EXPECT_EQ(g->FlexGrid()->MergeCells(), FlexGrid::MergeSpill);
+    EXPECT_EQ(vista->colunasDoTexto(0, 1), 2);  // up to the sum
+    vista->grab();                              // paints without failing
+}
+
+TEST_F(GrelhaGruposCountTest, CountsKeepTheLabelsOnlyMode)
+{
+    g->setColCount("#Peso|0");
+    g->setGrupos(1);
+    EXPECT_EQ(g->FlexGrid()->MergeCells(), FlexGrid::MergeOutline);
 }
 
 TEST_F(GrelhaGruposCountTest, CountsInTheNamedColumns)

@@ -1,0 +1,136 @@
+// The grouping grid on 200,000 rows: a regroup on 3 levels with counts in 4
+// columns, then opening and closing every node; beside it, raw SQLite doing
+// the same grouping work on an in-memory table (every row ordered on all
+// columns, one GROUP BY per level with the 4 counts).
+
+#include "controls/grid/FlexGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include <random>
+
+namespace {
+
+constexpr int linhas = 200000;
+const char* const origens[] = {"Norte", "Centro", "Sul", "Ilhas", "Lisboa", "Alentejo", "Algarve", "Beira"};
+const char* const racas[] = {"Mertolenga", "Alentejana", "Barrosã", "Mirandesa", "Arouquesa", "Cruzado",
+                             "Charolês", "Limousine", "Frísia", "Maronesa"};
+
+struct Linha {
+    QString origem, sexo, raca, destino;
+};
+
+const std::vector<Linha>& dados()
+{
+    static const std::vector<Linha> d = [] {
+        std::mt19937 gerador(7);
+        std::vector<Linha> v;
+        v.reserve(linhas);
+        for (int i = 0; i < linhas; ++i) {
+            v.push_back({origens[gerador() % 8], gerador() % 2 ? "M" : "F", racas[gerador() % 10],
+                         QString("Destino %1").arg(gerador() % 200)});
+        }
+        return v;
+    }();
+    return d;
+}
+
+void encher(FlexGrid& g)
+{
+    g.setRedraw(false);
+    g.setCols(4);
+    const char* chaves[] = {"Origem", "Sexo", "Raca", "Destino"};
+    for (int c = 0; c < 4; ++c) {
+        g.setColKey(c, chaves[c]);
+        g.setTextMatrix(0, c, chaves[c]);
+    }
+    for (const Linha& l : dados())
+        g.AddItem({l.origem, l.sexo, l.raca, l.destino});
+    g.setRedraw(true);
+}
+
+const QString contagens = "#Origem|0#Sexo|0#Raca|0#Destino|0";
+
+// Each time on the rows in the order the host gave them.
+void BM_GrelhaReagrupar(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlexGrid g;
+        encher(g);
+        state.ResumeTiming();
+        g.Reagrupar(3, contagens, FlexGrid::Contagem);
+        rows = g.Rows();
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_GrelhaExpandirRecolherTodos(benchmark::State& state)
+{
+    FlexGrid g;
+    encher(g);
+    g.Reagrupar(3, contagens, FlexGrid::Contagem);
+    for (auto _ : state) {
+        g.Outline(-1);
+        g.setRedraw(false);
+        g.Outline(0);
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.IsSubtotal(r) && g.RowOutlineLevel(r) == 0)
+                g.RecolherNo(r);
+        }
+        g.setRedraw(true);
+        benchmark::DoNotOptimize(g.Visiveis().size());
+    }
+}
+
+void executar(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_finalize(st);
+}
+
+void BM_SQLiteAgrupar(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db, "CREATE TABLE t (Origem TEXT, Sexo TEXT, Raca TEXT, Destino TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
+    for (const Linha& l : dados()) {
+        const QString campos[] = {l.origem, l.sexo, l.raca, l.destino};
+        for (int c = 0; c < 4; ++c) {
+            const QByteArray b = campos[c].toUtf8();
+            sqlite3_bind_text(ins, c + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+        }
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        executar(db, "SELECT * FROM t ORDER BY Origem, Sexo, Raca, Destino");
+        executar(db, "SELECT Origem, COUNT(Origem), COUNT(Sexo), COUNT(Raca), COUNT(Destino) FROM t GROUP BY Origem");
+        executar(db, "SELECT Origem, Sexo, COUNT(Origem), COUNT(Sexo), COUNT(Raca), COUNT(Destino) FROM t "
+                     "GROUP BY Origem, Sexo");
+        executar(db, "SELECT Origem, Sexo, Raca, COUNT(Origem), COUNT(Sexo), COUNT(Raca), COUNT(Destino) FROM t "
+                     "GROUP BY Origem, Sexo, Raca");
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrelhaReagrupar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrelhaExpandirRecolherTodos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLiteAgrupar)->Unit(benchmark::kMillisecond);

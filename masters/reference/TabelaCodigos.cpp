@@ -85,6 +85,15 @@ void MostrarErro(const db::Error& erro)
                 "E R R O");
 }
 
+ParteCodPostal ValidarCodPostal(double prefixo, double sufixo)
+{
+    if (prefixo < 1000 || prefixo > 9999 || std::floor(prefixo) != prefixo)
+        return ParteCodPostal::Prefixo;
+    if (sufixo < 0 || sufixo > 999 || std::floor(sufixo) != sufixo)
+        return ParteCodPostal::Sufixo;
+    return ParteCodPostal::Nenhuma;
+}
+
 QString FormatarCodPostal(const QVariant& codigo)
 {
     if (codigo.isNull())

@@ -49,6 +49,12 @@ void Eliminar(db::Recordset& rs);
 // The engine's refusal as the program reports errors ("E R R O").
 void MostrarErro(const db::Error& erro);
 
+// A postal code from its four-digit prefix (1000 to 9999) and three-digit
+// suffix (0 to 999), whole numbers both: prefix x 1000 + suffix; which part
+// is wrong otherwise.
+enum class ParteCodPostal { Nenhuma, Prefixo, Sufixo };
+ParteCodPostal ValidarCodPostal(double prefixo, double sufixo);
+
 // Formats shown in the grids and boxes.
 QString FormatarCodPostal(const QVariant& codigo);   // "####-###"
 QString FormatarDecimal(double valor);               // "0.000" in the user's locale

@@ -148,16 +148,15 @@ void fTbDialogoBase::MostrarRegisto()
 
 void fTbDialogoBase::Confirmar()
 {
-    std::optional<QVariant> chave = LerChave();
+    // A record being changed keeps the key it was read with, even one that
+    // the boxes could not have typed.
+    const std::optional<QVariant> chave = !ModoNovo && chaveGuardada_.isValid() ? chaveGuardada_ : LerChave();
     if (!chave || !VerificarMembro(*chave))
         return;
     if (descricao_.designacaoObrigatoria && Designacao->text().trimmed().isEmpty()) {
         Recusar(Designacao);
         return;
     }
-    // A record being changed keeps the key it was read with.
-    if (!ModoNovo && chaveGuardada_.isValid())
-        chave = chaveGuardada_;
     try {
         if (Gravar(*chave))
             accept();

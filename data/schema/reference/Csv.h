@@ -43,6 +43,7 @@ public:
     int column(const QString& name) const;
     // The columns of the names; throws FormatError naming the first missing.
     QList<int> columns(const QStringList& names) const;
+    const QStringList& header() const { return records_.first(); }
     qsizetype size() const { return records_.size() - 1; }
     // Row i from 0 (the header not counted); a missing field reads empty.
     QString field(qsizetype row, int column) const;

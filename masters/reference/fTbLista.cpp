@@ -58,7 +58,7 @@ fTbLista::fTbLista(Descricao descricao, QWidget* parent) : QDialog(parent), desc
     Estado = named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);
     painelRegistos = named<QLabel>(Estado, "registos", "Registos: 0");
-    painelOrdem = named<QLabel>(Estado, "ordem", "Ordenação: Código");
+    painelOrdem = named<QLabel>(Estado, "ordem", "Ordenação: " + descricao_.legendaInicial);
     Estado->addWidget(painelRegistos, 1);
     Estado->addWidget(painelOrdem, 1);
 
@@ -100,7 +100,7 @@ fTbLista::~fTbLista()
 
 void fTbLista::Preencher()
 {
-    CarregarGrelha("Codigo");
+    CarregarGrelha(descricao_.campoInicial);
     // The first activation has run: a later one changes nothing.
     primeiraActivacao_ = false;
 }

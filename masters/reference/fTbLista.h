@@ -38,6 +38,8 @@ public:
         int alturaMinima = 2265;        // twips
         int espacoBotoes = 850;         // twips between the grid and the status bar
         bool preencherAoMostrar = false;  // fill at the first activation, not at load
+        QString campoInicial = "Codigo";   // the order on opening, and its caption
+        QString legendaInicial = "Código";
     };
 
     ~fTbLista() override;

@@ -1,5 +1,6 @@
 #include "masters/reference/TabelaCodigos.h"
 
+#include "app/common/ui/LugarJanela.h"
 #include "core/Numeros.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -92,6 +93,24 @@ ParteCodPostal ValidarCodPostal(double prefixo, double sufixo)
     if (sufixo < 0 || sufixo > 999 || std::floor(sufixo) != sufixo)
         return ParteCodPostal::Sufixo;
     return ParteCodPostal::Nenhuma;
+}
+
+void RestaurarLugar(QWidget* janela)
+{
+    try {
+        LugarJanela::Restaurar(janela);
+    } catch (const db::Error& erro) {
+        MostrarErro(erro);
+    }
+}
+
+void GravarLugar(QWidget* janela)
+{
+    try {
+        LugarJanela::Gravar(janela);
+    } catch (const db::Error& erro) {
+        MostrarErro(erro);
+    }
 }
 
 QString FormatarCodPostal(const QVariant& codigo)

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace db {
 class Error;
 class Recordset;
@@ -48,6 +50,11 @@ void Eliminar(db::Recordset& rs);
 
 // The engine's refusal as the program reports errors ("E R R O").
 void MostrarErro(const db::Error& erro);
+
+// The window's place per user (LugarJanela), an engine error told and
+// passed over: a place is never worth a window that does not open or close.
+void RestaurarLugar(QWidget* janela);
+void GravarLugar(QWidget* janela);
 
 // A postal code from its four-digit prefix (1000 to 9999) and three-digit
 // suffix (0 to 999), whole numbers both: prefix x 1000 + suffix; which part

@@ -1,6 +1,5 @@
 #include "masters/reference/fTbDialogo.h"
 
-#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/Twips.h"
@@ -51,11 +50,7 @@ fTbDialogoBase::fTbDialogoBase(Descricao descricao, QWidget* parent)
     bSair->setAutoDefault(false);
     connect(bConfirmar, &QPushButton::clicked, this, &fTbDialogoBase::Confirmar);
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
-    try {
-        LugarJanela::Restaurar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::RestaurarLugar(this);
 }
 
 void fTbDialogoBase::AdicionarLinha(const QString& rotulo, QWidget* caixa)
@@ -199,11 +194,7 @@ bool fTbDialogoBase::Gravar(const QVariant& chave)
 
 void fTbDialogoBase::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::GravarLugar(this);
     QDialog::done(resultado);
 }
 

@@ -1,6 +1,5 @@
 #include "masters/reference/fTbINE.h"
 
-#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/Twips.h"
@@ -89,11 +88,7 @@ fTbINE::fTbINE(QWidget* parent) : QDialog(parent)
 
     setMinimumSize(Twips::px(4000), Twips::px(3000));
     resize(Twips::px(6000), Twips::px(7000));
-    try {
-        LugarJanela::Restaurar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::RestaurarLugar(this);
 }
 
 bool fTbINE::ELugar(const QTreeWidgetItem* no)
@@ -250,10 +245,6 @@ void fTbINE::Dispor()
 
 void fTbINE::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::GravarLugar(this);
     QDialog::done(resultado);
 }

@@ -1,6 +1,5 @@
 #include "masters/reference/fTbLista.h"
 
-#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/Twips.h"
 #include "core/Mod_DataGeral.h"
@@ -84,11 +83,7 @@ fTbLista::fTbLista(Descricao descricao, QWidget* parent) : QDialog(parent), desc
 
     setMinimumSize(Twips::px(6150), Twips::px(descricao_.alturaMinima));
     resize(Twips::px(7800), Twips::px(5200));
-    try {
-        LugarJanela::Restaurar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::RestaurarLugar(this);
     if (!descricao_.preencherAoMostrar)
         Preencher();
 }
@@ -187,11 +182,19 @@ void fTbLista::SeguirGrelha()
         Data1_->setAbsolutePosition(linha);
 }
 
-// A member's refusal; a record it cannot read is refused with the error.
-bool fTbLista::Permitido(const std::function<bool()>& teste)
+// Alterar and Eliminar need the right, a current record (a beep without
+// one) and the member's consent (it says why not); a record that cannot be
+// read is refused with the error.
+bool fTbLista::Permitido(const QPushButton* botao, bool (fTbLista::*teste)(const db::Recordset&))
 {
+    if (!botao->isEnabled())
+        return false;
+    if (!Data1_ || !Mod_DataGeral::TemRegistoActual(*Data1_)) {
+        msg::Beep();
+        return false;
+    }
     try {
-        return teste();
+        return (this->*teste)(*Data1_);
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
         return false;
@@ -207,26 +210,13 @@ void fTbLista::Novo()
 
 void fTbLista::Alterar()
 {
-    if (!bAlterar->isEnabled())
-        return;
-    if (!Data1_ || !Mod_DataGeral::TemRegistoActual(*Data1_)) {
-        msg::Beep();
-        return;
-    }
-    if (!Permitido([this] { return PodeAlterar(*Data1_); }))
-        return;
-    AbrirDialogo(false);
+    if (Permitido(bAlterar, &fTbLista::PodeAlterar))
+        AbrirDialogo(false);
 }
 
 void fTbLista::Eliminar()
 {
-    if (!bEliminar->isEnabled())
-        return;
-    if (!Data1_ || !Mod_DataGeral::TemRegistoActual(*Data1_)) {
-        msg::Beep();
-        return;
-    }
-    if (!Permitido([this] { return PodeEliminar(*Data1_); }))
+    if (!Permitido(bEliminar, &fTbLista::PodeEliminar))
         return;
     if (msg::MsgBox("Confirma a eliminação do registo seleccionado?",
                     msg::YesNo | msg::Question | msg::DefaultButton2, descricao_.tituloEliminar)
@@ -285,10 +275,6 @@ void fTbLista::Dispor()
 
 void fTbLista::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    TabelaCodigos::GravarLugar(this);
     QDialog::done(resultado);
 }

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -95,7 +94,7 @@ private:
     void MostrarActual();
     void SeguirGrelha();
     void Dispor();
-    static bool Permitido(const std::function<bool()>& teste);
+    bool Permitido(const QPushButton* botao, bool (fTbLista::*teste)(const db::Recordset&));
 
     Descricao descricao_;
     ModeloGrelha* modelo_;

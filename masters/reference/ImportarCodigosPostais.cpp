@@ -46,10 +46,11 @@ Colunas colunas(const QStringList& cabecalho)
 {
     Colunas c;
     c.codigo = procurar(cabecalho, {"codigo", "codigopostal", "codpostal", "cp", "cpo", "cp7"});
-    c.prefixo = procurar(cabecalho, {"codigo1", "cp4", "prefixo"});
-    c.sufixo = procurar(cabecalho, {"codigo2", "cp3", "sufixo", "extensao"});
-    c.designacao = procurar(cabecalho,
-                            {"designacao", "designacaopostal", "localidade", "local", "descricao", "nome"});
+    // The two-part names include those of the postal operator's own list.
+    c.prefixo = procurar(cabecalho, {"codigo1", "cp4", "prefixo", "numcodpostal"});
+    c.sufixo = procurar(cabecalho, {"codigo2", "cp3", "sufixo", "extensao", "extcodpostal"});
+    c.designacao = procurar(cabecalho, {"designacao", "designacaopostal", "desigpostal", "localidade", "local",
+                                        "descricao", "nome"});
     if (c.codigo < 0 && (c.prefixo < 0 || c.sufixo < 0))
         throw FicheiroInvalido("O ficheiro não tem uma coluna de código postal (por exemplo \"Codigo\", ou "
                                "\"CP4\" e \"CP3\").");

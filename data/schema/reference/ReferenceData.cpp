@@ -2,6 +2,7 @@
 
 #include "data/schema/reference/Csv.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include <QFile>
 
@@ -24,11 +25,13 @@ bool isIntegerField(const QString& name)
     return integers.contains(name);
 }
 
-// Every row of the file into the table, the fields by the header's names; an
-// integer field that does not read as one stops the load.
+// Every row of the file into the table, the fields by the header's names, in
+// one transaction (a savepoint of the caller's); an integer field that does
+// not read as one stops the load and leaves nothing.
 void load(const db::Database& db, const QString& file, const QString& table, const QStringList& fields)
 {
     const csv::Table rows = readResource(file);
+    db::Transaction transaction(db.connection());
     const QList<int> columns = rows.columns(fields);
     QStringList quoted;
     for (const QString& f : fields)
@@ -52,6 +55,7 @@ void load(const db::Database& db, const QString& file, const QString& table, con
         insert.execute();
         insert.reset();
     }
+    transaction.commit();
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ TEST_F(Importacao, ReadsSemicolonsWindows1252AndCodesInTwoColumns)
     EXPECT_EQ(resumo.recusados, 1);
     EXPECT_EQ(resumo.primeiraRecusada, 3);
     EXPECT_EQ(tabela(), QStringList({"4620001|SÃO MIGUEL", "4620002|NOGÕES"}));
+    // The column names of the postal operator's list.
+    const auto operador = Importar(Arranque::DBase(), QByteArray("cod_distrito;num_cod_postal;ext_cod_postal;desig_postal\r\n"
+                                                                 "13;4620;479;LOUSADA\r\n"));
+    EXPECT_EQ(operador.adicionados, 1);
 }
 
 TEST_F(Importacao, AFileWithoutTheColumnsIsToldAndAddsNothing)

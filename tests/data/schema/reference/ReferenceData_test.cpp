@@ -7,7 +7,6 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"
 #include "tests/support/WorkFile.h"
-#include "platform/db/Transaction.h"
 
 #include <functional>
 
@@ -51,14 +50,11 @@ TEST(ReferenceData, AFailedLoadLeavesNoTemplate)
 {
     // A territory table that refuses the rows: the read fails midway.
     WorkFile work;
-    work.exec("CREATE TABLE TbTerritorio (Distrito INTEGER CHECK (Distrito < 13))");
-    EXPECT_THROW(
-        {
-            db::Transaction t(work.connection);
-            reference::loadTerritory(work.DBase);
-            t.commit();
-        },
-        db::Error);
+    work.exec("CREATE TABLE TbTerritorio (Distrito INTEGER CHECK (Distrito < 13), Concelho, Freguesia, DesDist, "
+              "DesConc, DesFreg, RegiaoAgraria, DesRA, ZonaAgraria, DesZA, CodNUT1, DesNUT1, CodNUT2, DesNUT2, "
+              "CodNUT3, DesNUT3)");
+    EXPECT_THROW(reference::loadTerritory(work.DBase), db::Error);
+    EXPECT_FALSE(work.connection.inTransaction());
     EXPECT_EQ(work.connection.scalar("SELECT count(*) FROM TbTerritorio").toInt(), 0);
 }
 

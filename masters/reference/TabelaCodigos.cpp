@@ -72,7 +72,13 @@ Gravacao Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tab
 
 void Eliminar(db::Recordset& rs)
 {
-    rs.deleteRecord();
+    try {
+        rs.deleteRecord();
+    } catch (const db::Error& erro) {
+        // Another workstation deleted it first: it is gone all the same.
+        if (erro.number() != db::ErrRecordDeleted)
+            throw;
+    }
     if (rs.recordCount() == 0)
         return;
     rs.moveNext();

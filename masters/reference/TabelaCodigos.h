@@ -44,8 +44,9 @@ enum class Gravacao { Gravado, Existe, NaoExiste };
 Gravacao Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const QString& chave,
                 const QVariant& valor, bool novo, const std::function<void(db::Recordset&)>& campos);
 
-// Deletes the current record and makes the next one current, or the last
-// one when it was the last. db::Error passes.
+// Deletes the current record (one that another workstation deleted first
+// counts as deleted) and makes the next one current, or the last one when
+// it was the last. db::Error passes.
 void Eliminar(db::Recordset& rs);
 
 // The engine's refusal as the program reports errors ("E R R O").

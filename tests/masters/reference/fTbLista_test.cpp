@@ -145,6 +145,20 @@ TEST_F(ListaBase, DeleteAsksThenMakesTheNextOrTheLastRecordCurrent)
     EXPECT_EQ(lista.Grelha->model()->rowCount(), 0);
 }
 
+TEST_F(ListaBase, ARecordAnotherWorkstationDeletedShowsEmptyAndDeletesQuietly)
+{
+    cores({{1, "a"}, {2, "b"}, {3, "c"}});
+    ScriptedMessages messages;
+    fTbCores lista;
+    OutroPosto().exec("DELETE FROM TbCores WHERE Codigo = 2");
+    EXPECT_EQ(coluna(lista.Grelha, 1), QStringList({"a", "", "c"}));
+    lista.Grelha->setCurrentIndex(lista.Grelha->model()->index(1, 0));
+    messages.expect("Confirma a eliminação", Answer::Yes);
+    lista.Eliminar();
+    EXPECT_EQ(coluna(lista.Grelha, 1), QStringList({"a", "c"}));
+    EXPECT_EQ(linhaActual(lista), 1);
+}
+
 TEST_F(ListaBase, DialogChecksBeepAndFocusWithoutAMessage)
 {
     const struct {

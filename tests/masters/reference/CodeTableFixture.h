@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "masters/reference/fTbLista.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "tests/support/DataFolderFixture.h"
 
 #include <QAbstractItemModel>
@@ -64,6 +65,16 @@ protected:
         return textos;
     }
     static int linhaActual(const fTbLista& lista) { return lista.Grelha->currentIndex().row(); }
+
+    // The first column of each row of a query on the work file.
+    static QStringList linhas(const QString& sql)
+    {
+        QStringList r;
+        db::Statement s(Arranque::DBase().connection(), sql);
+        while (s.step())
+            r << s.value(0).toString();
+        return r;
+    }
 
     // A second workstation on the same work file.
     struct OutroPosto {

@@ -39,14 +39,7 @@ protected:
         sys::setFilePicker([caminho](const QString&, const QString&) { return caminho; });
         lista.bImportar->click();
     }
-    QStringList tabela()
-    {
-        QStringList r;
-        db::Statement s(Arranque::DBase().connection(), "SELECT Codigo || '|' || Designacao FROM TbCPO ORDER BY Codigo");
-        while (s.step())
-            r << s.value(0).toString();
-        return r;
-    }
+    static QStringList tabela() { return linhas("SELECT Codigo || '|' || Designacao FROM TbCPO ORDER BY Codigo"); }
     int ficheiros_ = 0;
 };
 

@@ -17,14 +17,7 @@ using msg::Answer;
 
 class CodPostal : public CodeTableFixture {
 protected:
-    QStringList tabela()
-    {
-        QStringList r;
-        db::Statement s(Arranque::DBase().connection(), "SELECT Codigo || '|' || Designacao FROM TbCPO ORDER BY Codigo");
-        while (s.step())
-            r << s.value(0).toString();
-        return r;
-    }
+    static QStringList tabela() { return linhas("SELECT Codigo || '|' || Designacao FROM TbCPO ORDER BY Codigo"); }
 };
 
 TEST_F(CodPostal, FillsAtItsFirstActivationAndListsCodesAsFourDashThree)

@@ -43,14 +43,9 @@ protected:
                                   d.bConfirmar->click();
                               });
     }
-    QStringList tabela() { return rows("SELECT Codigo || '|' || Designacao || '|' || Obs FROM TbCores ORDER BY Codigo"); }
-    QStringList rows(const QString& sql)
+    static QStringList tabela()
     {
-        QStringList r;
-        db::Statement s(Arranque::DBase().connection(), sql);
-        while (s.step())
-            r << s.value(0).toString();
-        return r;
+        return linhas("SELECT Codigo || '|' || Designacao || '|' || Obs FROM TbCores ORDER BY Codigo");
     }
 };
 

@@ -18,15 +18,10 @@ using msg::Answer;
 
 class Touros : public CodeTableFixture {
 protected:
-    QStringList tabela()
+    static QStringList tabela()
     {
-        QStringList r;
-        db::Statement s(Arranque::DBase().connection(),
-                        "SELECT SIA || '|' || Nome || '|' || ifnull(DtNascimento, '-') || '|' || Origem FROM TbTouros "
-                        "ORDER BY SIA");
-        while (s.step())
-            r << s.value(0).toString();
-        return r;
+        return linhas("SELECT SIA || '|' || Nome || '|' || ifnull(DtNascimento, '-') || '|' || Origem FROM TbTouros "
+                      "ORDER BY SIA");
     }
 };
 

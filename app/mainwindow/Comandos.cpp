@@ -1,6 +1,7 @@
 #include "app/mainwindow/Comandos.h"
 
 #include "app/mainwindow/ComandosAjuda.h"
+#include "app/mainwindow/ComandosAnimais.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosUtils.h"
@@ -12,13 +13,13 @@ namespace Comandos {
 const QHash<QString, Accao>& tabela()
 {
     static const QHash<QString, Accao> accoes = {
-        {"Geral_DCF", Indisponivel},
-        {"Geral_CPO", Indisponivel},
-        {"Geral_Racas", Indisponivel},
-        {"Geral_Cores", Indisponivel},
-        {"Geral_Situacoes", Indisponivel},
-        {"Geral_Ocorrencias", Indisponivel},
-        {"Geral_TbPaises", Indisponivel},
+        {"Geral_DCF", ComandosGeral::Geral_DCF},
+        {"Geral_CPO", ComandosGeral::Geral_CPO},
+        {"Geral_Racas", ComandosGeral::Geral_Racas},
+        {"Geral_Cores", ComandosGeral::Geral_Cores},
+        {"Geral_Situacoes", ComandosGeral::Geral_Situacoes},
+        {"Geral_Ocorrencias", ComandosGeral::Geral_Ocorrencias},
+        {"Geral_TbPaises", ComandosGeral::Geral_TbPaises},
         {"Geral_Configura", ComandosGeral::Geral_Configura},
         {"Configura_Processos", Indisponivel},
         {"Configura_Perfis", Indisponivel},
@@ -53,7 +54,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ProcessoConsulta", Indisponivel},
         {"Animais_Ficheiro", Indisponivel},
         {"Animais_ListaManut", Indisponivel},
-        {"Animais_TourosInseminacao", Indisponivel},
+        {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
         {"Animais_Ascendentes", Indisponivel},
         {"Animais_PesagensLancamento", Indisponivel},
         {"Animais_Pesagens", Indisponivel},

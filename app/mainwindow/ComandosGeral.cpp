@@ -4,6 +4,13 @@
 #include "core/Settings.h"
 #include "app/maintenance/fConfigura.h"
 #include "app/mainwindow/Principal.h"
+#include "masters/reference/clsTbINE.h"
+#include "masters/reference/fTbCodPostal.h"
+#include "masters/reference/fTbCores.h"
+#include "masters/reference/fTbOcorrencias.h"
+#include "masters/reference/fTbPaises.h"
+#include "masters/reference/fTbRacas.h"
+#include "masters/reference/fTbSituacoes.h"
 
 #include <QAction>
 
@@ -27,6 +34,41 @@ void Geral_Sair(const Comandos::Pedido& pedido)
 void Geral_Configura(const Comandos::Pedido& pedido)
 {
     fConfigura::Executar(&pedido.janela);
+}
+
+void Geral_DCF(const Comandos::Pedido& pedido)
+{
+    clsTbINE(&pedido.janela).Executar(0, 0, 0, false);
+}
+
+void Geral_CPO(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbCodPostal>(&pedido.janela, true);
+}
+
+void Geral_Racas(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbRacas>(&pedido.janela, true);
+}
+
+void Geral_Cores(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbCores>(&pedido.janela, true);
+}
+
+void Geral_Situacoes(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbSituacoes>(&pedido.janela, true);
+}
+
+void Geral_Ocorrencias(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbOcorrencias>(&pedido.janela, true);
+}
+
+void Geral_TbPaises(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbPaises>(&pedido.janela, true);
 }
 
 }  // namespace ComandosGeral

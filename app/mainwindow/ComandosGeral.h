@@ -11,5 +11,14 @@ void Geral_Barra(const Comandos::Pedido& pedido);
 void Geral_Sair(const Comandos::Pedido& pedido);
 // The configuration dialog.
 void Geral_Configura(const Comandos::Pedido& pedido);
+// The territorial division, for browsing.
+void Geral_DCF(const Comandos::Pedido& pedido);
+// The code tables.
+void Geral_CPO(const Comandos::Pedido& pedido);
+void Geral_Racas(const Comandos::Pedido& pedido);
+void Geral_Cores(const Comandos::Pedido& pedido);
+void Geral_Situacoes(const Comandos::Pedido& pedido);
+void Geral_Ocorrencias(const Comandos::Pedido& pedido);
+void Geral_TbPaises(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosGeral

@@ -8,6 +8,7 @@
 #include "app/mainwindow/MenuPrincipal.h"
 #include "controls/Bevel.h"
 #include "data/schema/MenuCommands.h"
+#include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/sys/LocaleFormats.h"
 #include "platform/sys/WebPage.h"
 #include "app/start/Arranque.h"
@@ -134,10 +135,35 @@ TEST_F(PrincipalTest, ToolbarButtons)
 TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
 {
     ScriptedMessages mensagens;
-    mensagens.expect(kIndisponivel).exactly().withTitle("Tabela do Território (DCF)").withIcon(msg::Information);
+    mensagens.expect(kIndisponivel).exactly().withTitle("Ficheiro de Clientes").withIcon(msg::Information);
     mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
-    janela->Item("Geral_DCF")->trigger();
+    janela->Item("Clientes")->trigger();
     janela->BarraClick("BGUIAS255B");
+}
+
+TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)
+{
+    ASSERT_TRUE(mod_VerEstruturas::runStructureSteps(Arranque::DBase(), Arranque::DBGlobais()));
+    const QList<std::pair<const char*, const char*>> janelas = {
+        {"Geral_DCF", "fTbINE"},           {"Geral_CPO", "fTbCodPostal"},
+        {"Geral_Racas", "fTbRacas"},       {"Geral_Cores", "fTbCores"},
+        {"Geral_Situacoes", "fTbSituacoes"}, {"Geral_Ocorrencias", "fTbOcorrencias"},
+        {"Geral_TbPaises", "fTbPaises"},   {"Animais_TourosInseminacao", "fTbTouros"}};
+    ScriptedMessages mensagens;
+    for (const auto& [comando, nome] : janelas) {
+        QString vista;
+        QTimer::singleShot(0, [&vista] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            vista = modal->objectName();
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        // The hidden item cannot be triggered: its handler runs directly.
+        Comandos::tabela().value(comando)({*janela, comando, QString()});
+        EXPECT_EQ(vista, nome) << comando;
+    }
 }
 
 TEST_F(PrincipalTest, InitialEntriesWarnFirst)

@@ -1,0 +1,11 @@
+#pragma once
+// The commands of the "Animais" menu that run here.
+
+#include "app/mainwindow/Comandos.h"
+
+namespace ComandosAnimais {
+
+// The insemination bulls table (a hidden item).
+void Animais_TourosInseminacao(const Comandos::Pedido& pedido);
+
+}  // namespace ComandosAnimais

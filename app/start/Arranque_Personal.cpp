@@ -1,5 +1,7 @@
 #include "app/start/Arranque_Personal.h"
 
+#include "app/common/ui/LogotipoPrograma.h"
+
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -10,33 +12,10 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 
 namespace Arranque {
 
 namespace {
-
-// The built-in logo, drawn once: the program's name in a frame.
-const QByteArray& builtInLogo()
-{
-    static const QByteArray png = [] {
-        QImage image(151, 57, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x30, 0x50, 0x30), 2));
-        painter.drawRect(image.rect().adjusted(1, 1, -2, -2));
-        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 24, QFont::Bold));
-        painter.drawText(image.rect(), Qt::AlignCenter, TituloPrograma());
-        painter.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }();
-    return png;
-}
 
 // The picture file's bytes; false when it is no picture the program reads.
 bool readPicture(const QString& path, QByteArray& picture)
@@ -62,7 +41,7 @@ bool readLogo(RegistoPersonal& dados)
     const QString logotipo = LerIni(QStringLiteral("Personal"), QStringLiteral("Logotipo"), QString());
     if (!logotipo.isEmpty() && basFile::ExisteFicheiro(logotipo))
         return readPicture(logotipo, dados.Logo);
-    dados.Logo = builtInLogo();
+    dados.Logo = ui::LogotipoProgramaPng();
     return true;
 }
 

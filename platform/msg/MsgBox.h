@@ -47,6 +47,8 @@ class Handler {
 public:
     virtual ~Handler() = default;
     virtual Answer show(const Message& message) = 0;
+    // The system beep; silent unless the handler sounds it.
+    virtual void beep() {}
 };
 
 // Installs the handler that shows every message from now on; returns the
@@ -54,6 +56,8 @@ public:
 Handler* setHandler(Handler* handler);
 
 Answer MsgBox(const QString& text, int style = OKOnly, const QString& title = QString());
+// The beep that answers a refused entry, through the same handler.
+void Beep();
 
 // The answer of the default button of a style, and the Portuguese captions
 // of its buttons in order ("Sim", "Não", "OK", "Cancelar", ...).

@@ -89,7 +89,8 @@ struct PageRecord {
 
 // An ended document with the job settings it was printed with.
 struct Document {
-    std::vector<PageRecord> pages;
+    std::vector<PageRecord> pages;  // empty when drawn page by page
+    int pageCount = 0;
     QString deviceName;
     int copies = 1;
     int duplex = 1;

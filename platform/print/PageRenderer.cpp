@@ -1,6 +1,7 @@
 #include "platform/print/PageRenderer.h"
 
 #include "platform/print/JobSettings.h"
+#include "platform/print/PageSink.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/TextMetrics.h"
 
@@ -8,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -74,12 +74,6 @@ void drawShape(QPainter& painter, const Item& item)
     }
 }
 
-void beginPainting(QPainter& painter, QPagedPaintDevice& device)
-{
-    if (!painter.begin(&device))
-        throw Error(QCoreApplication::translate("prn", "Não foi possível iniciar a impressão."));
-}
-
 }  // namespace
 
 void renderPage(QPainter& painter, const PageRecord& page)
@@ -98,42 +92,65 @@ void renderPage(QPainter& painter, const PageRecord& page)
     }
 }
 
+void PagePainter::add(QPagedPaintDevice& device, const PageRecord& page)
+{
+    device.setPageLayout(page.layout);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(&device)) {
+            painter_.reset();
+            throw Error(QCoreApplication::translate("prn", "Não foi possível iniciar a impressão."));
+        }
+    } else if (!device.newPage()) {
+        throw Error(QCoreApplication::translate("prn", "A impressora recusou uma nova página."));
+    }
+    renderPage(*painter_, page);
+}
+
+void PagePainter::end()
+{
+    if (!painter_)
+        return;
+    const bool ended = painter_->end();
+    painter_.reset();
+    if (!ended)
+        throw Error(QCoreApplication::translate("prn", "Não foi possível terminar a impressão."));
+}
+
+void PagePainter::abandon()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+}
+
 void renderDocument(QPagedPaintDevice& device, const Document& document)
 {
-    if (document.pages.empty())
-        return;
-    device.setPageLayout(document.pages.front().layout);
-    QPainter painter;
-    beginPainting(painter, device);
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            device.setPageLayout(document.pages[i].layout);
-            if (!device.newPage())
-                throw Error(QCoreApplication::translate("prn", "A impressora recusou uma nova página."));
-        }
-        renderPage(painter, document.pages[i]);
+    PagePainter pages;
+    try {
+        for (const PageRecord& page : document.pages)
+            pages.add(device, page);
+        pages.end();
+    } catch (...) {
+        pages.abandon();
+        throw;
     }
-    if (!painter.end())
-        throw Error(QCoreApplication::translate("prn", "Não foi possível terminar a impressão."));
 }
 
 void renderToPdf(const Document& document, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("HXR"));
-    renderDocument(writer, document);
+    std::unique_ptr<PageSink> sink = openPdfSink(path);
+    for (const PageRecord& page : document.pages)
+        sink->addPage(page);
+    sink->finish();
 }
 
 void renderToDevice(const Document& document)
 {
-    if (document.deviceName.isEmpty())
-        throw Error(QCoreApplication::translate("prn", "Não existe impressora para a qual imprimir."));
-    QPrinter printer(QPrinter::HighResolution);
-    applyJobSettings(printer, document);
-    if (!printer.isValid())
-        throw Error(QCoreApplication::translate("prn", "A impressora %1 não está disponível.")
-                        .arg(document.deviceName));
-    renderDocument(printer, document);
+    std::unique_ptr<PageSink> sink = openPrinterSink(document);
+    for (const PageRecord& page : document.pages)
+        sink->addPage(page);
+    sink->finish();
 }
 
 void showPreview(const Document& document, QWidget* parent)

@@ -5,15 +5,32 @@
 
 #include "platform/print/PageRecord.h"
 
+#include <QPainter>
 #include <QString>
 
+#include <memory>
+
 class QPagedPaintDevice;
-class QPainter;
 class QWidget;
 
 namespace prn {
 
 void renderPage(QPainter& painter, const PageRecord& page);
+
+// Draws pages one after another on a paged device, each with its own layout,
+// through one painter held open between them. add() and end() throw
+// prn::Error when the device fails.
+class PagePainter {
+public:
+    void add(QPagedPaintDevice& device, const PageRecord& page);
+    void end();
+    // Stops without finishing; what the device does with it is its own.
+    void abandon();
+
+private:
+    std::unique_ptr<QPainter> painter_;
+};
+
 // Each page with its own layout; throws prn::Error when the device fails.
 void renderDocument(QPagedPaintDevice& device, const Document& document);
 

@@ -1,7 +1,14 @@
 #include "platform/print/Printer.h"
 
 #include "platform/print/PageRenderer.h"
+#include "platform/print/PageSink.h"
 #include "platform/print/TextMetrics.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +20,11 @@ namespace {
 constexpr double MmPerInch = 25.4;
 constexpr int DefaultResolution = 600;
 constexpr double UnknownPictureDpi = 96.0;
+
+bool isPseudo(Output output)
+{
+    return output == Output::PdfFile || output == Output::Preview;
+}
 
 std::optional<DeviceInfo> installedDevice(const QString& name)
 {
@@ -47,25 +59,93 @@ double naturalLength(int pixels, int dotsPerMetre)
     return pixels / dotsPerMm;
 }
 
+PdfFileChooser& installedChooser()
+{
+    static PdfFileChooser chooser;
+    return chooser;
+}
+
+QString askPdfFile(const QString& proposed)
+{
+    if (installedChooser())
+        return installedChooser()(proposed);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                        QCoreApplication::translate("prn", "Guardar em PDF"), proposed,
+                                        QCoreApplication::translate("prn", "Ficheiros PDF (*.pdf)"));
+}
+
+// The title as a file name in the user's documents folder.
+QString proposedPdfName(const QString& title)
+{
+    QString name = title.trimmed();
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = u'_';
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Listagem");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+// Moves the finished temporary file over the chosen one.
+void placePdf(const QString& temporary, const QString& target)
+{
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        QFile::remove(temporary);
+        throw Error(QCoreApplication::translate("prn", "Não foi possível substituir o ficheiro %1.").arg(target));
+    }
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        throw Error(QCoreApplication::translate("prn", "Não foi possível gravar o ficheiro %1.").arg(target));
+    }
+}
+
 }  // namespace
+
+QString pdfDeviceName()
+{
+    return QStringLiteral("Ficheiro PDF");
+}
+
+QString previewDeviceName()
+{
+    return QStringLiteral("Pré-visualização");
+}
+
+PdfFileChooser setPdfFileChooser(PdfFileChooser chooser)
+{
+    return std::exchange(installedChooser(), std::move(chooser));
+}
 
 Printer::Printer() : device_(defaultDevice())
 {
 }
 
+Printer::~Printer() = default;
+
+bool Printer::HasDevice() const
+{
+    return device_.has_value() || output_ == Output::PdfFile || output_ == Output::Preview;
+}
+
 QString Printer::DeviceName() const
 {
+    if (output_ == Output::PdfFile)
+        return pdfDeviceName();
+    if (output_ == Output::Preview)
+        return previewDeviceName();
     return device_ ? device_->name : QString();
 }
 
 QString Printer::DriverName() const
 {
-    return device_ ? device_->driver : QString();
+    return device_ && !isPseudo(output_) ? device_->driver : QString();
 }
 
 QString Printer::Port() const
 {
-    return device_ ? device_->port : QString();
+    return device_ && !isPseudo(output_) ? device_->port : QString();
 }
 
 std::vector<DeviceInfo> Printer::installedPrinters()
@@ -86,12 +166,17 @@ void Printer::selectDevice(const DeviceInfo& device)
 {
     device_ = device;
     trackDefault_ = false;
+    if (isPseudo(output_))
+        setOutput(Output::Device);
 }
 
 void Printer::setTrackDefault(bool track)
 {
-    if (track)
+    if (track) {
         device_ = defaultDevice();
+        if (device_ && isPseudo(output_))
+            setOutput(Output::Device);
+    }
     trackDefault_ = track;
 }
 
@@ -238,12 +323,16 @@ QSizeF Printer::PictureSize(const QImage& picture)
 
 int Printer::Page() const
 {
-    return std::max<int>(1, int(pages_.size()));
+    return std::max<int>(1, pagesSent_ + int(pages_.size()));
 }
 
 void Printer::NewPage()
 {
     page();
+    if (streamed()) {
+        sendPage(pages_.back());
+        pages_.clear();
+    }
     pages_.push_back(PageRecord{currentLayout(), {}});
     lastPageFromNewPage_ = true;
     x_ = 0.0;
@@ -257,7 +346,23 @@ void Printer::EndDoc()
     // A new page that nothing was drawn on before the end is not printed.
     if (lastPageFromNewPage_ && pages_.back().items.empty())
         pages_.pop_back();
-    last_ = Document{std::move(pages_), DeviceName(), copies_, duplex_, printQuality_};
+    if (streamed()) {
+        try {
+            for (const PageRecord& page : pages_)
+                sendPage(page);
+            last_ = job();
+            last_.pageCount = pagesSent_;
+            finishStream();
+        } catch (...) {
+            reset();
+            throw;
+        }
+        reset();
+        return;
+    }
+    last_ = job();
+    last_.pageCount = int(pages_.size());
+    last_.pages = std::move(pages_);
     reset();
     deliver(last_);
 }
@@ -271,6 +376,47 @@ void Printer::setOutput(Output output, const QString& pdfPath)
 {
     output_ = output;
     pdfPath_ = pdfPath;
+}
+
+Document Printer::job() const
+{
+    Document document;
+    document.deviceName = device_ ? device_->name : QString();
+    document.copies = copies_;
+    document.duplex = duplex_;
+    document.printQuality = printQuality_;
+    return document;
+}
+
+void Printer::sendPage(const PageRecord& page)
+{
+    if (!sink_) {
+        if (output_ == Output::Device)
+            sink_ = openPrinterSink(job());
+        else if (pdfPath_.isEmpty())
+            sink_ = openTemporaryPdfSink();
+        else
+            sink_ = openPdfSink(pdfPath_);
+    }
+    sink_->addPage(page);
+    ++pagesSent_;
+}
+
+void Printer::finishStream()
+{
+    if (!sink_)
+        return;
+    sink_->finish();
+    const QString temporary = temporaryPdfPath(*sink_);
+    sink_.reset();
+    if (temporary.isEmpty())
+        return;
+    const QString target = askPdfFile(proposedPdfName(title_));
+    if (target.isEmpty()) {
+        QFile::remove(temporary);
+        return;
+    }
+    placePdf(temporary, target);
 }
 
 QPageLayout Printer::currentLayout() const
@@ -318,6 +464,8 @@ std::optional<QColor> Printer::interiorFill() const
 void Printer::reset()
 {
     pages_.clear();
+    sink_.reset();
+    pagesSent_ = 0;
     lastPageFromNewPage_ = false;
     x_ = 0.0;
     y_ = 0.0;
@@ -329,21 +477,30 @@ void Printer::deliver(const Document& document) const
     case Output::Keep:
         break;
     case Output::Device:
-        renderToDevice(document);
-        break;
     case Output::PdfFile:
-        renderToPdf(document, pdfPath_);
-        break;
+        break;  // drawn page by page
     case Output::Preview:
         showPreview(document, nullptr);
         break;
     }
 }
 
+namespace {
+
+Printer& withPdfWhenNoPrinter(Printer& printer)
+{
+    if (!printer.HasDevice())
+        printer.setOutput(Output::PdfFile);
+    return printer;
+}
+
+}  // namespace
+
 Printer& currentPrinter()
 {
     static Printer printer;
-    return printer;
+    static Printer& current = withPdfWhenNoPrinter(printer);
+    return current;
 }
 
 }  // namespace prn

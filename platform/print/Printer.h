@@ -1,8 +1,10 @@
 #pragma once
 // The printer every printout draws on, in millimetres from the top-left
-// corner of the printable area. It records each page as a list of items;
-// ending the document delivers it to the chosen output (the printer, a PDF
-// file or a print preview), or keeps it for the caller to render.
+// corner of the printable area. It records each page as a list of items.
+// On a printer or into a PDF file each page is drawn as soon as the next one
+// starts and is then dropped, so memory does not grow with the pages; for
+// the print preview, and when kept for the caller (tests), the pages stay
+// until the document ends.
 //
 // The current position follows the printer the printouts were written for:
 // a text is drawn with the top-left corner of its line box at the current
@@ -22,6 +24,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,19 +36,36 @@ enum class FillPattern { Solid, Transparent };
 // Where an ended document goes.
 enum class Output { Keep, Device, PdfFile, Preview };
 
+// The names the set-up shows beside the installed printers for a PDF file
+// and for the print preview; they are the device names of those outputs.
+QString pdfDeviceName();
+QString previewDeviceName();
+
+// Asked at the end of a PDF document without a path: the file to write,
+// given a proposed one; empty when the user gives up (nothing is written).
+using PdfFileChooser = std::function<QString(const QString& proposed)>;
+// Installs the chooser (empty: the file dialog); returns the one replaced.
+PdfFileChooser setPdfFileChooser(PdfFileChooser chooser);
+
+class PageSink;
+
 class Printer {
 public:
     // Starts on the system's default printer, when there is one.
     Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
-    // The printer device.
-    bool HasDevice() const { return device_.has_value(); }
+    // The printer device; a PDF file and the preview count as devices.
+    bool HasDevice() const;
     QString DeviceName() const;
     QString DriverName() const;
     QString Port() const;
     static std::vector<DeviceInfo> installedPrinters();
     // Makes current the installed printer of that name, without regard to
-    // case (the last one when several match); false when none does.
+    // case (the last one when several match); false when none does. A
+    // printer chosen in place of a PDF file or the preview prints on paper.
     bool setDeviceName(const QString& name);
     void selectDevice(const DeviceInfo& device);
     bool TrackDefault() const { return trackDefault_; }
@@ -137,18 +158,24 @@ public:
     int Page() const;
     void NewPage();
     // Ends the document and delivers it; throws prn::Error when the output
-    // fails. The ended document stays in lastDocument().
+    // fails, the document then discarded. The ended document stays in
+    // lastDocument(), its pages only when they were kept.
     void EndDoc();
     // Discards the open document: nothing of it is delivered.
     void KillDoc();
 
     bool documentOpen() const { return !pages_.empty(); }
+    // The pages still held: all of them when kept, else the open one.
     const std::vector<PageRecord>& pages() const { return pages_; }
     const Document& lastDocument() const { return last_; }
 
+    // A PDF file without a path asks for one when the document ends,
+    // proposing the document's title as its name.
     Output output() const { return output_; }
     QString pdfPath() const { return pdfPath_; }
     void setOutput(Output output, const QString& pdfPath = QString());
+    QString DocumentTitle() const { return title_; }
+    void setDocumentTitle(const QString& title) { title_ = title; }
 
 private:
     QPageLayout currentLayout() const;
@@ -158,6 +185,10 @@ private:
     Pen pen(const std::optional<QColor>& color) const;
     std::optional<QColor> interiorFill() const;
     void reset();
+    bool streamed() const { return output_ == Output::Device || output_ == Output::PdfFile; }
+    Document job() const;
+    void sendPage(const PageRecord& page);
+    void finishStream();
     void deliver(const Document& document) const;
 
     std::optional<DeviceInfo> device_;
@@ -180,13 +211,17 @@ private:
     double originX_ = 0.0;
 
     std::vector<PageRecord> pages_;
+    int pagesSent_ = 0;
+    std::unique_ptr<PageSink> sink_;
     bool lastPageFromNewPage_ = false;
     Document last_;
     Output output_ = Output::Device;
     QString pdfPath_;
+    QString title_;
 };
 
-// The one printer of the program, shared by every window.
+// The one printer of the program, shared by every window; a PDF file when
+// the system has no printer.
 Printer& currentPrinter();
 
 }  // namespace prn

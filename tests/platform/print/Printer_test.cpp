@@ -2,6 +2,7 @@
 
 #include "tests/support/PrinterFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -351,4 +352,79 @@ TEST_F(PrinterTest, RefusedJobSettingsChangeNothing)
         EXPECT_FALSE((printer().*c.set)(c.bad));
         EXPECT_EQ((printer().*c.get)(), c.good);
     }
+}
+
+TEST_F(PrinterTest, APdfDocumentIsDrawnPageByPageAndNotKept)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("longa.pdf"));
+    printer().setOutput(prn::Output::PdfFile, pdf);
+    for (int page = 1; page <= 5; ++page) {
+        if (page > 1)
+            printer().NewPage();
+        printer().Print(QStringLiteral("Página: %1").arg(page));
+        EXPECT_EQ(printer().Page(), page);
+        EXPECT_EQ(printer().pages().size(), 1u);  // only the open page is held
+    }
+    printer().EndDoc();
+
+    EXPECT_TRUE(printer().lastDocument().pages.empty());
+    EXPECT_EQ(printer().lastDocument().pageCount, 5);
+    EXPECT_EQ(pdfPageCount(pdf), 5);
+}
+
+TEST_F(PrinterTest, APdfWithoutPathAsksForItAtTheEndProposingTheTitle)
+{
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("escolhido.pdf"));
+    QStringList proposals;
+    const prn::PdfFileChooser kept = prn::setPdfFileChooser([&](const QString& proposed) {
+        proposals << proposed;
+        return chosen;
+    });
+    printer().setOutput(prn::Output::PdfFile);
+    printer().setDocumentTitle(QStringLiteral("Listagem de Mod.253/DGV (Entradas)"));
+    printer().Print(QStringLiteral("um"));
+    printer().NewPage();
+    printer().Print(QStringLiteral("dois"));
+    EXPECT_TRUE(proposals.isEmpty());  // not before the end
+    printer().EndDoc();
+    prn::setPdfFileChooser(kept);
+
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/Listagem de Mod.253_DGV (Entradas).pdf"))) << proposals[0].toStdString();
+    EXPECT_EQ(pdfPageCount(chosen), 2);
+}
+
+TEST_F(PrinterTest, GivingUpTheFileNameWritesNothing)
+{
+    QTemporaryDir dir;
+    const QStringList before = QDir::temp().entryList({QStringLiteral("hxr-*.pdf")});
+    const prn::PdfFileChooser kept = prn::setPdfFileChooser([](const QString&) { return QString(); });
+    printer().setOutput(prn::Output::PdfFile);
+    printer().Print(QStringLiteral("um"));
+    printer().EndDoc();
+    prn::setPdfFileChooser(kept);
+
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("hxr-*.pdf")}), before);
+}
+
+TEST_F(PrinterTest, APdfFileAndThePreviewAreDevicesOfTheirOwn)
+{
+    prn::FixedDeviceCatalogue none({}, QString());
+    prn::DeviceCatalogue* kept = prn::setDeviceCatalogue(&none);
+    prn::Printer bare;
+    prn::setDeviceCatalogue(kept);
+    ASSERT_FALSE(bare.HasDevice());
+
+    bare.setOutput(prn::Output::PdfFile);
+    EXPECT_TRUE(bare.HasDevice());
+    EXPECT_EQ(bare.DeviceName(), QStringLiteral("Ficheiro PDF"));
+    EXPECT_EQ(bare.Port(), QString());
+    bare.setOutput(prn::Output::Preview);
+    EXPECT_EQ(bare.DeviceName(), QStringLiteral("Pré-visualização"));
+
+    printer().setOutput(prn::Output::Preview);
+    EXPECT_TRUE(printer().setDeviceName(secondPrinter().name));
+    EXPECT_EQ(printer().output(), prn::Output::Device);  // a printer chosen prints on paper
 }

@@ -1,0 +1,91 @@
+#pragma once
+// The page frame of the paged listings: header block (company logo and
+// name, title, date line with the sort text and page number, observation),
+// table top rule, column headings, heading rule, page-break rule, closing
+// rule, column lines, totals line and footer. The grid listing, the
+// bound-grid listing and the access register listing print it, each with
+// the font of its table; lengths in mm.
+
+#include "platform/print/Printer.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace printouts {
+
+// What the header block and the footer show.
+struct DadosCabecalho {
+    QString titulo;
+    QString obs;         // printed unless blank
+    QString ordenacao;   // "ORDENAÇÃO POR " and the text in capitals, unless empty
+    QString empresa;     // printed trimmed
+    QImage logoEmpresa;  // null: no company logo
+    QImage logoPrograma;
+    QString tituloPrograma;
+    QDate data;
+};
+
+// The face and size of the table: headings in italic, body rows and the
+// totals line upright, the footer in the same face at 6 points.
+struct FonteTabela {
+    QString nome;
+    double tamanho = 7;
+};
+
+class PaginaListagem {
+public:
+    // The headings print one line of column headings in the heading font.
+    using Cabecalhos = std::function<void(PaginaListagem&)>;
+
+    PaginaListagem(prn::Printer& impressora, DadosCabecalho dados, FonteTabela fonte, double esquerda, double topo,
+                   Cabecalhos cabecalhos);
+
+    // Column boundaries from the widths, hidden columns taking no room and
+    // the others filling L to R in proportion; when nothing is left to
+    // share (no width), every column counts as hidden.
+    void EscalaColunas(const std::vector<double>& larguras, const std::vector<bool>& ocultas);
+    bool ColunaVisivel(int coluna) const { return visiveis_[std::size_t(coluna)]; }
+    int Colunas() const { return int(visiveis_.size()); }
+    double X1(int coluna) const { return x_[std::size_t(coluna)]; }
+    double X2(int coluna) const { return x_[std::size_t(coluna) + 1]; }
+
+    double L() const { return esquerda_; }
+    double R() const { return impressora_.ScaleWidth() - 1; }
+
+    void AbrirPagina();
+    // After each printed row: at the foot of the page, closes it and opens
+    // the next one.
+    void QuebrarPagina();
+    // Closing rule, column lines, totals line and footer.
+    void Terminar(long registos);
+
+    prn::Printer& impressora() { return impressora_; }
+
+private:
+    void cabecalho();
+    void linhaData();
+    void observacao();
+    void fecharTabela();
+    void linhasColunas();
+    void totais(long registos);
+    void rodape();
+    void fonte(const QString& nome, double tamanho, bool negrito, bool italico);
+
+    prn::Printer& impressora_;
+    DadosCabecalho dados_;
+    FonteTabela fonte_;
+    double esquerda_;
+    double topo_;
+    Cabecalhos cabecalhos_;
+    std::vector<double> x_{0.0};
+    std::vector<bool> visiveis_;
+    double topoTabela_ = 0;
+    double fundoTabela_ = 0;
+};
+
+}  // namespace printouts

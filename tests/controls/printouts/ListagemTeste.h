@@ -1,0 +1,182 @@
+#pragma once
+// What the printout tests share: a grid given cell by cell, the fixture that
+// fixes the printers, the locale, the company details and the data folder,
+// and the comparison of recorded pages with a golden file.
+
+#include "controls/grid/PrintableGrid.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "platform/print/PageDump.h"
+#include "tests/support/PrinterFixture.h"
+#include "tests/support/TestDataFolder.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+struct ColunaTeste {
+    QString chave;
+    QString titulo;
+    int largura = 1000;
+    int alinhamento = grid::AlinhaGeral;
+    bool oculta = false;
+    int tipo = 0;
+};
+
+struct LinhaTeste {
+    QStringList celulas;
+    bool oculta = false;
+    bool subtotal = false;
+    int nivel = 0;
+};
+
+// Row 0 holds the column titles; fixedRows of them are headings.
+class GrelhaTeste : public grid::PrintableGrid {
+public:
+    std::vector<ColunaTeste> colunas;
+    std::vector<LinhaTeste> linhas;
+
+    int rows() const override { return int(linhas.size()) + 1; }
+    int fixedRows() const override { return 1; }
+    int columns() const override { return int(colunas.size()); }
+    bool columnHidden(int c) const override { return colunas[c].oculta; }
+    int columnWidthTwips(int c) const override { return colunas[c].largura; }
+    int columnAlignment(int c) const override { return colunas[c].alinhamento; }
+    int columnDataType(int c) const override { return colunas[c].tipo; }
+    QString columnKey(int c) const override { return colunas[c].chave; }
+    int columnIndex(const QString& key) const override
+    {
+        for (int c = 0; c < columns(); ++c)
+            if (colunas[c].chave.compare(key, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    }
+    bool rowHidden(int r) const override { return r > 0 && linhas[r - 1].oculta; }
+    bool rowIsSubtotal(int r) const override { return r > 0 && linhas[r - 1].subtotal; }
+    int rowOutlineLevel(int r) const override { return r > 0 ? linhas[r - 1].nivel : 0; }
+    QString text(int r, int c) const override
+    {
+        if (r == 0)
+            return colunas[c].titulo;
+        const QStringList& celulas = linhas[r - 1].celulas;
+        return c < celulas.size() ? celulas[c] : QString();
+    }
+};
+
+class ListagemTest : public PrinterTest {
+protected:
+    void SetUp() override
+    {
+        PrinterTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        pasta_.makeCurrent();
+        guardado_ = Arranque::DadosPersonal;
+        Arranque::DadosPersonal.Nome = QStringLiteral("  Agro-Pecuária do Montado, Lda.  ");
+        Arranque::DadosPersonal.UsaLogo = false;
+        Arranque::DadosPersonal.Logo.clear();
+    }
+
+    void TearDown() override
+    {
+        Arranque::DadosPersonal = guardado_;
+        QLocale::setDefault(QLocale::c());
+        PrinterTest::TearDown();
+    }
+
+    static void margens(const char* esquerda, const char* topo)
+    {
+        GravarIni("Configuracao", "MargemEsq", esquerda);
+        GravarIni("Configuracao", "MargemTop", topo);
+    }
+
+    // A company logo 3 by 1 (in mm, 30 by 10) as the settings give it.
+    static void usarLogo()
+    {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        image.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        Arranque::DadosPersonal.UsaLogo = true;
+        Arranque::DadosPersonal.Logo = png;
+    }
+
+    // The texts of a page, in order.
+    static QStringList textos(const prn::PageRecord& page)
+    {
+        QStringList result;
+        for (const prn::TextItem& t : page.texts())
+            result << t.text;
+        return result;
+    }
+
+    static const prn::TextItem* texto(const prn::PageRecord& page, const QString& text)
+    {
+        for (const prn::Item& item : page.items)
+            if (const auto* t = std::get_if<prn::TextItem>(&item); t && t->text == text)
+                return t;
+        return nullptr;
+    }
+
+    // The golden folder of the source tree that the test program was built
+    // from: the first one found above the program's folder.
+    static QDir pastaGolden()
+    {
+        const QString relativa = QStringLiteral("tests/controls/printouts/golden");
+        QDir dir(QCoreApplication::applicationDirPath());
+        do {
+            if (dir.exists(QStringLiteral("tests/controls/printouts/ListagemTeste.h")))
+                return QDir(dir.filePath(relativa));
+        } while (dir.cdUp());
+        return QDir(relativa);
+    }
+
+    // HXR_UPDATE_GOLDEN=1 writes the dump as it is instead.
+    static void compararComGolden(const std::vector<prn::PageRecord>& pages, const QString& nome)
+    {
+        const QString path = pastaGolden().filePath(nome);
+        const QString dump = prn::dumpPages(pages);
+        if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
+            pastaGolden().mkpath(QStringLiteral("."));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(dump.toUtf8());
+            return;
+        }
+        QFile file(path);
+        const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        EXPECT_EQ(dump, expected) << "regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
+                                  << QCoreApplication::applicationFilePath().toStdString()
+                                  << " --gtest_filter=" << info->test_suite_name() << '.' << info->name();
+    }
+
+    // The text of a PDF, page by page; empty without pdftotext.
+    static QStringList textoPdf(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return {};
+        QProcess process;
+        process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    }
+
+    TestDataFolder pasta_{TestDataFolder::EmptyFolder};
+    Arranque::RegistoPersonal guardado_;
+};

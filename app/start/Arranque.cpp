@@ -1,5 +1,7 @@
 #include "app/start/Arranque.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
+
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -28,12 +30,6 @@ namespace {
 
 const QString kNl = QStringLiteral("\r\n");
 const QString kLocal = QStringLiteral("ConfiguracaoLocal");
-
-QPointer<QMainWindow>& mainWindow()
-{
-    static QPointer<QMainWindow> window;
-    return window;
-}
 
 FimProcesso& fimProcesso()
 {
@@ -227,7 +223,7 @@ void AvisoIntervaloPartos()
 
 void AplicarPermissoes()
 {
-    QMainWindow* window = JanelaPrincipal();
+    QMainWindow* window = JanelaPrincipal::Janela();
     if (!window || !Dados().isOpen(db::Workspace::Users))
         return;
     try {
@@ -242,22 +238,6 @@ void AplicarPermissoes()
     } catch (const db::Error&) {
         // The start and the activations go on with the rights as they were.
     }
-}
-
-QMainWindow* JanelaPrincipal()
-{
-    return mainWindow();
-}
-
-void RegistarJanelaPrincipal(QMainWindow* janela)
-{
-    mainWindow() = janela;
-}
-
-void RetirarJanelaPrincipal(const QMainWindow* janela)
-{
-    if (mainWindow() == janela)
-        mainWindow() = nullptr;
 }
 
 }  // namespace Arranque

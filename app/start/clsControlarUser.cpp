@@ -1,5 +1,6 @@
 #include "app/start/clsControlarUser.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/basFile.h"
 #include "app/start/Arranque.h"
@@ -112,7 +113,7 @@ void clsControlarUser::GetUser(const QString& drive)
     utilizadorAdministrador_ = Arranque::UtilizadorAdministrador;
     perfilUtilizador_ = Arranque::PerfilUtilizador;
     passou_ = false;
-    fEntrada forma(Arranque::JanelaPrincipal());
+    fEntrada forma(JanelaPrincipal::Janela());
     forma.tmpDrive = drive;
     connect(&forma, &fEntrada::Passou, this, &clsControlarUser::fForma_Passou);
     connect(&forma, &fEntrada::Cancelou, this, &clsControlarUser::fForma_Cancelou);

@@ -4,6 +4,8 @@
 #include "core/Settings.h"
 #include "app/maintenance/fConfigura.h"
 #include "app/mainwindow/Principal.h"
+#include "users/accounts/fTbUsers.h"
+#include "users/profiles/fPerfis.h"
 
 #include <QAction>
 
@@ -27,6 +29,16 @@ void Geral_Sair(const Comandos::Pedido& pedido)
 void Geral_Configura(const Comandos::Pedido& pedido)
 {
     fConfigura::Executar(&pedido.janela);
+}
+
+void Geral_Users(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbUsers>(&pedido.janela, true);
+}
+
+void Configura_Perfis(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fPerfis>(&pedido.janela, true);
 }
 
 }  // namespace ComandosGeral

@@ -11,5 +11,9 @@ void Geral_Barra(const Comandos::Pedido& pedido);
 void Geral_Sair(const Comandos::Pedido& pedido);
 // The configuration dialog.
 void Geral_Configura(const Comandos::Pedido& pedido);
+// The users window.
+void Geral_Users(const Comandos::Pedido& pedido);
+// The profiles window.
+void Configura_Perfis(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosGeral

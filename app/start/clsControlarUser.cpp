@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
+#include "users/register/RegistoAcessos.h"
 #include "users/login/fEntrada.h"
 
 #include <QDateTime>
@@ -94,8 +95,10 @@ void clsControlarUser::ControlarUser(const QString& drive, const QString& user, 
         std::optional<OpenRow> opened;
         if (entry || exit)
             closeOpenRow(connection, file);
-        if (entry)
+        if (entry) {
+            RegistoAcessos::FecharSessoesAbertas(db::Database(connection), user.left(20));
             opened = addRow(connection, file, user);
+        }
         transaction.commit();
         if (entry || exit)
             openRow() = opened;

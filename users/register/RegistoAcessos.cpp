@@ -105,4 +105,15 @@ int ApagarInactivas(const db::Database& users, const QString& utilizador)
     return apagadas;
 }
 
+int FecharSessoesAbertas(const db::Database& users, const QString& utilizador)
+{
+    const QStringList nomes = grafias(users, utilizador);
+    if (nomes.isEmpty())
+        return 0;
+    return users.connection().execute(
+        QStringLiteral("UPDATE %1 SET Activa = 0 WHERE Utilizador IN (%2) AND Activa = 1")
+            .arg(tabela(users), marcadores(nomes.size())),
+        valores(nomes));
+}
+
 }  // namespace RegistoAcessos

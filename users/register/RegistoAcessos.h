@@ -37,4 +37,8 @@ int ApagarEntradas(const db::Database& users, const QList<Entrada>& entradas);
 // Deletes every row of the user that is not active, listed or not.
 int ApagarInactivas(const db::Database& users, const QString& utilizador);
 
+// A login's step: every session of the user still open (on any
+// workstation, or left by a run that never ended) becomes inactive.
+int FecharSessoesAbertas(const db::Database& users, const QString& utilizador);
+
 }  // namespace RegistoAcessos

@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "platform/msg/MsgBox.h"
 #include "users/MensagensUtilizadores.h"
+#include "users/register/ListagemRegisto.h"
 
 
 #include <QApplication>
@@ -261,7 +262,7 @@ void fTbUsersReg::bApagarTodos_Click()
 
 void fTbUsersReg::bListagem_Click()
 {
-    (void)0;
+    ListagemRegisto::Imprimir(*this);
 }
 
 void fTbUsersReg::ActualizarImpressora()

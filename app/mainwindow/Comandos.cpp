@@ -23,7 +23,7 @@ const QHash<QString, Accao>& tabela()
         {"Configura_Processos", Indisponivel},
         {"Configura_Perfis", ComandosGeral::Configura_Perfis},
         {"Geral_Users", ComandosGeral::Geral_Users},
-        {"Geral_Personal", Indisponivel},
+        {"Geral_Personal", ComandosGeral::Geral_Personal},
         {"Geral_Barra", ComandosGeral::Geral_Barra},
         {"Geral_Sair", ComandosGeral::Geral_Sair},
         {"Proprietarios", Indisponivel},

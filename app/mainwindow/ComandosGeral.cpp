@@ -5,6 +5,7 @@
 #include "app/maintenance/fConfigura.h"
 #include "app/mainwindow/Principal.h"
 #include "users/accounts/fTbUsers.h"
+#include "users/personal/fPersonal.h"
 #include "users/profiles/fPerfis.h"
 
 #include <QAction>
@@ -39,6 +40,11 @@ void Geral_Users(const Comandos::Pedido& pedido)
 void Configura_Perfis(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fPerfis>(&pedido.janela, true);
+}
+
+void Geral_Personal(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fPersonal>(&pedido.janela, true);
 }
 
 }  // namespace ComandosGeral

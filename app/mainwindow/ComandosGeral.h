@@ -15,5 +15,7 @@ void Geral_Configura(const Comandos::Pedido& pedido);
 void Geral_Users(const Comandos::Pedido& pedido);
 // The profiles window.
 void Configura_Perfis(const Comandos::Pedido& pedido);
+// The company details window.
+void Geral_Personal(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosGeral

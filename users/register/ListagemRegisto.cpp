@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTableWidget>
 
 namespace ListagemRegisto {
 
@@ -76,11 +75,10 @@ void Imprimir(fTbUsersReg& janela, prn::Printer& impressora)
     if (!printouts::ConfirmaEmissao())
         return;
     QList<Linha> linhas;
-    const QTableWidget* grelha = janela.Grelha;
-    for (int r = 0; r < grelha->rowCount(); ++r)
-        linhas.append({grelha->item(r, fTbUsersReg::DtEntrada)->text(), grelha->item(r, fTbUsersReg::HrEntrada)->text(),
-                       grelha->item(r, fTbUsersReg::DtSaida)->text(), grelha->item(r, fTbUsersReg::HrSaida)->text(),
-                       grelha->item(r, fTbUsersReg::Activa)->checkState() == Qt::Checked});
+    for (int r = 0; r < janela.Linhas(); ++r)
+        linhas.append({janela.Texto(r, ModeloRegisto::DtEntrada), janela.Texto(r, ModeloRegisto::HrEntrada),
+                       janela.Texto(r, ModeloRegisto::DtSaida), janela.Texto(r, ModeloRegisto::HrSaida),
+                       janela.EntradaDaLinha(r).activa});
     janela.Fita->setValue(0);
     Mod_Geral::ColocarNoPainel(janela.Fita, janela.Estado, janela.pImpressora, QFrame::Sunken, true);
     {

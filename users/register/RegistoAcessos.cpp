@@ -6,7 +6,6 @@
 #include "platform/db/Transaction.h"
 #include "users/NomesUtilizador.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 namespace RegistoAcessos {
@@ -44,14 +43,17 @@ QVariantList valores(const QStringList& textos)
     return lista;
 }
 
+// Stored as "YYYY-MM-DD[ HH:MM:SS]"; read without time zones, which a long
+// register would pay for on every row.
 QDate data(const QVariant& valor)
 {
-    return valor.isNull() ? QDate() : db::textToDateTime(valor.toString()).date();
+    return valor.isNull() ? QDate() : QDate::fromString(valor.toString().left(10), Qt::ISODate);
 }
 
 QTime hora(const QVariant& valor)
 {
-    return valor.isNull() ? QTime() : db::textToDateTime(valor.toString()).time();
+    const QString texto = valor.toString();
+    return texto.size() < 19 ? QTime() : QTime::fromString(texto.mid(11, 8), Qt::ISODate);
 }
 
 }  // namespace

@@ -16,47 +16,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
-#include <set>
 
 using ui::placed;
 
 namespace {
 
 const QString tituloEliminar = QStringLiteral("Eliminar Registos");
-
-// Dates and hours sort as such: by their ISO text, kept beside the shown one.
-class Celula : public QTableWidgetItem {
-public:
-    Celula(const QString& texto, const QString& ordem) : QTableWidgetItem(texto)
-    {
-        setData(Qt::UserRole, ordem);
-        setTextAlignment(Qt::AlignCenter);
-        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
-    bool operator<(const QTableWidgetItem& outra) const override
-    {
-        return data(Qt::UserRole).toString() < outra.data(Qt::UserRole).toString();
-    }
-};
-
-Celula* celulaData(const QDate& data)
-{
-    return new Celula(data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString(),
-                      data.toString(Qt::ISODate));
-}
-
-Celula* celulaHora(const QTime& hora)
-{
-    const QString texto = hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString();
-    return new Celula(texto, texto);
-}
 
 QLabel* painel(QStatusBar* barra, const char* nome, const QString& texto)
 {
@@ -96,7 +68,12 @@ void fTbUsersReg::criarControlos()
     QPalette cores = Utilizador->palette();
     cores.setColor(QPalette::Base, palette().color(QPalette::Button));
     Utilizador->setPalette(cores);
-    Grelha = placed<QTableWidget>(this, "Grelha", Twips::rect(270, 585, 5865, 2895), 0, 6);
+    Grelha = placed<QTableView>(this, "Grelha", Twips::rect(270, 585, 5865, 2895));
+    modelo_ = new ModeloRegisto(this);
+    ordem_ = new QSortFilterProxyModel(this);
+    ordem_->setSourceModel(modelo_);
+    ordem_->setSortRole(ModeloRegisto::SortRole);
+    Grelha->setModel(ordem_);
     bMarcar = placed<QPushButton>(this, "bMarcar", Twips::rect(6255, 630, 1770, 330), QStringLiteral("Seleccionar Todos"));
     bDesmarcar = placed<QPushButton>(this, "bDesmarcar", Twips::rect(6255, 978, 1770, 330), QStringLiteral("Seleccionar Nenhum"));
     bInverter = placed<QPushButton>(this, "bInverter", Twips::rect(6255, 1326, 1770, 330), QStringLiteral("Inverter"));
@@ -132,62 +109,54 @@ void fTbUsersReg::ConfigurarGrelha()
 {
     Grelha->setUpdatesEnabled(false);
     Grelha->setSortingEnabled(false);
-    Grelha->setRowCount(0);
-    Grelha->setHorizontalHeaderLabels({QString(), QStringLiteral("Dt.Entrada"), QStringLiteral("Hr.Entrada"),
-                                       QStringLiteral("Dt.Saída"), QStringLiteral("Hr.Saída"), QStringLiteral("Activa")});
+    ordem_->sort(-1);
+    modelo_->Definir({});
     Grelha->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     Grelha->verticalHeader()->hide();
     Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grelha->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grelha->resizeColumnsToContents();
-    Grelha->horizontalHeader()->setSectionResizeMode(Seleccao, QHeaderView::Fixed);
-    Grelha->setColumnWidth(Seleccao, Twips::px(250));
+    Grelha->horizontalHeader()->setSectionResizeMode(ModeloRegisto::Seleccao, QHeaderView::Fixed);
+    Grelha->setColumnWidth(ModeloRegisto::Seleccao, Twips::px(250));
     Grelha->setUpdatesEnabled(true);
 }
 
 void fTbUsersReg::CarregarRegisto(const QString& utilizador)
 {
     ConfigurarGrelha();
-    entradas_.clear();
     if (utilizador.isEmpty())
         return;
     const CursorOcupado cursor;
+    Fita->setValue(0);
     MostrarFita(true);
-    Grelha->setUpdatesEnabled(false);
     try {
-        entradas_ = RegistoAcessos::CarregarRegisto(Arranque::DBUsers(), utilizador);
+        modelo_->Definir(RegistoAcessos::CarregarRegisto(Arranque::DBUsers(), utilizador));
     } catch (const std::exception& e) {
         MensagensUtilizadores::Erro(e, windowTitle());
-    }
-    Grelha->setRowCount(int(entradas_.size()));
-    for (int r = 0; r < entradas_.size(); ++r) {
-        const RegistoAcessos::Entrada& e = entradas_[r];
-        auto* marca = new Celula(QString(), QString());
-        marca->setData(Qt::UserRole + 1, r);
-        Grelha->setItem(r, Seleccao, marca);
-        Grelha->setItem(r, DtEntrada, celulaData(e.dataEntrada));
-        Grelha->setItem(r, HrEntrada, celulaHora(e.horaEntrada));
-        Grelha->setItem(r, DtSaida, celulaData(e.dataSaida));
-        Grelha->setItem(r, HrSaida, celulaHora(e.horaSaida));
-        auto* activa = new Celula(QString(), e.activa ? QStringLiteral("1") : QStringLiteral("0"));
-        activa->setCheckState(e.activa ? Qt::Checked : Qt::Unchecked);
-        Grelha->setItem(r, Activa, activa);
-        if (r % 1000 == 0)
-            Fita->setValue(int(qint64(r) * 100 / entradas_.size()));
     }
     Fita->setValue(100);
     Grelha->setSortingEnabled(true);
     Grelha->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    for (int c = DtEntrada; c <= Activa; ++c)
+    ordem_->sort(-1);
+    for (int c = ModeloRegisto::DtEntrada; c <= ModeloRegisto::Activa; ++c)
         Grelha->resizeColumnToContents(c);
-    Grelha->setUpdatesEnabled(true);
     MostrarFita(false);
+}
+
+int fTbUsersReg::Linhas() const
+{
+    return ordem_->rowCount();
 }
 
 const RegistoAcessos::Entrada& fTbUsersReg::EntradaDaLinha(int linha) const
 {
-    return entradas_[Grelha->item(linha, Seleccao)->data(Qt::UserRole + 1).toInt()];
+    return modelo_->Entrada(ordem_->mapToSource(ordem_->index(linha, 0)).row());
+}
+
+QString fTbUsersReg::Texto(int linha, int coluna) const
+{
+    return modelo_->Texto(ordem_->mapToSource(ordem_->index(linha, 0)).row(), coluna);
 }
 
 void fTbUsersReg::showEvent(QShowEvent* event)
@@ -213,10 +182,10 @@ void fTbUsersReg::bDesmarcar_Click()
 
 void fTbUsersReg::bInverter_Click()
 {
-    QItemSelection todas(Grelha->model()->index(0, 0),
-                         Grelha->model()->index(Grelha->rowCount() - 1, Grelha->columnCount() - 1));
-    if (Grelha->rowCount() > 0)
-        Grelha->selectionModel()->select(todas, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    if (Linhas() == 0)
+        return;
+    const QItemSelection todas(ordem_->index(0, 0), ordem_->index(Linhas() - 1, ModeloRegisto::Colunas - 1));
+    Grelha->selectionModel()->select(todas, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
 }
 
 void fTbUsersReg::bApagar_Click()
@@ -226,13 +195,14 @@ void fTbUsersReg::bApagar_Click()
         != msg::Answer::Yes)
         return;
     const CursorOcupado cursor;
-    std::set<int, std::greater<>> linhas;
+    QList<int> linhas;
     QList<RegistoAcessos::Entrada> apagar;
     for (const QModelIndex& i : Grelha->selectionModel()->selectedRows()) {
-        if (EntradaDaLinha(i.row()).activa)
+        const int linha = ordem_->mapToSource(i).row();
+        if (modelo_->Entrada(linha).activa)
             continue;
-        linhas.insert(i.row());
-        apagar.append(EntradaDaLinha(i.row()));
+        linhas.append(linha);
+        apagar.append(modelo_->Entrada(linha));
     }
     try {
         RegistoAcessos::ApagarEntradas(Arranque::DBUsers(), apagar);
@@ -240,8 +210,7 @@ void fTbUsersReg::bApagar_Click()
         MensagensUtilizadores::Erro(e, tituloEliminar);
         return;
     }
-    for (int linha : linhas)
-        Grelha->removeRow(linha);
+    modelo_->Remover(linhas);
 }
 
 void fTbUsersReg::bApagarTodos_Click()

@@ -2,7 +2,7 @@
 // "Registo de Entradas/Saídas": one user's logins; rows selected as in a
 // list, deleted (never an active one), printed, the printer chosen.
 
-#include "users/register/RegistoAcessos.h"
+#include "users/register/ModeloRegisto.h"
 
 #include <QDialog>
 
@@ -10,19 +10,20 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSortFilterProxyModel;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
 
 class fTbUsersReg : public QDialog {
     Q_OBJECT
 
 public:
-    enum Coluna { Seleccao, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa };
+    using Coluna = ModeloRegisto::Coluna;
 
     explicit fTbUsersReg(QWidget* parent = nullptr);
 
     QLineEdit* Utilizador;
-    QTableWidget* Grelha;
+    QTableView* Grelha;
     QPushButton* bMarcar;
     QPushButton* bDesmarcar;
     QPushButton* bInverter;
@@ -39,8 +40,11 @@ public:
     void ConfigurarGrelha();
     void CarregarRegisto(const QString& utilizador);
     void LimitarTamanho();
-    // The stored row a grid row shows.
+    // The grid's rows in their shown order: how many, the stored row each
+    // one shows, and a cell's text.
+    int Linhas() const;
     const RegistoAcessos::Entrada& EntradaDaLinha(int linha) const;
+    QString Texto(int linha, int coluna) const;
 
     void bMarcar_Click();
     void bDesmarcar_Click();
@@ -65,5 +69,6 @@ private:
     void Dispor();
 
     bool primeiraActivacao_ = true;
-    QList<RegistoAcessos::Entrada> entradas_;
+    ModeloRegisto* modelo_;
+    QSortFilterProxyModel* ordem_;
 };

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -56,17 +56,17 @@ protected:
 TEST_F(TbUsersRegTest, LoadsTheUsersRowsAndSortsByDateValues)
 {
     auto w = abrir("TÉCNICO ");
-    ASSERT_EQ(w->Grelha->rowCount(), 4);
-    EXPECT_EQ(w->Grelha->item(0, fTbUsersReg::HrEntrada)->text(), "23:00:00");
-    EXPECT_EQ(w->Grelha->item(3, fTbUsersReg::Activa)->checkState(), Qt::Checked);
-    EXPECT_EQ(w->Grelha->item(0, fTbUsersReg::Activa)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(w->Linhas(), 4);
+    EXPECT_EQ(w->Texto(0, ModeloRegisto::HrEntrada), "23:00:00");
+    EXPECT_EQ(w->Grelha->model()->index(3, ModeloRegisto::Activa).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(w->Grelha->model()->index(0, ModeloRegisto::Activa).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_TRUE(w->Fita->isHidden());
     EXPECT_TRUE(w->pImpressora->text().startsWith("Impressora"));
 
-    w->Grelha->sortItems(fTbUsersReg::HrEntrada);
-    EXPECT_EQ(w->Grelha->item(0, fTbUsersReg::HrEntrada)->text(), "08:00:00");
+    w->Grelha->sortByColumn(ModeloRegisto::HrEntrada, Qt::AscendingOrder);
+    EXPECT_EQ(w->Texto(0, ModeloRegisto::HrEntrada), "08:00:00");
     EXPECT_EQ(w->EntradaDaLinha(0).dataEntrada, QDate(2024, 3, 3)) << "each row keeps its stored key";
-    w->Grelha->sortItems(fTbUsersReg::DtEntrada, Qt::DescendingOrder);
+    w->Grelha->sortByColumn(ModeloRegisto::DtEntrada, Qt::DescendingOrder);
     EXPECT_EQ(w->EntradaDaLinha(0).dataEntrada, QDate(2024, 3, 3));
     EXPECT_EQ(w->EntradaDaLinha(3).dataEntrada, QDate(2024, 2, 28));
 }
@@ -97,8 +97,8 @@ TEST_F(TbUsersRegTest, DeletingTheSelectionKeepsTheActiveRow)
     mensagens.expect(pergunta, Answer::Yes).exactly();
     w->bApagar->click();
     EXPECT_EQ(linhas(), 1);
-    ASSERT_EQ(w->Grelha->rowCount(), 1);
-    EXPECT_EQ(w->Grelha->item(0, fTbUsersReg::Activa)->checkState(), Qt::Checked);
+    ASSERT_EQ(w->Linhas(), 1);
+    EXPECT_TRUE(w->EntradaDaLinha(0).activa);
 }
 
 TEST_F(TbUsersRegTest, DeletingAllReadsAgain)
@@ -109,7 +109,7 @@ TEST_F(TbUsersRegTest, DeletingAllReadsAgain)
     ScriptedMessages mensagens;
     mensagens.expect("Confirma a eliminação de TODOS os registos?", Answer::Yes).exactly().withTitle("Eliminar Registos");
     w->bApagarTodos->click();
-    EXPECT_EQ(w->Grelha->rowCount(), 1);
+    EXPECT_EQ(w->Linhas(), 1);
     EXPECT_EQ(linhas(), 2) << "an active row and another user's";
 }
 

@@ -62,6 +62,7 @@ void fTbUsers::criarControlos()
         {QStringLiteral("Utilizador"), QStringLiteral("Senha"), QStringLiteral("Administrador"),
          QStringLiteral("Em Utilização"), QStringLiteral("Perfil")});
     Grelha->verticalHeader()->hide();
+    Grelha->verticalHeader()->setDefaultSectionSize(Grelha->fontMetrics().height() + 6);
     Grelha->setShowGrid(false);
     Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grelha->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,6 +12,7 @@
 #include "platform/msg/MsgBox.h"
 #include "users/MensagensUtilizadores.h"
 #include "users/NomesUtilizador.h"
+#include "users/RotuloCampo.h"
 #include "users/profiles/GravacaoPerfis.h"
 #include "users/profiles/fPerfis.h"
 
@@ -82,6 +83,9 @@ void fTbUsers1::criarControlos()
     bCancelar = placed<QPushButton>(this, "bCancelar", Twips::rect(2603, 2475, 1365, 330), QStringLiteral("Cancelar"));
     bConfirmar->setAutoDefault(false);
     bCancelar->setAutoDefault(false);
+    RotuloCampo::ajustar({Label1, Label2, Label4, Label3}, {Nome, Password, Confirmacao, Perfil});
+    cAdmin->adjustSize();
+    cEmUso->adjustSize();
     setTabOrder(Nome, Password);
     setTabOrder(Password, Confirmacao);
     setTabOrder(Confirmacao, Perfil);

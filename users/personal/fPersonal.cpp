@@ -12,6 +12,7 @@
 #include "core/basFile.h"
 #include "documents/senderdata/fDadosGuiaSaida.h"
 #include "platform/msg/MsgBox.h"
+#include "users/RotuloCampo.h"
 #include "users/personal/clsPersonal.h"
 
 #include <QCheckBox>
@@ -62,14 +63,17 @@ void fPersonal::criarControlos()
         int topo;
     } rotulos[] = {{"Label1_4", "Sigla:", 360},       {"Label1_0", "Designação:", 645}, {"Label1_1", "Morada:", 930},
                    {"Label1_2", "Localidade:", 1215}, {"Label1_3", "Cod.Postal:", 1500}};
-    for (const auto& r : rotulos)
-        placed<QLabel>(this, r.nome, Twips::rect(326, r.topo, 990, 240), QString::fromUtf8(r.texto));
     Sigla = caixa(this, "Sigla", Twips::rect(1316, 315, 1365, 285), 15);
     Designacao = caixa(this, "Designacao", Twips::rect(1316, 600, 4740, 285), 75);
     Morada = caixa(this, "Morada", Twips::rect(1316, 885, 4740, 285), 50);
     Localidade = caixa(this, "Localidade", Twips::rect(1316, 1170, 4740, 285), 50);
     CPO = caixa(this, "CPO", Twips::rect(1316, 1455, 4740, 285), 50);
+    QList<QWidget*> legendas;
+    for (const auto& r : rotulos)
+        legendas << placed<QLabel>(this, r.nome, Twips::rect(326, r.topo, 990, 240), QString::fromUtf8(r.texto));
+    RotuloCampo::ajustar(legendas, {Sigla, Designacao, Morada, Localidade, CPO});
     cLogo = placed<QCheckBox>(this, "cLogo", Twips::rect(1354, 1890, 1545, 240), QStringLiteral("Utilizar Logotipo"));
+    cLogo->adjustSize();
     placed<QLabel>(this, "Label1_6", Twips::rect(364, 2205, 900, 240), QStringLiteral("Logotipo:"));
     logotipo = placed<ImageView>(this, "logotipo", Twips::rect(1350, 2160, 1860, 1230));
     logotipo->setBorderStyle(1);

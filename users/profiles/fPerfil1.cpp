@@ -10,6 +10,7 @@
 #include "data/lookups/Mod_Data_Perfis.h"
 #include "platform/db/Statement.h"
 #include "users/MensagensUtilizadores.h"
+#include "users/RotuloCampo.h"
 #include "users/profiles/GravacaoPerfis.h"
 
 #include <QAction>
@@ -138,8 +139,9 @@ void fPerfil1::criarControlos()
 {
     resize(Twips::px(7020), Twips::px(4500));
     LimitarTamanho();
-    placed<QLabel>(this, "Label1", Twips::rect(225, 360, 450, 240), QStringLiteral("Perfil:"));
+    auto* rotulo = placed<QLabel>(this, "Label1", Twips::rect(225, 360, 450, 240), QStringLiteral("Perfil:"));
     Numero = placed<QLineEdit>(this, "Numero", Twips::rect(675, 315, 780, 285));
+    RotuloCampo::ajustar(rotulo, Numero);
     Numero->setAlignment(Qt::AlignRight);
     Perfil = placed<QLineEdit>(this, "Perfil", Twips::rect(1455, 315, 5145, 285));
     for (QLineEdit* caixa : {Numero, Perfil}) {

@@ -116,6 +116,7 @@ void fPerfis::ConfigurarGrelha()
     Grelha->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Designação"), QStringLiteral("Cálculos")});
     Grelha->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     Grelha->verticalHeader()->hide();
+    Grelha->verticalHeader()->setDefaultSectionSize(Grelha->fontMetrics().height() + 6);
     Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grelha->setSelectionMode(QAbstractItemView::SingleSelection);
     Grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,7 @@
 #include "users/register/ModeloRegisto.h"
 
+#include "platform/sys/LocaleFormats.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -8,7 +10,7 @@ namespace {
 
 QString textoData(const QDate& data)
 {
-    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
+    return data.isValid() ? QLocale::system().toString(data, sys::shortDateFormat()) : QString();
 }
 
 QString textoHora(const QTime& hora)

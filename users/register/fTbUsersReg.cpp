@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "platform/msg/MsgBox.h"
 #include "users/MensagensUtilizadores.h"
+#include "users/RotuloCampo.h"
 #include "users/register/ListagemRegisto.h"
 
 
@@ -62,8 +63,9 @@ void fTbUsersReg::criarControlos()
 {
     resize(Twips::px(8100), Twips::px(4650));
     LimitarTamanho();
-    placed<QLabel>(this, "Label1", Twips::rect(270, 270, 765, 240), QStringLiteral("Utilizador:"));
+    auto* rotulo = placed<QLabel>(this, "Label1", Twips::rect(270, 270, 765, 240), QStringLiteral("Utilizador:"));
     Utilizador = placed<QLineEdit>(this, "Utilizador", Twips::rect(1035, 225, 3075, 285));
+    RotuloCampo::ajustar(rotulo, Utilizador);
     Utilizador->setReadOnly(true);
     QPalette cores = Utilizador->palette();
     cores.setColor(QPalette::Base, palette().color(QPalette::Button));
@@ -113,6 +115,7 @@ void fTbUsersReg::ConfigurarGrelha()
     modelo_->Definir({});
     Grelha->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     Grelha->verticalHeader()->hide();
+    Grelha->verticalHeader()->setDefaultSectionSize(Grelha->fontMetrics().height() + 6);
     Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grelha->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);

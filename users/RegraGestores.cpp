@@ -1,6 +1,7 @@
 #include "users/RegraGestores.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 namespace RegraGestores {
 
@@ -21,6 +22,15 @@ bool mantemGestores(const db::Database& users, const std::function<void()>& alte
     const int antes = contarGestores(users);
     alteracao();
     return antes == 0 || contarGestores(users) > 0;
+}
+
+bool concluir(db::Transaction& transaccao, bool mantem)
+{
+    if (mantem)
+        transaccao.commit();
+    else
+        transaccao.rollback();
+    return mantem;
 }
 
 }  // namespace RegraGestores

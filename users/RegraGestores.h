@@ -8,6 +8,7 @@
 
 namespace db {
 class Database;
+class Transaction;
 }
 
 namespace RegraGestores {
@@ -18,5 +19,8 @@ int contarGestores(const db::Database& users);
 // Runs the change inside the caller's open transaction and tells whether
 // it kept a manager; when it did not, the caller rolls back.
 bool mantemGestores(const db::Database& users, const std::function<void()>& alteracao);
+
+// Commits when the change kept a manager, else rolls back; returns which.
+bool concluir(db::Transaction& transaccao, bool mantem);
 
 }  // namespace RegraGestores

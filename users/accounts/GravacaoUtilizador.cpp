@@ -46,15 +46,9 @@ int marca(bool valor)
     return valor ? 1 : 0;
 }
 
-// Commits when the change kept a manager, else rolls back.
 Resultado terminar(db::Transaction& t, bool mantem)
 {
-    if (!mantem) {
-        t.rollback();
-        return Resultado::SemGestor;
-    }
-    t.commit();
-    return Resultado::Feito;
+    return RegraGestores::concluir(t, mantem) ? Resultado::Feito : Resultado::SemGestor;
 }
 
 }  // namespace

@@ -56,12 +56,7 @@ QList<Direito> nenhumDireito()
 
 Resultado terminar(db::Transaction& t, bool mantem)
 {
-    if (!mantem) {
-        t.rollback();
-        return Resultado::SemGestor;
-    }
-    t.commit();
-    return Resultado::Feito;
+    return RegraGestores::concluir(t, mantem) ? Resultado::Feito : Resultado::SemGestor;
 }
 
 }  // namespace

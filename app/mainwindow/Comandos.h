@@ -4,6 +4,8 @@
 // one file per menu; a command whose window is not built yet tells the user
 // so.
 
+#include "app/common/ui/CursorOcupado.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QString>
@@ -36,26 +38,6 @@ void Indisponivel(const Pedido& pedido);
 
 // No action (the help items).
 void SemAccao(const Pedido& pedido);
-
-// The busy pointer while a window loads, never left behind.
-class CursorOcupado {
-public:
-    explicit CursorOcupado(bool ocupado) : ocupado_(ocupado)
-    {
-        if (ocupado_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CursorOcupado()
-    {
-        if (ocupado_)
-            QApplication::restoreOverrideCursor();
-    }
-    CursorOcupado(const CursorOcupado&) = delete;
-    CursorOcupado& operator=(const CursorOcupado&) = delete;
-
-private:
-    bool ocupado_;
-};
 
 // Loads the window (with the busy pointer when asked), shows it modally
 // over the main window and releases it when it closes.

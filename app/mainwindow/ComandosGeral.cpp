@@ -11,6 +11,9 @@
 #include "masters/reference/fTbPaises.h"
 #include "masters/reference/fTbRacas.h"
 #include "masters/reference/fTbSituacoes.h"
+#include "users/accounts/fTbUsers.h"
+#include "users/personal/fPersonal.h"
+#include "users/profiles/fPerfis.h"
 
 #include <QAction>
 
@@ -69,6 +72,21 @@ void Geral_Ocorrencias(const Comandos::Pedido& pedido)
 void Geral_TbPaises(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fTbPaises>(&pedido.janela, true);
+}
+
+void Geral_Users(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbUsers>(&pedido.janela, true);
+}
+
+void Configura_Perfis(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fPerfis>(&pedido.janela, true);
+}
+
+void Geral_Personal(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fPersonal>(&pedido.janela, true);
 }
 
 }  // namespace ComandosGeral

@@ -20,5 +20,11 @@ void Geral_Cores(const Comandos::Pedido& pedido);
 void Geral_Situacoes(const Comandos::Pedido& pedido);
 void Geral_Ocorrencias(const Comandos::Pedido& pedido);
 void Geral_TbPaises(const Comandos::Pedido& pedido);
+// The users window.
+void Geral_Users(const Comandos::Pedido& pedido);
+// The profiles window.
+void Configura_Perfis(const Comandos::Pedido& pedido);
+// The company details window.
+void Geral_Personal(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosGeral

@@ -1,5 +1,6 @@
 #include "app/mainwindow/Principal.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
 #include "core/Partilhados.h"
@@ -111,12 +112,12 @@ Principal::Principal(QWidget* parent)
     connect(bProcessar, &QPushButton::clicked, this, &Principal::bProcessar_Click);
     actualizarBotoes();
     // The rights and the start find the main window, however it was built.
-    Arranque::RegistarJanelaPrincipal(this);
+    JanelaPrincipal::Registar(this);
 }
 
 Principal::~Principal()
 {
-    Arranque::RetirarJanelaPrincipal(this);
+    JanelaPrincipal::Retirar(this);
 }
 
 // The designed size, or most of the screen when it is larger, centred.
@@ -134,11 +135,9 @@ void Principal::criarMenus()
 {
     const QList<MenuPrincipal::Entrada>& entradas = MenuPrincipal::entradas();
     QList<QMenu*> abertos;  // the menu open at each depth
-    QStringList nomesAbertos;
     for (qsizetype i = 0; i < entradas.size(); ++i) {
         const MenuPrincipal::Entrada& e = entradas[i];
         abertos.resize(e.profundidade - 1);
-        nomesAbertos.resize(e.profundidade - 1);
         QMenu* dono = abertos.isEmpty() ? nullptr : abertos.last();
         if (e.tipo == MenuPrincipal::Entrada::Separador) {
             dono->addSeparator();
@@ -151,7 +150,6 @@ void Principal::criarMenus()
             menu->setObjectName(e.nome);
             accao = menu->menuAction();
             abertos.append(menu);
-            nomesAbertos.append(e.nome);
         } else {
             accao = dono->addAction(e.legenda);
             accao->setObjectName(e.nome);
@@ -169,8 +167,6 @@ void Principal::criarMenus()
         connect(accao, &QAction::changed, this, &Principal::actualizarBotoes);
         itens_.insert(e.nome, accao);
         legendas_.insert(e.nome, e.legenda);
-        if (e.profundidade > 1)
-            menuAcima_.insert(e.nome, nomesAbertos.value(e.profundidade - 2));
     }
 }
 
@@ -295,12 +291,7 @@ QLabel* Principal::Painel(const QString& chave) const
 
 bool Principal::ComandoPermitido(const QString& comando) const
 {
-    for (QString nome = comando; !nome.isEmpty(); nome = menuAcima_.value(nome)) {
-        const QAction* item = Item(nome);
-        if (!item || !item->isEnabled())
-            return false;
-    }
-    return true;
+    return JanelaPrincipal::ComandoPermitido(*this, comando);
 }
 
 void Principal::Executar(const QString& comando)

@@ -97,7 +97,6 @@ private:
     void bProcessar_Click();
 
     QHash<QString, QAction*> itens_;
-    QHash<QString, QString> menuAcima_;  // entry name -> the menu that holds it
     QHash<QString, QString> legendas_;
     QHash<QString, QLabel*> paineis_;
     std::unique_ptr<CalculosPrincipal> calculos_;

@@ -1,5 +1,7 @@
 #include "app/start/Arranque.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
+
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -29,12 +31,6 @@ namespace {
 
 const QString kNl = QStringLiteral("\r\n");
 const QString kLocal = QStringLiteral("ConfiguracaoLocal");
-
-QPointer<QMainWindow>& mainWindow()
-{
-    static QPointer<QMainWindow> window;
-    return window;
-}
 
 FimProcesso& fimProcesso()
 {
@@ -242,7 +238,7 @@ void AvisoIntervaloPartos()
 
 void AplicarPermissoes()
 {
-    QMainWindow* window = JanelaPrincipal();
+    QMainWindow* window = JanelaPrincipal::Janela();
     if (!window || !Dados().isOpen(db::Workspace::Users))
         return;
     // Told once until the rights can be read again, not at every activation.
@@ -274,22 +270,6 @@ void AplicarPermissoes()
                             .arg(error.description()),
                         msg::Exclamation, QStringLiteral("Permissões"));
     }
-}
-
-QMainWindow* JanelaPrincipal()
-{
-    return mainWindow();
-}
-
-void RegistarJanelaPrincipal(QMainWindow* janela)
-{
-    mainWindow() = janela;
-}
-
-void RetirarJanelaPrincipal(const QMainWindow* janela)
-{
-    if (mainWindow() == janela)
-        mainWindow() = nullptr;
 }
 
 }  // namespace Arranque

@@ -38,12 +38,4 @@ void AvisoIntervaloPartos();
 // Nothing while the users file is closed.
 void AplicarPermissoes();
 
-// The main window while it is loaded; null before and after. The main
-// window registers itself when it is built, wherever that happens, and
-// withdraws when it is destroyed; the newest one registered is the one.
-QMainWindow* JanelaPrincipal();
-void RegistarJanelaPrincipal(QMainWindow* janela);
-// Leaves the registration alone unless it names this window.
-void RetirarJanelaPrincipal(const QMainWindow* janela);
-
 }  // namespace Arranque

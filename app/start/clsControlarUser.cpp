@@ -1,5 +1,6 @@
 #include "app/start/clsControlarUser.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/basFile.h"
 #include "app/start/Arranque.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
+#include "users/register/RegistoAcessos.h"
 #include "users/login/fEntrada.h"
 
 #include <QDateTime>
@@ -93,8 +95,10 @@ void clsControlarUser::ControlarUser(const QString& drive, const QString& user, 
         std::optional<OpenRow> opened;
         if (entry || exit)
             closeOpenRow(connection, file);
-        if (entry)
+        if (entry) {
+            RegistoAcessos::FecharSessoesAbertas(db::Database(connection), user.left(20));
             opened = addRow(connection, file, user);
+        }
         transaction.commit();
         if (entry || exit)
             openRow() = opened;
@@ -111,7 +115,7 @@ void clsControlarUser::GetUser(const QString& drive)
     utilizadorAdministrador_ = Arranque::UtilizadorAdministrador;
     perfilUtilizador_ = Arranque::PerfilUtilizador;
     passou_ = false;
-    fEntrada forma(Arranque::JanelaPrincipal());
+    fEntrada forma(JanelaPrincipal::Janela());
     forma.tmpDrive = drive;
     connect(&forma, &fEntrada::Passou, this, &clsControlarUser::fForma_Passou);
     connect(&forma, &fEntrada::Cancelou, this, &clsControlarUser::fForma_Cancelou);

@@ -1,5 +1,6 @@
 #include "app/start/clsIndicarPath.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/basFile.h"
 #include "app/start/Arranque.h"
 #include "app/start/ModBrowse.h"
@@ -15,7 +16,7 @@ QString clsIndicarPath::Executar(const QString& pathDefault) const
         start = basFile::RaizCaminho(start, root) ? root : QString();
     }
     const QString chosen =
-        ModBrowse::ProcurarPasta(start, Arranque::JanelaPrincipal(), QStringLiteral("Indique a Drive dos Dados:"));
+        ModBrowse::ProcurarPasta(start, JanelaPrincipal::Janela(), QStringLiteral("Indique a Drive dos Dados:"));
     QString root;
     if (chosen.isEmpty() || !basFile::RaizCaminho(chosen, root))
         return {};

@@ -5,9 +5,11 @@
 #include "platform/sys/WebPage.h"
 #include "tests/support/GeometryPrinter.h"
 #include "tests/support/PastaDadosTeste.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -100,6 +102,30 @@ TEST(ComandosTest, EveryWindowOpensWholeOnTheScreen)
         EXPECT_TRUE(comJanela.contains(comando)) << comando;
     delete principal;
     sys::setUrlOpener(abrirAnterior);
+}
+
+}  // namespace
+
+namespace {
+
+// The users, profiles and company-details commands open their windows only
+// with the right; without it they say so and open nothing.
+TEST(ComandosTest, TheUserCommandsNeedTheirRight)
+{
+    PastaDadosTeste pasta;
+    QPointer<Principal> principal = new Principal;
+    const std::map<QString, QString> janelas = {
+        {"Geral_Users", "fTbUsers"}, {"Configura_Perfis", "fPerfis"}, {"Geral_Personal", "fPersonal"}};
+    Abertura abertura;
+    for (const auto& [comando, janela] : janelas) {
+        principal->Item(comando)->setEnabled(false);
+        ScriptedMessages mensagens;
+        mensagens.expect("O seu perfil de utilização não permite o acesso a esta função.");
+        EXPECT_TRUE(abertura.Executar(*principal, comando).empty()) << comando.toStdString();
+        principal->Item(comando)->setEnabled(true);
+        EXPECT_EQ(abertura.Executar(*principal, comando).count(janela), 1u) << comando.toStdString();
+    }
+    delete principal;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/mainwindow/Principal.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "app/common/ui/Twips.h"
@@ -353,7 +354,7 @@ TEST_F(PrincipalTest, TheGeneralTimerRunsOnlyWhileTheWindowIsActive)
 // commands follow the profile's rights on every activation.
 TEST_F(PrincipalTest, AWindowBuiltDirectlyGetsTheProfilesRights)
 {
-    ASSERT_EQ(Arranque::JanelaPrincipal(), janela.data());
+    ASSERT_EQ(JanelaPrincipal::Janela(), janela.data());
     pasta.perfil(5, "consulta", 0);
     pasta.direito(5, "Movim", 0);
     pasta.direito(5, "Proprietarios", 0);
@@ -371,11 +372,11 @@ TEST_F(PrincipalTest, AWindowBuiltDirectlyGetsTheProfilesRights)
 TEST_F(PrincipalTest, TheNewestMainWindowIsTheOneUntilItGoes)
 {
     QPointer<Principal> outra = new Principal;
-    EXPECT_EQ(Arranque::JanelaPrincipal(), outra.data());
+    EXPECT_EQ(JanelaPrincipal::Janela(), outra.data());
     delete janela;
-    EXPECT_EQ(Arranque::JanelaPrincipal(), outra.data()) << "an older window going leaves the newer one";
+    EXPECT_EQ(JanelaPrincipal::Janela(), outra.data()) << "an older window going leaves the newer one";
     delete outra;
-    EXPECT_EQ(Arranque::JanelaPrincipal(), nullptr);
+    EXPECT_EQ(JanelaPrincipal::Janela(), nullptr);
 }
 
 class CalculosTest : public PrincipalTest {
@@ -451,7 +452,7 @@ protected:
         login.enter("Ana");
         ASSERT_NO_THROW(Arranque::Main());
         QApplication::processEvents();
-        janela = qobject_cast<Principal*>(Arranque::JanelaPrincipal());
+        janela = qobject_cast<Principal*>(JanelaPrincipal::Janela());
         ASSERT_NE(janela, nullptr);
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "app/start/Arranque.h"
 
+#include "app/common/ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "app/start/Arranque_BasesDados.h"
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        if (Arranque::JanelaPrincipal())
+        if (JanelaPrincipal::Janela())
             endProgram();
         Arranque::setFimProcesso(previousEnd_);
         sys::setFolderPicker(previousPicker_);
@@ -89,7 +90,7 @@ TEST_F(MainTest, NoDriveAndPickerCancelledEndsWithNothingWritten)
         .withIcon(msg::Information);
     EXPECT_TRUE(runMain());
     EXPECT_EQ(pickerTitle, QStringLiteral("Indique a Drive dos Dados:"));
-    EXPECT_EQ(Arranque::JanelaPrincipal(), nullptr);
+    EXPECT_EQ(JanelaPrincipal::Janela(), nullptr);
     EXPECT_TRUE(setting(QStringLiteral("DriveTrabalho")).isEmpty());
     EXPECT_FALSE(QFile::exists(iniFile()));
 }
@@ -112,8 +113,8 @@ TEST_F(MainTest, PickedFolderWithMissingFilesCreatesThemAndRuns)
     }
     EXPECT_EQ(Arranque::DriveTrabalhoActual, drive());
     EXPECT_EQ(setting(QStringLiteral("DriveTrabalho")), drive());
-    ASSERT_NE(Arranque::JanelaPrincipal(), nullptr);
-    EXPECT_TRUE(Arranque::JanelaPrincipal()->isVisible());
+    ASSERT_NE(JanelaPrincipal::Janela(), nullptr);
+    EXPECT_TRUE(JanelaPrincipal::Janela()->isVisible());
     EXPECT_EQ(Arranque::LerVersao(Arranque::DBase()), schema::programVersion);
     EXPECT_EQ(Arranque::LerVersao(Arranque::DBUsers()), schema::programVersion);
     EXPECT_EQ(registerRows(), 1);
@@ -129,7 +130,7 @@ TEST_F(MainTest, WorkFileDeclinedEnds)
         .exactly();
     EXPECT_TRUE(runMain());
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("HXR.db"))));
-    EXPECT_EQ(Arranque::JanelaPrincipal(), nullptr);
+    EXPECT_EQ(JanelaPrincipal::Janela(), nullptr);
     EXPECT_FALSE(Arranque::Dados().isOpen(db::Workspace::Work));
 }
 
@@ -233,7 +234,7 @@ TEST_F(MainTest, RightPasswordWritesOneRowThatTheShutdownCloses)
     EXPECT_EQ(scalar(QStringLiteral("Users.db"), QStringLiteral("SELECT Usado FROM Utilizadores")).toInt(), 0);
     EXPECT_EQ(setting(QStringLiteral("uUtilizador")), QStringLiteral("Administrador"));
     EXPECT_FALSE(Arranque::Dados().isOpen(db::Workspace::Work));
-    EXPECT_EQ(Arranque::JanelaPrincipal(), nullptr);
+    EXPECT_EQ(JanelaPrincipal::Janela(), nullptr);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
 }
@@ -328,7 +329,7 @@ TEST_F(MainTest, AplicarPermissoesFollowsTheProfileRows)
     LoginDriver login;
     login.enter(QStringLiteral("Administrador"));
     ASSERT_FALSE(runMain());
-    QMainWindow* window = Arranque::JanelaPrincipal();
+    QMainWindow* window = JanelaPrincipal::Janela();
     auto* denied = new QAction(window);
     denied->setObjectName(QStringLiteral("TesteNegado"));
     auto* granted = new QAction(window);

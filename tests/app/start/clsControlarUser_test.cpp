@@ -63,17 +63,22 @@ TEST_F(ClsControlarUserTest, EntryOpensARowAndTheExitClosesIt)
     EXPECT_EQ(usado(), 0);
 }
 
-// The same user logged in elsewhere, before and after this session: this
-// session's exit closes its own row and neither of theirs.
-TEST_F(ClsControlarUserTest, SessionsOfOtherWorkstationsAreLeftOpen)
+// A login closes every earlier open session of its user, whatever the case
+// of the name (a crashed run would stay active for ever); the exit closes
+// its own row only, never a later login's.
+TEST_F(ClsControlarUserTest, ALoginClosesEarlierSessionsAndTheExitItsOwn)
 {
     ScriptedMessages none;
     otherWorkstation(QStringLiteral("Administrador"), QDate::currentDate().addDays(-1));
+    otherWorkstation(QStringLiteral("ADMINISTRADOR"), QDate::currentDate().addDays(-2));
+    otherWorkstation(QStringLiteral("Outro"), QDate::currentDate().addDays(-1));
     entry(QStringLiteral("Administrador"));
+    EXPECT_EQ(rows(QStringLiteral("Activa = 1")), 2);
+    EXPECT_EQ(rows(QStringLiteral("Activa = 1 AND Utilizador = 'Outro'")), 1);
     otherWorkstation(QStringLiteral("Administrador"), QDate::currentDate().addDays(1));
-    EXPECT_EQ(open(QStringLiteral("Administrador")), 3);
-    exit(QStringLiteral("Administrador"));
     EXPECT_EQ(open(QStringLiteral("Administrador")), 2);
+    exit(QStringLiteral("Administrador"));
+    EXPECT_EQ(open(QStringLiteral("Administrador")), 1);
     EXPECT_EQ(rows(QStringLiteral("Activa = 0 AND DtEntrada = ?"), {QDate::currentDate().toString(Qt::ISODate)}), 1);
 }
 

@@ -1,0 +1,98 @@
+// 100,000 rows of one user's access register loaded into the access
+// register window, beside the raw SQLite query that reads the same rows,
+// so the window's cost shows beside the engine's own.
+
+#include "core/ProgramState.h"
+#include "data/schema/FileContents.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "users/register/fTbUsersReg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int rowCount = 100000;
+const QString utilizador = QStringLiteral("Técnico");
+
+// A users file with the register, open as the program's users file.
+class UsersFile {
+public:
+    UsersFile()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "registo_bench";
+        static char* argv[] = {nome, nullptr};
+        static QApplication app(argc, argv);
+        const QString work = dir_.filePath("HXR.db");
+        const QString users = dir_.filePath("Users.db");
+        db::createDatabaseFile(work);
+        db::createDatabaseFile(users);
+        Arranque::Dados().openWork(work);
+        Arranque::Dados().attach(db::Workspace::Users, users);
+        schema::buildUsersTemplate(Arranque::DBUsers());
+        db::Connection& c = Arranque::DBUsers().connection();
+        db::Transaction t(c);
+        db::Statement insert(c, QStringLiteral("INSERT INTO users.Registo (Utilizador, DtEntrada, HrEntrada, DtSaida, "
+                                               "HrSaida, Activa) VALUES (?, ?, ?, ?, ?, 0)"));
+        for (int i = 0; i < rowCount; ++i) {
+            const QString dia = QDate(2000, 1, 1).addDays(i / 20).toString(Qt::ISODate);
+            const QString hora = QStringLiteral("1899-12-30 %1:%2:00").arg(i % 20, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'));
+            insert.bindAll({utilizador, dia, hora, dia, hora});
+            insert.execute();
+            insert.reset();
+        }
+        t.commit();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+UsersFile& ficheiro()
+{
+    static UsersFile f;
+    return f;
+}
+
+void BM_JanelaRegisto(benchmark::State& state)
+{
+    ficheiro();
+    for (auto _ : state) {
+        fTbUsersReg janela;
+        janela.CarregarRegisto(utilizador);
+        if (janela.Linhas() != rowCount)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_JanelaRegisto)->Unit(benchmark::kMillisecond);
+
+void BM_ConsultaSqlite(benchmark::State& state)
+{
+    ficheiro();
+    for (auto _ : state) {
+        db::Statement rows(Arranque::DBUsers().connection(),
+                           QStringLiteral("SELECT Utilizador, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa FROM "
+                                          "users.Registo WHERE Utilizador = ? ORDER BY DtEntrada, HrEntrada"));
+        rows.bind(1, utilizador);
+        int n = 0;
+        while (rows.step()) {
+            for (int c = 0; c < 6; ++c)
+                benchmark::DoNotOptimize(rows.value(c));
+            ++n;
+        }
+        if (n != rowCount)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_ConsultaSqlite)->Unit(benchmark::kMillisecond);
+
+}  // namespace

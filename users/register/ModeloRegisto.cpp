@@ -1,0 +1,116 @@
+#include "users/register/ModeloRegisto.h"
+
+#include "platform/sys/LocaleFormats.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString textoData(const QDate& data)
+{
+    return data.isValid() ? QLocale::system().toString(data, sys::shortDateFormat()) : QString();
+}
+
+QString textoHora(const QTime& hora)
+{
+    return hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+}  // namespace
+
+void ModeloRegisto::Definir(QList<RegistoAcessos::Entrada> entradas)
+{
+    beginResetModel();
+    entradas_ = std::move(entradas);
+    endResetModel();
+}
+
+void ModeloRegisto::Remover(QList<int> linhas)
+{
+    std::sort(linhas.begin(), linhas.end(), std::greater<>());
+    for (int linha : linhas) {
+        beginRemoveRows({}, linha, linha);
+        entradas_.removeAt(linha);
+        endRemoveRows();
+    }
+}
+
+int ModeloRegisto::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : int(entradas_.size());
+}
+
+int ModeloRegisto::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : Colunas;
+}
+
+QString ModeloRegisto::Texto(int linha, int coluna) const
+{
+    const RegistoAcessos::Entrada& e = entradas_[linha];
+    switch (coluna) {
+    case DtEntrada:
+        return textoData(e.dataEntrada);
+    case HrEntrada:
+        return textoHora(e.horaEntrada);
+    case DtSaida:
+        return textoData(e.dataSaida);
+    case HrSaida:
+        return textoHora(e.horaSaida);
+    default:
+        return QString();
+    }
+}
+
+QVariant ModeloRegisto::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid())
+        return {};
+    const RegistoAcessos::Entrada& e = entradas_[indice.row()];
+    const int coluna = indice.column();
+    switch (papel) {
+    case Qt::DisplayRole:
+        return coluna == Activa ? QVariant() : QVariant(Texto(indice.row(), coluna));
+    case Qt::CheckStateRole:
+        return coluna == Activa ? QVariant(e.activa ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    case SortRole:
+        switch (coluna) {
+        case DtEntrada:
+            return e.dataEntrada.toString(Qt::ISODate);
+        case HrEntrada:
+            return textoHora(e.horaEntrada);
+        case DtSaida:
+            return e.dataSaida.toString(Qt::ISODate);
+        case HrSaida:
+            return textoHora(e.horaSaida);
+        case Activa:
+            return e.activa ? 1 : 0;
+        default:
+            return indice.row();
+        }
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloRegisto::headerData(int seccao, Qt::Orientation orientacao, int papel) const
+{
+    static const QStringList titulos = {QString(),          QStringLiteral("Dt.Entrada"), QStringLiteral("Hr.Entrada"),
+                                        QStringLiteral("Dt.Saída"), QStringLiteral("Hr.Saída"),   QStringLiteral("Activa")};
+    if (orientacao != Qt::Horizontal)
+        return {};
+    if (papel == Qt::DisplayRole)
+        return titulos.value(seccao);
+    if (papel == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags ModeloRegisto::flags(const QModelIndex& indice) const
+{
+    return indice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,121 @@
+#include "users/register/RegistoAcessos.h"
+
+#include "data/lookups/LeituraCampos.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "users/NomesUtilizador.h"
+
+#include <QStringList>
+
+namespace RegistoAcessos {
+
+namespace {
+
+QString tabela(const db::Database& users)
+{
+    return users.qualify(QStringLiteral("Registo"));
+}
+
+// The stored spellings of the name, each to be bound.
+QStringList grafias(const db::Database& users, const QString& utilizador)
+{
+    db::Statement nomes(users.connection(), QStringLiteral("SELECT DISTINCT Utilizador FROM %1").arg(tabela(users)));
+    QStringList todos;
+    while (nomes.step())
+        todos << nomes.value(0).toString();
+    return NomesUtilizador::iguaisA(todos, utilizador);
+}
+
+QString marcadores(qsizetype quantos)
+{
+    QStringList lista;
+    for (qsizetype i = 0; i < quantos; ++i)
+        lista << QStringLiteral("?");
+    return lista.join(QLatin1Char(','));
+}
+
+QVariantList valores(const QStringList& textos)
+{
+    QVariantList lista;
+    for (const QString& t : textos)
+        lista << t;
+    return lista;
+}
+
+// Stored as "YYYY-MM-DD[ HH:MM:SS]"; read without time zones, which a long
+// register would pay for on every row.
+QDate data(const QVariant& valor)
+{
+    return valor.isNull() ? QDate() : QDate::fromString(valor.toString().left(10), Qt::ISODate);
+}
+
+QTime hora(const QVariant& valor)
+{
+    const QString texto = valor.toString();
+    return texto.size() < 19 ? QTime() : QTime::fromString(texto.mid(11, 8), Qt::ISODate);
+}
+
+}  // namespace
+
+QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utilizador)
+{
+    QList<Entrada> entradas;
+    const QStringList nomes = grafias(users, utilizador);
+    if (nomes.isEmpty())
+        return entradas;
+    db::Statement rows(users.connection(),
+                       QStringLiteral("SELECT Utilizador, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa FROM %1 "
+                                      "WHERE Utilizador IN (%2) ORDER BY DtEntrada, HrEntrada")
+                           .arg(tabela(users), marcadores(nomes.size())));
+    rows.bindAll(valores(nomes));
+    while (rows.step())
+        entradas.append({rows.value(0).toString(), rows.value(1), rows.value(2), data(rows.value(1)),
+                         hora(rows.value(2)), data(rows.value(3)), hora(rows.value(4)),
+                         Leitura::numeroPorTexto(rows.value(5)) == 1});
+    return entradas;
+}
+
+int ApagarEntradas(const db::Database& users, const QList<Entrada>& entradas)
+{
+    db::Transaction t(users.connection());
+    db::Statement apagar(users.connection(),
+                         QStringLiteral("DELETE FROM %1 WHERE Utilizador = ? AND DtEntrada = ? AND HrEntrada = ? "
+                                        "AND (Activa IS NULL OR Activa <> 1)")
+                             .arg(tabela(users)));
+    int apagadas = 0;
+    for (const Entrada& e : entradas) {
+        apagar.bindAll({e.utilizador, e.dtEntrada, e.hrEntrada});
+        apagadas += apagar.execute();
+        apagar.reset();
+    }
+    t.commit();
+    return apagadas;
+}
+
+int ApagarInactivas(const db::Database& users, const QString& utilizador)
+{
+    db::Transaction t(users.connection());
+    const QStringList nomes = grafias(users, utilizador);
+    int apagadas = 0;
+    if (!nomes.isEmpty())
+        apagadas = users.connection().execute(
+            QStringLiteral("DELETE FROM %1 WHERE Utilizador IN (%2) AND (Activa IS NULL OR Activa <> 1)")
+                .arg(tabela(users), marcadores(nomes.size())),
+            valores(nomes));
+    t.commit();
+    return apagadas;
+}
+
+int FecharSessoesAbertas(const db::Database& users, const QString& utilizador)
+{
+    const QStringList nomes = grafias(users, utilizador);
+    if (nomes.isEmpty())
+        return 0;
+    return users.connection().execute(
+        QStringLiteral("UPDATE %1 SET Activa = 0 WHERE Utilizador IN (%2) AND Activa = 1")
+            .arg(tabela(users), marcadores(nomes.size())),
+        valores(nomes));
+}
+
+}  // namespace RegistoAcessos

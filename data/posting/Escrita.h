@@ -33,6 +33,10 @@ QVariant hora(const QTime& hora);
 // "Erro: " with the number, and the description; exclamation icon, OK.
 void avisarFalha(const QString& primeiraLinha, const QString& titulo, const db::Error& erro);
 
+// Thrown by a step whose failure has already shown its own message (the
+// occurrence writer's): the procedure answers false without another.
+struct FalhaAvisada {};
+
 // Runs the work; on a database error shows the failure box with the first
 // line as it stands then, and answers false.
 template <typename Trabalho, typename PrimeiraLinha>
@@ -43,6 +47,8 @@ bool comAviso(const QString& titulo, PrimeiraLinha primeiraLinha, Trabalho traba
         return true;
     } catch (const db::Error& erro) {
         avisarFalha(primeiraLinha(), titulo, erro);
+        return false;
+    } catch (const FalhaAvisada&) {
         return false;
     }
 }

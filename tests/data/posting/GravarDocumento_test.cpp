@@ -131,6 +131,14 @@ TEST_F(GravarDocumento, AFailureAtTheLastAnimalLeavesEveryTableUnchanged)
     EXPECT_EQ(despejo(), antes);
 }
 
+TEST_F(GravarDocumento, AFailureThatNoPostingReportsIsToldAndUndoesTheSave)
+{
+    pasta.exec("ALTER TABLE Animais RENAME TO AnimaisAntigos");
+    mensagens.expect("Foi impossível gravar o documento.\r\n\r\nErro: ").withTitle("E R R O");
+    EXPECT_EQ(GravarGuia253(guia(0, 0, 2), true), ResultadoGravacao::Falhou);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253") + contar("SELECT COUNT(*) FROM Guias253L"), 0);
+}
+
 TEST_F(GravarDocumento, TheHookRunsInsideTheSaveAndCanCancelIt)
 {
     const DadosGuia253 d = guia(0, 0, 2);

@@ -53,23 +53,21 @@ bool comAviso(const QString& titulo, PrimeiraLinha primeiraLinha, Trabalho traba
     }
 }
 
-// Add-or-edit of one row by its key: the named columns are set on the row
-// whose key matches (the key columns too, so the stored text takes the new
-// spelling), or on a new row; columns not named keep their values, or are
-// Null in a new row. Values follow the column order; the columns written
-// only on a new row come last.
+// Add-or-edit of one row by its key, in one statement (an upsert on the
+// key's unique index, never a replace): the named columns are set on the
+// row whose key matches (the key columns too, so the stored text takes the
+// new spelling) or on a new row; columns not named keep their values, or
+// are Null in a new row. Values follow the column order; the columns
+// written only on a new row come last.
 class Gravacao {
 public:
     Gravacao(const QString& tabela, const QStringList& chave, const QStringList& colunas,
              const QStringList& soAoAdicionar = {});
     ~Gravacao();
-    // True when a new row was added.
-    bool gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar = {});
+    void gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar = {});
 
 private:
-    QList<int> posicaoChave_;
-    std::unique_ptr<db::Statement> actualizar_;
-    std::unique_ptr<db::Statement> inserir_;
+    std::unique_ptr<db::Statement> st_;
 };
 
 // A prepared statement run once per row with new values.

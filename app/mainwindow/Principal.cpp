@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 using ui::placed;
 
 namespace {
@@ -248,9 +250,28 @@ void Principal::criarControlos()
     pProcs = placed<QLabel>(BevEstado, "pProcs", Twips::rect(2655, 45, 225, 225));
     pProcs->setPixmap(Imagens::Ocupado(pProcs->width()));
     pProcs->hide();
-    // The dates stand clear of their captions whatever the font.
-    for (auto [legenda, data] : {std::pair{Label1_0, UltProcessamento}, std::pair{Label1_1, UltRacao}})
-        data->move(qMax(data->x(), legenda->geometry().right() + 6), data->y());
+    ajustarCaixaEstado();
+}
+
+// The box was drawn for a narrower face: the dates stand clear of their
+// captions, in one column as designed, and the box widens to hold its
+// texts whole, keeping its right edge where the layout puts it; the button
+// widens with it.
+void Principal::ajustarCaixaEstado()
+{
+    constexpr int larguraDesenho = 2940;
+    constexpr int margem = 85;  // the design's room right of the dates
+    const int coluna = std::max({Twips::px(1755), Label1_0->geometry().right() + 6, Label1_1->geometry().right() + 6});
+    int direita = Label2->geometry().right();
+    for (QLabel* data : {UltProcessamento, UltRacao}) {
+        data->adjustSize();
+        data->move(coluna, data->y());
+        direita = qMax(direita, data->geometry().right());
+    }
+    const int largura = qMax(Twips::px(larguraDesenho), direita + 1 + Twips::px(margem));
+    BevEstado->resize(largura, BevEstado->height());
+    bProcessar->resize(Twips::px(2310) + largura - Twips::px(larguraDesenho), bProcessar->height());
+    Dispor();
 }
 
 QAction* Principal::Item(const QString& nome) const
@@ -418,16 +439,16 @@ void Principal::ActualizarUltimosProcessamentos()
     }
     BevEstado->show();
     QCoreApplication::processEvents();
-    if (!Arranque::Dados().isOpen(db::Workspace::Work))
-        return;
-    try {
-        UltProcessamento->setText(ultimaData(QStringLiteral("AnimaisAcumAuto"), QStringLiteral("DtCalculo")));
-        UltRacao->setText(ultimaData(QStringLiteral("AnimaisLancamentosDiarios"), QStringLiteral("DtLancamento")));
-    } catch (const db::Error&) {
-        // The box keeps the dates it showed.
+    // With the work file closed the dates keep their texts.
+    if (Arranque::Dados().isOpen(db::Workspace::Work)) {
+        try {
+            UltProcessamento->setText(ultimaData(QStringLiteral("AnimaisAcumAuto"), QStringLiteral("DtCalculo")));
+            UltRacao->setText(ultimaData(QStringLiteral("AnimaisLancamentosDiarios"), QStringLiteral("DtLancamento")));
+        } catch (const db::Error&) {
+            // The box keeps the dates it showed.
+        }
     }
-    UltProcessamento->adjustSize();
-    UltRacao->adjustSize();
+    ajustarCaixaEstado();
 }
 
 void Principal::AplicarBarraAtalhos()

@@ -86,6 +86,7 @@ private:
     void criarBarra();
     void criarEstado();
     void criarControlos();
+    void ajustarCaixaEstado();
     void actualizarBotoes();
     void lerIntervalo();
     void actualizarUtilizador();

@@ -11,7 +11,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
+
+namespace db {
+class Statement;
+}
 
 namespace Consulta {
 
@@ -33,6 +38,10 @@ std::optional<QVariantList> primeiraLinha(const QString& sql, const QVariantList
 // The first field of the first row, or nothing when there is no row.
 std::optional<QVariant> primeiroCampo(const QString& sql, const QVariantList& valores = {},
                                       const db::Database& base = Arranque::DBase());
+
+// Calls cada with every row of the query until it answers false.
+void cadaLinha(const QString& sql, const QVariantList& valores, const std::function<bool(const db::Statement&)>& cada,
+               const db::Database& base = Arranque::DBase());
 
 // Whether the query yields a row.
 bool temLinhas(const QString& sql, const QVariantList& valores = {}, const db::Database& base = Arranque::DBase());

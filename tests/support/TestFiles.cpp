@@ -49,4 +49,9 @@ QStringList filesUnder(const QString& folder)
     return files;
 }
 
+QString sourceFile(const QString& relative)
+{
+    return QDir(QStringLiteral(HXR_SOURCE_DIR)).filePath(relative);
+}
+
 }  // namespace testfiles

@@ -20,4 +20,8 @@ QByteArray noise(int size, quint32 seed);
 // Every file under a folder, hidden ones too, relative to it and sorted.
 QStringList filesUnder(const QString& folder);
 
+// A file of the source tree (golden files beside the tests), by its path from
+// the tree's root; __FILE__ may be relative when the compiler cache rewrites it.
+QString sourceFile(const QString& relative);
+
 }  // namespace testfiles

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/basFile.h"
+#include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/TitlePicture.h"
@@ -44,6 +45,8 @@ fEntrada::fEntrada(QWidget* parent)
     connect(bCancelar, &QPushButton::clicked, this, &fEntrada::Cancelou);
     connect(NomeUser, &QLineEdit::returnPressed, Senha, [this] { Senha->setFocus(); });
     connect(Senha, &QLineEdit::returnPressed, this, &fEntrada::bEntrar_Click);
+    // On the screen's centre, not its owner's: the login keeps no place.
+    LugarJanela::Centrar(this);
 }
 
 void fEntrada::criarControlos()

@@ -3,13 +3,21 @@
 // windows call Restaurar when they load, before they show, and Gravar when
 // they close. The window's object name names its row.
 
+class QRect;
 class QWidget;
 
 namespace LugarJanela {
 
 // Moves the window to its stored place (a resizable one also takes its
-// stored size), or centres it on its screen. db::Error passes.
+// stored size), or centres it on its screen. The place is judged with the
+// size the window will be shown at: a window laid out in code is sized from
+// its layout first. db::Error passes.
 void Restaurar(QWidget* janela);
+// The same on a screen of that geometry.
+void Restaurar(QWidget* janela, const QRect& ecra);
+// Centres the window on its screen with the size it will be shown at, for
+// a window that keeps no place of its own.
+void Centrar(QWidget* janela);
 // Stores the place of a window in its normal state. db::Error passes.
 void Gravar(QWidget* janela);
 

@@ -223,6 +223,49 @@ TEST_F(PrincipalTest, ActivationWithTheFilesClosed)
     EXPECT_EQ(janela->UltProcessamento->text(), "<Não Faz>");
 }
 
+// Every text of the last-processing box lies whole inside it, each date
+// right of its caption, and the box keeps its place at the right.
+void esperarCaixaInteira(const Principal& janela)
+{
+    const QRect interior = janela.BevEstado->rect().adjusted(0, 0, -2, -2);
+    for (const QLabel* texto :
+         {janela.Label2, janela.Label1_0, janela.UltProcessamento, janela.Label1_1, janela.UltRacao}) {
+        SCOPED_TRACE(texto->objectName().toStdString() + ": " + texto->text().toStdString());
+        EXPECT_TRUE(interior.contains(texto->geometry()));
+        EXPECT_GE(texto->width(), texto->fontMetrics().horizontalAdvance(texto->text()));
+    }
+    EXPECT_GT(janela.UltProcessamento->x(), janela.Label1_0->geometry().right());
+    EXPECT_GT(janela.UltRacao->x(), janela.Label1_1->geometry().right());
+    EXPECT_EQ(janela.UltRacao->x(), janela.UltProcessamento->x());
+    EXPECT_TRUE(interior.contains(janela.bProcessar->geometry()));
+    EXPECT_EQ(janela.BevEstado->geometry().right() + 1, janela.centralWidget()->width() - Twips::px(45));
+}
+
+// At the start screen (the design texts) and after the login (the dates).
+TEST_F(PrincipalTest, TheLastProcessingBoxShowsItsTextsWhole)
+{
+    {
+        SCOPED_TRACE("start screen");
+        EXPECT_EQ(janela->UltRacao->text(), "00-00-0000");
+        esperarCaixaInteira(*janela);
+    }
+    config("ControloProducao", "1");
+    pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular) "
+               "VALUES (1, 'A', 1, '2026-12-13', 'PT1')");
+    janela->show();
+    QApplication::processEvents();
+    janela->Activar();
+    {
+        SCOPED_TRACE("after the login");
+        EXPECT_EQ(janela->UltRacao->text(), dataCurta(QDate(2026, 12, 13)));
+        EXPECT_EQ(janela->UltProcessamento->text(), "<N/D>");
+        esperarCaixaInteira(*janela);
+    }
+    janela->resize(janela->width() - 100, janela->height());
+    QApplication::processEvents();
+    esperarCaixaInteira(*janela);
+}
+
 TEST_F(PrincipalTest, ClockAndVersionTexts)
 {
     const QString domingo = Principal::TextoDataHora(QDateTime(QDate(2024, 1, 7), QTime(10, 30, 5)));

@@ -1,7 +1,11 @@
 #include "data/lookups/Consulta.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "platform/db/Statement.h"
+#include "core/ProgramState.h"
+#include "tests/support/PastaGerada.h"
+#include "tests/support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +13,7 @@ namespace {
 
 class ConsultaTeste : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void SetUp() override
     {
@@ -37,6 +41,36 @@ TEST_F(ConsultaTeste, QueryLooksAtTheFirstRowOnly)
     EXPECT_TRUE(Consulta::temLinhas(sql, {"O'Neil"}));
     EXPECT_FALSE(Consulta::temLinhas(sql, {"X"}));
     EXPECT_FALSE(Consulta::primeiroCampo(sql, {"X"}));
+}
+
+// Kept statements: nested uses of one text, no lock held between calls, and
+// a file closed and opened again.
+TEST_F(ConsultaTeste, KeptStatementsBehaveAsFreshOnes)
+{
+    const QString sql = "SELECT Numero FROM Parques WHERE Exploracao = ? ORDER BY Numero";
+    QList<int> pares;
+    Consulta::cadaLinha(sql, {"O'Neil"}, [&](const db::Statement& linha) {
+        pares << linha.value(0).toInt() << Consulta::primeiroCampo(sql, {"O'Neil"})->toInt();
+        return true;
+    });
+    EXPECT_EQ(pares, (QList<int>{2, 2, 3, 2}));
+
+    EXPECT_TRUE(Consulta::temLinhas(sql, {"O'Neil"}));
+    db::Connection outra;
+    db::Connection::Options opcoes;
+    opcoes.busyTimeoutMs = 100;
+    outra.open(Arranque::DBase().path(), opcoes);
+    outra.executeScript("BEGIN EXCLUSIVE");
+    outra.execute("DELETE FROM Parques WHERE Numero = 2");
+    outra.executeScript("COMMIT");
+    EXPECT_EQ(*Consulta::primeiroCampo(sql, {"O'Neil"}), 3);
+
+    const QString local = pasta.local();
+    Arranque::Dados().close();
+    EXPECT_THROW(Consulta::primeiroCampo(sql, {"O'Neil"}), db::Error);
+    outra.execute("DELETE FROM Parques WHERE Numero = 3");
+    TestDataFolder::openWorkspace(local);
+    EXPECT_FALSE(Consulta::temLinhas(sql, {"O'Neil"}));
 }
 
 TEST_F(ConsultaTeste, EngineErrorsReachTheCaller)

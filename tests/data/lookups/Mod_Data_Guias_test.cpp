@@ -2,7 +2,8 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "core/ProgramState.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 class Guias : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     // A book line: current (Livros) or history (LivrosHST).
     void linha(const QString& tabela, qint32 numero, const QString& entrada, qint32 tipoEntrada,

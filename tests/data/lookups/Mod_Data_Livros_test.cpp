@@ -4,7 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <QSet>
 
@@ -18,7 +18,7 @@ namespace {
 
 class Livros : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void linha(const QString& tabela, qint32 proprietario, const QString& exploracao, qint32 numero)
     {

@@ -3,7 +3,7 @@
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"
 #include "platform/db/Schema.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 class Pesagens : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void pesagem(const QString& exploracao, const QString& dia, double peso, double crescimento)
     {

@@ -1,7 +1,7 @@
 #include "data/lookups/Mod_Data_Producao.h"
 
 #include "core/ProgramState.h"
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 class Producao : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void SetUp() override
     {

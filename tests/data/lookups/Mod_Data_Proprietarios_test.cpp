@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Proprietarios.h"
 
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 class Proprietarios : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
 
     void telefones(const QVariant& t1, const QVariant& t2, const QVariant& t3)
     {

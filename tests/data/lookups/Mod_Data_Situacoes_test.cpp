@@ -1,6 +1,6 @@
 #include "data/lookups/Mod_Data_Situacoes.h"
 
-#include "tests/data/lookups/PastaConsultas.h"
+#include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ TEST(SituacoesFixas, CodesNeedNoDatabase)
 
 class Situacoes : public ::testing::Test {
 protected:
-    PastaConsultas pasta;
+    PastaGerada pasta;
     ScriptedMessages mensagens;
 
     void SetUp() override

@@ -21,7 +21,7 @@ namespace {
 // The reference dumps, written by hand from the table layouts.
 QString golden(const QString& name)
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("golden/" + name));
+    QFile file(testfiles::sourceFile("tests/data/schema/golden/" + name));
     if (!file.open(QIODevice::ReadOnly))
         return "missing " + file.fileName();
     return QString::fromUtf8(file.readAll());

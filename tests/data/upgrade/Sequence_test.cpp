@@ -5,6 +5,7 @@
 #include "data/schema/FileContents.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/WorkFile.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ namespace {
 // HXR_UPDATE_GOLDEN=1 writes the tables as they are instead.
 QStringList goldenTables(const QString& name)
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("golden/" + name));
+    QFile file(testfiles::sourceFile("tests/data/upgrade/golden/" + name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return QString::fromUtf8(file.readAll()).split("\n\n", Qt::SkipEmptyParts);
 }
@@ -38,7 +39,7 @@ void compareWithGolden(const db::Database& db, const QString& name)
         EXPECT_EQ(actual.last().trimmed().toStdString(), table.trimmed().toStdString());
     }
     if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
-        QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("golden/" + name));
+        QFile file(testfiles::sourceFile("tests/data/upgrade/golden/" + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(actual.join('\n').toUtf8());
     } else if (::testing::Test::HasFailure()) {

@@ -1,0 +1,105 @@
+#include "app/mainwindow/Comandos.h"
+
+#include "app/mainwindow/Principal.h"
+#include "platform/msg/MsgBox.h"
+#include "platform/sys/WebPage.h"
+#include "tests/support/GeometryPrinter.h"
+#include "tests/support/PastaDadosTeste.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Answers every message with its default button: the commands whose
+// windows are not built yet say so, and this test only looks at windows.
+class RespostasPorOmissao : public msg::Handler {
+public:
+    RespostasPorOmissao() : anterior_(msg::setHandler(this)) {}
+    ~RespostasPorOmissao() override { msg::setHandler(anterior_); }
+    msg::Answer show(const msg::Message& message) override { return msg::defaultAnswer(message.style); }
+
+private:
+    msg::Handler* anterior_;
+};
+
+// Runs a command of the main window and notes, by its name, the place of
+// every window it opens, as soon as it is shown; then closes it as the
+// user would.
+class Abertura {
+public:
+    std::map<QString, QRect> Executar(Principal& principal, const QString& comando)
+    {
+        principal_ = &principal;
+        abertas_.clear();
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [this] { fecharAbertas(); });
+        vigia.start();
+        principal.Executar(comando);
+        fecharAbertas();
+        return abertas_;
+    }
+
+private:
+    void fecharAbertas()
+    {
+        for (QWidget* janela : QApplication::topLevelWidgets()) {
+            if (janela == principal_ || !janela->isVisible() || qobject_cast<QMenu*>(janela))
+                continue;
+            abertas_[janela->objectName()] = janela->frameGeometry();
+            janela->close();
+        }
+    }
+
+    Principal* principal_ = nullptr;
+    std::map<QString, QRect> abertas_;
+};
+
+// Every window that a command opens, at its first opening, lies whole on
+// the screen, centred on it whatever the place of the main window, and
+// comes back at the same place the next time.
+TEST(ComandosTest, EveryWindowOpensWholeOnTheScreen)
+{
+    PastaDadosTeste pasta;
+    RespostasPorOmissao respostas;
+    const sys::UrlOpener abrirAnterior = sys::setUrlOpener([](const QUrl&) { return true; });
+    QPointer<Principal> principal = new Principal;
+    principal->show();
+    principal->setGeometry(10, 40, 500, 350);  // off the centre: no window centres on its owner
+    QApplication::processEvents();
+    const QRect ecra = QGuiApplication::primaryScreen()->geometry();
+
+    QStringList comandos = Comandos::tabela().keys();
+    comandos.removeOne("Geral_Sair");  // it ends the program
+    comandos.sort();
+    QStringList comJanela;
+    Abertura abertura;
+    for (const QString& comando : comandos) {
+        const std::map<QString, QRect> primeira = abertura.Executar(*principal, comando);
+        for (const auto& [nome, lugar] : primeira) {
+            SCOPED_TRACE((comando + " → " + nome).toStdString());
+            EXPECT_TRUE(ecra.contains(lugar)) << ::testing::PrintToString(lugar);
+            EXPECT_NEAR(lugar.center().x(), ecra.center().x(), 1);
+            EXPECT_NEAR(lugar.center().y(), ecra.center().y(), 1);
+            comJanela << comando;
+        }
+        EXPECT_EQ(abertura.Executar(*principal, comando), primeira) << comando.toStdString();
+    }
+    EXPECT_TRUE(comJanela.contains("Geral_Configura"));
+    for (const char* comando : {"Utils_User", "Utils_Compactar", "Utils_Segura", "Utils_Repoe", "Ajuda_Acerca"})
+        EXPECT_TRUE(comJanela.contains(comando)) << comando;
+    delete principal;
+    sys::setUrlOpener(abrirAnterior);
+}
+
+}  // namespace

@@ -41,32 +41,18 @@ Gravacao::Gravacao(const QString& tabela, const QStringList& chave, const QStrin
 {
     QStringList sets;
     for (const QString& c : colunas)
-        sets << c + " = ?";
-    QStringList onde;
-    for (const QString& k : chave) {
-        onde << k + " = ?";
-        posicaoChave_ << static_cast<int>(colunas.indexOf(k));
-    }
-    actualizar_ = std::make_unique<db::Statement>(
-        ligacao(), "UPDATE " + tabela + " SET " + sets.join(", ") + " WHERE " + onde.join(" AND "));
-    inserir_ = std::make_unique<db::Statement>(ligacao(), sqlInsercao(tabela, colunas + soAoAdicionar));
+        sets << c + " = excluded." + c;
+    st_ = std::make_unique<db::Statement>(ligacao(), sqlInsercao(tabela, colunas + soAoAdicionar) + " ON CONFLICT ("
+                                                         + chave.join(", ") + ") DO UPDATE SET " + sets.join(", "));
 }
 
 Gravacao::~Gravacao() = default;
 
-bool Gravacao::gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar)
+void Gravacao::gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar)
 {
-    QVariantList comChave = valores;
-    for (int p : posicaoChave_)
-        comChave << valores[p];
-    actualizar_->reset();
-    actualizar_->bindAll(comChave);
-    if (actualizar_->execute() > 0)
-        return false;
-    inserir_->reset();
-    inserir_->bindAll(valores + valoresAoAdicionar);
-    inserir_->execute();
-    return true;
+    st_->reset();
+    st_->bindAll(valores + valoresAoAdicionar);
+    st_->execute();
 }
 
 Repetida::Repetida(const QString& sql) : st_(std::make_unique<db::Statement>(ligacao(), sql)) {}

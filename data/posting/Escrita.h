@@ -33,6 +33,10 @@ QVariant hora(const QTime& hora);
 // "Erro: " with the number, and the description; exclamation icon, OK.
 void avisarFalha(const QString& primeiraLinha, const QString& titulo, const db::Error& erro);
 
+// Thrown by a step whose failure has already shown its own message (the
+// occurrence writer's): the procedure answers false without another.
+struct FalhaAvisada {};
+
 // Runs the work; on a database error shows the failure box with the first
 // line as it stands then, and answers false.
 template <typename Trabalho, typename PrimeiraLinha>
@@ -44,26 +48,26 @@ bool comAviso(const QString& titulo, PrimeiraLinha primeiraLinha, Trabalho traba
     } catch (const db::Error& erro) {
         avisarFalha(primeiraLinha(), titulo, erro);
         return false;
+    } catch (const FalhaAvisada&) {
+        return false;
     }
 }
 
-// Add-or-edit of one row by its key: the named columns are set on the row
-// whose key matches (the key columns too, so the stored text takes the new
-// spelling), or on a new row; columns not named keep their values, or are
-// Null in a new row. Values follow the column order; the columns written
-// only on a new row come last.
+// Add-or-edit of one row by its key, in one statement (an upsert on the
+// key's unique index, never a replace): the named columns are set on the
+// row whose key matches (the key columns too, so the stored text takes the
+// new spelling) or on a new row; columns not named keep their values, or
+// are Null in a new row. Values follow the column order; the columns
+// written only on a new row come last.
 class Gravacao {
 public:
     Gravacao(const QString& tabela, const QStringList& chave, const QStringList& colunas,
              const QStringList& soAoAdicionar = {});
     ~Gravacao();
-    // True when a new row was added.
-    bool gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar = {});
+    void gravar(const QVariantList& valores, const QVariantList& valoresAoAdicionar = {});
 
 private:
-    QList<int> posicaoChave_;
-    std::unique_ptr<db::Statement> actualizar_;
-    std::unique_ptr<db::Statement> inserir_;
+    std::unique_ptr<db::Statement> st_;
 };
 
 // A prepared statement run once per row with new values.

@@ -14,11 +14,26 @@
 #include <QList>
 #include <QPair>
 
+#include <optional>
+
 namespace Mod_Data {
 
 namespace {
 
 using Passo = std::function<bool()>;
+// The number's check under the write lock: the refusal, or nothing.
+using Verificacao = std::function<std::optional<ResultadoGravacao>()>;
+
+// A new document needs its number free; lines added to a saved one need it
+// still there, or they would be lines without a header.
+Verificacao numeroDe(bool novo, const std::function<bool()>& existe)
+{
+    return [novo, existe]() -> std::optional<ResultadoGravacao> {
+        if (existe() == novo)
+            return novo ? ResultadoGravacao::NumeroOcupado : ResultadoGravacao::GuiaInexistente;
+        return std::nullopt;
+    };
+}
 using Distribuicao = std::function<bool(PerguntasDistribuicao*)>;
 
 // The answers given so far, in the order the questions came; a question
@@ -57,7 +72,7 @@ private:
 
 enum class Ronda { Feita, Perguntar };
 
-ResultadoGravacao gravar(const Passo& numeroOcupado, const QList<Passo>& passos, const Distribuicao& distribuicao,
+ResultadoGravacao gravar(const Verificacao& numero, const QList<Passo>& passos, const Distribuicao& distribuicao,
                          const AntesDeConfirmar& antes)
 {
     Respostas respostas;
@@ -65,8 +80,10 @@ ResultadoGravacao gravar(const Passo& numeroOcupado, const QList<Passo>& passos,
         for (;;) {
             respostas.recomecar();
             db::Transaction t(posting::ligacao());
-            if (numeroOcupado && numeroOcupado())
-                return ResultadoGravacao::NumeroOcupado;
+            if (numero) {
+                if (const auto recusa = numero())
+                    return *recusa;
+            }
             for (const Passo& p : passos) {
                 if (!p())
                     return ResultadoGravacao::Falhou;
@@ -108,13 +125,12 @@ ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeC
         else if (d.SaiPara == 2)
             passos << entrada[0] << entrada[1];
     }
-    const Passo ocupado = [&] { return ExisteGuia253(d.Numero); };
-    return gravar(nova ? ocupado : Passo(), passos, {}, antes);
+    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), passos, {}, antes);
 }
 
 ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeConfirmar& antes)
 {
-    return gravar(nova ? Passo([&] { return ExisteGuia255(d.Numero); }) : Passo(),
+    return gravar(numeroDe(nova, [&] { return ExisteGuia255(d.Numero); }),
                   {[&] { return CriarGuia255(d, nova); }, [&] { return CriarFichasAnimais255(d); },
                    [&] { return GravarMortosDesaparecidos255(d); }, [&] { return AbrirEntradaLivro255(d); },
                    [&] { return GravarSaidaLivro255(d); }},
@@ -125,7 +141,7 @@ ResultadoGravacao GravarGuia376(const DadosGuia376& d, bool nova, const AntesDeC
 {
     if (!nova)
         return gravar({}, {[&] { return CriarGuia376(d); }}, {}, antes);
-    return gravar([&] { return ExisteGuia376(d.Numero); },
+    return gravar(numeroDe(true, [&] { return ExisteGuia376(d.Numero); }),
                   {[&] { return CriarGuia376(d); }, [&] { return GravarMortoExploracao376(d); },
                    [&] { return GravarSaidaLivro376(d); }},
                   [&](PerguntasDistribuicao* p) { return DistribuirValorAnimal376(d, p); }, antes);

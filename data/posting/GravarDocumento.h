@@ -1,6 +1,7 @@
 #pragma once
 // One save of a whole document, as the document windows run it: the write
-// lock taken (BEGIN IMMEDIATE), the number checked again under it, the
+// lock taken (BEGIN IMMEDIATE), the number checked again under it (free
+// for a new document, still there for lines added to a saved one), the
 // postings called in the document's order up to the first that fails, the
 // value distribution when the production control is on, the caller's hook
 // (the form printing) and then commit, or rollback on any failure.
@@ -17,6 +18,7 @@ namespace Mod_Data {
 enum class ResultadoGravacao {
     Gravado,        // committed
     NumeroOcupado,  // a new document whose number another save took first
+    GuiaInexistente,  // lines added to a guide that is no longer there
     Falhou,         // a posting failed (its message shown); nothing written
     Cancelado,      // a No to a warning, or the hook said no; nothing written
 };

@@ -8,6 +8,12 @@
 
 namespace posting {
 
+// The first line of every book posting's failure message.
+inline QString falhaLivro()
+{
+    return QStringLiteral("Foi impossível abrir o movimento no Livro.");
+}
+
 // The entry part of a new line.
 struct EntradaLivro {
     QString Auricular;

@@ -99,8 +99,6 @@ QVariantList valoresSaida(const DadosGuia253& d, const DadosGuia253Linha& l)
     return v;
 }
 
-const QString falhaLivro = QStringLiteral("Foi impossível abrir o movimento no Livro.");
-
 }  // namespace
 
 bool CriarGuia253(const DadosGuia253& d, bool comCabecalho)
@@ -176,7 +174,7 @@ bool GravarVendidos253(const DadosGuia253& d)
 
 bool AbrirEntradaLivro253(const DadosGuia253& d)
 {
-    return posting::comAviso("Abrir Entrada do Livro (G.253)", [] { return falhaLivro; }, [&] {
+    return posting::comAviso("Abrir Entrada do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
         posting::AberturaLivro livro(d.DestinoProp, d.DestinoExp);
         QHash<qint16, QString> racas;
         for (const DadosGuia253Linha& l : d.Linhas) {
@@ -192,7 +190,7 @@ bool AbrirEntradaLivro253(const DadosGuia253& d)
 
 bool GravarSaidaLivro253(const DadosGuia253& d)
 {
-    return posting::comAviso("Gravar Saída do Livro (G.253)", [] { return falhaLivro; }, [&] {
+    return posting::comAviso("Gravar Saída do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
         posting::FechoLivro livro(d.OrigemProp, d.OrigemExp, colunasSaida(d.SaiPara));
         for (const DadosGuia253Linha& l : d.Linhas) {
             if (comAnimal(l))

@@ -50,10 +50,6 @@ void gravarCabecalho(const DadosGuia255& d)
     posting::ligacao().execute("DELETE FROM Guias255L WHERE Numero = ?", {d.Numero});
 }
 
-// A line of a declaration whose occurrence could not be recorded: its own
-// message was shown; the save must not go on without it.
-struct OcorrenciaFalhada {};
-
 void gravarLinhas(const DadosGuia255& d)
 {
     posting::Repetida nascimento(posting::sqlInsercao(
@@ -74,28 +70,24 @@ void gravarLinhas(const DadosGuia255& d)
         if (codigo != 0
             && !GravarOcorrencia(s.Auricular, s.DtOcorrencia, codigo, d.Numero, d.DtEmissao, d.Proprietario,
                                  d.Exploracao, "Guia Mod.255"))
-            throw OcorrenciaFalhada();
+            throw posting::FalhaAvisada();
         saida.executar({d.Numero, 1, s.Linha, s.Auricular, data(s.DtOcorrencia), s.Ocorrencia});
     }
 }
-
-const QString falhaLivro = QStringLiteral("Foi impossível abrir o movimento no Livro.");
 
 }  // namespace
 
 bool CriarGuia255(const DadosGuia255& d, bool comCabecalho)
 {
-    try {
-        return posting::comAviso(
-            "Criar Guia 255", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
-            [&] {
-                if (comCabecalho)
-                    gravarCabecalho(d);
-                gravarLinhas(d);
-            });
-    } catch (const OcorrenciaFalhada&) {
-        return false;
-    }
+    // An occurrence that could not be recorded fails the declaration: the
+    // save must not go on without it.
+    return posting::comAviso(
+        "Criar Guia 255", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
+        [&] {
+            if (comCabecalho)
+                gravarCabecalho(d);
+            gravarLinhas(d);
+        });
 }
 
 bool GravarOcorrencia(const QString& auricular, const QDate& dtOcorrencia, qint32 ocorrencia, const QString& numGuia,
@@ -183,7 +175,7 @@ bool GravarMortosDesaparecidos255(const DadosGuia255& d)
 
 bool AbrirEntradaLivro255(const DadosGuia255& d)
 {
-    return posting::comAviso("Abrir Entrada do Livro (G.255)", [] { return falhaLivro; }, [&] {
+    return posting::comAviso("Abrir Entrada do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
         posting::AberturaLivro livro(d.Proprietario, d.Exploracao);
         QHash<qint16, QString> racas;
         for (const DadosGuia255Nascimento& n : d.Nascimentos) {
@@ -199,7 +191,7 @@ bool AbrirEntradaLivro255(const DadosGuia255& d)
 
 bool GravarSaidaLivro255(const DadosGuia255& d)
 {
-    return posting::comAviso("Gravar Saída do Livro (G.255)", [] { return falhaLivro; }, [&] {
+    return posting::comAviso("Gravar Saída do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
         // One prepared close per set of columns: with or without the date,
         // death or disappearance.
         std::map<int, std::unique_ptr<posting::FechoLivro>> fechos;

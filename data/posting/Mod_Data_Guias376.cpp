@@ -13,34 +13,27 @@ namespace {
 using posting::data;
 using posting::hora;
 
-// The death's occurrence is recorded by the record's save.
-struct OcorrenciaFalhada {};
-
 }  // namespace
 
 bool CriarGuia376(const DadosGuia376& d)
 {
-    try {
-        return posting::comAviso(
-            "Criar Guia 376", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
-            [&] {
-                posting::Gravacao("Guias376", {"Numero"},
-                                  {"Numero", "Proprietario", "Exploracao", "DtComunicacao", "HrComunicacao",
-                                   "CodINGA", "DtMorte", "HrMorte", "Auricular", "LocalCarga", "IdAlternativo",
-                                   "NumAlternativo", "Passaporte", "Motivo", "DtCarga", "HrCarga", "Matricula",
-                                   "DestinoCarga", "Obs"})
-                    .gravar({d.Numero, d.Proprietario, d.Exploracao, data(d.DtComunicacao), hora(d.HrComunicacao),
-                             d.CodINGA, data(d.DtMorte), hora(d.HrMorte), d.Auricular, d.LocalCarga, d.IdAlternativo,
-                             d.IdAlternativo == 1 ? d.NumAlternativo : QString(""), d.Passaporte,
-                             d.Passaporte == 1 ? d.Motivo : QString(""), data(d.DtCarga), hora(d.HrCarga),
-                             d.Matricula, d.DestinoCarga, d.Obs});
-                if (!GravarOcorrencia(d.Auricular, d.DtMorte, 4, d.Numero, d.DtCarga, d.Proprietario, d.Exploracao,
-                                      "Guia Mod.376-B"))
-                    throw OcorrenciaFalhada();
-            });
-    } catch (const OcorrenciaFalhada&) {
-        return false;
-    }
+    return posting::comAviso(
+        "Criar Guia 376", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
+        [&] {
+            posting::Gravacao("Guias376", {"Numero"},
+                              {"Numero", "Proprietario", "Exploracao", "DtComunicacao", "HrComunicacao",
+                               "CodINGA", "DtMorte", "HrMorte", "Auricular", "LocalCarga", "IdAlternativo",
+                               "NumAlternativo", "Passaporte", "Motivo", "DtCarga", "HrCarga", "Matricula",
+                               "DestinoCarga", "Obs"})
+                .gravar({d.Numero, d.Proprietario, d.Exploracao, data(d.DtComunicacao), hora(d.HrComunicacao),
+                         d.CodINGA, data(d.DtMorte), hora(d.HrMorte), d.Auricular, d.LocalCarga, d.IdAlternativo,
+                         d.IdAlternativo == 1 ? d.NumAlternativo : QString(""), d.Passaporte,
+                         d.Passaporte == 1 ? d.Motivo : QString(""), data(d.DtCarga), hora(d.HrCarga),
+                         d.Matricula, d.DestinoCarga, d.Obs});
+            if (!GravarOcorrencia(d.Auricular, d.DtMorte, 4, d.Numero, d.DtCarga, d.Proprietario, d.Exploracao,
+                                  "Guia Mod.376-B"))
+                throw posting::FalhaAvisada();
+        });
 }
 
 bool ExisteGuia376(const QString& numero)
@@ -64,7 +57,7 @@ bool GravarMortoExploracao376(const DadosGuia376& d)
 bool GravarSaidaLivro376(const DadosGuia376& d)
 {
     return posting::comAviso(
-        "Gravar Saída do Livro (G.376)", [] { return QStringLiteral("Foi impossível abrir o movimento no Livro."); },
+        "Gravar Saída do Livro (G.376)", [] { return posting::falhaLivro(); },
         [&] {
             QStringList colunas = {"SaiDocumento", "SaiDocumentoData"};
             QVariantList valores = {d.Numero, data(d.DtCarga)};

@@ -70,7 +70,7 @@ bool CriarFichaAnimal999(const DadosGuiaInicial& d)
 bool AbrirEntradaLivro999(const DadosGuiaInicial& d)
 {
     return posting::comAviso(
-        "Abrir Entrada do Livro (G.999)", [] { return QStringLiteral("Foi impossível abrir o movimento no Livro."); },
+        "Abrir Entrada do Livro (G.999)", [] { return posting::falhaLivro(); },
         [&] {
             posting::AberturaLivro livro(d.Proprietario, d.Exploracao);
             if (d.Auricular.isEmpty())

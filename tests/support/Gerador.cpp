@@ -87,7 +87,8 @@ private:
 
 const QStringList nomes = {"João", "Maria", "António", "Conceição", "José", "Inês", "Sebastião", "Graça"};
 const QStringList apelidos = {"d'Almeida", "Gonçalves", "Simões", "D'Ávila", "Magalhães", "Brandão", "Pequeño"};
-const QStringList terras = {"Évora", "Beja", "Castelo Branco", "Ponte de Sôr", "Mértola", "Vila Viçosa", "Póvoa d'Arcos"};
+const QStringList terras = {"Évora",   "Beja",        "Castelo Branco", "Ponte de Sôr",
+                             "Mértola", "Vila Viçosa", "Póvoa d'Arcos"};
 const QStringList racas = {"Mertolenga", "Alentejana", "Barrosã", "Mirandesa", "Frísia", "Charolês", "Limousine",
                            "Cruzado de Carne"};
 
@@ -134,7 +135,8 @@ struct Animal {
 
 class Gerador {
 public:
-    Gerador(db::Connection& c, const Pedido& p) : c_(c), a_(p.semente), hoje_(p.referencia), t_(tamanhoDe(p.predefinicao))
+    Gerador(db::Connection& c, const Pedido& p)
+        : c_(c), a_(p.semente), hoje_(p.referencia), t_(tamanhoDe(p.predefinicao))
     {
     }
 
@@ -195,7 +197,9 @@ private:
             Exploracao x;
             x.proprietario = 1 + e % t_.proprietarios;
             // Marks with an apostrophe or an accent now and then.
-            x.marca = e % 7 == 3 ? QString("D'%1").arg(e) : e % 7 == 5 ? QString("Ç%1É").arg(e) : QString("PT%1X").arg(e, 4, 10, QChar('0'));
+            x.marca = e % 7 == 3   ? QString("D'%1").arg(e)
+                      : e % 7 == 5 ? QString("Ç%1É").arg(e)
+                                   : QString("PT%1X").arg(e, 4, 10, QChar('0'));
             x.parques = 1 + e % 6;
             x.processa = e == 0 || e % 4 == 1;
             ins({x.proprietario, x.marca, a_.valor(0.5, 3.0), "Herdade d'" + terra(e), terra(e + 1)});
@@ -314,7 +318,8 @@ private:
             fecharPara(de, dia, guia, 253, 2);
             de.saiCliente = exps_[para].proprietario;
             de.saiExploracao = exps_[para].marca;
-            const Estadia s = entrada(para, dia, guia, 253, exps_[de.exploracao].proprietario, exps_[de.exploracao].marca);
+            const Exploracao& origem = exps_[de.exploracao];
+            const Estadia s = entrada(para, dia, guia, 253, origem.proprietario, origem.marca);
             an.parque = 1 + a_.ate(exps_[para].parques);
             an.estadias.push_back(s);
         }
@@ -398,9 +403,16 @@ private:
             ins({an.auricular, an.nascimento, QString::number(a_.ate(9999)), an.sexo, an.raca, x.proprietario, x.marca,
                  an.parque, an.situacao, an.dtSituacao, saiu ? s.saiDocumento : s.entDocumento,
                  saiu ? s.saida : s.entrada, saiu ? s.saiTipo : (s.entTipo == 999 ? 0 : s.entTipo), s.entrada,
-                 s.entrada, a_.valor(40, 400, 1), an.preco, a_.valor(0.5, 1.5), a_.chance(10) ? QVariant("Estrela d'Alva") : QVariant(),
+                 s.entrada, a_.valor(40, 400, 1), an.preco, a_.valor(0.5, 1.5),
+                 a_.chance(10) ? QVariant("Estrela d'Alva") : QVariant(),
                  QString()});
         }
+    }
+
+    QString nomeRaca(int codigo) const
+    {
+        const auto i = std::find(racasCodigos_.begin(), racasCodigos_.end(), codigo) - racasCodigos_.begin();
+        return racas[static_cast<int>(i)];
     }
 
     void escreverLivros()
@@ -425,7 +437,7 @@ private:
                 const QVariant nada;
                 const QVariantList v = {
                     x.proprietario, x.marca, s.linha, an.auricular, an.nascimento, an.sexo,
-                    racas[static_cast<int>(std::find(racasCodigos_.begin(), racasCodigos_.end(), an.raca) - racasCodigos_.begin())],
+                    nomeRaca(an.raca),
                     s.entDocumento, s.entTipo == 999 && s.entDocumento.isEmpty() ? nada : QVariant(s.entrada), s.entrada,
                     s.entTipo, s.entFornecedor, s.entExploracao, fechada ? QVariant(s.saiDocumento) : nada,
                     fechada ? QVariant(s.saida) : nada, fechada ? QVariant(s.saida) : nada, s.saiTipo,
@@ -683,9 +695,13 @@ QStringList verificar(db::Connection& c)
                 " UNION ALL SELECT Proprietario, Exploracao, Linha FROM LivrosHST)"
                 " GROUP BY Proprietario, Exploracao, Linha HAVING COUNT(*) > 1",
                 "book line twice: ");
-    r << linhas(c, "SELECT Numero, Linha FROM Guias253L l WHERE NOT EXISTS (SELECT 1 FROM Guias253 g WHERE g.Numero = l.Numero)",
+    r << linhas(c,
+                "SELECT Numero, Linha FROM Guias253L l"
+                " WHERE NOT EXISTS (SELECT 1 FROM Guias253 g WHERE g.Numero = l.Numero)",
                 "Mod.253 line without header: ");
-    r << linhas(c, "SELECT Numero, Linha FROM Guias255L l WHERE NOT EXISTS (SELECT 1 FROM Guias255 g WHERE g.Numero = l.Numero)",
+    r << linhas(c,
+                "SELECT Numero, Linha FROM Guias255L l"
+                " WHERE NOT EXISTS (SELECT 1 FROM Guias255 g WHERE g.Numero = l.Numero)",
                 "Mod.255 line without header: ");
     r << linhas(c,
                 "SELECT ID FROM (SELECT ID FROM LivrosAlt UNION ALL SELECT ID FROM LivrosAltHST) GROUP BY ID"
@@ -698,7 +714,8 @@ QString despejar(db::Connection& c)
 {
     QStringList tabelas;
     {
-        db::Statement st(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
+        db::Statement st(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"
+                            " ORDER BY name");
         while (st.step())
             tabelas << st.value(0).toString();
     }

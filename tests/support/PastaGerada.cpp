@@ -68,6 +68,11 @@ QString PastaGerada::ficheiro(const QString& nome) const
     return datafolder::dataFolder(local()) + u'/' + nome;
 }
 
+db::Connection& PastaGerada::ligacao()
+{
+    return Arranque::Dados().connection();
+}
+
 void PastaGerada::exec(const QString& sql, const QVariantList& valores)
 {
     Arranque::Dados().connection().execute(sql, valores);

@@ -4,6 +4,7 @@
 // start leaves it, with "Administrador" logged in and today fixed at the
 // generator's reference date.
 
+#include "platform/db/Transaction.h"
 #include "tests/support/Gerador.h"
 
 #include <QStringList>
@@ -26,10 +27,23 @@ public:
     // Each row as its values joined by "|", Null as "<null>".
     QStringList linhas(const QString& sql, const QVariantList& valores = {});
 
+    // Runs a posting as a window does, inside a transaction of its own,
+    // committed whatever it answers.
+    template <typename Postagem>
+    bool dentro(Postagem postagem)
+    {
+        db::Transaction t(ligacao());
+        const bool r = postagem();
+        t.commit();
+        return r;
+    }
+
     // [Configuracao] ControloProducao of the shared settings file.
     void controloProducao(bool ligado);
 
 private:
+    static db::Connection& ligacao();
+
     QTemporaryDir dir_;
     gerador::Resumo resumo_;
 };

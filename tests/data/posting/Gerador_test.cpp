@@ -1,7 +1,9 @@
 #include "tests/support/Gerador.h"
 
+#include "core/Mod_Geral_Auricular.h"
 #include "data/schema/DataFolderSetup.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 
 #include <QTemporaryDir>
 
@@ -49,6 +51,9 @@ TEST(Gerador, TheSmallPresetIsCoherentAndHoldsEveryKindOfRow)
          {"Guias253", "Guias253L", "Guias255", "Guias255L", "Guias376", "AnimaisOcorrencias", "GuiasIniciais",
           "LivrosAlt", "AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios", "Parques"})
         EXPECT_GT(g.contar("SELECT COUNT(*) FROM " + tabela), 0) << tabela.toStdString();
+    db::Statement tags(g.ligacao, "SELECT Auricular FROM Animais");
+    while (tags.step())
+        ASSERT_TRUE(Mod_Geral::ValidarCDAuricular(tags.value(0).toString())) << tags.value(0).toString().toStdString();
     // Accents and apostrophes in names and marks.
     EXPECT_GT(g.contar("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao LIKE '%''%'"), 0);
     EXPECT_GT(g.contar("SELECT COUNT(*) FROM Proprietarios WHERE Nome LIKE '%ç%' OR Nome LIKE '%ã%'"), 0);

@@ -119,6 +119,17 @@ TEST_F(GravarDocumento, ANumberTakenMeanwhileInAnyCaseIsRefusedAndNothingChanges
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253L WHERE Numero = 'S000001'"), 3);
 }
 
+TEST_F(GravarDocumento, LinesAddedToAGuideNoLongerThereAreRefused)
+{
+    const QString antes = despejo();
+    EXPECT_EQ(GravarGuia253(guia(0, 0, 2), false), ResultadoGravacao::GuiaInexistente);
+    DadosGuia255 d;
+    d.Numero = "N000001";
+    d.Saidas[0] = {1, "PTA", QDate(2026, 6, 1), PerdaBrinco1};
+    EXPECT_EQ(GravarGuia255(d, false), ResultadoGravacao::GuiaInexistente);
+    EXPECT_EQ(despejo(), antes);
+}
+
 TEST_F(GravarDocumento, AFailureAtTheLastAnimalLeavesEveryTableUnchanged)
 {
     DadosGuia253 d = guia(1, 2, 30);
@@ -129,6 +140,14 @@ TEST_F(GravarDocumento, AFailureAtTheLastAnimalLeavesEveryTableUnchanged)
         .withTitle("Criação de Ficha Animal (G.253)");
     EXPECT_EQ(GravarGuia253(d, true), ResultadoGravacao::Falhou);
     EXPECT_EQ(despejo(), antes);
+}
+
+TEST_F(GravarDocumento, AFailureThatNoPostingReportsIsToldAndUndoesTheSave)
+{
+    pasta.exec("ALTER TABLE Animais RENAME TO AnimaisAntigos");
+    mensagens.expect("Foi impossível gravar o documento.\r\n\r\nErro: ").withTitle("E R R O");
+    EXPECT_EQ(GravarGuia253(guia(0, 0, 2), true), ResultadoGravacao::Falhou);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253") + contar("SELECT COUNT(*) FROM Guias253L"), 0);
 }
 
 TEST_F(GravarDocumento, TheHookRunsInsideTheSaveAndCanCancelIt)

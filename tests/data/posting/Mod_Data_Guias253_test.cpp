@@ -65,15 +65,6 @@ protected:
     PastaGerada pasta;
     ScriptedMessages mensagens;
 
-    // Runs a posting as a window does, inside its own transaction.
-    template <typename F>
-    bool dentro(F f)
-    {
-        db::Transaction t(Arranque::Dados().connection());
-        const bool r = f();
-        t.commit();
-        return r;
-    }
     void livro(const QString& tabela, int linha, const QString& auricular, int saiTipo = 0, int eliminada = 0,
                const QString& exploracao = "ORI'GEM")
     {
@@ -96,7 +87,7 @@ class DestinoDoCabecalho : public Guias253, public ::testing::WithParamInterface
 TEST_P(DestinoDoCabecalho, WritesOnlyTheColumnsOfItsKind)
 {
     const Destino& c = GetParam();
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(guia(c.sentido, c.saiPara), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(c.sentido, c.saiPara), true); }));
     EXPECT_EQ(cabecalho(), QStringList{c.esperado});
     EXPECT_EQ(pasta.linhas("SELECT Certificado, DtCertificado, DtSaida, DtEntrada, Impressa FROM Guias253"),
               QStringList{"C-1|2026-05-02|2026-05-04|2026-05-04|<null>"});
@@ -109,28 +100,28 @@ INSTANTIATE_TEST_SUITE_P(Tipos, DestinoDoCabecalho,
 
 TEST_F(Guias253, AnEditedHeaderKeepsWhatItsKindDoesNotWriteAndLosesItsOldLines)
 {
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(guia(1, 0, 3), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(1, 0, 3), true); }));
     DadosGuia253 cliente = guia(1, 1, 1);
     cliente.Certificado = "   ";
     cliente.DtSaida = QDate();
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(cliente, true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(cliente, true); }));
     EXPECT_EQ(cabecalho(), QStringList{"9|CLI9|MAT1"});
     EXPECT_EQ(pasta.linhas("SELECT Certificado, DtCertificado, DtSaida, DtEntrada FROM Guias253"),
               QStringList{"|<null>|<null>|<null>"});
     EXPECT_EQ(pasta.linhas("SELECT Linha, Auricular FROM Guias253L"), QStringList{"1|PT1"});
     // No animal at all: the header stays, the lines go.
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(guia(1, 1, 0), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(1, 1, 0), true); }));
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253L").toInt(), 0);
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253").toInt(), 1);
 }
 
 TEST_F(Guias253, AddedLinesAppendAndALineNumberTakenFailsWithItsMessage)
 {
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(guia(0, 0, 2), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(0, 0, 2), true); }));
     DadosGuia253 mais = guia(0, 0, 0);
     mais.DestinoExp = "OUTRA";
     mais.Linhas[0] = linha(3, " ");  // a blank ear tag is an animal
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(mais, false); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(mais, false); }));
     EXPECT_EQ(cabecalho(), QStringList{"1|DES'TINO|<null>"});
     EXPECT_EQ(pasta.linhas("SELECT Linha, Auricular, DtMorte, PesoVivo, PrecoKg FROM Guias253L ORDER BY Linha"),
               (QStringList{"1|PT1|2026-05-05|450|4.5", "2|PT2|2026-05-05|450|4.5", "3| |2026-05-05|450|4.5"}));
@@ -139,12 +130,12 @@ TEST_F(Guias253, AddedLinesAppendAndALineNumberTakenFailsWithItsMessage)
     mensagens.expect("Foi impossível gravar a Guia 'E000001'.\r\n\r\nErro: 3022\r\n")
         .withTitle("Criar Guia 253")
         .withStyle(msg::OKOnly | msg::Exclamation);
-    EXPECT_FALSE(dentro([&] { return CriarGuia253(mais, false); }));
+    EXPECT_FALSE(pasta.dentro([&] { return CriarGuia253(mais, false); }));
 }
 
 TEST_F(Guias253, NumbersAreFoundWhateverTheirCaseAndMarkedPrintedOrWithTheirExitDocument)
 {
-    ASSERT_TRUE(dentro([&] { return CriarGuia253(guia(0, 0), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(0, 0), true); }));
     EXPECT_TRUE(ExisteGuia253("e000001"));
     EXPECT_FALSE(ExisteGuia253("E00001"));
     MarcarImpressa253("E00001");
@@ -163,7 +154,7 @@ TEST_F(Guias253, AnAnimalThatReturnsIsOverwrittenAndKeepsWhatTheEntryDoesNotName
                " Exploracao) VALUES ('pt1', 2, '2025-01-01', 500, 4, 'Estrela', 'nota', 5, 'X')");
     DadosGuia253 d = guia(0, 0, 1);
     d.DtGuia = QDate();
-    ASSERT_TRUE(dentro([&] { return CriarFichasAnimais253(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarFichasAnimais253(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao, Proprietario, Exploracao, Parque, DtSituacao, PesoSaida,"
                            " ValorKilo, Nome, Obs, UltimaGuia, UltimaGuiaTipo, DtUltimaGuia, DtEntrada,"
                            " DtEntradaParque, NomeMae, PesoEntrada FROM Animais"),
@@ -176,14 +167,14 @@ TEST_F(Guias253, SlaughterAndSaleSetTheirSituationDateAndExitDataOnTheAnimalsTha
         pasta.exec("INSERT INTO Animais (Auricular, Situacao, ValorKilo, Proprietario) VALUES (?, 1, 9, 7)", {a});
     DadosGuia253 abate = guia(1, 0, 3);
     abate.Linhas[1].DtMorte = QDate();
-    ASSERT_TRUE(dentro([&] { return GravarAbatidos253(abate); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarAbatidos253(abate); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao, DtSituacao, PesoSaida, ValorKilo, UltimaGuia, Proprietario"
                            " FROM Animais ORDER BY Auricular"),
               (QStringList{"PT1|3|2026-05-05|450|4.5|E000001|7", "PT2|3|<null>|450|4.5|E000001|7"}));
     pasta.exec("UPDATE Animais SET ValorKilo = 9");
     DadosGuia253 venda = guia(1, 1, 2, "S000002");
     venda.DtSaida = dia.addDays(-1);
-    ASSERT_TRUE(dentro([&] { return GravarVendidos253(venda); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarVendidos253(venda); }));
     EXPECT_EQ(pasta.linhas("SELECT Situacao, DtSituacao, ValorKilo, UltimaGuia FROM Animais ORDER BY Auricular"),
               (QStringList{"2|2026-05-03|9|S000002", "2|2026-05-03|9|S000002"}));
     EXPECT_EQ(mensagens.shown().size(), 0);
@@ -198,14 +189,14 @@ TEST_F(Guias253, NewLinesFollowTheHighestOverTheBookAndItsHistory)
     d.DestinoExp = "ORI'GEM";
     livro("Livros", 40, "PTX", 253);
     livro("LivrosHST", 57, "PTY", 253);
-    ASSERT_TRUE(dentro([&] { return AbrirEntradaLivro253(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return AbrirEntradaLivro253(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Linha, Auricular, Raca, EntDocumento, EntDocumentoData, EntDataEntrada,"
                            " EntDocumentoTipo, EntFornecedor, EntExploracao, DtControlo, SaiDocumentoTipo,"
                            " LinhaEliminada FROM Livros WHERE Linha > 40 ORDER BY Linha"),
               (QStringList{"58|PT1|Barrosã|E000001|2026-05-04|2026-05-05|253|7|ORI'GEM|2026-06-30|0|0",
                            "59|PT2||E000001|2026-05-04|2026-05-05|253|7|ORI'GEM|2026-06-30|0|0"}));
     d.DestinoExp = "VAZIA";
-    ASSERT_TRUE(dentro([&] { return AbrirEntradaLivro253(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return AbrirEntradaLivro253(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Linha FROM Livros WHERE Exploracao = 'VAZIA'"), (QStringList{"1", "2"}));
 }
 
@@ -224,7 +215,7 @@ TEST_P(SaidaDoLivro, ClosesTheLowestOpenLineWithTheColumnsOfItsKind)
     livro("Livros", 4, "PT1");
     livro("Livros", 5, "PT1", 0, 0, "OUTRA");
     pasta.exec("UPDATE Livros SET MorteData = '2020-01-01', SaiCliente = 4");
-    ASSERT_TRUE(dentro([&] { return GravarSaidaLivro253(guia(1, GetParam().saiPara, 2)); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarSaidaLivro253(guia(1, GetParam().saiPara, 2)); }));
     EXPECT_EQ(pasta.linhas("SELECT Exploracao, Linha, SaiDocumento, SaiDocumentoData, SaiDataSaida, SaiDocumentoTipo,"
                            " SaiCliente, SaiExploracao, SaiMatadouro, MorteData, SaiInterno FROM Livros"
                            " ORDER BY Exploracao, Linha"),

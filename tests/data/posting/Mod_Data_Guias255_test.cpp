@@ -54,14 +54,6 @@ protected:
     PastaGerada pasta;
     ScriptedMessages mensagens;
 
-    template <typename F>
-    bool dentro(F f)
-    {
-        db::Transaction t(Arranque::Dados().connection());
-        const bool r = f();
-        t.commit();
-        return r;
-    }
     void animal(const QString& auricular, const QString& nome = QString())
     {
         pasta.exec("INSERT INTO Animais (Auricular, Nome, Obs, Situacao, Proprietario, Exploracao, Cor)"
@@ -86,7 +78,7 @@ TEST_F(Guias255, TheDeclarationStoresItsLinesAndTheOccurrenceOfEachKind)
     d.Saidas[2] = saida(3, "PTC", Morte);
     d.Saidas[3] = saida(4, "PTD", Desaparecimento);
     d.Saidas[4] = saida(5, "PTE", 9);
-    ASSERT_TRUE(dentro([&] { return CriarGuia255(d, true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia255(d, true); }));
     EXPECT_EQ(pasta.linhas("SELECT DtEmissao, Proprietario, Exploracao, DtPeriodoInf, DtPeriodoSup, TipoB, Impressa"
                            " FROM Guias255"),
               QStringList{"2026-05-20|1|M'ONTE|2026-05-01|2026-05-31|0|<null>"});
@@ -104,27 +96,27 @@ TEST_F(Guias255, AHeaderRewrittenReplacesTheLinesAndAddedLinesAppend)
     DadosGuia255 d = declaracao();
     d.Saidas[0] = saida(1, "PTA", Morte);
     d.Saidas[1] = saida(2, "PTB", Morte);
-    ASSERT_TRUE(dentro([&] { return CriarGuia255(d, true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia255(d, true); }));
     DadosGuia255 b = declaracao();
     b.TipoB = 1;
     b.DtPeriodoInf = b.DtPeriodoSup = QDate();
     b.DtEmissao = QDate();
     b.Nascimentos[0] = nascimento(1, "PTC1");
-    ASSERT_TRUE(dentro([&] { return CriarGuia255(b, true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia255(b, true); }));
     EXPECT_EQ(pasta.linhas("SELECT DtEmissao, DtPeriodoInf, DtPeriodoSup, TipoB FROM Guias255"),
               QStringList{"<null>|<null>|<null>|1"});
     EXPECT_EQ(pasta.linhas("SELECT Auricular FROM Guias255L"), QStringList{"PTC1"});
     DadosGuia255 mais = declaracao();
     mais.Exploracao = "OUTRA";
     mais.Saidas[0] = saida(1, "PTX", Desaparecimento);
-    ASSERT_TRUE(dentro([&] { return CriarGuia255(mais, false); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia255(mais, false); }));
     EXPECT_EQ(pasta.linhas("SELECT Exploracao, TipoB FROM Guias255"), QStringList{"M'ONTE|1"});
     EXPECT_EQ(pasta.linhas("SELECT TipoMovimento, Linha, Auricular FROM Guias255L ORDER BY TipoMovimento"),
               (QStringList{"0|1|PTC1", "1|1|PTX"}));
     mensagens.expect("Foi impossível gravar a Guia 'N000001'.\r\n\r\nErro: 3022\r\n")
         .withTitle("Criar Guia 255")
         .withStyle(msg::OKOnly | msg::Exclamation);
-    EXPECT_FALSE(dentro([&] { return CriarGuia255(mais, false); }));
+    EXPECT_FALSE(pasta.dentro([&] { return CriarGuia255(mais, false); }));
 }
 
 struct CasoOcorrencia {
@@ -139,7 +131,7 @@ class Ocorrencia : public Guias255, public ::testing::WithParamInterface<CasoOco
 TEST_P(Ocorrencia, TakesTodayAndTheGuideDateAsTheDatesAreGiven)
 {
     const CasoOcorrencia& c = GetParam();
-    ASSERT_TRUE(dentro([&] { return GravarOcorrencia("PTA", c.dtOcorrencia, 1, c.numGuia, c.dtGuia, 1, "X", "o"); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("PTA", c.dtOcorrencia, 1, c.numGuia, c.dtGuia, 1, "X", "o"); }));
     EXPECT_EQ(pasta.linhas("SELECT DtOcorrencia, DtGuia FROM AnimaisOcorrencias"), QStringList{c.esperado});
 }
 
@@ -152,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Guias255, ASecondRecordingReplacesTheFirstAndAFailedOneStopsTheDeclaration)
 {
-    ASSERT_TRUE(dentro([&] { return GravarOcorrencia("PTA", dia, 4, "G1", dia, 1, "X", "primeira"); }));
-    ASSERT_TRUE(dentro([&] { return GravarOcorrencia("pta", dia, 4, "G2", dia, 1, "X", "segunda"); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("PTA", dia, 4, "G1", dia, 1, "X", "primeira"); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("pta", dia, 4, "G2", dia, 1, "X", "segunda"); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, NumGuia, Obs FROM AnimaisOcorrencias"), QStringList{"pta|G2|segunda"});
 
     DadosGuia255 d = declaracao();
@@ -173,7 +165,7 @@ TEST_F(Guias255, ACalfsRecordIsOverwrittenButKeepsItsNotesAndTakesItsDamsName)
     d.Nascimentos[0] = nascimento(1, "PTC1");
     d.Nascimentos[1] = nascimento(2, "PTC2");
     d.Nascimentos[1].AuricularMae = "PTSEM";
-    ASSERT_TRUE(dentro([&] { return CriarFichasAnimais255(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarFichasAnimais255(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Nome, NomeMae, Obs, Situacao, Parque, UltimaGuia, UltimaGuiaTipo,"
                            " DtUltimaGuia, DtEntrada, Cor FROM Animais WHERE Auricular LIKE 'PTC%' ORDER BY Auricular"),
               (QStringList{"PTC1|Bonita|Mimosa|antiga|1|3|N000001|255|2026-05-20|2026-05-01|0",
@@ -190,13 +182,13 @@ TEST_F(Guias255, DeathsAndDisappearancesChangeTheCardsThatExist)
     d.Saidas[1] = saida(2, "PTB", Desaparecimento, dia.addDays(-1));
     d.Saidas[2] = saida(3, "PTC", PerdaBrinco1);
     d.Saidas[3] = saida(4, "PTSEMFICHA", Morte, QDate());
-    ASSERT_TRUE(dentro([&] { return GravarMortosDesaparecidos255(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarMortosDesaparecidos255(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao, DtSituacao, UltimaGuia FROM Animais ORDER BY Auricular"),
               (QStringList{"PTA|4|2026-05-20|N000001", "PTB|6|2026-05-19|N000001", "PTC|1|<null>|<null>"}));
     d.Saidas[3].Auricular = "PTC";
     mensagens.expect("Foi impossível alterar a ficha do animal 'PTC'.\r\n\r\nErro: ")
         .withTitle("Gravação de Abatidos/Desaparecidos (G.255)");
-    EXPECT_FALSE(dentro([&] { return GravarMortosDesaparecidos255(d); }));
+    EXPECT_FALSE(pasta.dentro([&] { return GravarMortosDesaparecidos255(d); }));
 }
 
 TEST_F(Guias255, CalvesOpenLinesAfterTheHighestOverTheBookAndItsHistory)
@@ -208,7 +200,7 @@ TEST_F(Guias255, CalvesOpenLinesAfterTheHighestOverTheBookAndItsHistory)
     for (int i = 0; i < 3; ++i)
         d.Nascimentos[i] = nascimento(i + 1, "PTC" + QString::number(i + 1));
     d.Nascimentos[2].Raca = 99;
-    ASSERT_TRUE(dentro([&] { return AbrirEntradaLivro255(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return AbrirEntradaLivro255(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Linha, Auricular, Raca, EntDocumento, EntDocumentoData, EntDataEntrada,"
                            " EntDocumentoTipo, EntFornecedor, EntExploracao, SaiDocumentoTipo, LinhaEliminada"
                            " FROM Livros WHERE Linha > 12 ORDER BY Linha"),
@@ -230,7 +222,7 @@ TEST_F(Guias255, ExitsCloseTheLowestOpenLineOfTheHolding)
     d.Saidas[1] = saida(2, "PTB", Desaparecimento, dia.addDays(-3));
     d.Saidas[2] = saida(3, "PTC", Morte, QDate());
     d.Saidas[3] = saida(4, "PTD", PerdaBrinco2);
-    ASSERT_TRUE(dentro([&] { return GravarSaidaLivro255(d); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarSaidaLivro255(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Linha, SaiDocumento, SaiDocumentoData, MorteData, SaiDataSaida, MortoExploracao,"
                            " Desaparecido, SaiDocumentoTipo, SaiInterno FROM Livros ORDER BY Linha"),
               (QStringList{"1|<null>|<null>|2000-01-01|<null>|<null>|<null>|0|<null>",

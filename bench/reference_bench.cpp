@@ -77,7 +77,7 @@ sqlite3* ligacaoBruta()
     static sqlite3* handle = [] {
         sqlite3* h = nullptr;
         sqlite3_open(ambiente().caminho.toUtf8().constData(), &h);
-        db::registerPortugueseCollation(h);
+        db::registerCollations(h);
         return h;
     }();
     return handle;

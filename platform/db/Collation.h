@@ -1,8 +1,8 @@
 #pragma once
 // The text comparisons every connection registers, each checked:
 // - "NOCASE" replaced by one that ignores case for every letter, accented
-//   ones too ("ÁLVARO" = "álvaro", still different from "alvaro"), as the
-//   specified engine does; text columns are declared with it, so keys,
+//   ones too ("ÁLVARO" = "álvaro", still different from "alvaro"); text
+//   columns are declared with it, so keys,
 //   "=" and the unique indexes follow it. For plain ASCII text it orders as
 //   SQLite's own NOCASE, so the files stay readable by a stock sqlite3.
 // - like() with the same case folding, for Like on accented text.

@@ -364,7 +364,7 @@ TEST_F(MainTest, RightsThatCannotBeReadDisableTheGuardedCommandsWithOneMessage)
             .withIcon(msg::Exclamation);
         ASSERT_FALSE(runMain());
     }
-    QMainWindow* window = Arranque::JanelaPrincipal();
+    QMainWindow* window = JanelaPrincipal::Janela();
     ASSERT_NE(window, nullptr);
     const auto enabled = [window](const char* name) {
         const QList<QAction*> actions = window->findChildren<QAction*>(QString::fromLatin1(name));

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Each table of the reference as the Parts describe it after the sequence.
+// Each table of the reference layout after the sequence.
 // HXR_UPDATE_GOLDEN=1 writes the tables as they are instead.
 QStringList goldenTables(const QString& name)
 {

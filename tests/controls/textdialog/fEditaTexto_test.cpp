@@ -53,6 +53,8 @@ TEST_F(fEditaTextoTest, LaysOutItsChildrenWithA20TwipMargin)
 
 TEST_F(fEditaTextoTest, KeepsItsPlacePerUser)
 {
+    QWidget principal;  // a shown window tells the frame, as the main window does
+    principal.show();
     {
         fEditaTexto janela;
         janela.setGeometry(120, 90, 500, 220);

@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         pasta.exec("INSERT INTO TbCPO (Codigo, Designacao) VALUES (1234567, 'LISBOA')");
+        // Names of our own, in place of the shipped territory.
+        pasta.exec("DELETE FROM TbTerritorio");
         pasta.exec("INSERT INTO TbTerritorio (Distrito, Concelho, Freguesia, DesDist, DesConc, DesFreg) VALUES "
                    "(1, 2, 1, 'Aveiro', 'Anadia', 'F1'), (3, 2, 1, 'Braga', 'Barcelos', 'F2')");
         pasta.exec("INSERT INTO TbTiposProducao (Codigo, Designacao) VALUES (5, 'Carne')");

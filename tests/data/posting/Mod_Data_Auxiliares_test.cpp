@@ -101,6 +101,7 @@ TEST_F(Auxiliares, AnAncestorIsReadWithWhatItHas)
 
 TEST_F(Auxiliares, GrowthFallsBackFromTheLastWeighingToAnEarlierPositiveOneToTheBreed)
 {
+    pasta.exec("DELETE FROM TbRacas WHERE Codigo IN (1, 2)");  // names of our own
     pasta.exec("INSERT INTO TbRacas (Codigo, Designacao, Crescimento) VALUES (1, 'Mertolenga', 0.7), (2, 'Outra', NULL)");
     animal("PTA", 1, 1);
     animal("PTB", 1, 1, 2);

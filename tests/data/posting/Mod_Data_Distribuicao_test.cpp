@@ -174,7 +174,7 @@ public:
         o.busyTimeoutMs = 200;
         outra.open(ficheiro_, o);
         outra.begin();
-        outra.execute("INSERT INTO TbRacas (Codigo, Designacao) VALUES (?, 'Outra')", {++escritas});
+        outra.execute("INSERT INTO TbRacas (Codigo, Designacao) VALUES (?, 'Outra')", {900 + ++escritas});
         outra.commit();
         return msg::Answer::Yes;
     }

@@ -27,7 +27,7 @@ protected:
     {
         pasta.exec("INSERT INTO AnimaisOcorrencias (Auricular, DtOcorrencia, Ocorrencia, NumGuia, DtGuia)"
                    " VALUES (?, ?, ?, ?, ?)",
-                   {auricular, data, codigo, guia, dtGuia});
+                   {auricular, data, codigo, guia, dtGuia.isEmpty() ? QVariant() : QVariant(dtGuia)});
     }
 };
 

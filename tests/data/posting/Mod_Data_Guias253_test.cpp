@@ -182,6 +182,7 @@ TEST_F(Guias253, SlaughterAndSaleSetTheirSituationDateAndExitDataOnTheAnimalsTha
 
 TEST_F(Guias253, NewLinesFollowTheHighestOverTheBookAndItsHistory)
 {
+    pasta.exec("DELETE FROM TbRacas WHERE Codigo IN (1, 2)");  // names of our own
     pasta.exec("INSERT INTO TbRacas (Codigo, Designacao) VALUES (1, 'Barrosã')");
     DadosGuia253 d = guia(0, 0, 2);
     d.Linhas[1].Raca = 77;  // no such breed

@@ -193,6 +193,7 @@ TEST_F(Guias255, DeathsAndDisappearancesChangeTheCardsThatExist)
 
 TEST_F(Guias255, CalvesOpenLinesAfterTheHighestOverTheBookAndItsHistory)
 {
+    pasta.exec("DELETE FROM TbRacas WHERE Codigo IN (1, 2)");  // names of our own
     pasta.exec("INSERT INTO TbRacas (Codigo, Designacao) VALUES (1, 'Mertolenga')");
     livro(12, "PTZ", 253);
     livro(40, "PTY", 253, 0, "LivrosHST");

@@ -40,6 +40,7 @@ protected:
 
 TEST_F(Iniciais, AnEntryPostsTheEntryTheRecordAndABookLineAfterTheHistory)
 {
+    pasta.exec("DELETE FROM TbRacas WHERE Codigo IN (1, 2)");  // names of our own
     pasta.exec("INSERT INTO TbRacas (Codigo, Designacao) VALUES (1, 'Alentejana')");
     pasta.exec("INSERT INTO LivrosHST (Proprietario, Exploracao, Linha, Auricular) VALUES (1, 'M''ONTE', 9, 'PTV')");
     pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao, UltimaGuia, DtUltimaGuia, Obs,"
@@ -63,7 +64,7 @@ TEST_F(Iniciais, WithoutADocumentOrDatesTheDatesAreNull)
     d.DtNascimento = QDate();
     ASSERT_EQ(GravarGuiaInicial(d), ResultadoGravacao::Gravado);
     EXPECT_EQ(pasta.linhas("SELECT Linha, Raca, EntDocumentoData, EntDataEntrada, DtNascimento FROM Livros"),
-              QStringList{"1||<null>|2026-01-10|<null>"});
+              QStringList{"1|Alentejana|<null>|2026-01-10|<null>"});  // breed 1 as shipped
     d.DtEntrada = QDate();
     d.Linha = 2;
     d.Auricular = "PTB";

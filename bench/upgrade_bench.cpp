@@ -1,41 +1,18 @@
-// The structure steps that every start runs, on a work file that is already
-// up to date and holds 100,000 animals and 500,000 book lines: this must stay
-// a look at the catalogue, whatever the size of the tables.
-#include "data/schema/FileContents.h"
+// The structure steps that every start runs, on an office-sized work file
+// from the generator (100,000 animals, their books and documents) that is
+// already up to date: this must stay a look at the catalogue, whatever the
+// size of the tables.
+#include "data/schema/DataFolderSetup.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
-#include "platform/db/Schema.h"
-#include "platform/db/Transaction.h"
+#include "tests/support/Gerador.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 namespace {
-
-constexpr int animals = 100000;
-constexpr int bookLines = 500000;
-
-void fill(db::Connection& connection)
-{
-    db::Transaction transaction(connection);
-    connection.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                               " WHERE i < %1) INSERT INTO Animais (Auricular, Proprietario,"
-                               " Exploracao, Situacao) SELECT 'PT' || i, 1 + i % 50, 'E' || (i % 50), 1"
-                               " FROM n")
-                           .arg(animals));
-    connection.execute(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
-                               " WHERE i < %1) INSERT INTO Livros (Proprietario, Exploracao, Linha,"
-                               " Auricular, EntDocumento, SaiDocumentoTipo, LinhaEliminada)"
-                               " SELECT 1 + i % 50, 'E' || (i % 50), i, 'PT' || (1 + i % %2),"
-                               " 'G' || i, 0, 0 FROM n")
-                           .arg(bookLines)
-                           .arg(animals));
-    transaction.commit();
-}
 
 struct Files {
     QTemporaryDir dir;
@@ -45,18 +22,12 @@ struct Files {
 
     Files()
     {
-        const QString work = dir.filePath("HXR.db");
-        const QString globals = dir.filePath("Globais.db");
-        db::createDatabaseFile(work);
-        db::createDatabaseFile(globals);
-        connection.open(work);
-        connection.attach(globals, "globais");
-        schema::buildWorkTemplate(base);
-        schema::buildGlobalsFile(globais);
-        mod_VerEstruturas::VerificarTabelasDados(base);
-        if (!mod_VerEstruturas::runStructureSteps(base, globais))
-            throw std::runtime_error("the first run failed");
-        fill(connection);
+        gerador::Pedido pedido;
+        pedido.predefinicao = gerador::Predefinicao::Escritorio;
+        gerador::gerar(dir.path(), pedido);
+        const QString folder = datafolder::dataFolder(dir.path());
+        connection.open(folder + "/HXR.db");
+        connection.attach(folder + "/Globais.db", "globais");
     }
 };
 

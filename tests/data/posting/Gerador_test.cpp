@@ -1,0 +1,70 @@
+#include "tests/support/Gerador.h"
+
+#include "data/schema/DataFolderSetup.h"
+#include "platform/db/Connection.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Gerada {
+    QTemporaryDir dir;
+    gerador::Resumo resumo;
+    db::Connection ligacao;
+
+    explicit Gerada(quint64 semente)
+    {
+        gerador::Pedido p;
+        p.semente = semente;
+        resumo = gerador::gerar(dir.path(), p);
+        ligacao.open(datafolder::dataFolder(dir.path()) + "/HXR.db");
+    }
+    qint64 contar(const QString& sql) { return ligacao.scalar(sql).toLongLong(); }
+};
+
+TEST(Gerador, TheSameSeedMakesTheSameFilesAndAnotherSeedOthers)
+{
+    Gerada a(7), b(7), c(8);
+    const QString despejo = gerador::despejar(a.ligacao);
+    EXPECT_EQ(despejo, gerador::despejar(b.ligacao));
+    EXPECT_NE(despejo, gerador::despejar(c.ligacao));
+}
+
+TEST(Gerador, TheSmallPresetIsCoherentAndHoldsEveryKindOfRow)
+{
+    Gerada g(1);
+    EXPECT_EQ(gerador::verificar(g.ligacao), QStringList());
+    EXPECT_EQ(g.resumo.animais, 1000);
+    EXPECT_EQ(g.contar("SELECT COUNT(*) FROM Animais"), 1000);
+    EXPECT_EQ(g.contar("SELECT COUNT(*) FROM Animais WHERE Situacao = 1"), g.resumo.presentes);
+    // Open, closed and deleted lines, in the book and in its history.
+    for (const QString& livro : {QString("Livros"), QString("LivrosHST")}) {
+        EXPECT_GT(g.contar("SELECT COUNT(*) FROM " + livro + " WHERE SaiDocumentoTipo <> 0"), 0) << livro.toStdString();
+        EXPECT_GT(g.contar("SELECT COUNT(*) FROM " + livro + " WHERE LinhaEliminada <> 0"), 0) << livro.toStdString();
+    }
+    EXPECT_GT(g.contar("SELECT COUNT(*) FROM Livros WHERE SaiDocumentoTipo = 0 AND LinhaEliminada = 0"), 0);
+    for (const QString tabela :
+         {"Guias253", "Guias253L", "Guias255", "Guias255L", "Guias376", "AnimaisOcorrencias", "GuiasIniciais",
+          "LivrosAlt", "AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios", "Parques"})
+        EXPECT_GT(g.contar("SELECT COUNT(*) FROM " + tabela), 0) << tabela.toStdString();
+    // Accents and apostrophes in names and marks.
+    EXPECT_GT(g.contar("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao LIKE '%''%'"), 0);
+    EXPECT_GT(g.contar("SELECT COUNT(*) FROM Proprietarios WHERE Nome LIKE '%ç%' OR Nome LIKE '%ã%'"), 0);
+}
+
+TEST(Gerador, TheCheckFindsABrokenFile)
+{
+    Gerada g(1);
+    g.ligacao.execute("UPDATE Livros SET SaiDocumentoTipo = 253 WHERE rowid = (SELECT MIN(l.rowid) FROM Livros l"
+                      " JOIN Animais a ON a.Auricular = l.Auricular WHERE a.Situacao = 1"
+                      " AND l.SaiDocumentoTipo = 0 AND l.LinhaEliminada = 0)");
+    g.ligacao.execute("INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('Z999999', 1, 'PT0')");
+    const QStringList falhas = gerador::verificar(g.ligacao);
+    ASSERT_EQ(falhas.size(), 2) << falhas.join('\n').toStdString();
+    EXPECT_TRUE(falhas[0].startsWith("present animal without exactly one open line"));
+    EXPECT_TRUE(falhas[1].startsWith("Mod.253 line without header"));
+}
+
+}  // namespace

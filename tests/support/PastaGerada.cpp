@@ -1,0 +1,98 @@
+#include "tests/support/PastaGerada.h"
+
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "data/lookups/Relogio.h"
+#include "data/schema/DataFolderSetup.h"
+#include "platform/db/Statement.h"
+#include "tests/support/TestDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Feita {
+    QTemporaryDir dir;
+    gerador::Resumo resumo;
+};
+
+const Feita& feita(gerador::Predefinicao p, quint64 semente)
+{
+    static std::map<std::pair<int, quint64>, std::unique_ptr<Feita>> feitas;
+    auto& f = feitas[{static_cast<int>(p), semente}];
+    if (!f) {
+        f = std::make_unique<Feita>();
+        gerador::Pedido pedido;
+        pedido.predefinicao = p;
+        pedido.semente = semente;
+        f->resumo = gerador::gerar(f->dir.path(), pedido);
+    }
+    return *f;
+}
+
+}  // namespace
+
+PastaGerada::PastaGerada(gerador::Predefinicao predefinicao, quint64 semente)
+{
+    const Feita& origem = feita(predefinicao, semente);
+    resumo_ = origem.resumo;
+    const QDir de(datafolder::dataFolder(origem.dir.path()));
+    const QDir para(datafolder::dataFolder(local()));
+    EXPECT_TRUE(QDir().mkpath(para.path()));
+    for (const QString& f : de.entryList(QDir::Files))
+        EXPECT_TRUE(QFile::copy(de.filePath(f), para.filePath(f))) << f.toStdString();
+    Arranque::DriveTrabalhoActual = local();
+    Arranque::NomeUtilizador = QStringLiteral("Administrador");
+    Arranque::PerfilUtilizador = 1;
+    Relogio::Fixar(gerador::Pedido().referencia);
+    TestDataFolder::openWorkspace(local());
+}
+
+PastaGerada::~PastaGerada()
+{
+    Arranque::Dados().close();
+    Arranque::NomeUtilizador.clear();
+    Arranque::PerfilUtilizador = 0;
+    Arranque::DriveTrabalhoActual.clear();
+    Relogio::Fixar(QDate());
+}
+
+QString PastaGerada::ficheiro(const QString& nome) const
+{
+    return datafolder::dataFolder(local()) + u'/' + nome;
+}
+
+void PastaGerada::exec(const QString& sql, const QVariantList& valores)
+{
+    Arranque::Dados().connection().execute(sql, valores);
+}
+
+QVariant PastaGerada::valor(const QString& sql, const QVariantList& valores)
+{
+    return Arranque::Dados().connection().scalar(sql, valores);
+}
+
+QStringList PastaGerada::linhas(const QString& sql, const QVariantList& valores)
+{
+    QStringList r;
+    db::Statement st(Arranque::Dados().connection(), sql);
+    st.bindAll(valores);
+    while (st.step()) {
+        QStringList v;
+        for (int i = 0; i < st.columnCount(); ++i)
+            v << (st.isNull(i) ? QStringLiteral("<null>") : st.value(i).toString());
+        r << v.join(u'|');
+    }
+    return r;
+}
+
+void PastaGerada::controloProducao(bool ligado)
+{
+    GravarIni(QStringLiteral("Configuracao"), QStringLiteral("ControloProducao"), ligado ? "1" : "0");
+}

@@ -1,25 +1,12 @@
 #include "controls/Bevel.h"
 
+#include "controls/EventosRato.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// Mouse buttons and shift state as the events carry them: left 1, right 2,
-// middle 4; shift 1, control 2, alt 4.
-int botao(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-           | (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int teclas(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-           | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-}  // namespace
+using EventosRato::botao;
+using EventosRato::teclas;
 
 Bevel::Bevel(QWidget* parent) : QWidget(parent)
 {

@@ -1,0 +1,230 @@
+#include "controls/grid/FlexGrid.h"
+
+#include "controls/grid/ModeloVisivel.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QAbstractItemModelTester>
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Entries of a book: origin, sex, breed, destination, weight.
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        g.setCols(5);
+        const char* chaves[] = {"Origem", "Sexo", "Raca", "Destino", "Peso"};
+        const char* titulos[] = {"Origem", "Sexo", "Raça", "Destino", "Peso"};
+        for (int c = 0; c < 5; ++c) {
+            g.setColKey(c, chaves[c]);
+            g.setTextMatrix(0, c, titulos[c]);
+        }
+        g.AddItem({"Norte", "M", "Mertolenga", "Sul", 10.5}, 101);
+        g.AddItem({"Norte", "F", "Alentejana", "Sul", 2.25}, 102);
+        g.AddItem({"", "F", "Alentejana", "Este", 7}, 103);
+        g.AddItem({"Norte", "F", "Mertolenga", "Este", 9}, 104);
+        g.AddItem({"  Centro ", "M", "Alentejana", "Sul", 100}, 105);
+    }
+
+    // Every row as the printout reads it: "N<level>:" for a node row, then
+    // the shown cells of the visible columns joined by "|".
+    QStringList linhas() const
+    {
+        QStringList out;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g.Cols(); ++c) {
+                if (!g.ColHidden(c))
+                    cells << g.TextMatrix(r, c);
+            }
+            out << (g.IsSubtotal(r) ? QString("N%1:").arg(g.RowOutlineLevel(r)) : QString()) + cells.join('|');
+        }
+        return out;
+    }
+
+    QStringList visiveis() const
+    {
+        QStringList out;
+        const QStringList todas = linhas();
+        for (int r : g.Visiveis())
+            out << todas[r - 1];
+        return out;
+    }
+
+    FlexGrid g;
+    QAbstractItemModelTester tester{&g, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(FlexGridTest, WithoutLevelsTheRowsAreOnlySortedOnEveryColumn)
+{
+    g.Reagrupar(0, "#Peso|0", FlexGrid::Soma);
+    EXPECT_EQ(linhas(), (QStringList{"|F|Alentejana|Este|7", "  Centro |M|Alentejana|Sul|100",
+                                     "Norte|F|Alentejana|Sul|2.25", "Norte|F|Mertolenga|Este|9",
+                                     "Norte|M|Mertolenga|Sul|10.5"}));
+    EXPECT_EQ(g.RowData(1).toInt(), 103);
+}
+
+TEST_F(FlexGridTest, NumbersSortAsNumbersAndDatesAsDates)
+{
+    FlexGrid n;
+    n.setCols(2);
+    n.setColDataType(1, grid::TipoData);
+    n.AddItem({"10", QDate(2021, 3, 28)});
+    n.AddItem({"9", "01/04/2020"});
+    n.AddItem({"abc", "2019-12-31"});
+    n.Reagrupar(0, {}, FlexGrid::Soma);
+    EXPECT_EQ(n.TextMatrix(1, 0), "9");
+    EXPECT_EQ(n.TextMatrix(2, 0), "10");
+    EXPECT_EQ(n.TextMatrix(3, 0), "abc");
+    n.setColPosition(1, 0);
+    n.Reagrupar(0, {}, FlexGrid::Soma);
+    EXPECT_EQ(n.TextMatrix(1, 1), "abc");
+    EXPECT_EQ(n.TextMatrix(2, 1), "9");
+}
+
+TEST_F(FlexGridTest, OneLevelCountsInEveryNamedColumn)
+{
+    g.Reagrupar(1, "#Origem|0#Sexo|0#Raca|0#Destino|0", FlexGrid::Contagem);
+    EXPECT_TRUE(g.ColHidden(0));
+    EXPECT_EQ(visiveis(), (QStringList{"N0:<indefinido>|1|1|", "N0:  Centro |1|1|", "N0:Norte|3|3|"}));
+    EXPECT_EQ(linhas()[5], "F|Alentejana|Sul|2.25");
+}
+
+struct Totais {
+    const char* lista;
+    FlexGrid::Agregado agregado;
+    const char* noNorte;
+};
+
+class FlexGridTotaisTest : public FlexGridTest, public ::testing::WithParamInterface<Totais> {};
+
+// Node row of "Norte" with the level on Origem: label, Sexo, Raca, Destino, Peso.
+TEST_P(FlexGridTotaisTest, TheNodeRowOfAGroup)
+{
+    g.Reagrupar(1, QString::fromUtf8(GetParam().lista), GetParam().agregado);
+    EXPECT_EQ(visiveis().last(), QString::fromUtf8(GetParam().noNorte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FlexGridTotaisTest,
+    ::testing::Values(Totais{"", FlexGrid::Soma, "N0:Norte|||"},
+                      Totais{"#Peso|0.000#", FlexGrid::Soma, "N0:Norte|||21.750"},
+                      Totais{"Peso|0.0", FlexGrid::Soma, "N0:Norte|||21.8"},
+                      Totais{"#Peso", FlexGrid::Soma, "N0:Norte|||21.75"},
+                      Totais{"#Peso", FlexGrid::Contagem, "N0:Norte|||"},
+                      Totais{"#Peso|0|x", FlexGrid::Contagem, "N0:Norte|||3"},
+                      Totais{"##Nada|0#Peso|0", FlexGrid::Contagem, "N0:Norte|||3"}));
+
+TEST_F(FlexGridTest, TheAggregatesWaitForTheNextRegroup)
+{
+    g.Reagrupar(1, "", FlexGrid::Contagem);
+    EXPECT_EQ(visiveis().last(), "N0:Norte|||");
+}
+
+TEST_F(FlexGridTest, TwoLevelsOpenTheFirstAndCloseTheInnermost)
+{
+    g.Reagrupar(2, "#Peso|0", FlexGrid::Contagem);
+    EXPECT_EQ(visiveis(), (QStringList{"N0:<indefinido>||1", "N1:F||1", "N0:  Centro ||1", "N1:M||1", "N0:Norte||3",
+                                       "N1:F||2", "N1:M||1"}));
+    const int norte = 7;
+    ASSERT_EQ(linhas()[norte - 1], "N0:Norte||3");
+    EXPECT_EQ(g.GetNodeRow(norte, FlexGrid::PrimeiroFilho), norte + 1);
+    EXPECT_EQ(g.GetNodeRow(norte, FlexGrid::UltimoFilho), g.Rows() - 1);
+    EXPECT_EQ(g.GetNodeRow(g.Rows() - 1, FlexGrid::PrimeiroFilho), -1);
+
+    g.Outline(-1);
+    EXPECT_EQ(g.Visiveis().size(), size_t(g.Rows() - 1));
+    // Closing a node closes every node inside it.
+    g.setIsCollapsed(norte, FlexGrid::Recolhido);
+    g.setIsCollapsed(norte, FlexGrid::Expandido);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
+    // Totals only: the inner nodes show, the data rows do not.
+    g.Outline(-1);
+    g.setIsCollapsed(norte, FlexGrid::SoTotais);
+    EXPECT_EQ(g.IsCollapsed(norte), FlexGrid::SoTotais);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
+}
+
+TEST_F(FlexGridTest, ThePrintoutReadsTheRowsAsShown)
+{
+    g.setColAlignment(4, grid::AlinhaDireita);
+    g.setColWidth(4, 900);
+    g.setColDataType(3, grid::TipoData);
+    g.Reagrupar(2, "#Peso|0", FlexGrid::Contagem);
+    const grid::PrintableGrid& p = g;
+    EXPECT_EQ(p.fixedRows(), 1);
+    EXPECT_EQ(p.rows(), 1 + 5 + 3 + 4);
+    EXPECT_EQ(p.columns(), 5);
+    EXPECT_TRUE(p.columnHidden(0));
+    EXPECT_TRUE(p.columnHidden(1));
+    EXPECT_FALSE(p.columnHidden(2));
+    EXPECT_EQ(p.columnKey(4), "Peso");
+    EXPECT_EQ(p.columnIndex("peso"), 4);
+    EXPECT_EQ(p.columnIndex("Nada"), -1);
+    EXPECT_EQ(p.columnAlignment(4), grid::AlinhaDireita);
+    EXPECT_EQ(p.columnAlignment(2), grid::AlinhaGeral);
+    EXPECT_EQ(p.columnWidthTwips(4), 900);
+    EXPECT_EQ(p.columnDataType(3), grid::TipoData);
+    EXPECT_EQ(p.text(0, 2), "Raça");
+    EXPECT_TRUE(p.rowIsSubtotal(1));
+    EXPECT_EQ(p.rowOutlineLevel(1), 0);
+    EXPECT_EQ(p.text(1, 2), "<indefinido>");
+    EXPECT_TRUE(p.rowIsSubtotal(2));
+    EXPECT_EQ(p.rowOutlineLevel(2), 1);
+    EXPECT_EQ(p.text(2, 2), "F");
+    EXPECT_FALSE(p.rowIsSubtotal(3));
+    EXPECT_TRUE(p.rowHidden(3));
+    EXPECT_FALSE(p.rowHidden(2));
+    EXPECT_EQ(g.alinhamento(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST_F(FlexGridTest, LevelsOutsideTheColumnsAreClamped)
+{
+    g.Reagrupar(9, {}, FlexGrid::Soma);
+    EXPECT_EQ(g.Niveis(), 4);
+    EXPECT_FALSE(g.ColHidden(4));
+    g.Reagrupar(-2, {}, FlexGrid::Soma);
+    EXPECT_EQ(g.Niveis(), 0);
+    FlexGrid vazia;
+    vazia.Reagrupar(1, "##", FlexGrid::Contagem);
+    EXPECT_EQ(vazia.Niveis(), 0);
+}
+
+TEST_F(FlexGridTest, AColumnTheHostHidShowsAgainAtTheRegroup)
+{
+    g.setColHidden(3, true);
+    g.Reagrupar(1, {}, FlexGrid::Soma);
+    EXPECT_FALSE(g.ColHidden(3));
+}
+
+TEST_F(FlexGridTest, MovingAColumnTakesItsCellsAlong)
+{
+    g.setColPosition(3, 0);
+    EXPECT_EQ(g.ColKey(0), "Destino");
+    EXPECT_EQ(g.ColKey(1), "Origem");
+    EXPECT_EQ(g.TextMatrix(1, 0), "Sul");
+    EXPECT_EQ(g.TextMatrix(1, 1), "Norte");
+}
+
+TEST_F(FlexGridTest, TheOpenRowsModelFollowsTheOutline)
+{
+    ModeloVisivel v(&g);
+    QAbstractItemModelTester testerVisiveis(&v, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g.Reagrupar(2, "#Peso|0", FlexGrid::Contagem);
+    EXPECT_EQ(v.rowCount(), 7);
+    EXPECT_EQ(v.data(v.index(5, 2)).toString(), "   F");  // indented by its level
+    EXPECT_FALSE(v.data(v.index(5, 2), Qt::DecorationRole).isNull());
+    g.Outline(-1);
+    EXPECT_EQ(v.rowCount(), 12);
+    EXPECT_EQ(v.linhaDaGrelha(2), 3);
+    g.Outline(0);
+    EXPECT_EQ(v.rowCount(), 3);
+    EXPECT_EQ(v.linhaDaVista(3), -1);
+    g.setTextMatrix(1, 2, "x");
+}
+
+}  // namespace

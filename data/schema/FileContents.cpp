@@ -5,6 +5,7 @@
 #include "data/schema/Mod_CriarTabelas.h"
 #include "data/schema/PasswordHash.h"
 #include "data/schema/ProgramVersion.h"
+#include "data/schema/reference/ReferenceData.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -78,6 +79,8 @@ void buildWorkTemplate(const db::Database& db)
     insertSituations(db);
     insertCodes(db, "TbAptidao", {{1, "Leite"}, {2, "Carne"}, {3, "Misto"}});
     insertCodes(db, "TbTiposProducao", {{1, "Leite"}, {2, "Carne"}, {3, "Misto"}});
+    reference::loadTerritory(db);
+    reference::loadBreeds(db);
     writeVersion(db);
 }
 

@@ -8,7 +8,9 @@
 namespace schema {
 
 // The work-file template `Bases/HXR.db`: all work tables; the situations,
-// aptitudes and production types with their fixed codes.
+// aptitudes and production types with their fixed codes; the territorial
+// division and the native breeds from the shipped files (postal codes are
+// kept by the users: `TbCPO` starts empty).
 void buildWorkTemplate(const db::Database& db);
 
 // The users-file template `Bases/Users.db`: all users tables; the profile

@@ -21,6 +21,12 @@ Answer MsgBox(const QString& text, int style, const QString& title)
     return currentHandler ? currentHandler->show(message) : defaultAnswer(style);
 }
 
+void Beep()
+{
+    if (currentHandler)
+        currentHandler->beep();
+}
+
 QList<Answer> buttonAnswers(int style)
 {
     switch (Message{{}, {}, style}.buttons()) {

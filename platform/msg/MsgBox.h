@@ -47,6 +47,8 @@ class Handler {
 public:
     virtual ~Handler() = default;
     virtual Answer show(const Message& message) = 0;
+    // The short sound with which a window refuses an entry.
+    virtual void beep() {}
 };
 
 // Installs the handler that shows every message from now on; returns the
@@ -54,6 +56,9 @@ public:
 Handler* setHandler(Handler* handler);
 
 Answer MsgBox(const QString& text, int style = OKOnly, const QString& title = QString());
+
+// The refusal beep, through the same handler (tests count it).
+void Beep();
 
 // The answer of the default button of a style, and the Portuguese captions
 // of its buttons in order ("Sim", "Não", "OK", "Cancelar", ...).

@@ -12,6 +12,11 @@ msg::Answer MessageBoxHandler::show(const msg::Message& message)
     return box.ask();
 }
 
+void MessageBoxHandler::beep()
+{
+    QApplication::beep();
+}
+
 void installMessageBoxes()
 {
     static MessageBoxHandler handler;

@@ -9,6 +9,7 @@ namespace msgbox {
 class MessageBoxHandler : public msg::Handler {
 public:
     msg::Answer show(const msg::Message& message) override;
+    void beep() override;
 };
 
 // Makes every message from now on a message box.

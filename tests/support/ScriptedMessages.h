@@ -48,9 +48,13 @@ public:
     qsizetype pending() const { return static_cast<qsizetype>(expected_.size()); }
 
     msg::Answer show(const msg::Message& message) override;
+    void beep() override { ++beeps_; }
+    // The beeps heard so far.
+    int beeps() const { return beeps_; }
 
 private:
     msg::Handler* previous_;
     std::deque<Expectation> expected_;  // a deque keeps references stable
     QList<msg::Message> shown_;
+    int beeps_ = 0;
 };

@@ -223,8 +223,8 @@ TEST_F(DataFolderSetup, WorkTemplateHoldsTheFixedCodes)
               QStringList({"1 Leite", "2 Carne", "3 Misto"}));
     EXPECT_EQ(rows("SELECT Codigo FROM TbTiposProducao ORDER BY Codigo"),
               QStringList({"1", "2", "3"}));
-    for (const char* empty : {"Animais", "Livros", "Proprietarios", "TbCPO", "TbTerritorio",
-                              "TbRacas", "TbCores"})
+    // The territory and the breeds ship with it (tests/data/schema/reference).
+    for (const char* empty : {"Animais", "Livros", "Proprietarios", "TbCPO", "TbCores"})
         EXPECT_EQ(work.scalar(QString("SELECT count(*) FROM %1").arg(empty)).toInt(), 0) << empty;
 }
 

@@ -53,7 +53,9 @@ public:
         last = message;
         return Answer::Retry;
     }
+    void beep() override { ++beeps; }
     msg::Message last;
+    int beeps = 0;
 };
 
 TEST(MsgBox, GoesThroughTheInstalledHandler)
@@ -65,6 +67,8 @@ TEST(MsgBox, GoesThroughTheInstalledHandler)
     EXPECT_EQ(recorder.last.text, QStringLiteral("Linha 1\r\nLinha 2"));
     EXPECT_EQ(recorder.last.title, QStringLiteral("E R R O"));
     EXPECT_EQ(recorder.last.style, msg::RetryCancel | msg::Critical);
+    msg::Beep();
+    EXPECT_EQ(recorder.beeps, 1);
     EXPECT_EQ(msg::setHandler(before), &recorder);
 }
 

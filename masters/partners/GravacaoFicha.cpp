@@ -31,6 +31,17 @@ qint32 NumeroInicial(const QString& texto)
     return Numeros::ArredondarLong(Numeros::LerNumero(texto)).value_or(0);
 }
 
+QString Aparar(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == u' ')
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
 qint32 ProximoNumero(const db::Database& DBase, const QString& tabela, const Campos& filtro)
 {
     QVariantList valores;

@@ -23,6 +23,9 @@ using Campos = QList<QPair<QString, QVariant>>;
 // when it begins with none or the number does not fit 32 bits.
 qint32 NumeroInicial(const QString& texto);
 
+// Blanks off both ends; other white space (a line break in the notes) stays.
+QString Aparar(const QString& texto);
+
 // The largest `Numero` of the rows that match `filtro` (every row when it is
 // empty) plus 1; 1 when there is none. Read from the table itself.
 qint32 ProximoNumero(const db::Database& DBase, const QString& tabela, const Campos& filtro = {});

@@ -114,17 +114,6 @@ Descricao matadouro()
     return d;
 }
 
-// Blanks off both ends; other white space (a line break in the notes) stays.
-QString aparar(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
 
 }  // namespace
 
@@ -149,10 +138,10 @@ const Descricao& descricao(Tipo tipo)
 
 QString CaixaEmFalta(const Descricao& d, const Ficha& f)
 {
-    if (d.chaveTexto ? aparar(f.chave).isEmpty() : GravacaoFicha::NumeroInicial(f.chave) <= 0)
+    if (d.chaveTexto ? GravacaoFicha::Aparar(f.chave).isEmpty() : GravacaoFicha::NumeroInicial(f.chave) <= 0)
         return d.chave;
     for (const QString& campo : d.obrigatorios) {
-        if (aparar(f.textos.value(campo)).isEmpty())
+        if (GravacaoFicha::Aparar(f.textos.value(campo)).isEmpty())
             return campo;
     }
     return QString();
@@ -161,7 +150,7 @@ QString CaixaEmFalta(const Descricao& d, const Ficha& f)
 QVariant Chave(const Descricao& d, const Ficha& f)
 {
     if (d.chaveTexto)
-        return aparar(f.chave);
+        return GravacaoFicha::Aparar(f.chave);
     return GravacaoFicha::NumeroInicial(f.chave);
 }
 
@@ -187,7 +176,7 @@ GravacaoFicha::Campos CamposAGravar(const Descricao& d, const Ficha& f)
         else if (campo == "CPOInt")
             campos.append({campo, f.pais == 1 ? CodigoPostal(f.cpo) + u' ' + f.cpoDesignacao : f.cpoInt});
         else
-            campos.append({campo, aparar(f.textos.value(campo))});
+            campos.append({campo, GravacaoFicha::Aparar(f.textos.value(campo))});
     }
     return campos;
 }

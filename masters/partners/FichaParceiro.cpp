@@ -35,9 +35,13 @@ FichaParceiro::FichaParceiro(Parceiros::Tipo tipo, QWidget* parent)
 {
     construir();
     Carregar();
-    PreencherCodPostais();
-    if (d_.temPais)
-        PreencherPaises();
+    try {
+        PreencherCodPostais();
+        if (d_.temPais)
+            PreencherPaises();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
 }
 
 void FichaParceiro::construir()

@@ -80,6 +80,17 @@ void FichaParceiro::construir()
                 CpoInt->hide();
                 continue;
             }
+            if (c.nome == "Obs") {
+                Obs = named<QPlainTextEdit>(this, "Obs");
+                Obs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                Obs->setFixedHeight(60);
+                connect(Obs, &QPlainTextEdit::textChanged, this, [this, limite = c.limite] {
+                    if (Obs->toPlainText().size() > limite)
+                        Obs->setPlainText(Obs->toPlainText().left(limite));
+                });
+                fila->addWidget(Obs);
+                continue;
+            }
             auto* caixa = named<QLineEdit>(this, c.nome.toLatin1().constData());
             caixa->setMaxLength(c.limite);
             if (c.negrito) {
@@ -94,7 +105,6 @@ void FichaParceiro::construir()
         }
         grelha->addLayout(fila, linha++, 1);
     }
-    caixa("Obs")->setMinimumHeight(60);
 
     bBuscas = named<QPushButton>(this, "bBuscas", "&Buscas");
     bMovimentos = named<QPushButton>(this, d_.botaoMovimentos.toLatin1().constData(), d_.legendaMovimentos);
@@ -160,6 +170,7 @@ void FichaParceiro::LimparCampos()
 {
     for (QLineEdit* c : std::as_const(caixas_))
         c->clear();
+    Obs->clear();
     if (cbbPais)
         seleccionarPais(1);
     Cpo->setmValorNumero(0);
@@ -171,6 +182,7 @@ void FichaParceiro::mostrarCampos()
     const auto texto = [this](const QString& campo) { return DN->value(campo).toString(); };
     for (auto it = caixas_.cbegin(); it != caixas_.cend(); ++it)
         it.value()->setText(texto(it.key()));
+    Obs->setPlainText(texto("Obs"));
     if (cbbPais)
         seleccionarPais(DN->value("Pais").toInt());
     // For Portugal this rewrites CpoInt, which the stored text then replaces;
@@ -187,6 +199,7 @@ Parceiros::Ficha FichaParceiro::Recolher() const
     f.chave = caixaChave()->text();
     for (auto it = caixas_.cbegin(); it != caixas_.cend(); ++it)
         f.textos.insert(it.key(), it.value()->text());
+    f.textos.insert("Obs", Obs->toPlainText());
     f.pais = paisSeleccionado();
     f.cpo = Cpo->mValorNumero();
     f.cpoDesignacao = Cpo->mValorLista().toString();

@@ -13,6 +13,7 @@
 class ComboCPO;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace Crivex1 {
@@ -23,10 +24,11 @@ class FichaParceiro : public FichaRegisto {
     Q_OBJECT
 
 public:
-    // A text box of the card by its field name (Numero, Nome, ...).
+    // A one-line text box of the card by its field name (Numero, Nome, ...).
     QLineEdit* caixa(const QString& nome) const { return caixas_.value(nome); }
     const Parceiros::Descricao& descricao() const { return d_; }
 
+    QPlainTextEdit* Obs;
     ComboCPO* Cpo;
     QLineEdit* CpoInt;
     QComboBox* cbbPais = nullptr;  // on the cards with a country

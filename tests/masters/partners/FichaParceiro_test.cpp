@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -154,6 +155,8 @@ TEST_F(Ficha, ARecordDeletedElsewhereIsOfferedAsNew)
     auto f = abrir<fTransportador>();
     run("DELETE FROM Transportadores");
     f->caixa("Matricula")->setText("AA-00-00");
+    f->Obs->setPlainText(QString(300, u'x'));
+    EXPECT_EQ(f->Obs->toPlainText().size(), 255);
     messages.expect("O registo solicitado já não existe em tabela...\r\n\r\nPretende gravar como Novo?", Answer::No)
         .exactly()
         .withTitle("Registo Não Existe")

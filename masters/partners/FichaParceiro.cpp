@@ -74,6 +74,7 @@ void FichaParceiro::construir()
                 CpoInt->setMaxLength(100);
                 bTbCPO = named<QPushButton>(this, "bTbCPO", "...");
                 bTbCPO->setFixedWidth(24);
+                Cpo->setMinimumWidth(300);
                 fila->addWidget(Cpo, 1);
                 fila->addWidget(CpoInt, 1);
                 fila->addWidget(bTbCPO);
@@ -100,6 +101,9 @@ void FichaParceiro::construir()
             }
             if (c.direita)
                 caixa->setAlignment(Qt::AlignRight);
+            // Short boxes as wide as the text they take, up to 14 characters.
+            if (c.limite < 50)
+                caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(QString(std::min(c.limite, 14), u'0')) + 14);
             caixas_.insert(c.nome, caixa);
             fila->addWidget(caixa, c.limite >= 50 ? 3 : 1);
         }

@@ -76,6 +76,8 @@ fExportaFornece::fExportaFornece(QWidget* parent) : QDialog(parent)
     resize(Twips::px(9075), Twips::px(5865));
     Label1 = placed<QLabel>(this, "Label1", Twips::rect(270, 180, 1845, 195), "Ficheiro de Fornecedores:");
     Label5 = placed<QLabel>(this, "Label5", Twips::rect(4815, 135, 1425, 195), "Ficheiro de Clientes:");
+    Label1->adjustSize();
+    Label5->adjustSize();
     mFornece = new ModeloExporta(ModeloExporta::Realce::Fundo, this);
     mClientes = new ModeloExporta(ModeloExporta::Realce::Texto, this);
     gFornece = grelha(this, "gFornece", Twips::rect(270, 405, 4245, 4425), mFornece);

@@ -184,6 +184,9 @@ void fExportaFornece::CarregarClientes()
 {
     FormatarGrelhaClientes();
     carregar(mClientes, gClientes, "Clientes", painelClientes, "Clientes: ");
+    numerosClientes_.clear();
+    for (int r = 0; r < mClientes->Rows(); ++r)
+        numerosClientes_.insert(mClientes->TextMatrix(r, "Numero").toInt());
 }
 
 void fExportaFornece::TransferirFornecedor(int row)
@@ -208,24 +211,17 @@ void fExportaFornece::TransferirFornecedor(int row)
         return;
     }
     mClientes->setTextMatrix(nova, "Numero", QString::number(numero));
+    numerosClientes_.insert(numero);
     mClientes->setMarcada(nova, true);
     mFornece->setMarcada(row, true);
 }
 
 qint32 fExportaFornece::NumeroClienteLivre(qint32 n) const
 {
-    const auto naLista = [this](qint32 numero) {
-        const QString texto = QString::number(numero);
-        for (int r = 0; r < mClientes->Rows(); ++r) {
-            if (mClientes->TextMatrix(r, "Numero").compare(texto, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
     // A number another workstation took since the list was read is skipped
     // too, so a retry never proposes it again.
     const Parceiros::Descricao& clientes = Parceiros::descricao(Parceiros::Tipo::Cliente);
-    while (naLista(n) || Parceiros::ExisteRegisto(Arranque::DBase(), clientes, n))
+    while (numerosClientes_.contains(n) || Parceiros::ExisteRegisto(Arranque::DBase(), clientes, n))
         ++n;
     return n;
 }
@@ -249,6 +245,7 @@ void fExportaFornece::ReporFornecedor(int row)
     for (int r = 0; r < mFornece->Rows(); ++r) {
         if (mFornece->TextMatrix(r, "Numero").compare(texto, Qt::CaseInsensitive) == 0) {
             mFornece->setMarcada(r, false);
+            numerosClientes_.remove(mClientes->TextMatrix(row, "Numero").toInt());
             mClientes->RemoveItem(row);
             return;
         }

@@ -6,6 +6,7 @@
 // buttons and can be dragged; its place is kept per workstation.
 
 #include <QDialog>
+#include <QSet>
 
 class ModeloExporta;
 class QFrame;
@@ -63,5 +64,9 @@ protected:
 private:
     void Abrir();
     void gravarPosicao();
+
+    // The numbers of the client list's rows, so a free one is found without
+    // reading every row for every number tried.
+    QSet<qint32> numerosClientes_;
     int margem() const;
 };

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <memory>
+
 namespace {
 
 constexpr int partners = 10000;
@@ -56,7 +58,7 @@ void BM_ExportWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Dados dados;
+        auto dados = std::make_unique<Dados>();
         state.ResumeTiming();
         fExportaFornece janela;
         janela.gFornece->selectAll();
@@ -65,6 +67,8 @@ void BM_ExportWindow(benchmark::State& state)
         if (janela.mClientes->Rows() != 2 * partners)
             state.SkipWithError("not every supplier became a client");
         state.PauseTiming();
+        dados.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -72,7 +76,7 @@ void BM_ExportRaw(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Dados dados;
+        auto dados = std::make_unique<Dados>();
         state.ResumeTiming();
         db::Connection& c = Arranque::Dados().connection();
         db::Transaction t(c);
@@ -88,6 +92,8 @@ void BM_ExportRaw(benchmark::State& state)
         }
         t.commit();
         state.PauseTiming();
+        dados.reset();
+        state.ResumeTiming();
     }
 }
 

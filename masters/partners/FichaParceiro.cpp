@@ -33,6 +33,7 @@ FichaParceiro::FichaParceiro(Parceiros::Tipo tipo, QWidget* parent)
     : FichaRegisto(Parceiros::descricao(tipo).legenda, Parceiros::descricao(tipo).comando, parent),
       d_(Parceiros::descricao(tipo))
 {
+    setObjectName(d_.janela);
     construir();
     Carregar();
     try {

@@ -6,35 +6,58 @@ namespace Parceiros {
 
 namespace {
 
-const QList<Caixa> telefones = {{"Telefone1", "Telefones:", 15}, {"Telefone2", "", 15}, {"Telefone3", "", 15}};
-const QList<Caixa> faxEMail = {{"Fax", "Fax:", 15}, {"EMail", "EMail:", 15}};
+// What most cards share: a number key and the "Movimentos" button.
+Descricao comum(Tipo tipo, const QString& janela, const QString& tabela, const QString& comando,
+                const QString& legenda, const QString& jaExiste, const QString& janelaMovimentos)
+{
+    Descricao d;
+    d.janela = janela;
+    d.tipo = tipo;
+    d.tabela = tabela;
+    d.chave = "Numero";
+    d.comando = comando;
+    d.legenda = legenda;
+    d.jaExiste = jaExiste;
+    d.botaoMovimentos = "bMovimentos";
+    d.legendaMovimentos = "Movimentos";
+    d.janelaMovimentos = janelaMovimentos;
+    return d;
+}
+
+// The rows of a card: its first row, the country, the name and address, the
+// contacts, the card's own rows, the notes.
+QList<QList<Caixa>> linhas(const QList<Caixa>& primeira, bool comPais, const QString& rotuloNome,
+                           const QList<QList<Caixa>>& proprias = {})
+{
+    QList<QList<Caixa>> l = {primeira};
+    if (comPais)
+        l.append(QList<Caixa>{{"cbbPais", "País:"}});
+    l += QList<QList<Caixa>>{{{"Nome", rotuloNome, 50}},
+                             {{"Morada", "Morada:", 50}},
+                             {{"Localidade", "Localidade:", 50}},
+                             {{"Cpo", "Cod.Postal:"}},
+                             {{"Telefone1", "Telefones:", 15}, {"Telefone2", "", 15}, {"Telefone3", "", 15}},
+                             {{"Fax", "Fax:", 15}, {"EMail", "EMail:", 15}},
+                             {{"Responsavel", "Responsável:", 50}}};
+    l += proprias;
+    l.append(QList<Caixa>{{"Obs", "Observações:", 255}});
+    return l;
+}
+
 const QStringList contactos = {"Telefone1", "Telefone2", "Telefone3", "Fax", "EMail", "Responsavel"};
+const Caixa numero = {"Numero", "Número:", 9, true, true};
+const Caixa contribuinte = {"Contribuinte", "Contribuinte:", 10};
 
 // The client and supplier cards are one card over two tables.
 Descricao clienteOuFornecedor(Tipo tipo)
 {
     const bool cliente = tipo == Tipo::Cliente;
-    Descricao d;
-    d.tipo = tipo;
-    d.tabela = cliente ? "Clientes" : "Fornecedores";
-    d.chave = "Numero";
+    Descricao d = cliente ? comum(tipo, "fCliente", "Clientes", "Clientes", "Ficha de Cliente",
+                                  "Já existe um Cliente com este Número...", "fClienteMovimento")
+                          : comum(tipo, "fFornece", "Fornecedores", "Exploracoes_Fornece", "Ficha de Fornecedor",
+                                  "Já existe um Fornecedor com este Número...", "fForneceMovimento");
     d.temPais = true;
-    d.comando = cliente ? "Clientes" : "Exploracoes_Fornece";
-    d.legenda = cliente ? "Ficha de Cliente" : "Ficha de Fornecedor";
-    d.jaExiste = cliente ? "Já existe um Cliente com este Número..." : "Já existe um Fornecedor com este Número...";
-    d.botaoMovimentos = "bMovimentos";
-    d.legendaMovimentos = "Movimentos";
-    d.janelaMovimentos = cliente ? "fClienteMovimento" : "fForneceMovimento";
-    d.linhas = {{{"Numero", "Número:", 9, true, true}, {"Contribuinte", "Contribuinte:", 10}, {"Marca", "Marca:", 20, true}},
-                {{"cbbPais", "País:"}},
-                {{"Nome", "Nome:", 50}},
-                {{"Morada", "Morada:", 50}},
-                {{"Localidade", "Localidade:", 50}},
-                {{"Cpo", "Cod.Postal:"}},
-                telefones,
-                faxEMail,
-                {{"Responsavel", "Responsável:", 50}},
-                {{"Obs", "Observações:", 255}}};
+    d.linhas = linhas({numero, contribuinte, {"Marca", "Marca:", 20, true}}, true, "Nome:");
     d.obrigatorios = {"Contribuinte", "Marca", "Nome"};
     d.campos = QStringList{"Contribuinte", "Pais", "Marca", "Nome", "Morada", "Localidade", "CPO", "CPOInt"}
                + contactos + QStringList{"Obs"};
@@ -48,26 +71,12 @@ Descricao clienteOuFornecedor(Tipo tipo)
 
 Descricao transportador()
 {
-    Descricao d;
-    d.tipo = Tipo::Transportador;
-    d.tabela = "Transportadores";
-    d.chave = "Numero";
-    d.comando = "Transportadores";
-    d.legenda = "Ficha de Transportador";
-    d.jaExiste = "Já existe um Transportador com este Número...";
+    Descricao d = comum(Tipo::Transportador, "fTransportador", "Transportadores", "Transportadores", "Ficha de Transportador",
+                        "Já existe um Transportador com este Número...", "fTranspMovimento");
     d.botaoMovimentos = "bHistorico";
     d.legendaMovimentos = "Histórico";
-    d.janelaMovimentos = "fTranspMovimento";
-    d.linhas = {{{"Numero", "Número:", 9, true, true}, {"Contribuinte", "Contribuinte:", 10}},
-                {{"Nome", "Nome:", 50}},
-                {{"Morada", "Morada:", 50}},
-                {{"Localidade", "Localidade:", 50}},
-                {{"Cpo", "Cod.Postal:"}},
-                telefones,
-                faxEMail,
-                {{"Responsavel", "Responsável:", 50}},
-                {{"Matricula", "Matrícula:", 15}, {"Aprovacao", "Aprovação:", 20}},
-                {{"Obs", "Observações:", 255}}};
+    d.linhas = linhas({numero, contribuinte}, false, "Nome:",
+                      {{{"Matricula", "Matrícula:", 15}, {"Aprovacao", "Aprovação:", 20}}});
     d.obrigatorios = {"Contribuinte", "Nome"};
     d.campos = QStringList{"Contribuinte", "Nome", "Morada", "Localidade", "CPO"} + contactos
                + QStringList{"Matricula", "Aprovacao", "Obs"};
@@ -82,28 +91,12 @@ Descricao transportador()
 
 Descricao matadouro()
 {
-    Descricao d;
-    d.tipo = Tipo::Matadouro;
-    d.tabela = "Matadouros";
+    Descricao d = comum(Tipo::Matadouro, "fMatadouro", "Matadouros", "Matadouros", "Ficha de Matadouro",
+                        "Já existe um Matadouro com este Código...", "fMatadouroMovimento");
     d.chave = "Codigo";
     d.chaveTexto = true;
     d.temPais = true;
-    d.comando = "Matadouros";
-    d.legenda = "Ficha de Matadouro";
-    d.jaExiste = "Já existe um Matadouro com este Código...";
-    d.botaoMovimentos = "bMovimentos";
-    d.legendaMovimentos = "Movimentos";
-    d.janelaMovimentos = "fMatadouroMovimento";
-    d.linhas = {{{"Codigo", "Código:", 20, true}, {"Contribuinte", "Contribuinte:", 10}},
-                {{"cbbPais", "País:"}},
-                {{"Nome", "Designação:", 50}},
-                {{"Morada", "Morada:", 50}},
-                {{"Localidade", "Localidade:", 50}},
-                {{"Cpo", "Cod.Postal:"}},
-                telefones,
-                faxEMail,
-                {{"Responsavel", "Responsável:", 50}},
-                {{"Obs", "Observações:", 255}}};
+    d.linhas = linhas({{"Codigo", "Código:", 20, true}, contribuinte}, true, "Designação:");
     d.obrigatorios = {"Contribuinte", "Nome"};
     d.campos = QStringList{"Contribuinte", "Pais", "Nome", "Morada", "Localidade", "CPO", "CPOInt"} + contactos
                + QStringList{"Obs"};
@@ -113,7 +106,6 @@ Descricao matadouro()
                {"Nome do Responsável", "Responsavel", "S"}};
     return d;
 }
-
 
 }  // namespace
 

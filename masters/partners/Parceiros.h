@@ -42,6 +42,7 @@ struct Descricao {
     bool chaveTexto = false;
     bool temPais = false;
     QString comando;        // the menu command whose level rules the buttons
+    QString janela;         // the card's window name: "fCliente"
     QString legenda;        // "Ficha de Cliente"
     QString jaExiste;       // "Já existe um Cliente com este Número..."
     QString botaoMovimentos;  // "bMovimentos" or "bHistorico"

@@ -72,6 +72,7 @@ QList<int> linhasSeleccionadas(const QTableView* g)
 
 fExportaFornece::fExportaFornece(QWidget* parent) : QDialog(parent)
 {
+    setObjectName("fExportaFornece");
     setWindowTitle("Exportação de Fornecedores para Clientes");
     resize(Twips::px(9075), Twips::px(5865));
     Label1 = placed<QLabel>(this, "Label1", Twips::rect(270, 180, 1845, 195), "Ficheiro de Fornecedores:");

@@ -1,6 +1,8 @@
 #include "masters/pens/Parques.h"
 
+#include "data/lookups/Mod_Data_Exploracoes.h"
 #include "platform/db/Recordset.h"
+#include "platform/msg/MsgBox.h"
 
 #include <QLocale>
 
@@ -58,6 +60,14 @@ GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DB
 {
     const GravacaoFicha::Campos campos = CamposAGravar(f);
     return GravacaoFicha::Gravar(DN, DBase, "Parques", campos.mid(0, 3), campos, novo);
+}
+
+bool PodeEliminar(qint32 proprietario, const QString& exploracao, qint32 numero)
+{
+    if (!Mod_Data::ParqueTemAnimais(proprietario, exploracao, numero))
+        return true;
+    msg::MsgBox("Não pode eliminar este Parque porque tem Animais agregados...", msg::Exclamation, "Eliminar Parque");
+    return false;
 }
 
 db::Recordset AbrirParques(const db::Database& DBase, qint32 proprietario, const QString& exploracao)

@@ -45,6 +45,10 @@ qint32 ProximoNumero(const db::Database& DBase, qint32 proprietario, const QStri
 
 GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo);
 
+// False, after "Não pode eliminar este Parque porque tem Animais agregados...",
+// while an animal record names the pen. db::Error passes.
+bool PodeEliminar(qint32 proprietario, const QString& exploracao, qint32 numero);
+
 // Every pen of the holding, by number, editable.
 db::Recordset AbrirParques(const db::Database& DBase, qint32 proprietario, const QString& exploracao);
 

@@ -2,8 +2,6 @@
 
 #include "app/common/ui/NamedControl.h"
 #include "core/ProgramState.h"
-#include "data/lookups/Mod_Data_Exploracoes.h"
-#include "data/lookups/Mod_Data_Proprietarios.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
@@ -26,19 +24,6 @@ using ui::named;
 
 namespace {
 
-QLineEdit* caixaDeCabecalho(QWidget* janela, const char* nome)
-{
-    auto* c = named<QLineEdit>(janela, nome);
-    c->setReadOnly(true);
-    c->setFrame(false);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Text, p.color(QPalette::Highlight));
-    c->setPalette(p);
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
-}
-
 void negrito(QWidget* w)
 {
     QFont f = w->font();
@@ -50,22 +35,11 @@ void negrito(QWidget* w)
 
 fParque::fParque(QWidget* parent) : FichaRegisto("Ficha de Parque", "Proprietarios", parent)
 {
-    PropNumero = caixaDeCabecalho(this, "PropNumero");
-    PropNome = caixaDeCabecalho(this, "PropNome");
-    PropContribuinte = caixaDeCabecalho(this, "PropContribuinte");
-    ExpMarca = caixaDeCabecalho(this, "ExpMarca");
-    Expdesignacao = caixaDeCabecalho(this, "Expdesignacao");
-    ExpTipo = caixaDeCabecalho(this, "ExpTipo");
-    auto* cabecalho = new QGridLayout;
-    cabecalho->addWidget(new QLabel("Proprietário:"), 0, 0);
-    cabecalho->addWidget(PropNumero, 0, 1);
-    cabecalho->addWidget(PropNome, 0, 2);
-    cabecalho->addWidget(PropContribuinte, 0, 3);
-    cabecalho->addWidget(new QLabel("Exploração:"), 1, 0);
-    cabecalho->addWidget(ExpMarca, 1, 1);
-    cabecalho->addWidget(Expdesignacao, 1, 2);
-    cabecalho->addWidget(ExpTipo, 1, 3);
-    cabecalho->setColumnStretch(2, 1);
+    setObjectName("fParque");
+    QGridLayout* cabecalho = nullptr;
+    cabecalho_ = CabecalhoParque::criar(this, "Expdesignacao", cabecalho);
+    PropNumero = cabecalho_.PropNumero;
+    ExpMarca = cabecalho_.ExpMarca;
 
     Numero = named<QLineEdit>(this, "Numero");
     Numero->setMaxLength(6);
@@ -134,13 +108,8 @@ bool fParque::eventFilter(QObject* objecto, QEvent* event)
 
 void fParque::aoPrimeiraActivacao()
 {
-    PropNumero->setText(QString::number(nProprietario));
-    ExpMarca->setText(sExploracao);
     try {
-        PropNome->setText(Mod_Data::NomeDoProprietario(nProprietario));
-        PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(nProprietario));
-        Expdesignacao->setText(Mod_Data::DesignacaoDaExploracao(nProprietario, sExploracao));
-        ExpTipo->setText(Mod_Data::TipoProducaoDaExploracao(nProprietario, sExploracao));
+        cabecalho_.preencher(nProprietario, sExploracao);
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }
@@ -198,18 +167,13 @@ bool fParque::GravarRegisto()
 
 bool fParque::podeEliminar()
 {
-    bool tem = false;
     try {
-        tem = Mod_Data::ParqueTemAnimais(PropNumero->text().toInt(), ExpMarca->text(),
-                                         GravacaoFicha::NumeroInicial(Numero->text()));
+        return Parques::PodeEliminar(PropNumero->text().toInt(), ExpMarca->text(),
+                                     GravacaoFicha::NumeroInicial(Numero->text()));
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
         return false;
     }
-    if (tem)
-        msg::MsgBox("Não pode eliminar este Parque porque tem Animais agregados...", msg::Exclamation,
-                    "Eliminar Parque");
-    return !tem;
 }
 
 QString fParque::perguntaEliminar() const

@@ -5,6 +5,7 @@
 // carried into a new pen, and a delete refused while animals name the pen.
 
 #include "masters/partners/FichaRegisto.h"
+#include "masters/pens/CabecalhoParque.h"
 #include "masters/pens/Parques.h"
 
 class QLineEdit;
@@ -20,12 +21,9 @@ public:
     qint32 nProprietario = 0;
     QString sExploracao;
 
+    // The header: owner number and holding mark, read by the save.
     QLineEdit* PropNumero;
-    QLineEdit* PropNome;
-    QLineEdit* PropContribuinte;
     QLineEdit* ExpMarca;
-    QLineEdit* Expdesignacao;
-    QLineEdit* ExpTipo;
 
     QLineEdit* Numero;
     QLineEdit* Telefone;
@@ -50,4 +48,7 @@ protected:
     QString perguntaEliminar() const override;
     bool beepAoRecusarFecho() const override { return true; }
     bool eventFilter(QObject* objecto, QEvent* event) override;
+
+private:
+    CabecalhoParque cabecalho_;
 };

@@ -6,8 +6,6 @@
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"
-#include "data/lookups/Mod_Data_Exploracoes.h"
-#include "data/lookups/Mod_Data_Proprietarios.h"
 #include "masters/partners/GravacaoFicha.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/pens/ModeloParques.h"
@@ -30,42 +28,14 @@
 
 using ui::named;
 
-namespace {
-
-QLineEdit* caixaDeCabecalho(QWidget* janela, const char* nome)
-{
-    auto* c = named<QLineEdit>(janela, nome);
-    c->setReadOnly(true);
-    c->setFrame(false);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Text, p.color(QPalette::Highlight));
-    c->setPalette(p);
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
-}
-
-}  // namespace
-
 fParques::fParques(QWidget* parent) : QDialog(parent)
 {
+    setObjectName("fParques");
     setWindowTitle("Ficheiro de Parques");
-    PropNumero = caixaDeCabecalho(this, "PropNumero");
-    PropNome = caixaDeCabecalho(this, "PropNome");
-    PropContribuinte = caixaDeCabecalho(this, "PropContribuinte");
-    ExpMarca = caixaDeCabecalho(this, "ExpMarca");
-    ExpDesignacao = caixaDeCabecalho(this, "ExpDesignacao");
-    ExpTipo = caixaDeCabecalho(this, "ExpTipo");
-    auto* cabecalho = new QGridLayout;
-    cabecalho->addWidget(new QLabel("Proprietário:"), 0, 0);
-    cabecalho->addWidget(PropNumero, 0, 1);
-    cabecalho->addWidget(PropNome, 0, 2);
-    cabecalho->addWidget(PropContribuinte, 0, 3);
-    cabecalho->addWidget(new QLabel("Exploração:"), 1, 0);
-    cabecalho->addWidget(ExpMarca, 1, 1);
-    cabecalho->addWidget(ExpDesignacao, 1, 2);
-    cabecalho->addWidget(ExpTipo, 1, 3);
-    cabecalho->setColumnStretch(2, 1);
+    QGridLayout* cabecalho = nullptr;
+    cabecalho_ = CabecalhoParque::criar(this, "ExpDesignacao", cabecalho);
+    PropNumero = cabecalho_.PropNumero;
+    ExpMarca = cabecalho_.ExpMarca;
 
     pGrelha = named<QWidget>(this, "pGrelha");
     Grelha = named<QTableView>(pGrelha, "Grelha");
@@ -146,13 +116,8 @@ void fParques::showEvent(QShowEvent* event)
     if (!primeiraActivacao_)
         return;
     primeiraActivacao_ = false;
-    PropNumero->setText(QString::number(nProprietario));
-    ExpMarca->setText(sExploracao);
     try {
-        PropNome->setText(Mod_Data::NomeDoProprietario(nProprietario));
-        PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(nProprietario));
-        ExpDesignacao->setText(Mod_Data::DesignacaoDaExploracao(nProprietario, sExploracao));
-        ExpTipo->setText(Mod_Data::TipoProducaoDaExploracao(nProprietario, sExploracao));
+        cabecalho_.preencher(nProprietario, sExploracao);
         CarregarLista();
         if (BuscaParque != 0 && rs_ && !rs_->findFirst("Numero = ?", {BuscaParque}) && rs_->recordCount() > 0)
             rs_->moveFirst();
@@ -223,11 +188,8 @@ void fParques::Eliminar()
         return;
     }
     try {
-        if (Mod_Data::ParqueTemAnimais(PropNumero->text().toInt(), ExpMarca->text(), rs_->value("Numero").toInt())) {
-            msg::MsgBox("Não pode eliminar este Parque porque tem Animais agregados...", msg::Exclamation,
-                        "Eliminar Parque");
+        if (!Parques::PodeEliminar(PropNumero->text().toInt(), ExpMarca->text(), rs_->value("Numero").toInt()))
             return;
-        }
         if (msg::MsgBox("Confirma a eliminação do registo seleccionado?",
                         msg::YesNo | msg::Question | msg::DefaultButton2, "Eliminar registo")
             != msg::Answer::Yes)

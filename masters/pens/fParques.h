@@ -3,6 +3,7 @@
 // the holding's pens, from which pens are added, changed (in the pen card,
 // over this list's own recordset), deleted, and their animals listed.
 
+#include "masters/pens/CabecalhoParque.h"
 #include "platform/db/Recordset.h"
 
 #include <QDialog>
@@ -28,12 +29,9 @@ public:
     QString sExploracao;
     qint32 BuscaParque = 0;
 
+    // The header: owner number and holding mark, read by the buttons.
     QLineEdit* PropNumero;
-    QLineEdit* PropNome;
-    QLineEdit* PropContribuinte;
     QLineEdit* ExpMarca;
-    QLineEdit* ExpDesignacao;
-    QLineEdit* ExpTipo;
     QWidget* pGrelha;
     QTableView* Grelha;
     QPushButton* bNovo;
@@ -63,6 +61,7 @@ private:
     void mostrarContagem();
     void seleccionarActual();
 
+    CabecalhoParque cabecalho_;
     std::optional<db::Recordset> rs_;
     ModeloParques* modelo_;
     qint32 nivelAcesso_ = 2;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -57,7 +58,12 @@ private:
             if (janela == principal_ || !janela->isVisible() || qobject_cast<QMenu*>(janela))
                 continue;
             abertas_[janela->objectName()] = janela->frameGeometry();
-            janela->close();
+            // A record card entering a new record closes only by its cancel.
+            auto* cancelar = janela->findChild<QPushButton*>("bNovo");
+            if (cancelar && cancelar->text() == "Cancelar" && cancelar->isEnabled())
+                cancelar->click();
+            else
+                janela->close();
         }
     }
 

@@ -4,6 +4,7 @@
 #include "app/mainwindow/ComandosAnimais.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosMovimentos.h"
+#include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
 #include "platform/msg/MsgBox.h"
@@ -30,11 +31,11 @@ const QHash<QString, Accao>& tabela()
         {"Proprietarios", Indisponivel},
         {"Exploracoes", Indisponivel},
         {"Ficheiros_PassaHistorico", Indisponivel},
-        {"Exploracoes_Fornece", Indisponivel},
-        {"Clientes", Indisponivel},
-        {"Transportadores", Indisponivel},
-        {"Matadouros", Indisponivel},
-        {"ExportarFornece_Clientes", Indisponivel},
+        {"Exploracoes_Fornece", ComandosParceiros::Exploracoes_Fornece},
+        {"Clientes", ComandosParceiros::Clientes},
+        {"Transportadores", ComandosParceiros::Transportadores},
+        {"Matadouros", ComandosParceiros::Matadouros},
+        {"ExportarFornece_Clientes", ComandosParceiros::ExportarFornece_Clientes},
         {"AnaliseEntradasSaidas", Indisponivel},
         {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
         {"Animais_Guia255", Indisponivel},

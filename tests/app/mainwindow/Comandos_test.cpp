@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -59,7 +60,12 @@ private:
             if (janela == principal_ || !janela->isVisible() || qobject_cast<QMenu*>(janela))
                 continue;
             abertas_[janela->objectName()] = janela->frameGeometry();
-            janela->close();
+            // A record card entering a new record closes only by its cancel.
+            auto* cancelar = janela->findChild<QPushButton*>("bNovo");
+            if (cancelar && cancelar->text() == "Cancelar" && cancelar->isEnabled())
+                cancelar->click();
+            else
+                janela->close();
         }
     }
 

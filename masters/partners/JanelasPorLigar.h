@@ -1,0 +1,18 @@
+#pragma once
+// The windows the cards open that other subsystems build (the partners'
+// movement analyses, a pen's animal list): one opener each, telling the user
+// the function is not available until that window exists.
+
+#include <QString>
+#include <QVariant>
+
+namespace JanelasPorLigar {
+
+// The movement window of a partner (fClienteMovimento, fForneceMovimento,
+// fTranspMovimento, fMatadouroMovimento) on that partner's key.
+void AbrirMovimentos(const QString& janela, const QString& legenda, const QVariant& chave);
+
+// The animal list fAnimais locked on one pen, valid animals only.
+void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32 parque);
+
+}  // namespace JanelasPorLigar

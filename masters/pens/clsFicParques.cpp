@@ -1,0 +1,12 @@
+#include "masters/pens/clsFicParques.h"
+
+#include "masters/pens/fParques.h"
+
+void clsFicParques::Executar(QWidget* dono)
+{
+    fParques janela(dono);
+    janela.nProprietario = Proprietario;
+    janela.sExploracao = Exploracao;
+    janela.BuscaParque = BuscaParque;
+    janela.exec();
+}

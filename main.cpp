@@ -1,4 +1,6 @@
 #include "app/start/Arranque.h"
+#include "filter/Crivador.h"
+#include "platform/msg/MsgBox.h"
 #include "platform/msgbox/MessageBoxHandler.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     msgbox::installMessageBoxes();
+    Crivex1::setBeepHandler(msg::Beep);  // the filter dialog's beeps as the program's own
     Arranque::Main();
     return QApplication::exec();
 }

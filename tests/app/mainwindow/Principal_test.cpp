@@ -136,9 +136,9 @@ TEST_F(PrincipalTest, ToolbarButtons)
 TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
 {
     ScriptedMessages mensagens;
-    mensagens.expect(kIndisponivel).exactly().withTitle("Ficheiro de Clientes").withIcon(msg::Information);
+    mensagens.expect(kIndisponivel).exactly().withTitle("Ficheiro de Proprietários").withIcon(msg::Information);
     mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
-    janela->Item("Clientes")->trigger();
+    janela->Item("Proprietarios")->trigger();
     janela->BarraClick("BGUIAS255B");
 }
 

@@ -30,6 +30,21 @@ struct Dados {
         // The generator's clients have no street or postal code: give them one.
         c.execute("INSERT OR IGNORE INTO TbCPO (Codigo, Designacao) VALUES (4700123, 'BRAGA')");
         c.execute("UPDATE Clientes SET Morada = 'Rua Direita ' || Numero, CPO = 4700123, Pais = 1");
+        // Two years of older Mod.253 guides like the generated ones, so that
+        // the last-guide check meets over 300,000 guide lines.
+        for (const char* ano : {"Y1", "Z2"}) {
+            const QString prefixo = QString::fromLatin1(ano).left(1);
+            const QString recuo = QStringLiteral("-%1 year").arg(QString::fromLatin1(ano).mid(1));
+            c.execute("INSERT INTO Guias253 (Numero, Sentido, Pais, SaiPara, OrigemProp, OrigemExp, DtSaida,"
+                      " DestinoProp, DestinoExp, DestinoMatadouro, DtEntrada, TranspNumero, Impressa)"
+                      " SELECT ?1 || substr(Numero, 2), Sentido, Pais, SaiPara, OrigemProp, OrigemExp,"
+                      " date(DtSaida, ?2), DestinoProp, DestinoExp, DestinoMatadouro, date(DtEntrada, ?2),"
+                      " TranspNumero, Impressa FROM Guias253 WHERE Numero NOT GLOB '[YZ]*'",
+                      {prefixo, recuo});
+            c.execute("INSERT INTO Guias253L (Numero, Linha, Auricular)"
+                      " SELECT ?1 || substr(Numero, 2), Linha, Auricular FROM Guias253L WHERE Numero NOT GLOB '[YZ]*'",
+                      {prefixo});
+        }
         db::Statement animais(c, "SELECT Auricular FROM Animais ORDER BY Auricular");
         while (animais.step())
             auriculares << animais.value(0).toString();

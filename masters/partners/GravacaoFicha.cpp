@@ -60,6 +60,15 @@ bool ExisteRegisto(const db::Database& DBase, const QString& tabela, const Campo
 Resultado Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const Campos& chave,
                  const Campos& campos, bool novo)
 {
+    return Gravar(DN, DBase, tabela, chave, novo, [&campos](db::Recordset& rs) {
+        for (const auto& [campo, valor] : campos)
+            rs.setValue(campo, valor);
+    });
+}
+
+Resultado Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const Campos& chave,
+                 bool novo, const std::function<void(db::Recordset&)>& escrever)
+{
     db::Transaction transaccao(DBase.connection());
     const bool existe = ExisteRegisto(DBase, tabela, chave);
     if (novo && existe)
@@ -71,8 +80,7 @@ Resultado Gravar(db::Recordset& DN, const db::Database& DBase, const QString& ta
             DN.addNew();
         else
             DN.edit();
-        for (const auto& [campo, valor] : campos)
-            DN.setValue(campo, valor);
+        escrever(DN);
         DN.update();
         transaccao.commit();
     } catch (const db::Error& erro) {

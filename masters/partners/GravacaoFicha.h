@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace db {
 class Recordset;
 }
@@ -43,6 +45,9 @@ enum class Resultado { Gravado, JaExiste, NaoExiste };
 // passes with nothing written and DN out of its edit.
 Resultado Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const Campos& chave,
                  const Campos& campos, bool novo);
+// The same with the fields written by `escrever` (the code tables too).
+Resultado Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const Campos& chave,
+                 bool novo, const std::function<void(db::Recordset&)>& escrever);
 
 // The navigator's move codes: -3 first, -1 previous, 1 next, 3 last, -2 and
 // 2 back and forward by n, 0 stay. A move past either end stops on the first

@@ -1,10 +1,11 @@
 #include "masters/reference/TabelaCodigos.h"
 
+#include "masters/partners/GravacaoFicha.h"
+
 #include "app/common/ui/LugarJanela.h"
 #include "core/Numeros.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QLocale>
@@ -47,26 +48,14 @@ bool CodigoExiste(const db::Database& DBase, const QString& tabela, const QStrin
 Gravacao Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const QString& chave,
                 const QVariant& valor, bool novo, const std::function<void(db::Recordset&)>& campos)
 {
-    db::Transaction transaccao(DBase.connection());
-    const bool existe = CodigoExiste(DBase, tabela, chave, valor);
-    if (novo && existe)
+    switch (GravacaoFicha::Gravar(DN, DBase, tabela, {{chave, valor}}, novo, campos)) {
+    case GravacaoFicha::Resultado::JaExiste:
         return Gravacao::Existe;
-    if (!novo && !existe)
+    case GravacaoFicha::Resultado::NaoExiste:
         return Gravacao::NaoExiste;
-    try {
-        if (novo)
-            DN.addNew();
-        else
-            DN.edit();
-        campos(DN);
-        DN.update();
-        transaccao.commit();
-    } catch (const db::Error&) {
-        if (DN.editMode() != db::Recordset::EditMode::None)
-            DN.cancelUpdate();
-        throw;
+    case GravacaoFicha::Resultado::Gravado:
+        break;
     }
-    DN.setBookmark(DN.lastModified());
     return Gravacao::Gravado;
 }
 

@@ -39,8 +39,9 @@ enum class Gravacao { Gravado, Existe, NaoExiste };
 // Adds (novo) or changes the current record of DN, after testing in the
 // same write transaction that the key is free (adding) or still there
 // (changing); `campos` writes the fields into DN. After a save the record
-// written is DN's current one. Existe / NaoExiste write nothing. db::Error
-// passes, with nothing written.
+// written is DN's current one. Existe / NaoExiste write nothing (a key the
+// engine finds taken is Existe too). Any other db::Error passes, with
+// nothing written.
 Gravacao Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tabela, const QString& chave,
                 const QVariant& valor, bool novo, const std::function<void(db::Recordset&)>& campos);
 

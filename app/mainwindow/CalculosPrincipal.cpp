@@ -1,6 +1,7 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
 #include "core/ProgramState.h"
+#include "app/common/ui/FuncaoIndisponivel.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"
@@ -72,7 +73,7 @@ void CalculosPrincipal::mostrarOcupado(bool visivel)
 
 void CalculosPrincipal::pedirCalculos(const QString&)
 {
-    Comandos::FuncaoIndisponivel(kTitulo);
+    ui::FuncaoIndisponivel(kTitulo);
     adiarUmDia();
 }
 

@@ -7,7 +7,7 @@
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "platform/msg/MsgBox.h"
+#include "app/common/ui/FuncaoIndisponivel.h"
 
 namespace Comandos {
 
@@ -88,14 +88,9 @@ QString ComandoDaChave(const QString& chave)
     return QString();
 }
 
-void FuncaoIndisponivel(const QString& legenda)
-{
-    msg::MsgBox(QStringLiteral("Esta função ainda não está disponível."), msg::Information, legenda);
-}
-
 void Indisponivel(const Pedido& pedido)
 {
-    FuncaoIndisponivel(pedido.legenda);
+    ui::FuncaoIndisponivel(pedido.legenda);
 }
 
 void SemAccao(const Pedido&) {}

@@ -31,8 +31,6 @@ const QHash<QString, Accao>& tabela();
 // a key that names no button.
 QString ComandoDaChave(const QString& chave);
 
-// "Esta função ainda não está disponível.", titled with the caption.
-void FuncaoIndisponivel(const QString& legenda);
 // The table's handler of such a command.
 void Indisponivel(const Pedido& pedido);
 

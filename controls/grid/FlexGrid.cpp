@@ -500,6 +500,22 @@ int FlexGrid::RowOutlineLevel(int row) const
     return l->subtotal ? l->nivel : niveis_;
 }
 
+void FlexGrid::setIsSubtotal(int row, bool no)
+{
+    if (Linha* l = linha(row)) {
+        l->subtotal = no;
+        mudou();
+    }
+}
+
+void FlexGrid::setRowOutlineLevel(int row, int level)
+{
+    if (Linha* l = linha(row)) {
+        l->nivel = std::max(0, level);
+        mudou();
+    }
+}
+
 int FlexGrid::IsCollapsed(int row) const
 {
     const Linha* l = linha(row);

@@ -84,6 +84,10 @@ public:
 
     bool IsSubtotal(int row) const;
     int RowOutlineLevel(int row) const;
+    // A tree built row by row: each row made a node of its level, the
+    // nodes below it of higher levels inside it. Regrouping drops them.
+    void setIsSubtotal(int row, bool no);
+    void setRowOutlineLevel(int row, int level);
     int IsCollapsed(int row) const;
     // A node row's state; closing also closes every node inside it.
     void setIsCollapsed(int row, int estado);

@@ -227,4 +227,27 @@ TEST_F(FlexGridTest, TheOpenRowsModelFollowsTheOutline)
     g.setTextMatrix(1, 2, "x");
 }
 
+TEST_F(FlexGridTest, ATreeBuiltRowByRowFoldsUnderItsNodes)
+{
+    // Root, two branches, the first with two leaves: levels 0 1 2 2 1.
+    const int niveis[] = {0, 1, 2, 2, 1};
+    for (int r = 1; r < g.Rows(); ++r) {
+        g.setIsSubtotal(r, true);
+        g.setRowOutlineLevel(r, niveis[r - 1]);
+    }
+    EXPECT_EQ(g.GetNodeRow(2, FlexGrid::PrimeiroFilho), 3);
+    EXPECT_EQ(g.GetNodeRow(2, FlexGrid::UltimoFilho), 4);
+    EXPECT_EQ(g.GetNodeRow(4, FlexGrid::PrimeiroFilho), -1);
+    g.Outline(2);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1, 2, 3, 4, 5}));
+    g.Outline(1);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1, 2, 5}));
+    g.setIsCollapsed(2, FlexGrid::Expandido);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1, 2, 3, 4, 5}));
+    g.setIsCollapsed(1, FlexGrid::Recolhido);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1}));
+    g.setIsSubtotal(1, false);
+    EXPECT_EQ(g.RowOutlineLevel(1), 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosParceiros.h"
+#include "app/mainwindow/ComandosProprietarios.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
 #include "app/common/ui/FuncaoIndisponivel.h"
@@ -28,8 +29,8 @@ const QHash<QString, Accao>& tabela()
         {"Geral_Personal", ComandosGeral::Geral_Personal},
         {"Geral_Barra", ComandosGeral::Geral_Barra},
         {"Geral_Sair", ComandosGeral::Geral_Sair},
-        {"Proprietarios", Indisponivel},
-        {"Exploracoes", Indisponivel},
+        {"Proprietarios", ComandosProprietarios::Proprietarios},
+        {"Exploracoes", ComandosProprietarios::Exploracoes},
         {"Ficheiros_PassaHistorico", Indisponivel},
         {"Exploracoes_Fornece", ComandosParceiros::Exploracoes_Fornece},
         {"Clientes", ComandosParceiros::Clientes},

@@ -23,7 +23,6 @@
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -388,7 +387,6 @@ void fProprietarioL::MostrarDados(qint32 n, const QString& m, qint32 p)
         TotValor->setText(FormatoNumero::Formatar(ProprietarioL::ValorEstimado(n, m, p), QStringLiteral("#,##0.00")));
     else
         TotValor->clear();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void fProprietarioL::ActivarNivel(int nivel)

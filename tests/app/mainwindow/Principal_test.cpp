@@ -136,9 +136,12 @@ TEST_F(PrincipalTest, ToolbarButtons)
 TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
 {
     ScriptedMessages mensagens;
-    mensagens.expect(kIndisponivel).exactly().withTitle("Ficheiro de Proprietários").withIcon(msg::Information);
+    mensagens.expect(kIndisponivel)
+        .exactly()
+        .withTitle("Passagem de Movimentos a Histórico")
+        .withIcon(msg::Information);
     mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
-    janela->Item("Proprietarios")->trigger();
+    janela->Item("Ficheiros_PassaHistorico")->trigger();
     janela->BarraClick("BGUIAS255B");
 }
 
@@ -149,7 +152,8 @@ TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)
         {"Geral_DCF", "fTbINE"},           {"Geral_CPO", "fTbCodPostal"},
         {"Geral_Racas", "fTbRacas"},       {"Geral_Cores", "fTbCores"},
         {"Geral_Situacoes", "fTbSituacoes"}, {"Geral_Ocorrencias", "fTbOcorrencias"},
-        {"Geral_TbPaises", "fTbPaises"},   {"Animais_TourosInseminacao", "fTbTouros"}};
+        {"Geral_TbPaises", "fTbPaises"},   {"Animais_TourosInseminacao", "fTbTouros"},
+        {"Exploracoes", "fProprietarioL"}};
     ScriptedMessages mensagens;
     for (const auto& [comando, nome] : janelas) {
         QString vista;

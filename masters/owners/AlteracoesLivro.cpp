@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "platform/db/Recordset.h"
+#include "platform/sys/LocaleFormats.h"
 
 #include <QLocale>
 
@@ -34,9 +35,10 @@ void numerado(QList<Alteracao>& lista, const QString& campo, const QVariant& ant
         texto(lista, campo, antes, depois);
 }
 
+// The system's short date form, the year in four digits.
 QString data(const QDate& dia)
 {
-    return QLocale().toString(dia, QLocale::ShortFormat);
+    return dia.toString(sys::shortDateFormat(QLocale()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "masters/owners/DataComVisto.h"
 
 #include "app/common/ui/NamedControl.h"
+#include "platform/sys/LocaleFormats.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,7 +13,7 @@ DataComVisto::DataComVisto(QWidget* parent) : QWidget(parent)
     Visto = ui::named<QCheckBox>(this, "Visto");
     Data = ui::named<QDateEdit>(this, "Data");
     Data->setCalendarPopup(true);
-    Data->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    Data->setDisplayFormat(sys::shortDateFormat(QLocale()));
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(Visto);

@@ -4,6 +4,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/navigator/VolanteV3.h"
 #include "data/lookups/Relogio.h"
+#include "filter/CondicaoFiltro.h"
 #include "masters/owners/DataComVisto.h"
 #include "masters/pens/fParques.h"
 #include "platform/db/Recordset.h"
@@ -358,6 +359,56 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     });
     f->bParques->click();
     EXPECT_TRUE(parques.visto());
+}
+
+TEST_F(FichaExploracao, AHoldingGoneMeanwhileIsSavedAgainOnlyWhenAsked)
+{
+    exploracao(1, "PT01");
+    run("UPDATE Exploracoes SET LivroNumero = '5', Designacao = 'Velha'");
+    ScriptedMessages messages;
+    auto f = abrir();
+    run("DELETE FROM Exploracoes");
+    f->LivroNumero->setText("6");
+    f->Designacao->setText("Nova");
+    const QString pergunta = "O registo solicitado já não existe em tabela...\r\n\r\nPretende gravar como Novo?";
+    messages.expect(pergunta, Answer::No).exactly().withTitle("Registo Não Existe").withStyle(msg::YesNo | msg::Exclamation);
+    f->bGravar->click();
+    EXPECT_EQ(value("SELECT count(*) FROM Exploracoes").toInt(), 0);
+    EXPECT_FALSE(f->ModoNovo);
+    messages.expect(pergunta, Answer::Yes);
+    f->bGravar->click();
+    EXPECT_FALSE(f->ModoNovo);
+    EXPECT_EQ(value("SELECT Designacao || LivroNumero FROM Exploracoes WHERE Exploracao = 'PT01'"), "Nova6");
+    EXPECT_EQ(value("SELECT count(*) FROM ExploracoesAlt").toInt(), 0);
+}
+
+TEST_F(FichaExploracao, TheSearchOffersTwelveFieldsAndStaysWithinTheOwner)
+{
+    const QList<Crivex1::FilterField> campos = Exploracoes::CamposBusca(base());
+    QStringList legendas;
+    for (const Crivex1::FilterField& c : campos)
+        legendas << c.caption + ':' + c.expression + ':' + c.type;
+    EXPECT_EQ(legendas, QStringList({"Marca de Exploração:Exploracao:S", "Designação:Designacao:S",
+                                     "Local de Produção:LocProducao:S", "Modelo 256/DGV:Mod256:S",
+                                     "Tipo de Produção:TipoProducao:N", "Distrito da Exploração:Distrito:N",
+                                     "Concelho da Exploração:Concelho:N", "Freguesia da Exploração:Freguesia:N",
+                                     "Início de Actividade:Inicio:D", "Livro de Existências:LivroNumero:S",
+                                     "Livro Anexo:LivroAnexo:S", "Autorização p/ Informatização:LivroAutorizacao:S"}));
+    EXPECT_EQ(campos[4].list, QStringList({"2|Carne", "1|Leite", "3|Misto"}));
+    EXPECT_TRUE(campos[5].list.contains("13|Porto"));
+    EXPECT_TRUE(campos[6].list.contains("5|Lousada"));
+    EXPECT_TRUE(campos[7].list.contains("10|Lodares"));
+
+    exploracao(1, "PT01");
+    exploracao(1, "PT03");
+    exploracao(2, "PT02");
+    ScriptedMessages messages;
+    auto f = abrir();
+    f->BuscarRegisto("Exploracao = 'pt03'");
+    EXPECT_EQ(f->MarcaExp->text(), "PT03");
+    f->BuscarRegisto("Exploracao = 'PT02'");
+    EXPECT_EQ(f->MarcaExp->text(), "PT03");
+    EXPECT_EQ(rs->value("Exploracao").toString(), "PT03");
 }
 
 }  // namespace

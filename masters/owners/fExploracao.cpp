@@ -161,6 +161,7 @@ QWidget* fExploracao::construirIdentificacao()
     CPO = named<ComboCPO>(pagina, "CPO");
     CPO->setmCampoNumero("Codigo");
     CPO->setmCampoLista("Designacao");
+    CPO->setmTamanhoNumero(1000);  // the whole "0000-000"
     bTbCPO = named<QPushButton>(pagina, "bTbCPO", "...");
     bTbCPO->setToolTip("Tabela de Códigos Postais");
     Distrito = caixaCodigo(pagina, "Distrito", "Distrito", "DesDist");
@@ -200,12 +201,15 @@ QWidget* fExploracao::construirLivro()
     LivroEmissor = caixaTexto(pagina, "LivroEmissor", 50);
     LivroObs = notas(pagina, "LivroObs", 255);
     LivroObs->setFixedHeight(60);
+    for (QLineEdit* c : {LivroNumero, LivroAnexo, LivroAutorizacao})
+        c->setMinimumWidth(140);
     bConsultarLivro = named<QPushButton>(pagina, "bConsultarLivro", "Consultar");
     bEmitirLivro = named<QPushButton>(pagina, "bEmitirLivro", "Emitir Livro");
     bAlteracoeslivro = named<QPushButton>(pagina, "bAlteracoeslivro", "Alterações");
 
     Linhas l(pagina);
-    l.fila("Número do Livro:", {LivroNumero, rotulo(pagina, "Número do Livro Anexo:"), LivroAnexo});
+    l.fila("Número do Livro:", {LivroNumero}, 0);
+    l.fila("Número do Livro Anexo:", {LivroAnexo}, 0);
     l.fila("Data do Termo de Abertura:", {LivroDtAbertura}, 0);
     l.fila("Número de Autorização de Informatização:", {LivroAutorizacao}, 0);
     l.fila("Direcção Regional de Agricultura:", {LivroDRA});

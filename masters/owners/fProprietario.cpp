@@ -72,6 +72,7 @@ void fProprietario::construir()
     Cpo = named<ComboCPO>(this, "Cpo");
     Cpo->setmCampoNumero("Codigo");
     Cpo->setmCampoLista("Designacao");
+    Cpo->setmTamanhoNumero(1000);  // the whole "0000-000"
     bTbCPO = named<QPushButton>(this, "bTbCPO", "...");
     bTbCPO->setToolTip("Tabela de Códigos Postais");
     bTbCPO->setFixedWidth(24);

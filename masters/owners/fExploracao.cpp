@@ -13,13 +13,13 @@
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Relogio.h"
 #include "filter/Crivador.h"
+#include "masters/owners/ControlosFicha.h"
 #include "masters/owners/DataComVisto.h"
 #include "masters/owners/Encabecamento.h"
 #include "masters/owners/JanelasDaExploracao.h"
 #include "masters/pens/clsFicParques.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "masters/reference/clsTbINE.h"
-#include "masters/reference/fTbCodPostal.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,19 +46,13 @@ using ui::named;
 
 namespace {
 
-QLineEdit* caixaTexto(QWidget* dono, const char* nome, int limite = 0)
-{
-    auto* caixa = named<QLineEdit>(dono, nome);
-    if (limite > 0)
-        caixa->setMaxLength(limite);
-    return caixa;
-}
+using ControlosFicha::CaixaTexto;
 
 // Locked, right-aligned, on the button face (the density results and the
 // owner's boxes); `destaque` in the highlight colour.
 QLineEdit* caixaFixa(QWidget* dono, const char* nome, bool destaque = false)
 {
-    auto* caixa = caixaTexto(dono, nome);
+    auto* caixa = CaixaTexto(dono, nome);
     caixa->setReadOnly(true);
     caixa->setAlignment(Qt::AlignRight);
     QPalette p = caixa->palette();
@@ -155,27 +150,20 @@ fExploracao::fExploracao(QWidget* parent) : FichaRegisto("Ficha de Exploração"
 QWidget* fExploracao::construirIdentificacao()
 {
     auto* pagina = named<QFrame>(this, "Fr");
-    Designacao = caixaTexto(pagina, "Designacao", 50);
-    Morada = caixaTexto(pagina, "Morada", 50);
-    Localidade = caixaTexto(pagina, "Localidade", 50);
-    CPO = named<ComboCPO>(pagina, "CPO");
-    CPO->setmCampoNumero("Codigo");
-    CPO->setmCampoLista("Designacao");
-    CPO->setmTamanhoNumero(1000);  // the whole "0000-000"
-    bTbCPO = named<QPushButton>(pagina, "bTbCPO", "...");
-    bTbCPO->setToolTip("Tabela de Códigos Postais");
+    Designacao = CaixaTexto(pagina, "Designacao", 50);
+    Morada = CaixaTexto(pagina, "Morada", 50);
+    Localidade = CaixaTexto(pagina, "Localidade", 50);
+    CPO = ControlosFicha::CaixaPostal(pagina, "CPO", bTbCPO);
     Distrito = caixaCodigo(pagina, "Distrito", "Distrito", "DesDist");
     Concelho = caixaCodigo(pagina, "Concelho", "Concelho", "DesConc");
     Freguesia = caixaCodigo(pagina, "Freguesia", "Freguesia", "DesFreg");
     bTbINE = named<QPushButton>(pagina, "bTbINE", "...");
     bTbINE->setToolTip("Tabela do Território");
-    for (QPushButton* b : {bTbCPO, bTbINE}) {
-        b->setFixedWidth(24);
-        b->setAutoDefault(false);
-    }
-    LocalProducao = caixaTexto(pagina, "LocalProducao", 50);
+    bTbINE->setFixedWidth(24);
+    bTbINE->setAutoDefault(false);
+    LocalProducao = CaixaTexto(pagina, "LocalProducao", 50);
     Inicio = named<DataComVisto>(pagina, "Inicio");
-    Mod256 = caixaTexto(pagina, "Mod256", 15);
+    Mod256 = CaixaTexto(pagina, "Mod256", 15);
 
     Linhas l(pagina);
     l.fila("Designação:", {Designacao});
@@ -193,12 +181,12 @@ QWidget* fExploracao::construirIdentificacao()
 QWidget* fExploracao::construirLivro()
 {
     auto* pagina = named<QFrame>(this, "Fr");
-    LivroNumero = caixaTexto(pagina, "LivroNumero", 15);
-    LivroAnexo = caixaTexto(pagina, "LivroAnexo", 15);
+    LivroNumero = CaixaTexto(pagina, "LivroNumero", 15);
+    LivroAnexo = CaixaTexto(pagina, "LivroAnexo", 15);
     LivroDtAbertura = named<DataComVisto>(pagina, "LivroDtAbertura");
-    LivroAutorizacao = caixaTexto(pagina, "LivroAutorizacao", 15);
+    LivroAutorizacao = CaixaTexto(pagina, "LivroAutorizacao", 15);
     LivroDRA = named<QComboBox>(pagina, "LivroDRA");
-    LivroEmissor = caixaTexto(pagina, "LivroEmissor", 50);
+    LivroEmissor = CaixaTexto(pagina, "LivroEmissor", 50);
     LivroObs = notas(pagina, "LivroObs", 255);
     LivroObs->setFixedHeight(60);
     for (QLineEdit* c : {LivroNumero, LivroAnexo, LivroAutorizacao})
@@ -228,7 +216,7 @@ QWidget* fExploracao::construirLivro()
 QWidget* fExploracao::construirArea()
 {
     auto* pagina = named<QFrame>(this, "Fr");
-    AreaTotal = caixaTexto(pagina, "AreaTotal");
+    AreaTotal = CaixaTexto(pagina, "AreaTotal");
     AreaTotal->setAlignment(Qt::AlignRight);
     EfectTotal = caixaFixa(pagina, "EfectTotal");
     Efect0to6 = caixaFixa(pagina, "Efect0to6");
@@ -301,13 +289,13 @@ void fExploracao::construir()
     filaDetentor->addWidget(DetContrib, 1, 2);
     filaDetentor->setColumnStretch(1, 1);
 
-    MarcaExp = caixaTexto(this, "MarcaExp", 8);
+    MarcaExp = CaixaTexto(this, "MarcaExp", 8);
     negrito(MarcaExp);
     QPalette destaque = MarcaExp->palette();
     destaque.setColor(QPalette::Text, destaque.color(QPalette::Highlight));
     MarcaExp->setPalette(destaque);
     TipoProducao = named<QComboBox>(this, "TipoProducao");
-    Custo = caixaTexto(this, "Custo");
+    Custo = CaixaTexto(this, "Custo");
     Custo->setAlignment(Qt::AlignRight);
     negrito(Custo);
     auto* cabecalho = new QGridLayout;
@@ -380,31 +368,23 @@ void fExploracao::ligar()
         calcular();
     });
     connect(Distrito, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (!repor_)
-            distrito_.Mudou();
+        distrito_.Mudou();
         if (novo == ultimo)
             return;
         Concelho->setmValorNumero(0);
         CarregarConcelhos(novo);
     });
     connect(Concelho, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (!repor_)
-            concelho_.Mudou();
+        concelho_.Mudou();
         if (novo == ultimo)
             return;
         Freguesia->setmValorNumero(0);
         CarregarFreguesias(Distrito->mValorNumero(), novo);
     });
-    connect(Freguesia, &ComboNum::mValorAlterou, this, [this] {
-        if (!repor_)
-            freguesia_.Mudou();
-    });
-    connect(CPO, &ComboNum::mValorAlterou, this, [this] {
-        if (!repor_)
-            cpo_.Mudou();
-    });
+    connect(Freguesia, &ComboNum::mValorAlterou, this, [this] { freguesia_.Mudou(); });
+    connect(CPO, &ComboNum::mValorAlterou, this, [this] { cpo_.Mudou(); });
     connect(bBuscas, &QPushButton::clicked, this, &fExploracao::Buscas);
-    connect(bTbCPO, &QPushButton::clicked, this, &fExploracao::TbCPO);
+    connect(bTbCPO, &QPushButton::clicked, this, [this] { ControlosFicha::AbrirTabelaPostal(this, CPO); });
     connect(bTbINE, &QPushButton::clicked, this, &fExploracao::TbINE);
     connect(bParques, &QPushButton::clicked, this, &fExploracao::Parques);
     connect(bAnimais, &QPushButton::clicked, this,
@@ -438,7 +418,7 @@ void fExploracao::valoresIniciais()
 
 void fExploracao::CarregarCodigosPostais()
 {
-    CPO->setmRecordSet(ComboCPO::ModeloTbCPO(Arranque::DBase().connection()));
+    ControlosFicha::CarregarCodigosPostais(CPO);
 }
 
 void fExploracao::CarregarDistritos()
@@ -450,25 +430,25 @@ void fExploracao::CarregarDistritos()
 
 void fExploracao::CarregarConcelhos(qint32 nDistrito)
 {
-    try {
-        Concelho->setmRecordSet(ModeloCodigos::daConsulta(
-            Arranque::DBase().connection(),
-            "SELECT Concelho, DesConc FROM " + Arranque::DBase().qualify("TbTerritorio")
-                + " WHERE Distrito = ? GROUP BY Distrito, Concelho, DesConc ORDER BY DesConc COLLATE PT",
-            {nDistrito}));
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    carregarTerritorio(Concelho,
+                       "SELECT Concelho, DesConc FROM %1 WHERE Distrito = ?"
+                       " GROUP BY Distrito, Concelho, DesConc ORDER BY DesConc COLLATE PT",
+                       {nDistrito});
 }
 
 void fExploracao::CarregarFreguesias(qint32 nDistrito, qint32 nConcelho)
 {
+    carregarTerritorio(Freguesia,
+                       "SELECT Freguesia, DesFreg FROM %1 WHERE Distrito = ? AND Concelho = ?"
+                       " GROUP BY Freguesia, DesFreg ORDER BY DesFreg COLLATE PT",
+                       {nDistrito, nConcelho});
+}
+
+void fExploracao::carregarTerritorio(ComboNum* caixa, const QString& sql, const QVariantList& valores)
+{
     try {
-        Freguesia->setmRecordSet(ModeloCodigos::daConsulta(
-            Arranque::DBase().connection(),
-            "SELECT Freguesia, DesFreg FROM " + Arranque::DBase().qualify("TbTerritorio")
-                + " WHERE Distrito = ? AND Concelho = ? GROUP BY Freguesia, DesFreg ORDER BY DesFreg COLLATE PT",
-            {nDistrito, nConcelho}));
+        caixa->setmRecordSet(ModeloCodigos::daConsulta(
+            Arranque::DBase().connection(), sql.arg(Arranque::DBase().qualify("TbTerritorio")), valores));
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }
@@ -744,28 +724,6 @@ void fExploracao::Buscas()
         BuscarRegisto(Crivador->Filtro());
 }
 
-void fExploracao::repor(ComboNum* caixa, qint32 codigo)
-{
-    repor_ = true;
-    caixa->setmValorNumero(codigo);
-    repor_ = false;
-}
-
-void fExploracao::TbCPO()
-{
-    const qint32 codigo = CPO->mValorNumero();
-    {
-        fTbCodPostal tabela(this);
-        tabela.exec();
-    }
-    try {
-        CarregarCodigosPostais();
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
-    repor(CPO, codigo);
-}
-
 void fExploracao::TbINE()
 {
     clsTbINE territorio(this);
@@ -775,8 +733,11 @@ void fExploracao::TbINE()
         Concelho->setmValorNumero(territorio.CopiaConcelho());
         Freguesia->setmValorNumero(territorio.CopiaFreguesia());
     }
-    for (ComboNum* caixa : {Distrito, Concelho, Freguesia})
-        repor(caixa, caixa->mValorNumero());
+    // The same codes again, for the names: no change of the boxes.
+    for (ComboNum* caixa : {Distrito, Concelho, Freguesia}) {
+        const QSignalBlocker semEvento(caixa);
+        caixa->setmValorNumero(caixa->mValorNumero());
+    }
 }
 
 void fExploracao::Parques()

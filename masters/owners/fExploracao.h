@@ -122,7 +122,6 @@ private:
     void ligar();
     void valoresIniciais();
     void Buscas();
-    void TbCPO();
     void TbINE();
     void Parques();
     void mostrarSeparador(int indice);
@@ -130,13 +129,12 @@ private:
     // The owner number shown and the mark without its blanks.
     qint32 numeroProprietario() const;
     QString marca() const;
-    // Sets a code box without counting it as the user's change.
-    void repor(ComboNum* caixa, qint32 codigo);
+    // A territory box's list from a query on %1 = the territory table.
+    void carregarTerritorio(ComboNum* caixa, const QString& sql, const QVariantList& valores);
     void codigosMostrados();
 
     CodigoGuardado cpo_;
     CodigoGuardado distrito_;
     CodigoGuardado concelho_;
     CodigoGuardado freguesia_;
-    bool repor_ = false;
 };

@@ -8,10 +8,10 @@
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "filter/Crivador.h"
+#include "masters/owners/ControlosFicha.h"
 #include "masters/owners/Exploracoes.h"
 #include "masters/owners/clsFicExploracao.h"
 #include "masters/reference/TabelaCodigos.h"
-#include "masters/reference/fTbCodPostal.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
@@ -30,13 +30,7 @@ using ui::named;
 
 namespace {
 
-QLineEdit* caixaTexto(QWidget* dono, const char* nome, int limite)
-{
-    auto* caixa = named<QLineEdit>(dono, nome);
-    if (limite > 0)
-        caixa->setMaxLength(limite);
-    return caixa;
-}
+using ControlosFicha::CaixaTexto;
 
 // Locked boxes show the button face, as the card's locked number does.
 void fundoBotao(QLineEdit* caixa)
@@ -63,30 +57,23 @@ fProprietario::fProprietario(QWidget* parent) : FichaRegisto("Ficha de ProprietÃ
 
 void fProprietario::construir()
 {
-    Numero = caixaTexto(this, "Numero", 0);
+    Numero = CaixaTexto(this, "Numero", 0);
     Numero->setAlignment(Qt::AlignRight);
-    Contribuinte = caixaTexto(this, "Contribuinte", 10);
-    Nome = caixaTexto(this, "Nome", 50);
-    Morada = caixaTexto(this, "Morada", 50);
-    Localidade = caixaTexto(this, "Localidade", 50);
-    Cpo = named<ComboCPO>(this, "Cpo");
-    Cpo->setmCampoNumero("Codigo");
-    Cpo->setmCampoLista("Designacao");
-    Cpo->setmTamanhoNumero(1000);  // the whole "0000-000"
-    bTbCPO = named<QPushButton>(this, "bTbCPO", "...");
-    bTbCPO->setToolTip("Tabela de CÃ³digos Postais");
-    bTbCPO->setFixedWidth(24);
-    bTbCPO->setAutoDefault(false);
-    Telefone1 = caixaTexto(this, "Telefone1", 15);
-    Telefone2 = caixaTexto(this, "Telefone2", 15);
-    Telefone3 = caixaTexto(this, "Telefone3", 15);
-    Fax = caixaTexto(this, "Fax", 15);
-    Movel = caixaTexto(this, "Movel", 15);
-    BI = caixaTexto(this, "BI", 15);
+    Contribuinte = CaixaTexto(this, "Contribuinte", 10);
+    Nome = CaixaTexto(this, "Nome", 50);
+    Morada = CaixaTexto(this, "Morada", 50);
+    Localidade = CaixaTexto(this, "Localidade", 50);
+    Cpo = ControlosFicha::CaixaPostal(this, "Cpo", bTbCPO);
+    Telefone1 = CaixaTexto(this, "Telefone1", 15);
+    Telefone2 = CaixaTexto(this, "Telefone2", 15);
+    Telefone3 = CaixaTexto(this, "Telefone3", 15);
+    Fax = CaixaTexto(this, "Fax", 15);
+    Movel = CaixaTexto(this, "Movel", 15);
+    BI = CaixaTexto(this, "BI", 15);
     Obs = named<QPlainTextEdit>(this, "Obs");
     Obs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Obs->setFixedHeight(70);
-    AreaTotal = caixaTexto(this, "AreaTotal", 0);
+    AreaTotal = CaixaTexto(this, "AreaTotal", 0);
     AreaTotal->setReadOnly(true);
     AreaTotal->setAlignment(Qt::AlignRight);
     QPalette azul = AreaTotal->palette();
@@ -131,11 +118,8 @@ void fProprietario::construir()
 
     connect(bBuscas, &QPushButton::clicked, this, &fProprietario::Buscas);
     connect(bExploracoes, &QPushButton::clicked, this, &fProprietario::Exploracoes);
-    connect(bTbCPO, &QPushButton::clicked, this, &fProprietario::TbCPO);
-    connect(Cpo, &ComboNum::mValorAlterou, this, [this] {
-        if (!repor_)
-            cpoGuardado_.Mudou();
-    });
+    connect(bTbCPO, &QPushButton::clicked, this, [this] { ControlosFicha::AbrirTabelaPostal(this, Cpo); });
+    connect(Cpo, &ComboNum::mValorAlterou, this, [this] { cpoGuardado_.Mudou(); });
 }
 
 QList<QWidget*> fProprietario::botoesDaNavegacao() const
@@ -145,7 +129,7 @@ QList<QWidget*> fProprietario::botoesDaNavegacao() const
 
 void fProprietario::CarregarCodigosPostais()
 {
-    Cpo->setmRecordSet(ComboCPO::ModeloTbCPO(Arranque::DBase().connection()));
+    ControlosFicha::CarregarCodigosPostais(Cpo);
 }
 
 bool fProprietario::eventFilter(QObject* objecto, QEvent* event)
@@ -275,22 +259,4 @@ void fProprietario::Exploracoes()
     }
     CursorOcupado ampulheta;
     mostrarArea();
-}
-
-void fProprietario::TbCPO()
-{
-    {
-        fTbCodPostal tabela(this);
-        tabela.exec();
-    }
-    const qint32 codigo = Cpo->mValorNumero();
-    try {
-        CarregarCodigosPostais();
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
-    // The same code again, to show its name from the new list: no change.
-    repor_ = true;
-    Cpo->setmValorNumero(codigo);
-    repor_ = false;
 }

@@ -62,10 +62,8 @@ private:
     void construir();
     void Buscas();
     void Exploracoes();
-    void TbCPO();
     void mostrarArea();
     qint32 numeroMostrado() const;
 
     CodigoGuardado cpoGuardado_;
-    bool repor_ = false;  // the program sets the postal code again
 };

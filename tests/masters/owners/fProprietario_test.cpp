@@ -3,9 +3,11 @@
 #include "controls/combo/ComboCPO.h"
 #include "masters/owners/clsFicProprietarios.h"
 #include "masters/owners/fExploracao.h"
+#include "masters/reference/fTbCodPostal.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/owners/OwnersFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -228,6 +230,18 @@ TEST_F(FichaProprietario, AStoredPostalCodeMissingFromTheListIsKeptUnlessChanged
     EXPECT_EQ(f->Cpo->mValorNumero(), 0);
     f->bGravar->click();
     EXPECT_EQ(value("SELECT CPO FROM Proprietarios").toInt(), 4700999);
+    // The postal-code table opened and closed: the box gets the new list,
+    // and its code set again is no change of it.
+    QuandoModal<fTbCodPostal> tabela([](fTbCodPostal& t) {
+        run("INSERT INTO TbCPO (Codigo, Designacao) VALUES (4700999, 'Braga')");
+        t.close();
+    });
+    f->bTbCPO->click();
+    EXPECT_TRUE(tabela.visto());
+    f->bGravar->click();
+    EXPECT_EQ(value("SELECT CPO FROM Proprietarios").toInt(), 4700999);
+    f->MostrarRegisto(0);
+    EXPECT_EQ(f->Cpo->mValorLista().toString(), "Braga");
     f->Cpo->setmValorNumero(4620001);
     f->bGravar->click();
     EXPECT_EQ(value("SELECT CPO FROM Proprietarios").toInt(), 4620001);

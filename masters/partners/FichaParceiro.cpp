@@ -238,17 +238,7 @@ void FichaParceiro::aoNovo()
 
 void FichaParceiro::ProcurarRegisto(const QString& condicao)
 {
-    const db::Recordset::Bookmark marca = DN->bookmark();
-    try {
-        DN->moveFirst();
-        if (DN->findFirst(condicao)) {
-            MostrarRegisto(0);
-            return;
-        }
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
-    DN->setBookmark(marca);
+    BuscarRegisto(condicao);
 }
 
 void FichaParceiro::Buscas()

@@ -111,7 +111,7 @@ void FichaRegisto::DefinirModo(bool novo, bool limpar)
         bNovo->setEnabled(true);
         setWindowTitle(legenda_ + " [NOVA]");
     } else {
-        bNovo->setText("&Novo");
+        bNovo->setText(legendaNovo());
         setWindowTitle(legenda_);
     }
     for (QWidget* w : QList<QWidget*>{bEliminar, bSair, Volante} + botoesDaNavegacao())
@@ -137,6 +137,21 @@ void FichaRegisto::MostrarRegisto(int codigo, int n)
     if (!GravacaoFicha::Mover(*DN, codigo, n))
         msg::Beep();
     mostrarCampos();
+}
+
+void FichaRegisto::BuscarRegisto(const QString& condicao)
+{
+    const db::Recordset::Bookmark marca = DN->bookmark();
+    try {
+        DN->moveFirst();
+        if (DN->findFirst(condicao)) {
+            MostrarRegisto(0);
+            return;
+        }
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    DN->setBookmark(marca);
 }
 
 void FichaRegisto::Novo()
@@ -172,7 +187,7 @@ void FichaRegisto::Eliminar()
     }
     if (!podeEliminar())
         return;
-    if (msg::MsgBox(perguntaEliminar(), msg::YesNo | msg::Question | msg::DefaultButton2, "Eliminar registo")
+    if (msg::MsgBox(perguntaEliminar(), msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminar())
         != msg::Answer::Yes)
         return;
     try {
@@ -187,7 +202,7 @@ void FichaRegisto::Eliminar()
 }
 
 bool FichaRegisto::gravarComPerguntas(const std::function<GravacaoFicha::Resultado(bool)>& gravar,
-                                      const QString& jaExiste)
+                                      const QString& jaExiste, const QString& tituloJaExiste)
 {
     using GravacaoFicha::Resultado;
     Ampulheta ampulheta;
@@ -205,7 +220,7 @@ bool FichaRegisto::gravarComPerguntas(const std::function<GravacaoFicha::Resulta
                 DefinirModo(false);
             return true;
         case Resultado::JaExiste:
-            msg::MsgBox(jaExiste, msg::Exclamation, "Registo Já Existe");
+            msg::MsgBox(jaExiste, msg::Exclamation, tituloJaExiste);
             caixaChave()->setFocus();
             return false;
         case Resultado::NaoExiste:

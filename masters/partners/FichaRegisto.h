@@ -42,6 +42,9 @@ public:
     // New-record mode (the boxes cleared unless limpar is false) or browse.
     void DefinirModo(bool novo, bool limpar = true);
     void MostrarRegisto(int codigo, int n = 1);
+    // The first record of DN meeting the search condition, shown; without
+    // one (or on an engine error, told) DN stays where it was, silently.
+    void BuscarRegisto(const QString& condicao);
     qint32 NivelAcesso() const { return nivelAcesso_; }
 
 protected:
@@ -67,6 +70,9 @@ protected:
     // A delete refused with a message of the card's own.
     virtual bool podeEliminar() { return true; }
     virtual QString perguntaEliminar() const;
+    virtual QString tituloEliminar() const { return QStringLiteral("Eliminar registo"); }
+    // bNovo's caption in browse mode ("&Nova" on the cards of feminine records).
+    virtual QString legendaNovo() const { return QStringLiteral("&Novo"); }
     virtual bool beepAoRecusarFecho() const { return false; }
 
     // The save's common part: runs gravar (new record or change) and answers
@@ -74,7 +80,7 @@ protected:
     // saves it as new in visible new-record mode, the boxes kept), any other
     // engine error in a message; the boxes keep what was typed.
     bool gravarComPerguntas(const std::function<GravacaoFicha::Resultado(bool novo)>& gravar,
-                            const QString& jaExiste);
+                            const QString& jaExiste, const QString& tituloJaExiste = QStringLiteral("Registo Já Existe"));
 
     void showEvent(QShowEvent* event) override;
     // The key box selects its whole text when it gets the focus.

@@ -1,0 +1,91 @@
+#include "masters/owners/AlteracoesLivro.h"
+
+#include "core/Numeros.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/LocaleFormats.h"
+
+#include <QLocale>
+
+namespace AlteracoesLivro {
+
+namespace {
+
+QString comoTexto(const QVariant& valor)
+{
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+bool difere(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) != 0;
+}
+
+// Filled in and changed, case aside.
+void texto(QList<Alteracao>& lista, const QString& campo, const QVariant& antes, const QString& depois)
+{
+    const QString s = comoTexto(antes);
+    if (!s.trimmed().isEmpty() && difere(s, depois))
+        lista.append({campo, s, depois});
+}
+
+// The same, for a text that must begin with a number other than 0.
+void numerado(QList<Alteracao>& lista, const QString& campo, const QVariant& antes, const QString& depois)
+{
+    if (Numeros::LerNumero(comoTexto(antes)) != 0)
+        texto(lista, campo, antes, depois);
+}
+
+// The system's short date form, the year in four digits.
+QString data(const QDate& dia)
+{
+    return dia.toString(sys::shortDateFormat(QLocale()));
+}
+
+}  // namespace
+
+Guardados LerGuardados(const db::Recordset& DN)
+{
+    return {DN.value("LivroNumero"),      DN.value("LivroAnexo"), DN.dateValue("LivroDtAbertura").date(),
+            DN.value("LivroAutorizacao"), DN.value("LivroDRA"),   DN.value("LivroEmissor"),
+            DN.value("LivroObs")};
+}
+
+QList<Alteracao> Alteracoes(const Guardados& antes, const Novos& depois)
+{
+    QList<Alteracao> lista;
+    numerado(lista, "Número do Livro", antes.numero, depois.numero);
+    numerado(lista, "Número do Livro Anexo", antes.anexo, depois.anexo);
+    if (antes.dtAbertura.isValid() && depois.dtAbertura.isValid() && antes.dtAbertura != depois.dtAbertura)
+        lista.append({"Data de Abertura do Livro", data(antes.dtAbertura), data(depois.dtAbertura)});
+    numerado(lista, "Número de Autorização de Informatização", antes.autorizacao, depois.autorizacao);
+    const double dra = Numeros::LerNumero(comoTexto(antes.dra));
+    if (dra != 0 && dra != depois.dra)
+        lista.append({"Direcção Regional de Agricultura", comoTexto(antes.dra), QString::number(depois.dra)});
+    texto(lista, "Emissor da Autorização de Informatização", antes.emissor, depois.emissor);
+    texto(lista, "Observações do Livro", antes.obs, depois.obs);
+    return lista;
+}
+
+qint32 UltimoIDAlteracao(const db::Database& DBase, qint32 proprietario, const QString& exploracao)
+{
+    const QVariant maximo = DBase.connection().scalar(
+        "SELECT max(ID) FROM " + DBase.qualify("ExploracoesAlt") + " WHERE Proprietario = ? AND Exploracao = ?",
+        {proprietario, exploracao});
+    return maximo.isNull() ? 0 : maximo.toInt();
+}
+
+void RegistarAlteracoesLivro(const db::Database& DBase, qint32 proprietario, const QString& exploracao,
+                             const Guardados& antes, const Novos& depois, const QString& utilizador,
+                             const QDateTime& momento)
+{
+    const QString sql = "INSERT INTO " + DBase.qualify("ExploracoesAlt")
+                        + " (Proprietario, Exploracao, ID, DtAlteracao, Utilizador, Campo, ValorAnt, ValorPos)"
+                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+    for (const Alteracao& a : Alteracoes(antes, depois)) {
+        const qint32 id = UltimoIDAlteracao(DBase, proprietario, exploracao) + 1;
+        DBase.connection().execute(sql, {proprietario, exploracao, id, momento, utilizador, a.campo, a.valorAnt,
+                                         a.valorPos});
+    }
+}
+
+}  // namespace AlteracoesLivro

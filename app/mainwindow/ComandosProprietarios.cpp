@@ -2,13 +2,13 @@
 
 #include "app/mainwindow/Principal.h"
 #include "masters/owners/fProprietarioL.h"
-#include "masters/owners/fProprietarioLJanelas.h"
+#include "masters/owners/clsFicProprietarios.h"
 
 namespace ComandosProprietarios {
 
 void Proprietarios(const Comandos::Pedido& pedido)
 {
-    ProprietarioLJanelas::AbrirFichaProprietario(&pedido.janela, 0);
+    clsFicProprietarios().Executar(false, &pedido.janela);
 }
 
 void Exploracoes(const Comandos::Pedido& pedido)

@@ -16,7 +16,9 @@
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "masters/owners/ModeloArvore.h"
 #include "masters/owners/RelatorioEfectivos.h"
-#include "masters/owners/fProprietarioLJanelas.h"
+#include "masters/owners/JanelasDaExploracao.h"
+#include "masters/owners/clsFicExploracao.h"
+#include "masters/owners/clsFicProprietarios.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/pens/clsFicParques.h"
 #include "masters/pens/clsFicParquesF.h"
@@ -123,18 +125,23 @@ fProprietarioL::fProprietarioL(QWidget* parent) : QDialog(parent)
     connect(gProp, &QTableView::doubleClicked, this, &fProprietarioL::AlternarNo);
     connect(bProprietarios, &QPushButton::clicked, this, [this] {
         abrirEReencontrar([this](const ProprietarioL::No& no) {
-            ProprietarioLJanelas::AbrirFichaProprietario(this, no.nProp);
+            clsFicProprietarios abridor;
+            abridor.BuscaProprietario = no.nProp;
+            abridor.Executar(false, this);
         });
     });
     connect(bExploracoes, &QPushButton::clicked, this, [this] {
         abrirEReencontrar([this](const ProprietarioL::No& no) {
-            ProprietarioLJanelas::AbrirFichaExploracao(this, no.nProp, no.sExplora);
+            clsFicExploracao abridor;
+            abridor.BuscaExploracao = no.sExplora;
+            abridor.Proprietario = no.nProp;
+            abridor.Executar(false, this);
         });
     });
     connect(bParques, &QPushButton::clicked, this, &fProprietarioL::clicarParques);
     connect(bLivro, &QPushButton::clicked, this, [this] {
         const ProprietarioL::No no = chaves(linhaActual());
-        ProprietarioLJanelas::AbrirLivro(this, no.nProp, no.sExplora.trimmed());
+        JanelasDaExploracao::AbrirLivro(no.nProp, no.sExplora.trimmed());
     });
     connect(bAnimais, &QPushButton::clicked, this, [this] {
         const ProprietarioL::No no = chaves(linhaActual());

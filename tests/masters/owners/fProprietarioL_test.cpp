@@ -201,17 +201,55 @@ TEST_F(Browser, WindowsNotBuiltYetSaySo)
         QPushButton* botao;
         QString titulo;
     };
-    const Caso casos[] = {{j->bProprietarios, "Ficheiro de Proprietários"},
-                          {j->bExploracoes, "Ficheiro de Explorações"},
-                          {j->bLivro, "Livro de Existências"},
-                          {j->bAnimais, "Animais"}};
+    const Caso casos[] = {{j->bLivro, "Livro de Existências"}, {j->bAnimais, "Animais"}};
     for (const Caso& c : casos) {
         ScriptedMessages mensagens;
         mensagens.expect("Esta função ainda não está disponível.").withTitle(c.titulo);
         c.botao->click();
     }
-    // The cards leave the holding current.
     EXPECT_EQ(j->chaves(j->linhaActual()).sExplora, "PT'01");
+}
+
+TEST_F(Browser, TheCardsOpenOnTheNodeAndTheNodeIsFoundAgain)
+{
+    quinta();
+    auto j = abrir();
+    struct Caso {
+        QString designacao;
+        int nivel;
+        QPushButton* botao;
+        const char* janela;
+        QString caixa;
+        QString valor;
+    };
+    // An owner node without a mark opens the owner's first holding; the
+    // root opens the first owner.
+    const Caso casos[] = {
+        {"Ana", 1, j->bExploracoes, "fExploracao", "MarcaExp", "E2"},
+        {"Bruno", 1, j->bProprietarios, "fProprietario", "Numero", "2"},
+        {"Geral", 0, j->bProprietarios, "fProprietario", "Numero", "1"},
+        {"Sul", 3, j->bExploracoes, "fExploracao", "MarcaExp", "PT'01"},
+    };
+    int novas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.designacao.toStdString());
+        // The rebuilt tree is folded to the holdings again.
+        j->grelha().setIsCollapsed(linha(*j, "PT'01", 2), FlexGrid::Expandido);
+        clicar(*j, linha(*j, c.designacao, c.nivel));
+        const int antes = j->linhaActual();
+        naJanelaModal([&](QWidget& w) {
+            EXPECT_EQ(w.objectName(), c.janela);
+            const auto* caixa = w.findChild<QLineEdit*>(c.caixa);
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_EQ(caixa->text(), c.valor);
+            // A holding added meanwhile moves the rows below Ana down.
+            exploracao(1, "A" + QString::number(novas++));
+        });
+        c.botao->click();
+        EXPECT_EQ(j->painel("exploracoes")->text(), "Exploracoes: " + QString::number(3 + novas));
+        EXPECT_EQ(j->linhaActual(), linha(*j, c.designacao, c.nivel));
+        EXPECT_EQ(j->linhaActual(), antes + (c.nivel >= 2 || c.designacao == "Bruno" ? 1 : 0));
+    }
 }
 
 TEST_F(Browser, AfterThePensTheSameNodeIsFoundAgain)

@@ -20,3 +20,25 @@ QVariant ModeloArvore::data(const QModelIndex& index, int role) const
     vazio.fill(Qt::transparent);
     return vazio;
 }
+
+void ModeloArvore::Preencher(FlexGrid& grelha, const ProprietarioL::Arvore& arvore)
+{
+    static const char* const chaves[] = {"Designacao", "nProp", "sExplora", "nParque"};
+    const bool redesenhar = grelha.Redraw();
+    grelha.setRedraw(false);
+    grelha.setRows(1);
+    grelha.setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        grelha.setColKey(c, chaves[c]);
+        grelha.setColHidden(c, c > 0);
+    }
+    grelha.setRow(0);
+    for (const ProprietarioL::No& no : arvore.nos) {
+        grelha.AddItem({no.designacao, QString::number(no.nProp), no.sExplora, QString::number(no.nParque)});
+        const int linha = grelha.Rows() - 1;
+        grelha.setIsSubtotal(linha, true);
+        grelha.setRowOutlineLevel(linha, no.nivel);
+    }
+    grelha.Outline(2);
+    grelha.setRedraw(redesenhar);
+}

@@ -4,6 +4,7 @@
 // something to fold.
 
 #include "controls/grid/ModeloVisivel.h"
+#include "masters/owners/fProprietarioLDados.h"
 
 class ModeloArvore : public ModeloVisivel {
     Q_OBJECT
@@ -12,6 +13,11 @@ public:
     explicit ModeloArvore(FlexGrid* grelha, QObject* parent = nullptr);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Empties the grid and fills it with the tree: columns Designacao (the
+    // caption), nProp, sExplora and nParque (the keys, hidden), every row a
+    // node of its level, folded to the holdings.
+    static void Preencher(FlexGrid& grelha, const ProprietarioL::Arvore& arvore);
 
 private:
     FlexGrid* grelha_;

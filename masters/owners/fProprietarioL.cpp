@@ -46,8 +46,6 @@ namespace {
 
 enum Coluna { cDesignacao = 0, cProp = 1, cExplora = 2, cParque = 3 };
 
-const char* const chavesColunas[] = {"Designacao", "nProp", "sExplora", "nParque"};
-
 QLineEdit* caixa(QWidget* pai, const char* nome, bool direita = false, bool negrito = false)
 {
     auto* c = named<QLineEdit>(pai, nome);
@@ -280,22 +278,7 @@ void fProprietarioL::LimitarTamanho()
 void fProprietarioL::CarregarArvore()
 {
     const ProprietarioL::Arvore arvore = ProprietarioL::LerArvore();
-    grelha_->setRedraw(false);
-    grelha_->setRows(1);
-    grelha_->setCols(4);
-    for (int c = 0; c < 4; ++c) {
-        grelha_->setColKey(c, chavesColunas[c]);
-        grelha_->setColHidden(c, c != cDesignacao);
-    }
-    grelha_->setRow(0);
-    for (const ProprietarioL::No& no : arvore.nos) {
-        grelha_->AddItem({no.designacao, QString::number(no.nProp), no.sExplora, QString::number(no.nParque)});
-        const int linha = grelha_->Rows() - 1;
-        grelha_->setIsSubtotal(linha, true);
-        grelha_->setRowOutlineLevel(linha, no.nivel);
-    }
-    grelha_->Outline(2);
-    grelha_->setRedraw(true);
+    ModeloArvore::Preencher(*grelha_, arvore);
     for (int c = 0; c < 4; ++c)
         gProp->setColumnHidden(c, c != cDesignacao);
     gProp->horizontalHeader()->setSectionResizeMode(cDesignacao, QHeaderView::Stretch);

@@ -2,6 +2,7 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "core/Settings.h"
+#include "platform/print/Devices.h"
 #include "tests/masters/owners/ProprietarioLFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -306,6 +307,37 @@ TEST_F(Browser, ADeletedOwnerLeavesNoRowCurrentAndThePanelAsItWas)
     EXPECT_FALSE(j->gProp->currentIndex().isValid());
     EXPECT_EQ(j->PropNome->text(), "Bruno (2)");
     EXPECT_EQ(j->grelha().IsCollapsed(1), FlexGrid::Expandido);
+}
+
+TEST_F(Browser, TheReportPrintsThePanelOfTheNodeAsItStands)
+{
+    quinta();
+    custos();
+    GravarIni("Configuracao", "ControloProducao", "1");
+    prn::DeviceInfo laser;
+    laser.name = QStringLiteral("Laser");
+    laser.resolution = 600;
+    prn::FixedDeviceCatalogue catalogo({laser}, laser.name);
+    prn::DeviceCatalogue* anterior = prn::setDeviceCatalogue(&catalogo);
+    {
+        prn::Printer impressora;
+        impressora.setOutput(prn::Output::Keep);
+        auto j = abrir();
+        clicar(*j, linha(*j, "PT'01", 2));
+        const ProprietarioL::No no = j->chaves(j->linhaActual());
+        j->ImprimirRelatorioEfectivos(no.nProp, no.sExplora, no.nParque, impressora);
+        ASSERT_EQ(impressora.lastDocument().pages.size(), 1u);
+        QStringList textos;
+        for (const prn::TextItem& t : impressora.lastDocument().pages[0].texts())
+            textos << t.text;
+        const int totais = textos.lastIndexOf("Totais");
+        ASSERT_GE(totais, 0);
+        EXPECT_EQ(textos.mid(totais + 1, 4), QStringList({"2", "1", "1", "5"}));
+        EXPECT_TRUE(textos.contains("PT'01   Herdade"));
+        EXPECT_TRUE(textos.contains("16,75"));
+        EXPECT_TRUE(textos.contains("12,500"));
+    }
+    prn::setDeviceCatalogue(anterior);
 }
 
 }  // namespace

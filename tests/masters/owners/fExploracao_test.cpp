@@ -7,6 +7,7 @@
 #include "filter/CondicaoFiltro.h"
 #include "masters/owners/DataComVisto.h"
 #include "masters/pens/fParques.h"
+#include "masters/reference/fTbINE.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/owners/OwnersFixture.h"
 #include "tests/support/QStringPrinter.h"
@@ -21,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,20 @@ protected:
     {
         return {f.EfectTotal->text(), f.Efect0to6->text(), f.Efect6to24->text(), f.Efect24toN->text(),
                 f.Cabecas->text(),    f.Encabecamento->text()};
+    }
+
+    // The territory tree the next click opens, once shown.
+    static void naArvore(const std::function<void(fTbINE&)>& accao)
+    {
+        QTimer::singleShot(0, [accao] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<fTbINE*>(w); t && t->isVisible()) {
+                    accao(*t);
+                    if (t->isVisible())
+                        t->reject();
+                    return;
+                }
+        });
     }
 
     std::unique_ptr<db::Recordset> rs;
@@ -409,6 +426,38 @@ TEST_F(FichaExploracao, TheSearchOffersTwelveFieldsAndStaysWithinTheOwner)
     f->BuscarRegisto("Exploracao = 'PT02'");
     EXPECT_EQ(f->MarcaExp->text(), "PT03");
     EXPECT_EQ(rs->value("Exploracao").toString(), "PT03");
+}
+
+TEST_F(FichaExploracao, ThePlaceCopiedFromTheTerritoryTreeFillsTheThreeBoxes)
+{
+    exploracao(1, "PT01");
+    run("UPDATE Exploracoes SET Distrito = 1, Concelho = 1, Freguesia = 3");
+    ScriptedMessages messages;
+    auto f = abrir();
+    EXPECT_EQ(f->Freguesia->mValorLista().toString(), "Aguada de Cima");
+    // Left without copying: nothing changes.
+    bool visto = false;
+    naArvore([&](fTbINE& t) {
+        visto = true;
+        EXPECT_EQ(t.Lista->currentItem(), t.No(1, 1, 3));
+        t.bSair->click();
+    });
+    f->bTbINE->click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(f->Freguesia->mValorNumero(), 3);
+
+    naArvore([](fTbINE& t) {
+        t.No(13, 5)->setExpanded(true);
+        ASSERT_NE(t.No(13, 5, 33), nullptr);
+        t.Lista->setCurrentItem(t.No(13, 5, 33));
+        t.bCopiar->click();
+    });
+    f->bTbINE->click();
+    EXPECT_EQ(f->Distrito->mValorLista().toString(), "Porto");
+    EXPECT_EQ(f->Concelho->mValorLista().toString(), "Lousada");
+    EXPECT_EQ(f->Freguesia->mValorLista().toString(), "Barrosas (Santo Estêvão)");
+    f->bGravar->click();
+    EXPECT_EQ(value("SELECT Distrito || '/' || Concelho || '/' || Freguesia FROM Exploracoes"), "13/5/33");
 }
 
 }  // namespace

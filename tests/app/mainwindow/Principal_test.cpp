@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +170,26 @@ TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)
         Comandos::tabela().value(comando)({*janela, comando, QString()});
         EXPECT_EQ(vista, nome) << comando;
     }
+}
+
+TEST_F(PrincipalTest, TheOwnerButtonOpensTheCardOnTheFirstOwner)
+{
+    ASSERT_TRUE(mod_VerEstruturas::runStructureSteps(Arranque::DBase(), Arranque::DBGlobais()));
+    Arranque::Dados().connection().execute("INSERT INTO Proprietarios (Numero, Nome) VALUES (7, 'Sete'), (3, 'Tres')");
+    QString janelaVista;
+    QString numero;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        janelaVista = modal->objectName();
+        if (const auto* caixa = modal->findChild<QLineEdit*>("Numero"))
+            numero = caixa->text();
+        modal->close();
+    });
+    janela->BarraClick("bProp");
+    EXPECT_EQ(janelaVista, "fProprietario");
+    EXPECT_EQ(numero, "3");
 }
 
 TEST_F(PrincipalTest, InitialEntriesWarnFirst)

@@ -92,7 +92,10 @@ Arvore LerArvore()
                             const qint32 prop = Leitura::numeroGuardado(s.value(0));
                             arvore.nos.push_back({1, Leitura::textoTestado(s.value(1)), prop, QString(), 0});
                             ++arvore.proprietarios;
-                            for (const QString& marca : exploracoes.value(prop)) {
+                            const auto proprias = exploracoes.constFind(prop);
+                            if (proprias == exploracoes.cend())
+                                return true;
+                            for (const QString& marca : *proprias) {
                                 arvore.nos.push_back({2, marca, prop, marca, 0});
                                 ++arvore.exploracoes;
                                 const auto it = parques.constFind(chaveExploracao(prop, marca));

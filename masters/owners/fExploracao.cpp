@@ -626,7 +626,7 @@ bool fExploracao::GravarRegisto()
         break;
     }
     // One moment for every log row of this save.
-    const QDateTime momento = QDateTime::currentDateTime().addMSecs(-QTime::currentTime().msec());
+    const QDateTime momento = QDateTime::currentDateTime();
     return gravarComPerguntas(
         [&](bool novo) {
             return Exploracoes::GravarRegisto(*DN, Arranque::DBase(), f, novo, Arranque::NomeUtilizador, momento);

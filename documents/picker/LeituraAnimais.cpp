@@ -29,9 +29,11 @@ LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, q
                                const QString& mascara)
     : proprietario_(proprietario), exploracao_(exploracao)
 {
+    // The book line is sought by the ear tag's index: without the unary +
+    // the engine walks the holding's whole book for every animal.
     QString sql = QStringLiteral(
         "SELECT Animais.*, TbRacas.Designacao AS Raca1, Parques.Designacao AS Parque1, "
-        "(SELECT Max(Livros.Linha) FROM Livros WHERE Livros.Proprietario = ?1 AND Livros.Exploracao = ?2 "
+        "(SELECT Max(Livros.Linha) FROM Livros WHERE +Livros.Proprietario = ?1 AND +Livros.Exploracao = ?2 "
         "AND Livros.Auricular = Animais.Auricular) AS Ultimo "
         "FROM ((Animais LEFT JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo) "
         "LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo) "

@@ -31,11 +31,14 @@ void ModeloSelAnimais::Limpar()
     endResetModel();
 }
 
-void ModeloSelAnimais::Acrescentar(const AnimalSeleccao& animal)
+void ModeloSelAnimais::Acrescentar(const std::vector<AnimalSeleccao>& animais)
 {
+    if (animais.empty())
+        return;
     const int linha = rowCount();
-    beginInsertRows({}, linha, linha);
-    linhas_.push_back({animal, 0});
+    beginInsertRows({}, linha, linha + static_cast<int>(animais.size()) - 1);
+    for (const AnimalSeleccao& a : animais)
+        linhas_.push_back({a, 0});
     endInsertRows();
 }
 

@@ -18,7 +18,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void Limpar();
-    void Acrescentar(const AnimalSeleccao& animal);
+    // Appends the animals at the bottom, unmarked.
+    void Acrescentar(const std::vector<AnimalSeleccao>& animais);
 
     int Marca(int linha) const { return linhas_.at(linha).marca; }
     // A data value other than 0 becomes 0, any other 1.

@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using ui::named;
 using ui::placed;
@@ -278,26 +279,34 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
     filtro->setVisible(leitura && LeituraAnimais::ComMascara(mascara));
     const int total = leitura ? leitura->Total() : 0;
     Grelha->setUpdatesEnabled(false);
-    int repintar = 0;
+    // Rows reach the grid in batches, one per repaint.
+    std::vector<AnimalSeleccao> lote;
+    const auto mostrarLote = [&] {
+        modelo_->Acrescentar(lote);
+        lote.clear();
+    };
     while (leitura && !leitura->Fim()) {
         try {
-            modelo_->Acrescentar(leitura->Seguinte());
+            lote.push_back(leitura->Seguinte());
         } catch (const db::Error& erro) {
             TabelaCodigos::MostrarErro(erro);
             break;
         }
         Fita->setValue(leitura->Lidos() * 100 / total);
-        if (++repintar > 100) {
+        // The count is shown with each repaint too: a status-bar text set
+        // on every row costs more than the row.
+        if (lote.size() > 100 || leitura->Lidos() == 1) {
+            mostrarLote();
             Grelha->setUpdatesEnabled(true);
-            repintar = 0;
             Grelha->repaint();
             Grelha->setUpdatesEnabled(false);
+            registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(leitura->Lidos()).arg(total));
         }
         QApplication::processEvents();
         if (cancelar_)
             break;
-        registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(leitura->Lidos()).arg(total));
     }
+    mostrarLote();
     const int lidos = leitura ? leitura->Lidos() : 0;
     for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c) {
         Grelha->resizeColumnToContents(c);

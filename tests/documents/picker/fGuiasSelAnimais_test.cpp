@@ -85,6 +85,19 @@ TEST_F(Seletor, AHoldingWithoutValidAnimalsOnlyBeepsOnConfirm)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(Seletor, ALongListArrivesWholeAndInTheOrderRead)
+{
+    animais(250);
+    auto w = abrir(250);
+    EXPECT_EQ(w->registos->text(), "Registos: 250");
+    EXPECT_EQ(w->Modelo().rowCount(), 250);
+    QStringList unicos = grelha(*w);
+    unicos.removeDuplicates();
+    EXPECT_EQ(unicos.size(), 250);
+    w->bMarcar->click();
+    EXPECT_EQ(confirmar(*w), grelha(*w));
+}
+
 // The limit is tested only on confirming: any number of marks can be made,
 // and a refusal keeps them so the user can take some off.
 TEST_F(Seletor, ConfirmingHonoursTheMostMarksTheCallerAllows)
@@ -171,7 +184,7 @@ TEST_F(Seletor, SpaceAndDoubleClickToggleTheCurrentRowAndTheButtonsMarkInBulk)
     EXPECT_EQ(w->marcados->text(), "Marcados: 1");
 }
 
-// The reading is cancelled from inside itself, once a few rows are in: the
+// The reading is cancelled from inside itself, once rows are coming in: the
 // rows read stay and can be marked and confirmed.
 TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
 {
@@ -183,7 +196,7 @@ TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
     bool vistoEmLeitura = false;
     QTimer relogio;
     QObject::connect(&relogio, &QTimer::timeout, [&] {
-        if (!w->EmLeitura() || w->Modelo().rowCount() < 3)
+        if (!w->EmLeitura() || !w->registos->text().startsWith("Registos Lidos: "))
             return;
         relogio.stop();
         vistoEmLeitura = true;
@@ -192,7 +205,6 @@ TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
                                                           w->bConfirmar, w->bFiltrar, w->bTbParques})
             EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_TRUE(w->Fita->isVisible());
-        EXPECT_TRUE(w->registos->text().startsWith("Registos Lidos: "));
         w->bSair->click();
     });
     relogio.start(0);
@@ -200,15 +212,15 @@ TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
     esperar(*w);
     ASSERT_TRUE(vistoEmLeitura);
     const int k = w->Modelo().rowCount();
-    EXPECT_GE(k, 3);
+    EXPECT_GE(k, 1);
     EXPECT_LT(k, 40);
     EXPECT_EQ(w->registos->text(), QStringLiteral("Registos: %1 de 40").arg(k));
     EXPECT_EQ(w->bSair->text(), "&Sair");
     EXPECT_TRUE(w->bConfirmar->isEnabled());
     EXPECT_FALSE(w->Fita->isVisible());
     EXPECT_TRUE(w->isVisible());
-    marcarComEspaco(*w, {0, k - 1});
-    EXPECT_EQ(confirmar(*w), QStringList({grelha(*w)[0], grelha(*w)[k - 1]}));
+    marcarComEspaco(*w, {k - 1});
+    EXPECT_EQ(confirmar(*w), QStringList({grelha(*w)[k - 1]}));
 }
 
 TEST_F(Seletor, TheCloseBoxDuringAReadingStopsItAndThenCloses)
@@ -219,7 +231,7 @@ TEST_F(Seletor, TheCloseBoxDuringAReadingStopsItAndThenCloses)
     w.sExploracao = exp;
     QTimer relogio;
     QObject::connect(&relogio, &QTimer::timeout, [&] {
-        if (w.EmLeitura() && w.Modelo().rowCount() >= 2) {
+        if (w.EmLeitura() && w.registos->text().startsWith("Registos Lidos: ")) {
             relogio.stop();
             w.close();
             EXPECT_TRUE(w.EmLeitura());

@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -145,8 +146,15 @@ void fGuiasSelAnimais::criarControlos()
     bFiltrar = placed<QPushButton>(this, "bFiltrar", bMarcar->geometry(), "Filtrar Animais");
     bConfirmar = placed<QPushButton>(this, "bConfirmar", bMarcar->geometry(), "&Confirmar");
     bSair = placed<QPushButton>(this, "bSair", bMarcar->geometry(), "&Sair");
-    for (QPushButton* b : {bMarcar, bDesmarcar, bSeleccao, bSeleccaoD, bFiltrar, bConfirmar, bSair})
+    // One column of buttons, as wide as the widest caption needs.
+    const QList<QPushButton*> botoes = {bMarcar, bDesmarcar, bSeleccao, bSeleccaoD, bFiltrar, bConfirmar, bSair};
+    int largura = bMarcar->width();
+    for (QPushButton* b : botoes)
+        largura = std::max(largura, b->sizeHint().width());
+    for (QPushButton* b : botoes) {
         b->setAutoDefault(false);
+        b->resize(largura, b->height());
+    }
 
     Estado = named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);

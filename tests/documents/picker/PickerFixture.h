@@ -3,7 +3,10 @@
 // "EXP1", pens 1 "Norte" and 2 "Sul", breed 901 "Mertolenga"; situation 1
 // counts as present, 2 does not, 77 has no row.
 
+#include "core/ProgramState.h"
 #include "documents/picker/fGuiasSelAnimais.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
@@ -62,8 +65,10 @@ protected:
     // n present animals "PT0000000001", ... in pens 1 and 2 alternately.
     void animais(int n)
     {
+        db::Transaction t(Arranque::DBase().connection());
         for (int i = 1; i <= n; ++i)
             animal({.auricular = QStringLiteral("PT%1").arg(i, 10, 10, QChar(u'0')), .parque = 2 - i % 2});
+        t.commit();
     }
     void linhaLivro(const QString& auricular, qint32 linha, const QString& exploracao = exp)
     {

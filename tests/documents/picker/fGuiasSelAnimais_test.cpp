@@ -3,6 +3,8 @@
 #include "controls/combo/ComboNum.h"
 #include "documents/picker/ModeloSelAnimais.h"
 #include "documents/picker/fGuiasSelAnimaisF.h"
+#include "masters/pens/fParques.h"
+#include "controls/combo/ModeloCodigos.h"
 #include "tests/documents/picker/PickerFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QuandoModal.h"
@@ -201,6 +203,7 @@ TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
         relogio.stop();
         vistoEmLeitura = true;
         EXPECT_EQ(w->bSair->text(), "Cancelar Leitura");
+        EXPECT_FALSE(w->Parque->Enabled());
         for (QWidget* c : std::initializer_list<QWidget*>{w->bMarcar, w->bDesmarcar, w->bSeleccao, w->bSeleccaoD,
                                                           w->bConfirmar, w->bFiltrar, w->bTbParques})
             EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
@@ -271,6 +274,29 @@ TEST_F(Seletor, ThePenBoxNarrowsTheListAndEachReadingDropsTheMarks)
     auto noSul = abrir(24, 2);
     EXPECT_EQ(noSul->Modelo().rowCount(), 3);
     EXPECT_EQ(noSul->Parque->mValorNumero(), 2);
+}
+
+// The pen list opens on the pen chosen; a pen added there can be chosen
+// when it closes, and the pen in the box stays without a new reading.
+TEST_F(Seletor, ThePenListButtonReloadsThePenBox)
+{
+    animais(4);
+    auto w = abrir();
+    w->Parque->setmValorNumero(2);
+    esperar(*w);
+    w->Modelo().Marcar(0, true);
+    QuandoModal<fParques> lista([this](fParques& p) {
+        EXPECT_EQ(p.BuscaParque, 2);
+        EXPECT_EQ(p.nProprietario, prop);
+        pasta.exec("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (7, 'EXP1', 5, 'Novo')");
+        p.bSair->click();
+    });
+    w->bTbParques->click();
+    EXPECT_TRUE(lista.visto());
+    EXPECT_EQ(w->Parque->mValorNumero(), 2);
+    EXPECT_EQ(w->Modelo().Marca(0), 1);
+    const ModeloCodigos* pens = w->Parque->mRecordSet();
+    EXPECT_GE(pens->linhaDoNumero(pens->coluna("Numero"), 5), 0);
 }
 
 TEST_F(Seletor, TheMaskNarrowsOneReadingOnly)

@@ -1,6 +1,7 @@
 #include "masters/animals/GrelhaCongelada.h"
 
 #include "app/common/ui/Twips.h"
+#include "masters/animals/card/GrelhaFicha.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -69,7 +70,7 @@ protected:
 private:
     QString grupo(int coluna) const
     {
-        return model() ? model()->headerData(coluna, Qt::Horizontal, GrelhaCongelada::PapelGrupo).toString()
+        return model() ? model()->headerData(coluna, Qt::Horizontal, GrelhaFicha::PapelGrupo).toString()
                        : QString();
     }
 
@@ -190,7 +191,12 @@ void GrelhaCongelada::menuCabecalho(const QPoint& pos)
     QAction* escolha = menu.exec(horizontalHeader()->mapToGlobal(pos));
     if (!escolha)
         return;
-    setColunasFixas(escolha == fixar ? coluna : 0);
+    FixarColunas(escolha == fixar ? coluna : 0);
+}
+
+void GrelhaCongelada::FixarColunas(int colunas)
+{
+    setColunasFixas(colunas);
     emit ColunasFixasAlteradas(fixas_);
 }
 

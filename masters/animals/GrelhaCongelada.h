@@ -2,8 +2,9 @@
 // A table whose first columns stay in place when it scrolls sideways: a
 // second view over the same rows and selection lies on top of the first
 // columns, in the button-face colour, and scrolls up and down with it. The
-// heading has two rows: captions grouping runs of columns above the
-// columns' own (see PapelGrupo). The user moves the freeze line from the heading's menu.
+// heading has two rows: the model's group captions (equal neighbours
+// merge) above the columns' own. The user moves the freeze line from the
+// heading's menu.
 // A cell whose text is wider than its column shows it as the tooltip.
 
 #include <QString>
@@ -15,10 +16,6 @@ class GrelhaCongelada : public QTableView {
     Q_OBJECT
 
 public:
-    // The model's headerData role of a column's group caption; equal
-    // captions of neighbouring columns make one group.
-    static constexpr int PapelGrupo = Qt::UserRole + 1;
-
     explicit GrelhaCongelada(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
@@ -26,6 +23,8 @@ public:
     // Columns frozen after the marker column 0.
     int ColunasFixas() const { return fixas_; }
     void setColunasFixas(int colunas);
+    // The user's move of the freeze line: sets it and tells the host.
+    void FixarColunas(int colunas);
 
     QTableView* vistaFixa() const { return fixa_; }
 

@@ -2,6 +2,7 @@
 
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
+#include "platform/db/Recordset.h"
 
 #include <QLocale>
 
@@ -27,6 +28,16 @@ QLocale semGrupos()
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local;
+}
+
+// "Codigo|Designacao" per row, in the query's order.
+QStringList lista(const db::Database& DBase, const QString& sql)
+{
+    QStringList itens;
+    db::Recordset rs = db::Recordset::openSnapshot(DBase, sql);
+    for (; !rs.eof(); rs.moveNext())
+        itens << rs.value("Codigo").toString() + '|' + rs.value("Designacao").toString();
+    return itens;
 }
 
 }  // namespace
@@ -88,6 +99,25 @@ Dadora NomeDaDadora(const QString& sia, const QString& nomeActual)
     if (ascendente.Sexo.toUpper() != QLatin1String("F"))
         return {std::nullopt, true};
     return {ascendente.Nome, false};
+}
+
+Crivex1::FilterFields CamposBusca(const db::Database& DBase)
+{
+    return {
+        {"Auricular", "Auricular", "S", {}},
+        {"Numero de Casa", "NumCasa", "S", {}},
+        {"Data de Nascimento", "DtNascimento", "D", {}},
+        {"Sexo", "Sexo", "S", {}},
+        {"Raça", "Raca", "N", lista(DBase, "SELECT Codigo, Designacao FROM TbRacas ORDER BY Designacao COLLATE PT")},
+        {"Aptidão do Animal", "Aptidao", "N", lista(DBase, "SELECT Codigo, Designacao FROM TbAptidao ORDER BY Codigo")},
+        {"Passaporte", "Passaporte", "S", {}},
+        {"Auricular da Mãe", "AuricularMae", "S", {}},
+        {"Auricular do Pai", "AuricularPai", "S", {}},
+        {"Situação", "Situacao", "N",
+         lista(DBase, "SELECT Codigo, Designacao FROM TbSituacoes ORDER BY Designacao COLLATE PT")},
+        {"Sigla/Tatuagem", "Sigla", "S", {}},
+        {"Id.Electrónica (Chip)", "Chip", "S", {}},
+    };
 }
 
 }  // namespace RegrasFicha

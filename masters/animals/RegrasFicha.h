@@ -2,11 +2,17 @@
 // The animal card's small rules on plain values: the model box of the last
 // guide, the number boxes' texts on entering and leaving them, and the
 // names filled in when the user leaves the dam's, the sire's or the donor's
-// tag.
+// tag; the search's fields.
+
+#include "filter/CondicaoFiltro.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace db {
+class Database;
+}
 
 namespace RegrasFicha {
 
@@ -39,5 +45,9 @@ struct Dadora {
     bool macho = false;
 };
 Dadora NomeDaDadora(const QString& sia, const QString& nomeActual);
+
+// The fields the search offers, breeds, aptitudes and situations with their
+// code lists read afresh ("code|designation").
+Crivex1::FilterFields CamposBusca(const db::Database& DBase);
 
 }  // namespace RegrasFicha

@@ -5,7 +5,6 @@
 #include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/NamedControl.h"
 #include "controls/combo/ComboNum.h"
-#include "controls/grid/FlexGrid.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"
@@ -16,16 +15,27 @@
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "filter/Crivador.h"
+#include "app/common/ui/Twips.h"
 #include "masters/animals/GrelhaCongelada.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "masters/animals/card/GrelhaFicha.h"
+#include "masters/animals/card/GuiasAnimal.h"
+#include "masters/animals/card/ImpressaoFicha.h"
+#include "masters/animals/card/LivroAnimal.h"
+#include "masters/animals/card/OcorrenciasAnimal.h"
+#include "masters/animals/card/RegistoAnimal.h"
+#include "masters/animals/card/ValoresActuais.h"
+#include "masters/animals/card/clsEstatisticaVaca.h"
 #include "masters/animals/RegrasFicha.h"
 #include "masters/partners/GravacaoFicha.h"
 #include "masters/reference/TabelaCodigos.h"
+#include "masters/reference/fTbCores.h"
+#include "masters/reference/fTbRacas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,6 +48,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -90,7 +101,7 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda)
     return b;
 }
 
-QTableView* grelha(QWidget* pai, const char* nome, FlexGrid* modelo)
+QTableView* grelha(QWidget* pai, const char* nome, GrelhaFicha* modelo)
 {
     auto* vista = named<QTableView>(pai, nome);
     vista->setModel(modelo);
@@ -102,11 +113,18 @@ QTableView* grelha(QWidget* pai, const char* nome, FlexGrid* modelo)
 }
 
 // The grid's current row follows the view's (grid rows count the heading).
-void seguirLinha(QTableView* vista, FlexGrid* modelo)
+void seguirLinha(QTableView* vista, GrelhaFicha* modelo)
 {
     QObject::connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, vista,
                      [modelo](const QModelIndex& actual) { modelo->setRow(actual.isValid() ? actual.row() + 1 : 0); });
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, vista, [modelo] { modelo->setRow(0); });
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, vista, [vista, modelo] {
+        modelo->setRow(0);
+        // The layout's widths (twips) and hidden columns.
+        for (int c = 0; c < modelo->Cols(); ++c) {
+            vista->setColumnHidden(c, modelo->ColHidden(c));
+            vista->setColumnWidth(c, Twips::px(modelo->ColWidth(c)));
+        }
+    });
 }
 
 QString dataCurta(const QDateTime& data)
@@ -125,10 +143,12 @@ fAnimal::fAnimal(QWidget* parent) : QDialog(parent)
 {
     setObjectName("fAnimal");
     setWindowTitle("Ficha de Animal");
-    mPesagens_ = new FlexGrid(this);
-    mMov_ = new FlexGrid(this);
-    mGuias_ = new FlexGrid(this);
-    mOcorrencias_ = new FlexGrid(this);
+    mPesagens_ = new GrelhaFicha(this);
+    mMov_ = new GrelhaFicha(this);
+    mGuias_ = new GrelhaFicha(this);
+    mOcorrencias_ = new GrelhaFicha(this);
+    for (GrelhaFicha* g : {mPesagens_, mMov_, mGuias_, mOcorrencias_})
+        g->setFonte(font());
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(300);
@@ -293,15 +313,15 @@ QFrame* fAnimal::construirEstatisticas()
     auto* valores = named<QFrame>(pagina, "frEst0");
     auto* pesagens = named<QFrame>(pagina, "frEst1");
     frEst = {valores, pesagens};
-    auto numero = [](QWidget* pai, const char* nome, const char* inicial) {
-        auto* caixa = named<QLineEdit>(pai, nome, QString::fromLatin1(inicial));
+    auto numero = [](QWidget* pai, const char* nome, int decimais) {
+        auto* caixa = named<QLineEdit>(pai, nome, RegrasFicha::TextoFormatado("0", decimais).value_or("0"));
         caixa->setAlignment(Qt::AlignRight);
         return caixa;
     };
-    PesoOrigem = numero(valores, "PesoOrigem", "0.000");
-    PesoEntrada = numero(valores, "PesoEntrada", "0.000");
-    PrecoCompra = numero(valores, "PrecoCompra", "0.00");
-    GanhoDiario = numero(valores, "GanhoDiario", "0.000");
+    PesoOrigem = numero(valores, "PesoOrigem", 3);
+    PesoEntrada = numero(valores, "PesoEntrada", 3);
+    PrecoCompra = numero(valores, "PrecoCompra", 2);
+    GanhoDiario = numero(valores, "GanhoDiario", 3);
     auto actual = [&](const char* nome) {
         QLineEdit* caixa = caixaLeitura(valores, nome);
         caixa->setAlignment(Qt::AlignRight);
@@ -472,6 +492,11 @@ void fAnimal::carregarListas()
 {
     Sexo->addItems({"Macho", "Fêmea"});
     Sexo->setCurrentIndex(0);
+    const db::Database& base = Arranque::DBase();
+    FichaAnimal::PreencherRacas(*Raca, base);
+    FichaAnimal::PreencherAptidoes(*Aptidao, base);
+    FichaAnimal::PreencherSituacoes(*Situacao, base);
+    FichaAnimal::PreencherCores(*Cor, base);
 }
 
 void fAnimal::ligar()
@@ -483,15 +508,50 @@ void fAnimal::ligar()
     connect(Volante, &VolanteV3::Deslocou, this,
             [this](qint16& sentido, qint16& n) { Volante_Deslocou(sentido, n); });
     connect(Timer1, &QTimer::timeout, this, [this] { pDtNascimento->setVisible(!pDtNascimento->isVisible()); });
-    connect(DtNascimento, &QDateEdit::dateChanged, this, [this] {
-        if (DtNascimento->hasFocus() || DtNascimento->calendarWidget()->isVisible())
-            avisoDataNascimento(false);
-    });
-    connect(DtNascimento, &QDateEdit::editingFinished, this, [this] { avisoDataNascimento(false); });
+    // The card sets the date with the signal blocked: a change is the user's.
+    connect(DtNascimento, &QDateEdit::dateChanged, this, [this] { avisoDataNascimento(false); });
     connect(Situacao, &QComboBox::currentIndexChanged, this, &fAnimal::actualizarValido);
     connect(chkTransferencia, &QCheckBox::toggled, this, &fAnimal::bloquearDadora);
     connect(gMov, &GrelhaCongelada::ColunasFixasAlteradas, this, [this](int n) { ColunasFixasMov = n; });
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bGravar, &QPushButton::clicked, this, &fAnimal::Gravar);
+    connect(bBuscas, &QPushButton::clicked, this, &fAnimal::Buscas);
+    connect(bImprimir, &QPushButton::clicked, this, [this] {
+        CursorOcupado ampulheta;
+        FichaAnimal::ImprimirFicha(this, Auricular->text());
+    });
+    connect(bGuia, &QToolButton::clicked, this, &fAnimal::EditarGuiaUltima);
+    connect(gGuias, &QTableView::doubleClicked, this, &fAnimal::EditarGuiaDaLinha);
+    connect(bAdicionarOcorre, &QPushButton::clicked, this, &fAnimal::AdicionarOcorrencia);
+    connect(bEditarOcorrencia, &QPushButton::clicked, this, &fAnimal::EditarOcorrencia);
+    connect(gOcorrencias, &QTableView::doubleClicked, this, &fAnimal::EditarOcorrencia);
+    connect(bEliminarOcorre, &QPushButton::clicked, this, &fAnimal::EliminarOcorrencia);
+    connect(bProcessamentos, &QPushButton::clicked, this, &fAnimal::Processamentos);
+    connect(bTbCores, &QToolButton::clicked, this, &fAnimal::TabelaCores);
+    connect(bTbRacas, &QToolButton::clicked, this, &fAnimal::TabelaRacas);
+    connect(bArvore, &QToolButton::clicked, this, [this] { JanelasAnimal::AbrirArvore(Auricular->text(), this); });
+    connect(bArvoreMae, &QToolButton::clicked, this,
+            [this] { JanelasAnimal::AbrirArvore(AuricularMae->text(), this); });
+    connect(bArvorePai, &QToolButton::clicked, this,
+            [this] { JanelasAnimal::AbrirArvore(AuricularPai->text(), this); });
+    connect(bDescendencia, &QPushButton::clicked, this,
+            [this] { JanelasAnimal::ListarDescendencia(Auricular->text(), this); });
+    connect(bDadosEntrada, &QPushButton::clicked, this,
+            [this] { JanelasAnimal::AbrirDadosEntrada(Auricular->text().trimmed(), this); });
+    connect(bRetencoes, &QPushButton::clicked, this,
+            [this] { JanelasAnimal::AbrirRetencoes(Auricular->text(), this); });
+    connect(bProprietarios, &QToolButton::clicked, this,
+            [this] { JanelasAnimal::AbrirProprietario(GravacaoFicha::NumeroInicial(PropNumero->text()), this); });
+    connect(bExploracoes, &QToolButton::clicked, this, [this] {
+        JanelasAnimal::AbrirExploracao(GravacaoFicha::NumeroInicial(PropNumero->text()), ExpMarca->text(), this);
+    });
+    connect(bParques, &QToolButton::clicked, this, [this] {
+        JanelasAnimal::AbrirParque(GravacaoFicha::NumeroInicial(PropNumero->text()), ExpMarca->text(),
+                                   GravacaoFicha::NumeroInicial(ParqueNumero->text()), this);
+    });
+    for (QWidget* w : QList<QWidget*>{AuricularMae, AuricularPai, DadoraSIA, PesoOrigem, PesoEntrada, PrecoCompra,
+                                      GanhoDiario})
+        w->installEventFilter(this);
 }
 
 void fAnimal::ActivarGravacao(qint32 nNivel)
@@ -581,16 +641,42 @@ void fAnimal::Tb_Click()
 void fAnimal::carregarPagina(int separador)
 {
     const QString auricular = Auricular->text().trimmed();
+    const db::Database& base = Arranque::DBase();
     switch (separador) {
     case Estatisticas:
+        if (controloProducao_)
+            carregarValores();
+        else
+            FichaAnimal::CarregarPesagens(*mPesagens_, base, auricular);
         break;
     case Movimentos:
+        FichaAnimal::CarregarMovimentos(*mMov_, base, auricular, ColunasFixasMov, pHistorico->pixmap());
         gMov->setColunasFixas(ColunasFixasMov);
+        break;
+    case Guias:
+        FichaAnimal::CarregarGuias(*mGuias_, base, auricular);
+        break;
+    case Ocorrencias:
+        FichaAnimal::CarregarOcorrencias(*mOcorrencias_, base, auricular);
         break;
     default:
         break;
     }
-    (void)auricular;
+}
+
+void fAnimal::carregarValores()
+{
+    if (!DN)
+        return;
+    const FichaAnimal::ValoresActuais valores = FichaAnimal::CalcularValoresActuais(
+        Arranque::DBase(), *DN, PropNumero->text(), ExpMarca->text(), Auricular->text().trimmed());
+    const QMap<QString, QString> textos = valores.Textos();
+    for (auto it = textos.begin(); it != textos.end(); ++it) {
+        if (auto* caixa = findChild<QLineEdit*>(it.key()))
+            caixa->setText(it.value());
+    }
+    // In new-record mode the boxes hold no record's values.
+    valoresCarregados_ = !ModoNovo;
 }
 
 void fAnimal::MostrarRegisto(qint16 nSentido, qint32 nRegistos)
@@ -608,11 +694,12 @@ void fAnimal::MostrarRegisto(qint16 nSentido, qint32 nRegistos)
     }
     for (int i = 0; i < Tb->count(); ++i)
         Tb->setTabData(i, QVariant());
+    valoresCarregados_ = false;
     mostrarCampos();
     Tb_Click();
     try {
         mostrarEstatisticaVaca();
-        bDadosEntrada->setVisible(false);
+        bDadosEntrada->setVisible(FichaAnimal::TemEntradaInicial(Arranque::DBase(), Auricular->text()));
         QApplication::processEvents();
         bArvoreMae->setEnabled(Mod_Data::ExisteAnimal(AuricularMae->text(), false));
         bArvorePai->setEnabled(Mod_Data::ExisteAnimal(AuricularPai->text(), false));
@@ -628,13 +715,13 @@ void fAnimal::mostrarCampos()
     NumCasa->setText(texto(rs, "NumCasa"));
     const QDateTime nascimento = rs.dateValue("DtNascimento");
     if (nascimento.isValid()) {
-        DtNascimento->setDate(nascimento.date());
+        mostrarData(nascimento.date());
         avisoDataNascimento(false);
     } else {
         msg::MsgBox("Este animal não tem uma data de nascimento válida...\r\n\r\n"
                     "Por defeito o campo da Data de Nascimento irá ser\r\npreenchido com a data actual...",
                     msg::OKOnly | msg::Information, "Leitura da Ficha Animal");
-        DtNascimento->setDate(QDate::currentDate());
+        mostrarData(QDate::currentDate());
         avisoDataNascimento(true);
     }
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, texto(rs, "Sexo").left(1), 1));
@@ -679,6 +766,17 @@ void fAnimal::mostrarEstatisticaVaca()
 {
     for (QLineEdit* caixa : {dtPriParto, dtUltParto, txtIntervaloUltimo, txtIntervaloMedio, txtNumFilhos})
         caixa->clear();
+    if (DN->value("Sexo").toString().toUpper() != QLatin1String("F"))
+        return;
+    clsEstatisticaVaca vaca;
+    vaca.CalcularEstatistica(Auricular->text(), Arranque::DBase());
+    dtPriParto->setText(dataCurta(QDateTime(vaca.DtPrimeiroParto(), QTime())));
+    dtUltParto->setText(dataCurta(QDateTime(vaca.DtUltimoParto(), QTime())));
+    if (vaca.IntervaloMedioEntrePartos() > 0)
+        txtIntervaloMedio->setText(QString::number(vaca.IntervaloMedioEntrePartos()));
+    if (vaca.IntervaloUltimoParto() > 0)
+        txtIntervaloUltimo->setText(QString::number(vaca.IntervaloUltimoParto()));
+    txtNumFilhos->setText(QString::number(vaca.NumeroFilhos()));
 }
 
 void fAnimal::actualizarValido()
@@ -695,21 +793,16 @@ void fAnimal::actualizarValido()
 
 void fAnimal::LimparFicha()
 {
-    for (QLineEdit* caixa : findChildren<QLineEdit*>())
-        caixa->clear();
-    Obs->clear();
-    PropNumero->setText("0");
-    ParqueNumero->setText("0");
-    DtNascimento->setDate(QDate::currentDate());
-    for (QComboBox* lista : {Sexo, Aptidao, Situacao})
-        lista->setCurrentIndex(lista->count() > 0 ? 0 : -1);
-    Cor->setCurrentIndex(-1);
-    Raca->setmValorNumero(0);
-    ModUltimaGuia->setProperty("Tag", QString());
-    PesoOrigem->setText("0.000");
-    PesoEntrada->setText("0.000");
-    PrecoCompra->setText("0.00");
-    GanhoDiario->setText("0.000");
+    auto primeiro = [](const QComboBox* lista) -> std::optional<qint32> {
+        if (lista->count() == 0)
+            return std::nullopt;
+        return lista->itemData(0).toInt();
+    };
+    ValoresFicha ficha;
+    FichaAnimal::LimparFicha(ficha, primeiro(Aptidao), primeiro(Situacao));
+    Aplicar(ficha);
+    Sexo->setCurrentIndex(Sexo->count() > 0 ? 0 : -1);
+    valoresCarregados_ = false;
 }
 
 void fAnimal::avisoDataNascimento(bool ligado)
@@ -722,9 +815,308 @@ void fAnimal::avisoDataNascimento(bool ligado)
     }
 }
 
+void fAnimal::mostrarData(const QDate& data)
+{
+    const QSignalBlocker semAviso(DtNascimento);
+    DtNascimento->setDate(data);
+}
+
 void fAnimal::bloquearDadora()
 {
     const bool bloqueadas = !chkTransferencia->isChecked();
     bloquear(DadoraSIA, bloqueadas);
     bloquear(DadoraNome, bloqueadas);
+}
+
+ValoresFicha fAnimal::Recolher() const
+{
+    auto escolhido = [](const QComboBox* lista) -> std::optional<qint32> {
+        if (lista->currentIndex() < 0)
+            return std::nullopt;
+        return Mod_Geral::ItemDataSeleccionado(lista);
+    };
+    ValoresFicha f;
+    f.Auricular = Auricular->text();
+    f.NumCasa = NumCasa->text();
+    f.DtNascimento = DtNascimento->date();
+    f.Sexo = Sexo->currentIndex() < 0 ? QString() : Sexo->currentText();
+    f.Raca = Raca->mValorNumero();
+    f.Aptidao = escolhido(Aptidao);
+    f.Passaporte = Passaporte->text();
+    f.AuricularMae = AuricularMae->text();
+    f.AuricularPai = AuricularPai->text();
+    f.Inseminacao = chkInseminacao->isChecked();
+    f.NomePai = NomePai->text();
+    f.NomeMae = NomeMae->text();
+    f.Cor = escolhido(Cor);
+    f.Nome = Nome->text();
+    f.PesoOrigem = PesoOrigem->text();
+    f.PesoEntrada = PesoEntrada->text();
+    f.PrecoCompra = PrecoCompra->text();
+    f.GanhoDiario = GanhoDiario->text();
+    f.Obs = Obs->toPlainText();
+    f.Sigla = Sigla->text();
+    f.Chip = Chip->text();
+    f.Transferencia = chkTransferencia->isChecked();
+    f.DadoraSIA = DadoraSIA->text();
+    f.DadoraNome = DadoraNome->text();
+    f.Situacao = escolhido(Situacao);
+    f.PropNumero = PropNumero->text();
+    f.PropNome = PropNome->text();
+    f.ExpMarca = ExpMarca->text();
+    f.ExpDesignacao = ExpDesignacao->text();
+    f.ParqueNumero = ParqueNumero->text();
+    f.ParqueDesignacao = ParqueDesignacao->text();
+    f.UltimaGuia = UltimaGuia->text();
+    f.DtUltimaGuia = DtUltimaGuia->text();
+    f.ModUltimaGuia = ModUltimaGuia->text();
+    f.ModUltimaGuiaTag = ModUltimaGuia->property("Tag");
+    f.DtEntrada = DtEntrada->text();
+    return f;
+}
+
+void fAnimal::Aplicar(const ValoresFicha& f)
+{
+    auto seleccionar = [](QComboBox* lista, const std::optional<qint32>& codigo) {
+        lista->setCurrentIndex(codigo ? Mod_Geral::IndiceItemData(lista, *codigo) : -1);
+    };
+    Auricular->setText(f.Auricular);
+    NumCasa->setText(f.NumCasa);
+    mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : QDate::currentDate());
+    Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, f.Sexo));
+    Raca->setmValorNumero(f.Raca);
+    seleccionar(Aptidao, f.Aptidao);
+    Passaporte->setText(f.Passaporte);
+    AuricularMae->setText(f.AuricularMae);
+    AuricularPai->setText(f.AuricularPai);
+    chkInseminacao->setChecked(f.Inseminacao);
+    NomePai->setText(f.NomePai);
+    NomeMae->setText(f.NomeMae);
+    seleccionar(Cor, f.Cor);
+    Nome->setText(f.Nome);
+    PesoOrigem->setText(f.PesoOrigem);
+    PesoEntrada->setText(f.PesoEntrada);
+    PrecoCompra->setText(f.PrecoCompra);
+    GanhoDiario->setText(f.GanhoDiario);
+    Obs->setPlainText(f.Obs);
+    Sigla->setText(f.Sigla);
+    Chip->setText(f.Chip);
+    chkTransferencia->setChecked(f.Transferencia);
+    bloquearDadora();
+    DadoraSIA->setText(f.DadoraSIA);
+    DadoraNome->setText(f.DadoraNome);
+    seleccionar(Situacao, f.Situacao);
+    actualizarValido();
+    PropNumero->setText(f.PropNumero);
+    PropNome->setText(f.PropNome);
+    ExpMarca->setText(f.ExpMarca);
+    ExpDesignacao->setText(f.ExpDesignacao);
+    ParqueNumero->setText(f.ParqueNumero);
+    ParqueDesignacao->setText(f.ParqueDesignacao);
+    UltimaGuia->setText(f.UltimaGuia);
+    DtUltimaGuia->setText(f.DtUltimaGuia);
+    ModUltimaGuia->setText(f.ModUltimaGuia);
+    ModUltimaGuia->setProperty("Tag", f.ModUltimaGuiaTag);
+    DtEntrada->setText(f.DtEntrada);
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void fAnimal::Gravar()
+{
+    if (!DN) {
+        msg::Beep();
+        return;
+    }
+    bool gravado = false;
+    {
+        CursorOcupado ampulheta;
+        gravado = FichaAnimal::GravarFicha(*DN, Arranque::DBase(), Recolher(), Timer1->isActive(), valoresCarregados_);
+    }
+    if (gravado)
+        MostrarRegisto(0, 1);
+}
+
+void fAnimal::Buscas()
+{
+    try {
+        Crivador->setArrayValores(RegrasFicha::CamposBusca(Arranque::DBase()));
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+        return;
+    }
+    Crivador->setOperadorJuncao(Crivex1::fltJuncao_E);
+    Crivador->setTipoFiltro(Crivex1::fltTipoBusca);
+    Crivador->Executar();
+    if (Crivador->Accao() != Crivex1::FltFiltro || !DN)
+        return;
+    if (FichaAnimal::ProcurarRegisto(*DN, Crivador->Filtro()))
+        MostrarRegisto(0, 1);
+}
+
+void fAnimal::EditarGuiaUltima()
+{
+    const qint32 tipo = GravacaoFicha::NumeroInicial(ModUltimaGuia->property("Tag").toString());
+    if (tipo == 0 || UltimaGuia->text().isEmpty()) {
+        msg::Beep();
+        return;
+    }
+    JanelasAnimal::EditarGuia(tipo, UltimaGuia->text(), this);
+}
+
+void fAnimal::EditarGuiaDaLinha()
+{
+    const FichaAnimal::GuiaSeleccionada guia = FichaAnimal::GuiaDaLinha(*mGuias_);
+    if (guia.Modelo != 0)
+        JanelasAnimal::EditarGuia(guia.Modelo, guia.Numero, this);
+}
+
+void fAnimal::AdicionarOcorrencia()
+{
+    JanelasAnimal::Ocorrencia o;
+    o.ModoNovo = true;
+    o.sAuricular = Auricular->text();
+    o.sDtOcorrencia = QDate::currentDate();
+    o.nProprietario = GravacaoFicha::NumeroInicial(PropNumero->text());
+    o.sExploracao = ExpMarca->text();
+    if (JanelasAnimal::AbrirOcorrencia(o, this))
+        recarregarOcorrencias();
+}
+
+void fAnimal::EditarOcorrencia()
+{
+    const std::optional<FichaAnimal::ChaveOcorrencia> chave = FichaAnimal::OcorrenciaSeleccionada(*mOcorrencias_);
+    if (!chave) {
+        msg::Beep();
+        return;
+    }
+    JanelasAnimal::Ocorrencia o;
+    o.sAuricular = Auricular->text();
+    o.sDtOcorrencia = chave->DtOcorrencia;
+    o.nOcorrencia = chave->Ocorrencia;
+    if (JanelasAnimal::AbrirOcorrencia(o, this))
+        recarregarOcorrencias();
+}
+
+void fAnimal::EliminarOcorrencia()
+{
+    FichaAnimal::EliminarOcorrencia(*mOcorrencias_, Arranque::DBase(), Auricular->text().trimmed());
+}
+
+void fAnimal::recarregarOcorrencias()
+{
+    CursorOcupado ampulheta;
+    const int linha = gOcorrencias->currentIndex().row();
+    try {
+        FichaAnimal::CarregarOcorrencias(*mOcorrencias_, Arranque::DBase(), Auricular->text().trimmed());
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+        return;
+    }
+    // The row it was on, when the grid still has it.
+    if (linha >= 0 && linha < mOcorrencias_->rowCount())
+        gOcorrencias->setCurrentIndex(mOcorrencias_->index(linha, 0));
+}
+
+void fAnimal::Processamentos()
+{
+    JanelasAnimal::AlterarProcessamento(GravacaoFicha::NumeroInicial(PropNumero->text()), ExpMarca->text(),
+                                        Auricular->text(), this);
+    try {
+        carregarValores();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+}
+
+void fAnimal::TabelaCores()
+{
+    const qint32 codigo = Mod_Geral::ItemDataSeleccionado(Cor);
+    const bool escolhido = Cor->currentIndex() >= 0;
+    {
+        fTbCores tabela(this);
+        tabela.exec();
+    }
+    CursorOcupado ampulheta;
+    try {
+        FichaAnimal::PreencherCores(*Cor, Arranque::DBase());
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    Cor->setCurrentIndex(escolhido ? Mod_Geral::IndiceItemData(Cor, codigo) : -1);
+}
+
+void fAnimal::TabelaRacas()
+{
+    const qint32 codigo = Raca->mValorNumero();
+    {
+        fTbRacas tabela(this);
+        tabela.exec();
+    }
+    CursorOcupado ampulheta;
+    try {
+        FichaAnimal::PreencherRacas(*Raca, Arranque::DBase());
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    Raca->setmValorNumero(codigo);
+}
+
+// --- Field events -----------------------------------------------------------
+
+void fAnimal::aoSairMae()
+{
+    if (!NomeMae->text().isEmpty())
+        return;
+    if (const std::optional<QString> nome = RegrasFicha::NomeDaMae(AuricularMae->text()))
+        NomeMae->setText(*nome);
+}
+
+void fAnimal::aoSairPai()
+{
+    if (!NomePai->text().isEmpty())
+        return;
+    if (const std::optional<QString> nome = RegrasFicha::NomeDoPai(AuricularPai->text(), chkInseminacao->isChecked()))
+        NomePai->setText(*nome);
+}
+
+void fAnimal::aoSairDadora()
+{
+    const RegrasFicha::Dadora dadora = RegrasFicha::NomeDaDadora(DadoraSIA->text(), DadoraNome->text());
+    if (dadora.macho)
+        msg::MsgBox("Existe um animal com o SIA da Dadora mas é Macho!...", msg::OKOnly | msg::Information,
+                    "Nome da Dadora");
+    else if (dadora.nome)
+        DadoraNome->setText(*dadora.nome);
+}
+
+bool fAnimal::eventFilter(QObject* objecto, QEvent* event)
+{
+    const bool entra = event->type() == QEvent::FocusIn;
+    const bool sai = event->type() == QEvent::FocusOut;
+    if (!entra && !sai)
+        return QDialog::eventFilter(objecto, event);
+    try {
+        if (sai && objecto == AuricularMae)
+            aoSairMae();
+        else if (sai && objecto == AuricularPai)
+            aoSairPai();
+        else if (sai && objecto == DadoraSIA)
+            aoSairDadora();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    auto* caixa = qobject_cast<QLineEdit*>(objecto);
+    const int decimais = caixa == PrecoCompra ? 2 : 3;
+    if (caixa && QList<QLineEdit*>{PesoOrigem, PesoEntrada, PrecoCompra, GanhoDiario}.contains(caixa)) {
+        if (entra) {
+            if (const std::optional<QString> simples = RegrasFicha::TextoParaEditar(caixa->text())) {
+                caixa->setText(*simples);
+                QTimer::singleShot(0, caixa, [caixa] { Mod_Geral::SeleccionarTexto(caixa); });
+            }
+        } else if (const std::optional<QString> formatado = RegrasFicha::TextoFormatado(caixa->text(), decimais)) {
+            caixa->setText(*formatado);
+        }
+    }
+    return QDialog::eventFilter(objecto, event);
 }

@@ -5,12 +5,14 @@
 // with the filter builder, the printout and the windows the card opens.
 // Each tab's page is read once per record shown, at its first selection.
 
+#include "masters/animals/card/ValoresFicha.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
 
 class ComboNum;
-class FlexGrid;
+class GrelhaFicha;
 class GrelhaCongelada;
 class QCheckBox;
 class QComboBox;
@@ -151,10 +153,16 @@ public:
     QPlainTextEdit* Obs;
 
     // The grids' rows, which the fills write.
-    FlexGrid* grelhaPesagens() const { return mPesagens_; }
-    FlexGrid* grelhaMovimentos() const { return mMov_; }
-    FlexGrid* grelhaGuias() const { return mGuias_; }
-    FlexGrid* grelhaOcorrencias() const { return mOcorrencias_; }
+    GrelhaFicha* grelhaPesagens() const { return mPesagens_; }
+    GrelhaFicha* grelhaMovimentos() const { return mMov_; }
+    GrelhaFicha* grelhaGuias() const { return mGuias_; }
+    GrelhaFicha* grelhaOcorrencias() const { return mOcorrencias_; }
+
+    // The card's boxes as plain values, and back.
+    ValoresFicha Recolher() const;
+    void Aplicar(const ValoresFicha& ficha);
+    // The values page holds the record shown (read since it was shown).
+    bool ValoresCarregados() const { return valoresCarregados_; }
 
 signals:
     // A tab's page was read for the record shown.
@@ -180,13 +188,33 @@ private:
     void mostrarEstatisticaVaca();
     void actualizarValido();
     void avisoDataNascimento(bool ligado);
+    void mostrarData(const QDate& data);
     void bloquearDadora();
     void Volante_Deslocou(qint16 nSentido, qint16 nRegistos);
 
-    FlexGrid* mPesagens_;
-    FlexGrid* mMov_;
-    FlexGrid* mGuias_;
-    FlexGrid* mOcorrencias_;
+    void Gravar();
+    void Buscas();
+    void EditarGuiaUltima();
+    void EditarGuiaDaLinha();
+    void AdicionarOcorrencia();
+    void EditarOcorrencia();
+    void EliminarOcorrencia();
+    void recarregarOcorrencias();
+    void Processamentos();
+    void TabelaCores();
+    void TabelaRacas();
+    void carregarValores();
+    void aoSairMae();
+    void aoSairPai();
+    void aoSairDadora();
+
+    bool eventFilter(QObject* objecto, QEvent* event) override;
+
+    GrelhaFicha* mPesagens_;
+    GrelhaFicha* mMov_;
+    GrelhaFicha* mGuias_;
+    GrelhaFicha* mOcorrencias_;
+    bool valoresCarregados_ = false;
     bool PrimeiraActivacao_ = true;
     bool controloProducao_ = false;
 };

@@ -24,8 +24,8 @@ protected:
     static void animal(const QString& auricular, int situacao = 1, const QString& sexo = "M",
                        const QVariant& nascimento = QDate(2020, 1, 1))
     {
-        run("INSERT INTO Animais (Auricular, Situacao, Sexo, DtNascimento, Proprietario, Exploracao) "
-            "VALUES (?, ?, ?, ?, 1, 'E1')",
+        run("INSERT INTO Animais (Auricular, Situacao, Sexo, DtNascimento, Proprietario, Exploracao, Raca) "
+            "VALUES (?, ?, ?, ?, 1, 'E1', 1)",
             {auricular, situacao, sexo, nascimento.typeId() == QMetaType::QDate
                                             ? QVariant(nascimento.toDate().toString(Qt::ISODate))
                                             : nascimento});

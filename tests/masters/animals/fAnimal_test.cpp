@@ -6,12 +6,17 @@
 #include "masters/animals/card/GrelhaFicha.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/animals/AnimalFixture.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QSettings>
+#include <QTableView>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +290,182 @@ TEST_F(fAnimal_, ACowShowsHerCalvingsAndABullNone)
     EXPECT_EQ(vitelo.NomeMae->text(), "Mimosa");
     EXPECT_TRUE(vitelo.bArvoreMae->isEnabled());
     EXPECT_TRUE(vitelo.bArvorePai->isEnabled());
+}
+
+// Leaves (or enters) a box as the user's focus would.
+void foco(QWidget* caixa, QEvent::Type tipo)
+{
+    QFocusEvent evento(tipo, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &evento);
+}
+
+TEST_F(fAnimal_, TheLastGuideButtonOpensOnlyAGuideOfAKnownModel)
+{
+    struct Caso {
+        QVariant tipo;
+        QString numero;
+        QString modelo;
+        bool abre;
+    };
+    const QList<Caso> casos = {
+        {999, "X1", "", false}, {0, "X1", "", false}, {QVariant(), "", "", false},
+        {253, "", "253/DGV", false}, {255, "A000001", "255/DGV", true}, {376, "7", "376/DGV", true},
+    };
+    for (const Caso& c : casos) {
+        run("DELETE FROM Animais");
+        animal("PT01");
+        run("UPDATE Animais SET UltimaGuiaTipo = ?, UltimaGuia = ?", {c.tipo, c.numero});
+        ScriptedMessages messages;
+        if (c.abre)
+            messages.expect("Esta função ainda não está disponível.").withTitle("Editar a Guia");
+        fAnimal& f = abrir();
+        EXPECT_EQ(f.ModUltimaGuia->text(), c.modelo) << c.tipo.toInt();
+        f.bGuia->click();
+        EXPECT_EQ(messages.beeps(), c.abre ? 0 : 1) << c.tipo.toInt();
+    }
+}
+
+TEST_F(fAnimal_, OccurrencesAreEditedAndDeletedFromTheirRowOnly)
+{
+    animal("PT01");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.SeleccionarSeparador(fAnimal::Ocorrencias);
+    f.bEditarOcorrencia->click();
+    f.bEliminarOcorre->click();
+    EXPECT_EQ(messages.beeps(), 2);
+
+    run("INSERT INTO AnimaisOcorrencias (Auricular, DtOcorrencia, Ocorrencia) VALUES ('PT01', '2024-05-06', 1)");
+    f.MostrarRegisto(0, 1);
+    ASSERT_EQ(f.gOcorrencias->model()->rowCount(), 1);
+    f.gOcorrencias->selectRow(0);
+    messages.expect("Esta função ainda não está disponível.").withTitle("Ocorrência");
+    f.bEditarOcorrencia->click();
+    messages.expect("Confirma a eliminação da ocorrência seleccionada?", msg::Answer::No)
+        .withTitle("Eliminar Ocorrência")
+        .withStyle(msg::YesNo | msg::Question | msg::DefaultButton2);
+    f.bEliminarOcorre->click();
+    EXPECT_EQ(value("SELECT count(*) FROM AnimaisOcorrencias").toInt(), 1);
+    messages.expect("Confirma a eliminação da ocorrência seleccionada?", msg::Answer::Yes);
+    f.bEliminarOcorre->click();
+    EXPECT_EQ(value("SELECT count(*) FROM AnimaisOcorrencias").toInt(), 0);
+    EXPECT_EQ(f.gOcorrencias->model()->rowCount(), 0);
+    EXPECT_EQ(messages.beeps(), 2);
+}
+
+TEST_F(fAnimal_, LeavingAParentsTagFillsItsEmptyNameAndTheDonorsMaleIsTold)
+{
+    animal("PT01");
+    animal("VACA", 1, "F");
+    animal("BOI", 1, "M");
+    run("UPDATE Animais SET Nome = 'Nome de ' || Auricular");
+    run("INSERT INTO TbAscendentes (SIA, Sexo, Nome) VALUES ('SIA-M', 'M', 'Touro')");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.AuricularMae->setText("BOI");  // a male: no name, no message
+    foco(f.AuricularMae, QEvent::FocusOut);
+    EXPECT_TRUE(f.NomeMae->text().isEmpty());
+    f.AuricularMae->setText("VACA");
+    foco(f.AuricularMae, QEvent::FocusOut);
+    EXPECT_EQ(f.NomeMae->text(), "Nome de VACA");
+    f.AuricularMae->setText("BOI");  // a name already there stays
+    foco(f.AuricularMae, QEvent::FocusOut);
+    EXPECT_EQ(f.NomeMae->text(), "Nome de VACA");
+    f.chkInseminacao->setChecked(true);  // a bull of the herd is no ascendant
+    f.AuricularPai->setText("BOI");
+    foco(f.AuricularPai, QEvent::FocusOut);
+    EXPECT_TRUE(f.NomePai->text().isEmpty());
+
+    f.chkTransferencia->setChecked(true);
+    EXPECT_FALSE(f.DadoraSIA->isReadOnly());
+    f.DadoraSIA->setText("SIA-M");
+    messages.expect("Existe um animal com o SIA da Dadora mas é Macho!...")
+        .exactly()
+        .withTitle("Nome da Dadora")
+        .withStyle(msg::OKOnly | msg::Information);
+    foco(f.DadoraSIA, QEvent::FocusOut);
+    EXPECT_TRUE(f.DadoraNome->text().isEmpty());
+    f.chkTransferencia->setChecked(false);  // locked, the text kept
+    EXPECT_TRUE(f.DadoraSIA->isReadOnly());
+    EXPECT_TRUE(f.DadoraNome->isReadOnly());
+    EXPECT_EQ(f.DadoraSIA->text(), "SIA-M");
+}
+
+TEST_F(fAnimal_, APriceLosesItsDecimalsWhileEditedAndGetsThemBack)
+{
+    animal("PT01");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.PrecoCompra->setText("1200,00");
+    foco(f.PrecoCompra, QEvent::FocusIn);
+    EXPECT_EQ(f.PrecoCompra->text(), "1200");
+    foco(f.PrecoCompra, QEvent::FocusOut);
+    EXPECT_EQ(f.PrecoCompra->text(), "1200,00");
+    f.PesoEntrada->setText("x1");
+    foco(f.PesoEntrada, QEvent::FocusIn);
+    foco(f.PesoEntrada, QEvent::FocusOut);
+    EXPECT_EQ(f.PesoEntrada->text(), "x1");
+}
+
+TEST_F(fAnimal_, TheSaveWritesTheBoxesAndShowsTheStoredRecordWhenTheLevelAllows)
+{
+    animal("PT01");
+    animal("PT02", 1, "M", QDate(1998, 9, 30));  // born before dams were required
+    ScriptedMessages messages;
+    fAnimal& f = abrir("PT02");
+    EXPECT_TRUE(f.bGravar->isEnabled());
+    f.Nome->setText("  Malhado ");
+    f.NumCasa->setText("12");
+    f.bGravar->click();
+    EXPECT_EQ(value("SELECT Nome || '|' || NumCasa FROM Animais WHERE Auricular = 'PT02'").toString(), "Malhado|12");
+    EXPECT_EQ(f.Nome->text(), "Malhado");  // shown as stored
+    EXPECT_EQ(f.Auricular->text(), "PT02");
+
+    run("UPDATE globais.Manutencoes SET Manutencao = 1 WHERE Comando = 'Animais_ProcessaRacao'");
+    if (value("SELECT count(*) FROM globais.Manutencoes WHERE Comando = 'Animais_ProcessaRacao'").toInt() == 0)
+        run("INSERT INTO globais.Manutencoes (Comando, Manutencao) VALUES ('Animais_ProcessaRacao', 1)");
+    run("DELETE FROM users.Perfis1 WHERE Comando = 'Animais_ProcessaRacao'");
+    run("INSERT INTO users.Perfis1 (Perfil, Comando, Acede, Nivel) SELECT Perfil, 'Animais_ProcessaRacao', 1, 0 "
+        "FROM users.Utilizadores WHERE Nome = 'Administrador'");
+    EXPECT_FALSE(abrir().bGravar->isEnabled());
+    EXPECT_TRUE(ficha->bBuscas->isEnabled());
+}
+
+TEST_F(fAnimal_, TheSearchFindsTheFirstAnimalOfABreedInTheCardsOrder)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KVCrivador")).clear();
+    rebanho(5);
+    run("DELETE FROM TbRacas");
+    run("INSERT INTO TbRacas (Codigo, Designacao) VALUES (7, 'Mirandesa'), (3, 'Alentejana')");
+    run("UPDATE Animais SET Raca = 7 WHERE Auricular IN ('PT02', 'PT04')");
+    run("UPDATE Animais SET Raca = 3 WHERE Auricular = 'PT05'");
+    ScriptedMessages messages;
+    fAnimal& f = abrir("PT05");
+    // Confirms a condition "Raça = designation", or leaves the dialog with
+    // the button named.
+    auto buscar = [&](const QString& raca, const char* botao) {
+        // The filter dialog (the library exports only its control).
+        QuandoModal<QDialog> filtro([&](QDialog& d) {
+            ASSERT_EQ(d.objectName(), "fFiltro");
+            auto* campo = d.findChild<QComboBox*>("Campo_0");
+            campo->setCurrentIndex(campo->findText("Raça"));
+            auto* lista = d.findChild<QComboBox*>("vLista_0");
+            lista->setCurrentIndex(lista->findText(raca));
+            d.findChild<QPushButton*>(botao)->click();
+        });
+        f.bBuscas->click();
+        EXPECT_TRUE(filtro.visto());
+    };
+    buscar("Mirandesa", "bConfirmar");
+    EXPECT_EQ(f.Auricular->text(), "PT02");
+    buscar("Alentejana", "bCancelar");
+    EXPECT_EQ(f.Auricular->text(), "PT02");
+    run("UPDATE Animais SET Raca = 7 WHERE Auricular = 'PT05'");
+    run("DELETE FROM Animais WHERE Raca = 3");
+    messages.expect("Não foi encontrada nenhum correspondência");
+    buscar("Alentejana", "bConfirmar");
+    EXPECT_EQ(f.Auricular->text(), "PT02");
+    EXPECT_EQ(DN->value("Auricular").toString(), "PT02");
 }
 
 }  // namespace

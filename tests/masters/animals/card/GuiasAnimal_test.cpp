@@ -3,6 +3,7 @@
 #include "masters/animals/card/CoresFicha.h"
 #include "masters/animals/card/GrelhaFicha.h"
 #include "tests/masters/animals/card/FichaFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
 

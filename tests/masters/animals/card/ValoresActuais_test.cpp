@@ -3,6 +3,7 @@
 #include "masters/animals/card/GrelhaFicha.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/animals/card/FichaFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
 

@@ -8,4 +8,7 @@ namespace ComandosAnimais {
 // The insemination bulls table (a hidden item).
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido);
 
+// "Reidentificações de Bovinos".
+void Animais_Reidentificacoes(const Comandos::Pedido& pedido);
+
 }  // namespace ComandosAnimais

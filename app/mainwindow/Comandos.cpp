@@ -47,7 +47,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ConsultaGuias255", Indisponivel},
         {"Animais_ConsultaGuias376B", Indisponivel},
         {"Animais_TransfParque", Indisponivel},
-        {"Animais_Reidentificacoes", Indisponivel},
+        {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
         {"Movimentos_Ocorrencias", Indisponivel},
         {"Movimentos_OcorrenciasManut", Indisponivel},
         {"Animais_DadosAbates", Indisponivel},

@@ -191,6 +191,7 @@ void fAnimal::construirCabecalho()
     pDtNascimento->hide();
     Sexo = named<QComboBox>(this, "Sexo");
     Raca = named<ComboNum>(this, "Raca");
+    Raca->setMinimumWidth(240);
     bTbRacas = botaoImagem(this, "bTbRacas", "Tabela de Raças de Animais", QStyle::SP_FileDialogDetailedView);
     Aptidao = named<QComboBox>(this, "Aptidao");
     Situacao = named<QComboBox>(this, "Situacao");

@@ -507,4 +507,22 @@ TEST_F(fAnimal_, TheColourTableReturnsToTheColourChosen)
     EXPECT_EQ(f.Cor->count(), 3);
 }
 
+TEST_F(fAnimal_, ARecordDeletedElsewhereIsToldAndReadsNoPage)
+{
+    rebanho(3);
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.SeleccionarSeparador(fAnimal::Movimentos);
+    QSignalSpy lidas(&f, &fAnimal::PaginaCarregada);
+    openOther();
+    other.execute("DELETE FROM Animais WHERE Auricular = 'PT02'");
+    messages.expect("O registo foi eliminado.").withTitle("E R R O");
+    f.MostrarRegisto(1, 1);
+    EXPECT_EQ(lidas.count(), 0);
+    EXPECT_FALSE(f.SeparadorCarregado(fAnimal::Movimentos));
+    f.MostrarRegisto(1, 1);
+    EXPECT_EQ(f.Auricular->text(), "PT03");
+    EXPECT_EQ(lidas.count(), 1);
+}
+
 }  // namespace

@@ -9,10 +9,11 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
-#include "documents/picker/JanelasDoAnimal.h"
 #include "documents/picker/LeituraAnimais.h"
 #include "documents/picker/ModeloSelAnimais.h"
 #include "documents/picker/fGuiasSelAnimaisF.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "masters/animals/clsFicAnimais.h"
 #include "masters/pens/clsFicParques.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Database.h"
@@ -186,9 +187,9 @@ void fGuiasSelAnimais::criarControlos()
                 opener(auricular, this);
         };
     };
-    connect(mnu_FichaAnimal, &QAction::triggered, this, abrir(&JanelasDoAnimal::AbrirFicha));
-    connect(mnu_Arvore, &QAction::triggered, this, abrir(&JanelasDoAnimal::AbrirArvore));
-    connect(mnu_Descendencia, &QAction::triggered, this, abrir(&JanelasDoAnimal::ListarDescendencia));
+    connect(mnu_FichaAnimal, &QAction::triggered, this, abrir(&fGuiasSelAnimais::AbrirFicha));
+    connect(mnu_Arvore, &QAction::triggered, this, abrir(&JanelasAnimal::AbrirArvore));
+    connect(mnu_Descendencia, &QAction::triggered, this, abrir(&JanelasAnimal::ListarDescendencia));
     for (QWidget* w : {static_cast<QWidget*>(Grelha), static_cast<QWidget*>(cabecalho)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
@@ -444,6 +445,20 @@ void fGuiasSelAnimais::reject()
         return;
     }
     QDialog::reject();
+}
+
+void fGuiasSelAnimais::AbrirFicha(const QString& auricular, QWidget* dono)
+{
+    clsFicAnimais ficha;
+    ficha.AnimaisValidos = false;
+    ficha.BuscaAuricular = auricular;
+    ficha.Metodo = 0;
+    ficha.ModoNovo = false;
+    try {
+        ficha.Executar(false, dono);
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
 }
 
 void fGuiasSelAnimais::bTbParques_Click()

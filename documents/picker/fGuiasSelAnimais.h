@@ -82,6 +82,9 @@ public:
     void bConfirmar_Click();
     void bSair_Click();
     void bTbParques_Click();
+    // The animal card on the tag, every animal browsable, silent when the
+    // tag is not there.
+    static void AbrirFicha(const QString& auricular, QWidget* dono);
 
 signals:
     void Confirmou(const QStringList& Marcados);

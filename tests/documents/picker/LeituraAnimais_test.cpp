@@ -91,8 +91,8 @@ TEST_F(Leitura, EachRowCarriesTheDetailsThatTellTheAnimalsApart)
     linhaLivro("LIVRO", 9);  // the last line counts whether it is open or closed
     linhaLivro("LIVRO", 30, "EXP2");
     linhaLivro("SEMDATA", 3, "EXP2");
-    pasta.exec("INSERT INTO LivrosHST (Proprietario, Exploracao, Linha, Auricular) VALUES (7, 'EXP1', 50, 'SEMLIVRO')");
-    pasta.exec("INSERT INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, PesoEstimado) "
+    run("INSERT INTO LivrosHST (Proprietario, Exploracao, Linha, Auricular) VALUES (7, 'EXP1', 50, 'SEMLIVRO')");
+    run("INSERT INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, PesoEstimado) "
                "VALUES ('LIVRO', 7, 'EXP1', 31.25)");
     QList<AnimalSeleccao> lidos = ler();
     std::sort(lidos.begin(), lidos.end(), [](const auto& a, const auto& b) { return a.Auricular < b.Auricular; });
@@ -120,13 +120,13 @@ TEST_F(Leitura, EachRowCarriesTheDetailsThatTellTheAnimalsApart)
 TEST_F(Leitura, AnimalsTableWithoutTattooOrChipFieldsStillReads)
 {
     animal({.auricular = "A1"});
-    pasta.exec("ALTER TABLE Animais ADD COLUMN Sigla TEXT");
-    pasta.exec("ALTER TABLE Animais ADD COLUMN Chip TEXT");
-    pasta.exec("UPDATE Animais SET Sigla = 'T1', Chip = 'C1'");
+    run("ALTER TABLE Animais ADD COLUMN Sigla TEXT");
+    run("ALTER TABLE Animais ADD COLUMN Chip TEXT");
+    run("UPDATE Animais SET Sigla = 'T1', Chip = 'C1'");
     ASSERT_EQ(ler()[0].Sigla, "T1");
     EXPECT_EQ(ler()[0].Chip, "C1");
-    pasta.exec("ALTER TABLE Animais DROP COLUMN Chip");
-    pasta.exec("ALTER TABLE Animais DROP COLUMN Sigla");
+    run("ALTER TABLE Animais DROP COLUMN Chip");
+    run("ALTER TABLE Animais DROP COLUMN Sigla");
     const QList<AnimalSeleccao> lidos = ler();
     ASSERT_EQ(lidos.size(), 1);
     EXPECT_EQ(lidos[0].Sigla, "");

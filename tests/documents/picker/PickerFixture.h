@@ -29,19 +29,27 @@ protected:
 
     PastaDadosTeste pasta;
 
+    static void run(const QString& sql, const QVariantList& valores = {})
+    {
+        Arranque::Dados().connection().execute(sql, valores);
+    }
+
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-        pasta.exec("INSERT INTO Proprietarios (Numero, Nome, Contribuinte) VALUES (7, 'Ana Lopes', '123456789')");
-        pasta.exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao, LocProducao) "
+        run("INSERT INTO Proprietarios (Numero, Nome, Contribuinte) VALUES (7, 'Ana Lopes', '123456789')");
+        run("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao, LocProducao) "
                    "VALUES (7, 'EXP1', 'Herdade do Monte', 'Évora')");
-        pasta.exec("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES "
+        run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES "
                    "(7, 'EXP1', 1, 'Norte'), (7, 'EXP1', 2, 'Sul'), (8, 'EXP1', 3, 'Alheio')");
-        pasta.exec("INSERT INTO TbRacas (Codigo, Designacao) VALUES (901, 'Mertolenga')");
-        pasta.exec("DELETE FROM TbSituacoes WHERE Codigo IN (1, 2, 77)");
-        pasta.exec("INSERT INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (1, 'Presente', 1), (2, 'Vendido', 0)");
+        run("INSERT INTO TbRacas (Codigo, Designacao) VALUES (901, 'Mertolenga')");
+        run("DELETE FROM TbSituacoes WHERE Codigo IN (1, 2, 77)");
+        run("INSERT INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (1, 'Presente', 1), (2, 'Vendido', 0)");
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+    }
 
     struct Animal {
         QString auricular;
@@ -57,7 +65,7 @@ protected:
     };
     void animal(const Animal& a)
     {
-        pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Parque, Situacao, Sexo, DtNascimento, "
+        run("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Parque, Situacao, Sexo, DtNascimento, "
                    "Raca, NumCasa, PesoEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {a.auricular, a.proprietario, a.exploracao, a.parque, a.situacao, a.sexo, a.nascimento, a.raca,
                     a.numCasa, a.pesoEntrada});
@@ -72,7 +80,7 @@ protected:
     }
     void linhaLivro(const QString& auricular, qint32 linha, const QString& exploracao = exp)
     {
-        pasta.exec("INSERT INTO Livros (Proprietario, Exploracao, Linha, Auricular) VALUES (?, ?, ?, ?)",
+        run("INSERT INTO Livros (Proprietario, Exploracao, Linha, Auricular) VALUES (?, ?, ?, ?)",
                    {prop, exploracao, linha, auricular});
     }
 

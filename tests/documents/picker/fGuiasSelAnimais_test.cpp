@@ -3,9 +3,11 @@
 #include "controls/combo/ComboNum.h"
 #include "documents/picker/ModeloSelAnimais.h"
 #include "documents/picker/fGuiasSelAnimaisF.h"
+#include "masters/animals/fAnimal.h"
 #include "masters/pens/fParques.h"
 #include "controls/combo/ModeloCodigos.h"
 #include "tests/documents/picker/PickerFixture.h"
+#include "tests/masters/animals/AnimalFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
@@ -288,7 +290,7 @@ TEST_F(Seletor, ThePenListButtonReloadsThePenBox)
     QuandoModal<fParques> lista([this](fParques& p) {
         EXPECT_EQ(p.BuscaParque, 2);
         EXPECT_EQ(p.nProprietario, prop);
-        pasta.exec("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (7, 'EXP1', 5, 'Novo')");
+        run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (7, 'EXP1', 5, 'Novo')");
         p.bSair->click();
     });
     w->bTbParques->click();
@@ -351,8 +353,7 @@ TEST_F(Seletor, ThePopUpMenuActsOnTheCurrentRowOnly)
         a->trigger();
     EXPECT_EQ(mensagens.shown().size(), 0);
     irPara(*w, 1);
-    const QList<QPair<QAction*, QString>> itens = {{w->mnu_FichaAnimal, "Ficha do Animal"},
-                                                   {w->mnu_Arvore, "Árvore Genealógica"},
+    const QList<QPair<QAction*, QString>> itens = {{w->mnu_Arvore, "Árvore Genealógica"},
                                                    {w->mnu_Descendencia, "Descendência"}};
     for (const auto& [accao, titulo] : itens) {
         mensagens.expect("Esta função ainda não está disponível.").exactly().withTitle(titulo);
@@ -360,6 +361,31 @@ TEST_F(Seletor, ThePopUpMenuActsOnTheCurrentRowOnly)
     }
     EXPECT_EQ(w->mnu->objectName(), "mnu");
     EXPECT_EQ(w->Grelha->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// The card needs a data folder whose structure steps have run.
+class SeletorFicha : public AnimalFixture {};
+
+TEST_F(SeletorFicha, FichaDoAnimalOpensTheCardOnTheCurrentRow)
+{
+    animal("PT100");
+    animal("PT200");
+    animal("PT300", 2);
+    fGuiasSelAnimais w;
+    w.nProprietario = 1;
+    w.sExploracao = "E1";
+    w.show();
+    PickerFixture::esperar(w);
+    ASSERT_EQ(w.Modelo().rowCount(), 2);
+    w.Grelha->setCurrentIndex(w.Modelo().index(1, Col::Auricular));
+    QString mostrado;
+    QuandoModal<fAnimal> ficha([&](fAnimal& f) {
+        mostrado = f.Auricular->text();
+        f.reject();
+    });
+    w.mnu_FichaAnimal->trigger();
+    EXPECT_TRUE(ficha.visto());
+    EXPECT_EQ(mostrado, w.Modelo().Texto(1, Col::Auricular));
 }
 
 TEST_F(Seletor, TheMarkColumnKeepsItsPlaceAndWidth)

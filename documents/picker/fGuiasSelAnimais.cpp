@@ -48,14 +48,6 @@ namespace {
 
 const QString cancelarLeitura = QStringLiteral("Cancelar Leitura");
 
-QLabel* painel(QStatusBar* barra, const char* nome, const QString& texto)
-{
-    auto* label = named<QLabel>(barra, nome, texto);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
-
 QLineEdit* caixaVisor(QWidget* pai, const char* nome)
 {
     auto* caixa = named<QLineEdit>(pai, nome);
@@ -159,9 +151,9 @@ void fGuiasSelAnimais::criarControlos()
 
     Estado = named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);
-    registos = painel(Estado, "registos", QStringLiteral("Registos: 0"));
-    marcados = painel(Estado, "marcados", QStringLiteral("Marcados: 0"));
-    filtro = painel(Estado, "filtro", QString());
+    registos = Mod_Geral::PainelEstado(Estado, "registos", QStringLiteral("Registos: 0"));
+    marcados = Mod_Geral::PainelEstado(Estado, "marcados", QStringLiteral("Marcados: 0"));
+    filtro = Mod_Geral::PainelEstado(Estado, "filtro", QString());
     filtro->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16));
     filtro->setToolTip(QStringLiteral("Filtrado"));
     filtro->hide();

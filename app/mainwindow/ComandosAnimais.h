@@ -5,7 +5,13 @@
 
 namespace ComandosAnimais {
 
+// The animal card over every animal, on the first.
+void Animais_Ficheiro(const Comandos::Pedido& pedido);
+
 // The insemination bulls table (a hidden item).
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido);
+
+// "Reidentificações de Bovinos".
+void Animais_Reidentificacoes(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosAnimais

@@ -14,4 +14,10 @@ void AbrirAnimaisDoParque(qint32, const QString&, qint32)
     ui::FuncaoIndisponivel(QStringLiteral("Animais"));
 }
 
+QStringList AbrirSelAnimais(qint32, const QString&, qint32, qint32)
+{
+    ui::FuncaoIndisponivel(QStringLiteral("Sel. Animal"));
+    return {};
+}
+
 }  // namespace JanelasPorLigar

@@ -4,6 +4,7 @@
 // the function is not available until that window exists.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace JanelasPorLigar {
@@ -14,5 +15,10 @@ void AbrirMovimentos(const QString& janela, const QString& legenda, const QVaria
 
 // The animal list fAnimais locked on one pen, valid animals only.
 void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32 parque);
+
+// The animal picker over the valid animals of a holding (every pen for
+// pen 0), at most `maximo` marked: the marked ear tags in the picker's
+// order, none when cancelled.
+QStringList AbrirSelAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo);
 
 }  // namespace JanelasPorLigar

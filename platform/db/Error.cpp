@@ -34,6 +34,7 @@ QString describe(int number, const QString& argument)
          "duplicados no índice ou na chave primária."},
         {ErrFileNotFound, "Não foi possível encontrar o ficheiro '%1'."},
         {ErrReadOnly, "Não é possível actualizar. A base de dados ou o objecto é só de leitura."},
+        {ErrFieldNotUpdatable, "O campo '%1' não pode ser actualizado."},
         {ErrFileInUse, "Não foi possível utilizar '%1'; o ficheiro já está em uso."},
         {ErrNotADatabase, "O ficheiro '%1' não é uma base de dados ou está danificado."},
         {ErrCantOpen, "O motor de base de dados não consegue abrir o ficheiro '%1'."},

@@ -28,6 +28,7 @@ enum ErrorNumber : int {
     ErrSyntax = 3075,
     ErrFieldTooSmall = 3163,
     ErrRecordDeleted = 3167,
+    ErrFieldNotUpdatable = 3164,
     ErrLocked = 3260,
     ErrItemNotFound = 3265,
     ErrNullNotAllowed = 3314,

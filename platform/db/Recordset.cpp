@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/RecordsetRows.h"
+#include "platform/db/RecordsetSql.h"
 #include "platform/db/RecordsetTable.h"
 #include "platform/db/Statement.h"
 
@@ -24,8 +25,11 @@ namespace {
 }
 
 std::shared_ptr<RecordsetRows> load(Recordset::Kind kind, const Database& db, const QString& text,
-                                    const QVariantList& params, const QString& index)
+                                    const QVariantList& params, const QString& index,
+                                    const QString& keyTable = QString())
 {
+    if (!keyTable.isEmpty())
+        return RecordsetRows::ofKeyedQuery(db, keyTable, text, params);
     if (kind == Recordset::Kind::Table)
         return RecordsetRows::ofTable(db, text, index);
     return RecordsetRows::ofQuery(db, text, params, kind == Recordset::Kind::Dynaset);
@@ -41,18 +45,25 @@ Recordset::Recordset(Kind kind, Source source, std::shared_ptr<RecordsetRows> ro
 
 Recordset Recordset::openTable(const Database& db, const QString& table)
 {
-    return Recordset(Kind::Table, {db, table, {}}, load(Kind::Table, db, table, {}, QString()));
+    return Recordset(Kind::Table, {db, table, {}, {}}, load(Kind::Table, db, table, {}, QString()));
 }
 
 Recordset Recordset::openDynaset(const Database& db, const QString& sql, const QVariantList& params)
 {
-    return Recordset(Kind::Dynaset, {db, sql, params}, load(Kind::Dynaset, db, sql, params, {}));
+    return Recordset(Kind::Dynaset, {db, sql, params, {}}, load(Kind::Dynaset, db, sql, params, {}));
 }
 
 Recordset Recordset::openSnapshot(const Database& db, const QString& sql,
                                   const QVariantList& params)
 {
-    return Recordset(Kind::Snapshot, {db, sql, params}, load(Kind::Snapshot, db, sql, params, {}));
+    return Recordset(Kind::Snapshot, {db, sql, params, {}}, load(Kind::Snapshot, db, sql, params, {}));
+}
+
+Recordset Recordset::openKeyed(const Database& db, const QString& keyTable, const QString& sql,
+                               const QVariantList& params)
+{
+    return Recordset(Kind::Dynaset, {db, sql, params, keyTable},
+                     load(Kind::Dynaset, db, sql, params, {}, keyTable));
 }
 
 Recordset::Recordset(Recordset&& other) noexcept = default;
@@ -90,7 +101,8 @@ void Recordset::close()
 
 void Recordset::requery()
 {
-    rows_ = load(kind_, source_.db, source_.text, source_.params, rows().indexName());
+    rows_ = load(kind_, source_.db, source_.text, source_.params, rows().indexName(),
+                 source_.keyTable);
     endEdit();
     cursor_ = Cursor();
     cursor_.where = Where::First;
@@ -368,6 +380,8 @@ void Recordset::setValue(const QString& name, const QVariant& value)
     const int column = field(name);
     if (mode_ == EditMode::None)
         fail(ErrUpdateWithoutEdit, "setValue");
+    if (!rows().writable(column))
+        fail(ErrFieldNotUpdatable, "setValue", name);
     buffer_[column] = value;
     changed_[static_cast<size_t>(column)] = true;
 }
@@ -496,6 +510,8 @@ bool Recordset::find(int from, int direction, const QString& criteria,
                      const QVariantList& params)
 {
     endEdit();
+    if (rows().keyed())
+        return findByQuery(from, direction, criteria, params);
     Statement& statement = findStatement(criteria, params);
     cached_ = false;  // matches() reads each row into cache_
     const int count = rows().slotCount();
@@ -510,6 +526,50 @@ bool Recordset::find(int from, int direction, const QString& criteria,
     }
     noMatch_ = true;
     return false;
+}
+
+// Every key whose row meets the criteria, from one query over the set's own
+// source with its fields named as the set names them (and qualified by its
+// table's name), text compared without regard to case; the nearest of them
+// in the set's order is the one found. Rows added elsewhere since the set
+// was opened are not in it and are passed over.
+bool Recordset::findByQuery(int from, int direction, const QString& criteria,
+                            const QVariantList& params)
+{
+    RecordsetRows& set = rows();
+    if (!find_ || findCriteria_ != criteria) {
+        find_.reset();
+        QStringList fields;
+        for (const QString& name : set.names())
+            fields << Database::quote(name) + " COLLATE NOCASE AS " + Database::quote(name);
+        const QString sql = QString("SELECT %1 FROM (SELECT %2, %1 FROM (%3)) AS %4 WHERE (%5)")
+                                .arg(rowIdColumn, fields.join(", "), set.searchSource(),
+                                     Database::quote(set.sourceName()), criteria);
+        find_ = std::make_unique<Statement>(source_.db.connection(), sql);
+        findCriteria_ = criteria;
+    }
+    const QVariantList all = set.searchParams() + params;
+    if (sqlite3_bind_parameter_count(find_->handle()) != all.size())
+        failWith("O número de parâmetros não corresponde ao critério de procura.", "find");
+    find_->bindAll(all);
+    int best = -1;
+    try {
+        while (find_->step()) {
+            const int slot = set.slotOf(find_->value(0).toLongLong());
+            if (slot < 0 || !set.isLive(slot) || (direction > 0 ? slot <= from : slot >= from))
+                continue;
+            if (best < 0 || (direction > 0 ? slot < best : slot > best))
+                best = slot;
+        }
+    } catch (...) {
+        find_->reset();
+        throw;
+    }
+    find_->reset();
+    noMatch_ = best < 0;
+    if (!noMatch_)
+        placeOn(best);
+    return !noMatch_;
 }
 
 // The criteria over one row whose fields are bound as parameters, named as

@@ -56,6 +56,15 @@ public:
                                  const QVariantList& params = {});
     static Recordset openSnapshot(const Database& db, const QString& sql,
                                   const QVariantList& params = {});
+    // A dynaset over a large set: only the keys (rowids of keyTable, the one
+    // table of the FROM clause whose rows the rows stand for) are read on
+    // opening, each row's values when the cursor comes to it. Fields of other
+    // tables (scalar subqueries, LEFT JOINs on their keys) and computed ones
+    // are read-only; the columns of keyTable can be edited. The SELECT must
+    // give each row of keyTable once (else ErrInvalidArgument), and only its
+    // WHERE and ORDER BY may hold parameters.
+    static Recordset openKeyed(const Database& db, const QString& keyTable, const QString& sql,
+                               const QVariantList& params = {});
 
     Recordset(Recordset&& other) noexcept;
     Recordset& operator=(Recordset&& other) noexcept;
@@ -114,7 +123,8 @@ public:
     // for a computed field the type of its current value (Long, Double or
     // Text).
     FieldType fieldType(const QString& name) const;
-    // Only while editing or adding (else ErrUpdateWithoutEdit).
+    // Only while editing or adding (else ErrUpdateWithoutEdit); a read-only
+    // field of a keyed set throws ErrFieldNotUpdatable.
     void setValue(const QString& name, const QVariant& value);
 
     // --- Editing ---------------------------------------------------------
@@ -142,8 +152,10 @@ public:
 
     // --- Find ------------------------------------------------------------
     // criteria: an SQL condition on the fields, with ? for the params (never
-    // values spliced into it); text compares ignore case. Evaluated on the
-    // recordset's own rows. Without a match, noMatch() and the cursor stays.
+    // values spliced into it); text compares ignore case. Without a match,
+    // noMatch() and the cursor stays. On a set kept by rowid the condition
+    // runs as one query over the set's source, and the cursor jumps to the
+    // nearest matching key; a set held in memory is tested row by row.
     bool findFirst(const QString& criteria, const QVariantList& params = {});
     bool findLast(const QString& criteria, const QVariantList& params = {});
     bool findNext(const QString& criteria, const QVariantList& params = {});
@@ -163,6 +175,7 @@ private:
         Database db;
         QString text;  // table name or SELECT
         QVariantList params;
+        QString keyTable;  // openKeyed's
     };
 
     Recordset(Kind kind, Source source, std::shared_ptr<RecordsetRows> rows);
@@ -179,6 +192,8 @@ private:
     bool find(int from, int direction, const QString& criteria, const QVariantList& params);
     Statement& findStatement(const QString& criteria, const QVariantList& params);
     bool matches(Statement& statement, int slot, int paramCount);
+    bool findByQuery(int from, int direction, const QString& criteria,
+                     const QVariantList& params);
 
     Kind kind_;
     Source source_;

@@ -97,6 +97,8 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofTable(const Database& db, const 
                                                     columns, order);
     rows->wholeTable_ = true;
     rows->loaded_ = false;
+    rows->searchSource_ =
+        "SELECT *, _rowid_ AS " + QString(rowIdColumn) + " FROM " + db.qualify(def.name);
     for (int i = 0; i < rows->names_.size(); ++i)
         rows->columns_.insert(rows->names_[i], i);
     return rows;
@@ -119,6 +121,8 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
         rows->table_ = std::make_unique<RecordsetTable>(
             connection, Database::quote(source.schema) + '.' + Database::quote(source.name),
             origins, QList<RecordsetTable::IndexField>());
+        rows->searchSource_ = withoutOrderBy(selectWithRowId(sql));
+        rows->searchParams_ = params;
     }
     const int fieldCount = statement->columnCount() - (rows->keyed() ? 1 : 0);
     sqlite3_stmt* handle = statement->handle();
@@ -143,6 +147,96 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
         }
     }
     return rows;
+}
+
+std::shared_ptr<RecordsetRows> RecordsetRows::ofKeyedQuery(const Database& db,
+                                                           const QString& keyTable,
+                                                           const QString& sql,
+                                                           const QVariantList& params)
+{
+    auto refuse = [&](const QString& why) {
+        return Error(ErrInvalidArgument, why, 0, sql, "openKeyed");
+    };
+    Connection& connection = db.connection();
+    const QString rowId = Database::quote(keyTable) + "._rowid_";
+    const QString keyedSql = selectWithRowId(sql, rowId);
+    const qsizetype from = fromPosition(sql);
+    if (keyedSql.isEmpty() || from < 0)
+        throw refuse("A consulta não dá linhas de uma tabela.");
+
+    std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
+    rows->connection_ = &connection;
+    rows->sourceName_ = keyTable;
+    rows->searchSource_ = withoutOrderBy(keyedSql);
+    rows->searchParams_ = params;
+
+    // The fields, and which of them are columns of the key table.
+    Statement whole(connection, keyedSql);
+    sqlite3_stmt* handle = whole.handle();
+    const int fieldCount = whole.columnCount() - 1;
+    QString schema;
+    QStringList columns;
+    for (int i = 0; i < fieldCount; ++i) {
+        const Origin origin{text(sqlite3_column_database_name(handle, i)),
+                            text(sqlite3_column_table_name(handle, i)),
+                            text(sqlite3_column_origin_name(handle, i))};
+        const bool own = origin.table.compare(keyTable, Qt::CaseInsensitive) == 0;
+        if (own)
+            schema = origin.schema;
+        rows->names_ << whole.columnName(i);
+        if (!rows->columns_.contains(rows->names_.last()))
+            rows->columns_.insert(rows->names_.last(), i);
+        rows->origins_.push_back(origin);
+        rows->readOnly_.push_back(!own);
+        columns << (own ? Database::quote(origin.column) : QString());
+    }
+    if (schema.isEmpty())
+        schema = "main";
+    rows->table_ = std::make_unique<RecordsetTable>(
+        connection, Database::quote(schema) + '.' + Database::quote(keyTable), columns,
+        QList<RecordsetTable::IndexField>());
+
+    // A row read again by its key needs none of the conditions that chose it.
+    rows->rowQuery_ = std::make_unique<Statement>(
+        connection, sql.left(fromEnd(sql)) + " WHERE " + rowId + " = ?");
+    if (sqlite3_bind_parameter_count(rows->rowQuery_->handle()) != 1)
+        throw refuse("Os campos da consulta não podem ter parâmetros.");
+
+    // Only the keys, when the order needs no field of the select list.
+    std::unique_ptr<Statement> keys;
+    int keyColumn = 0;
+    try {
+        keys = std::make_unique<Statement>(connection, "SELECT " + rowId + " " + sql.mid(from));
+    } catch (const Error&) {
+        keys.reset();
+    }
+    Statement& reader = keys ? *keys : whole;
+    if (!keys)
+        keyColumn = fieldCount;
+    reader.bindAll(params);
+    rows->hashed_ = true;
+    while (reader.step()) {
+        if (!rows->addKey(reader.value(keyColumn).toLongLong())) {
+            reader.reset();
+            throw refuse("A consulta dá a mesma linha mais de uma vez.");
+        }
+    }
+    reader.reset();
+    return rows;
+}
+
+bool RecordsetRows::addKey(qint64 rowId)
+{
+    if (slotByRowId_.contains(rowId))
+        return false;
+    addSlot(rowId);
+    return true;
+}
+
+bool RecordsetRows::writable(int column) const
+{
+    return keyed()
+           && (readOnly_.empty() || !readOnly_[static_cast<size_t>(column)]);
 }
 
 int RecordsetRows::column(const QString& name) const
@@ -276,7 +370,18 @@ bool RecordsetRows::read(int slot, qint64 rowId, QVariantList& values)
         values = values_[static_cast<size_t>(slot)];
         return true;
     }
-    return table_->fetch(rowId, values);
+    if (!rowQuery_)
+        return table_->fetch(rowId, values);
+    Statement& row = *rowQuery_;
+    row.bind(1, rowId);
+    const bool found = row.step();
+    if (found) {
+        values.resize(names_.size());
+        for (qsizetype i = 0; i < names_.size(); ++i)
+            values[i] = row.value(static_cast<int>(i));
+    }
+    row.reset();
+    return found;
 }
 
 }  // namespace db

@@ -19,6 +19,7 @@ namespace db {
 class Connection;
 class Database;
 class RecordsetTable;
+class Statement;
 enum class FieldType : int;
 
 class RecordsetRows {
@@ -32,6 +33,16 @@ public:
     // into memory, read-only.
     static std::shared_ptr<RecordsetRows> ofQuery(const Database& db, const QString& sql,
                                                   const QVariantList& params, bool dynaset);
+    // The rows of a SELECT kept by the rowid of keyTable, the table of its
+    // FROM clause whose rows they stand for (named as the SELECT names it,
+    // without an alias). Only the keys are read here, in the SELECT's order;
+    // a row's values are read again, whole, when it is needed. The fields
+    // that are columns of keyTable may be written; the others (joined
+    // designations, computed values) are read-only. Throws ErrInvalidArgument
+    // when the SELECT gives a row of keyTable twice.
+    static std::shared_ptr<RecordsetRows> ofKeyedQuery(const Database& db, const QString& keyTable,
+                                                       const QString& sql,
+                                                       const QVariantList& params);
     ~RecordsetRows();
 
     // Tells sets apart (bookmarks of one are no good in another).
@@ -47,6 +58,13 @@ public:
     const QString& indexName() const { return indexName_; }
     RecordsetTable* table() const { return table_.get(); }
     bool keyed() const { return table_ != nullptr; }
+    // Whether a field of a keyed set can be written.
+    bool writable(int column) const;
+    // A SELECT of every field and the rowid (as the last column, named
+    // hxr_rowid) of a keyed set, in no particular order, with the
+    // parameters it needs: what a search runs its condition over.
+    const QString& searchSource() const { return searchSource_; }
+    const QVariantList& searchParams() const { return searchParams_; }
 
     bool loaded() const { return loaded_; }
     int slotCount();
@@ -79,6 +97,8 @@ private:
     void ensureLoaded();
     void readTypes();
     void addSlot(qint64 rowId);
+    // Adds a row of a keyed query; false when it holds the row already.
+    bool addKey(qint64 rowId);
 
     quint64 serial_;
     Connection* connection_ = nullptr;
@@ -89,6 +109,10 @@ private:
     QString sourceName_;
     QString indexName_;
     std::unique_ptr<RecordsetTable> table_;
+    std::vector<bool> readOnly_;         // fields of a keyed query not in its table
+    std::unique_ptr<Statement> rowQuery_;  // a keyed query's row, whole, by its rowid
+    QString searchSource_;
+    QVariantList searchParams_;
     bool wholeTable_ = false;
     bool loaded_ = true;
     std::vector<qint64> rowIds_;

@@ -84,7 +84,7 @@ QList<Word> topLevelWords(const QString& sql)
 
 }  // namespace
 
-QString selectWithRowId(const QString& sql)
+QString selectWithRowId(const QString& sql, const QString& rowId)
 {
     static const QStringList notRowwise = {"GROUP", "HAVING", "UNION", "INTERSECT",
                                            "EXCEPT", "WINDOW", "VALUES"};
@@ -101,7 +101,44 @@ QString selectWithRowId(const QString& sql)
     }
     if (from < 0)
         return QString();
-    return sql.left(from) + QString(", _rowid_ AS %1 ").arg(rowIdColumn) + sql.mid(from);
+    return sql.left(from) + QString(", %1 AS %2 ").arg(rowId, rowIdColumn) + sql.mid(from);
+}
+
+qsizetype fromPosition(const QString& sql)
+{
+    for (const Word& word : topLevelWords(sql)) {
+        if (word.upper == "FROM")
+            return word.position;
+    }
+    return -1;
+}
+
+qsizetype fromEnd(const QString& sql)
+{
+    const qsizetype from = fromPosition(sql);
+    if (from < 0)
+        return -1;
+    for (const Word& word : topLevelWords(sql)) {
+        if (word.position > from
+            && (word.upper == "WHERE" || word.upper == "ORDER" || word.upper == "LIMIT"))
+            return word.position;
+    }
+    return sql.size();
+}
+
+QString withoutOrderBy(const QString& sql)
+{
+    const QList<Word> words = topLevelWords(sql);
+    qsizetype order = -1;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].upper == "LIMIT")
+            return sql;
+        if (words[i].upper == "ORDER" && words[i + 1].upper == "BY")
+            order = words[i].position;
+    }
+    if (words.size() > 0 && words.last().upper == "LIMIT")
+        return sql;
+    return order < 0 ? sql : sql.left(order);
 }
 
 ReadTables::ReadTables(Connection& connection) : connection_(connection)

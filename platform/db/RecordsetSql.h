@@ -18,10 +18,19 @@ struct SourceTable {
     bool isEmpty() const { return name.isEmpty(); }
 };
 
-// The SELECT with "_rowid_ AS hxr_rowid" added as its last column, or an
+// The SELECT with "<rowId> AS hxr_rowid" added as its last column, or an
 // empty text when the statement is not a plain SELECT (DISTINCT, GROUP BY,
 // compound selects, VALUES ...) whose rows stand for single table rows.
-QString selectWithRowId(const QString& sql);
+QString selectWithRowId(const QString& sql, const QString& rowId = "_rowid_");
+
+// Where the top-level FROM of a SELECT begins, and where its source ends (at
+// the top-level WHERE, ORDER BY or LIMIT, or the end); -1 when it has none.
+qsizetype fromPosition(const QString& sql);
+qsizetype fromEnd(const QString& sql);
+
+// The SELECT without its top-level ORDER BY, whose order a search over its
+// rows does not need; unchanged when a LIMIT depends on that order.
+QString withoutOrderBy(const QString& sql);
 
 // Name of the extra column that selectWithRowId adds.
 inline constexpr const char* rowIdColumn = "hxr_rowid";

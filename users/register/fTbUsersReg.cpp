@@ -31,14 +31,6 @@ namespace {
 
 const QString tituloEliminar = QStringLiteral("Eliminar Registos");
 
-QLabel* painel(QStatusBar* barra, const char* nome, const QString& texto)
-{
-    auto* label = ui::named<QLabel>(barra, nome, texto);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
-
 }  // namespace
 
 fTbUsersReg::fTbUsersReg(QWidget* parent)
@@ -87,9 +79,9 @@ void fTbUsersReg::criarControlos()
         b->setAutoDefault(false);
     Estado = ui::named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);
-    pRegistos = painel(Estado, "registos", QStringLiteral("Registos: 0"));
-    pImpressora = painel(Estado, "impressora", QStringLiteral("Impressora:"));
-    pConfImpressora = painel(Estado, "confimpressora", QStringLiteral("Conf.Impressora"));
+    pRegistos = Mod_Geral::PainelEstado(Estado, "registos", QStringLiteral("Registos: 0"));
+    pImpressora = Mod_Geral::PainelEstado(Estado, "impressora", QStringLiteral("Impressora:"));
+    pConfImpressora = Mod_Geral::PainelEstado(Estado, "confimpressora", QStringLiteral("Conf.Impressora"));
     pConfImpressora->setCursor(Qt::PointingHandCursor);
     pConfImpressora->installEventFilter(this);
     Estado->addWidget(pRegistos);

@@ -1,9 +1,12 @@
 #include "app/common/ui/Mod_Geral_Controlos.h"
 
+#include "app/common/ui/NamedControl.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,6 +147,14 @@ void MostrarSeparador(const QList<QWidget*>& paginas, int indice)
     }
     if (indice >= 0 && indice < paginas.size() && paginas[indice])
         paginas[indice]->raise();
+}
+
+QLabel* PainelEstado(QWidget* barra, const char* nome, const QString& texto)
+{
+    auto* painel = ui::named<QLabel>(barra, nome, texto);
+    painel->setFrameShape(QFrame::Panel);
+    painel->setFrameShadow(QFrame::Sunken);
+    return painel;
 }
 
 void ColocarNoPainel(QWidget* controlo, QWidget* barra, QFrame* painel, QFrame::Shadow bevel, bool mostrar)

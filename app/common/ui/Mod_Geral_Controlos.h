@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -50,6 +51,10 @@ void MostrarSeparador(const QList<QWidget*>& paginas, int indice);
 // status bar. Shown, it takes the focus and the panel keeps its bevel;
 // hidden, the panel gets the bevel passed in.
 void ColocarNoPainel(QWidget* controlo, QWidget* barra, QFrame* painel, QFrame::Shadow bevel, bool mostrar);
+
+// A sunken text panel of a status bar, under the name the window knows it
+// by; the caller adds it to the bar.
+QLabel* PainelEstado(QWidget* barra, const char* nome, const QString& texto);
 
 void SeleccionarTexto(QLineEdit* caixa);
 

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace {
 
 using db::Recordset;
@@ -708,6 +710,192 @@ TEST_F(RecordsetTest, WritesFollowTheConnectionsTransaction)
     }  // rolled back
     EXPECT_EQ(sqlValue("SELECT count(*) FROM Exploracoes").toInt(), 4);
     EXPECT_TRUE(rs.seek("=", {1, "A1"}));
+}
+
+// --- Sets kept by the keys of one table ---------------------------------------------
+
+// Owners for the holdings, and a counter of the statements the connection runs.
+class KeyedSetTest : public RecordsetTest {
+protected:
+    void SetUp() override
+    {
+        RecordsetTest::SetUp();
+        addFourHoldings();
+        connection.execute("INSERT INTO Proprietarios VALUES (1, 'Zé'), (2, 'Ana'), (3, 'Rui')");
+        sqlite3_trace_v2(connection.handle(), SQLITE_TRACE_STMT, &KeyedSetTest::count, &runs);
+    }
+    void TearDown() override { sqlite3_trace_v2(connection.handle(), 0, nullptr, nullptr); }
+
+    static int count(unsigned, void* runs, void*, void*)
+    {
+        ++*static_cast<int*>(runs);
+        return 0;
+    }
+
+    QStringList marks(Recordset& rs)
+    {
+        QStringList all;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            all << markOf(rs);
+        return all;
+    }
+
+    int runs = 0;
+};
+
+// The same set written with a scalar subquery and with a LEFT JOIN: the
+// holdings of more than 15 ha by their owner's name.
+const char* const keyedShapes[] = {
+    "SELECT Exploracoes.*, (SELECT Nome FROM Proprietarios WHERE Numero = "
+    "Exploracoes.Proprietario) AS Dono, Area * 2 AS Dobro FROM Exploracoes "
+    "WHERE Area > ? ORDER BY Dono",
+    "SELECT Exploracoes.*, p.Nome AS Dono, Area * 2 AS Dobro FROM Exploracoes "
+    "LEFT JOIN Proprietarios p ON p.Numero = Exploracoes.Proprietario "
+    "WHERE Exploracoes.Area > ? ORDER BY p.Nome",
+};
+
+TEST_F(KeyedSetTest, JoinedFieldsAreReadWithTheRowAndOnlyTheTablesOwnAreWritten)
+{
+    for (const char* sql : keyedShapes) {
+        SCOPED_TRACE(sql);
+        Recordset rs = Recordset::openKeyed(db, "Exploracoes", sql, {15});
+        ASSERT_TRUE(rs.updatable());
+        EXPECT_EQ(marks(rs), QStringList({"2/A1", "3/C3", "1/A1"}));
+        rs.moveFirst();
+        EXPECT_EQ(rs.value("Dono").toString(), "Ana");
+        EXPECT_EQ(rs.value("Dobro").toDouble(), 60.0);
+
+        // Values are read when the cursor comes to a row, not when the set opens.
+        connection.execute("UPDATE Proprietarios SET Nome = 'Rita' WHERE Numero = 3");
+        rs.moveNext();
+        EXPECT_EQ(rs.value("Dono").toString(), "Rita");
+
+        // Its own fields are written, and the row keeps its place and its joined
+        // fields even when it no longer meets the condition that chose it.
+        rs.edit();
+        EXPECT_EQ(errorNumberOf([&] { rs.setValue("Dono", "X"); }), db::ErrFieldNotUpdatable);
+        EXPECT_EQ(errorNumberOf([&] { rs.setValue("Dobro", 1); }), db::ErrFieldNotUpdatable);
+        rs.setValue("Area", 5);
+        rs.setValue("Designacao", "Casal Novo");
+        rs.update();
+        EXPECT_EQ(sqlValue("SELECT Designacao FROM Exploracoes WHERE Proprietario = 3").toString(),
+                  "Casal Novo");
+        EXPECT_EQ(rs.value("Dobro").toDouble(), 10.0);
+        EXPECT_EQ(rs.value("Dono").toString(), "Rita");
+        EXPECT_EQ(rs.absolutePosition(), 1);
+
+        rs.requery();
+        EXPECT_EQ(marks(rs), QStringList({"2/A1", "1/A1"}));
+        connection.execute("UPDATE Exploracoes SET Area = 20, Designacao = 'Casal' WHERE Proprietario = 3");
+        connection.execute("UPDATE Proprietarios SET Nome = 'Rui' WHERE Numero = 3");
+    }
+}
+
+TEST_F(KeyedSetTest, AddNewAndDeleteGoThroughTheKeyTable)
+{
+    Recordset rs = Recordset::openKeyed(db, "Exploracoes", keyedShapes[1], {15});
+    rs.addNew();
+    rs.setValue("Proprietario", 3);
+    rs.setValue("Exploracao", "N9");
+    rs.setValue("Area", 1);
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.value("Dono").toString(), "Rui");  // read back whole, joined fields too
+    EXPECT_EQ(rs.recordCount(), 4);
+    rs.deleteRecord();
+    EXPECT_EQ(sqlValue("SELECT count(*) FROM Exploracoes WHERE Exploracao = 'N9'").toInt(), 0);
+}
+
+TEST_F(KeyedSetTest, SelectsThatCannotBeKeptByKeyAreRefused)
+{
+    connection.execute("INSERT INTO Proprietarios VALUES (4, 'Ana')");
+    const char* const refused[] = {
+        // a holding once per owner of the same name
+        "SELECT Exploracoes.* FROM Exploracoes JOIN Proprietarios p ON p.Nome = 'Ana'",
+        "SELECT Proprietario FROM Exploracoes GROUP BY Proprietario",
+        "SELECT DISTINCT Exploracoes.* FROM Exploracoes",
+        "SELECT Exploracoes.*, ? AS Marca FROM Exploracoes",
+        "SELECT Exploracoes.* FROM Exploracoes e",  // the key table under an alias
+    };
+    for (const char* sql : refused) {
+        SCOPED_TRACE(sql);
+        const int number = errorNumberOf([&] { Recordset::openKeyed(db, "Exploracoes", sql, {1}); });
+        EXPECT_NE(number, 0);
+    }
+    EXPECT_EQ(errorNumberOf([&] { Recordset::openKeyed(db, "Exploracoes", refused[0]); }),
+              db::ErrInvalidArgument);
+}
+
+
+class KeyedFindTest : public KeyedSetTest, public ::testing::WithParamInterface<int> {};
+
+// Every set kept by rowid: a table, a one-table dynaset, a keyed join.
+Recordset openForFind(db::Database& db, int kind)
+{
+    switch (kind) {
+    case 0: {
+        Recordset rs = Recordset::openTable(db, "Exploracoes");
+        rs.setIndex("PrimaryKey");
+        return rs;
+    }
+    case 1:
+        return Recordset::openDynaset(
+            db, "SELECT * FROM Exploracoes WHERE Area >= ? ORDER BY Proprietario, Exploracao", {0});
+    default:
+        break;
+    }
+    return Recordset::openKeyed(
+        db, "Exploracoes",
+        "SELECT Exploracoes.*, (SELECT Nome FROM Proprietarios WHERE Numero = "
+        "Exploracoes.Proprietario) AS Dono FROM Exploracoes WHERE Area >= ? "
+        "ORDER BY Proprietario, Exploracao",
+        {0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, KeyedFindTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0   ? "Table"
+                                                : info.param == 1 ? "Dynaset"
+                                                                  : "KeyedJoin");
+                         });
+
+TEST_P(KeyedFindTest, FindRunsOneQueryAndJumpsToTheNearestKeyInTheSetsOrder)
+{
+    Recordset rs = openForFind(db, GetParam());
+    ASSERT_EQ(marks(rs), QStringList({"1/A1", "1/B2", "2/A1", "3/C3"}));
+    rs.moveFirst();
+    runs = 0;
+    EXPECT_TRUE(rs.findNext("Area >= ? AND Exploracao LIKE ?", {20, "%1"}));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(markOf(rs), "2/A1");
+    EXPECT_TRUE(rs.findPrevious("Exploracoes.Area < ?", {35}));
+    EXPECT_EQ(markOf(rs), "1/B2");
+    EXPECT_TRUE(rs.findLast("designacao = ?", {"MONTE"}));
+    EXPECT_EQ(markOf(rs), "1/A1");
+    EXPECT_FALSE(rs.findNext("Designacao = ?", {"Monte"}));
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(markOf(rs), "1/A1");
+    EXPECT_TRUE(rs.findFirst("Designacao = ?", {"quinta d'ouro"}));
+    EXPECT_EQ(markOf(rs), "2/A1");
+
+    // A row deleted through the set is passed over; one added elsewhere is
+    // found only by a table.
+    rs.findFirst("Exploracao = ?", {"B2"});
+    rs.deleteRecord();
+    EXPECT_FALSE(rs.findFirst("Exploracao = ?", {"B2"}));
+    addHolding(0, "B2", "Nova", 50);
+    EXPECT_EQ(rs.findFirst("Exploracao = ?", {"B2"}), GetParam() == 0);
+
+    EXPECT_EQ(errorNumberOf([&] { rs.findFirst("Area = ?", {}); }), db::ErrInvalidArgument);
+    EXPECT_NE(errorNumberOf([&] { rs.findFirst("Nada = ?", {1}); }), 0);
+    EXPECT_TRUE(rs.findFirst("Area > ?", {0}));  // a failed find leaves the statement usable
+}
+
+TEST_F(KeyedSetTest, FindOnAJoinedField)
+{
+    Recordset rs = openForFind(db, 2);
+    EXPECT_TRUE(rs.findFirst("Dono = ?", {"rui"}));
+    EXPECT_EQ(markOf(rs), "3/C3");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "documents/guias253/fSaida253.h"
 
 #include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/FuncaoIndisponivel.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/NamedControl.h"
 #include "controls/combo/ComboNum.h"
@@ -22,6 +21,7 @@
 #include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "documents/guias253/NumeroGuia253.h"
+#include "documents/picker/clsGuiasSelAnimais.h"
 #include "masters/partners/clsFicClientes.h"
 #include "masters/partners/clsFicMatadouros.h"
 #include "masters/partners/clsFicTransportadores.h"
@@ -76,17 +76,24 @@ QDateEdit* caixaData(QWidget* parent, const char* nome)
     return d;
 }
 
-QStringList seleccionadorIndisponivel(qint32, const QString&, int)
-{
-    ui::FuncaoIndisponivel(QStringLiteral("Seleccionar animais da exploração"));
-    return {};
-}
 
 }  // namespace
 
 fSaida253::fSaida253(QWidget* parent)
     : JanelaGuia253(parent, "fSaida253", "Saídas de Animais (Mod.253/DGV)", "País de Destino:", colunasSaida()),
-      seleccionador_(seleccionadorIndisponivel)
+      seleccionador_([this](qint32 proprietario, const QString& exploracao, int maximo) {
+          // The picker of the holding's valid animals, every pen; the marks
+          // are taken in once it has closed.
+          clsGuiasSelAnimais cSel;
+          cSel.Proprietario = proprietario;
+          cSel.Exploracao = exploracao;
+          cSel.Parque = 0;
+          cSel.MaximoMarcas = maximo;
+          QStringList marcados;
+          connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, this, [&](const QStringList& m) { marcados = m; });
+          cSel.Executar(this);
+          return marcados;
+      })
 {
     SaiPara = named<QComboBox>(this, "SaiPara");
     cImprimir = named<QCheckBox>(this, "cImprimir", "Imprimir Guia");

@@ -6,6 +6,8 @@
 #include "core/Settings.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/ImpressaoGuia253.h"
+#include "documents/picker/ModeloSelAnimais.h"
+#include "documents/picker/fGuiasSelAnimais.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -300,6 +303,42 @@ TEST_F(Saida, ThePickerGetsTheRoomLeftAndItsTagsFillTheFreeLines)
     j->bSelAnimais->click();
     EXPECT_EQ(pedido, -1);
     EXPECT_EQ(mensagens.beeps(), beeps + 1);
+}
+
+// "Sel.Animais" opens the holding's picker with the room left; five marks
+// fill lines 2 and 4 to 7 when 1 and 3 are taken.
+TEST_F(Saida, SelAnimaisTakesTheMarksOfThePicker)
+{
+    auto j = abrir();
+    origem(*j);
+    ASSERT_TRUE(digitar(j->Grelha, 1, "Auricular", tag(1)));
+    ASSERT_TRUE(digitar(j->Grelha, 3, "Auricular", tag(3)));
+    int maximo = -1;
+    auto* relogio = new QTimer(j.get());
+    QObject::connect(relogio, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<fGuiasSelAnimais*>(QApplication::activeModalWidget());
+        if (!w || !w->Pronta())
+            return;
+        relogio->stop();
+        maximo = w->nMarcacoes;
+        int marcadas = 0;
+        for (int l = 0; l < w->Modelo().rowCount() && marcadas < 5; ++l) {
+            const QString t = w->Modelo().Animal(l).Auricular;
+            if (t != tag(1) && t != tag(3)) {
+                w->Modelo().Marcar(l, true);
+                ++marcadas;
+            }
+        }
+        w->bConfirmar->click();
+    });
+    relogio->start(5);
+    j->bSelAnimais->click();
+    EXPECT_EQ(maximo, 22);
+    EXPECT_EQ(j->registos->text(), "Animais: 7");
+    const QStringList t = tags(*j);
+    for (int l : {2, 4, 5, 6, 7})
+        EXPECT_FALSE(t[l - 1].isEmpty()) << l;
+    EXPECT_TRUE(t[7].isEmpty());
 }
 
 TEST_F(Saida, LimparGuiaAsksWithNoAsDefault)

@@ -9,6 +9,9 @@
 #include "controls/combo/ModeloCodigos.h"
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
+#include "data/lookups/Mod_Data_Parceiros.h"
+#include "documents/guias253/FichasPorLigar.h"
+#include "masters/partners/clsFicTransportadores.h"
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
@@ -18,6 +21,7 @@
 #include "platform/msg/MsgBox.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -110,6 +114,105 @@ QToolButton* JanelaGuia253::botaoFicha(QWidget* parent, const char* nome, const 
     b->setText("...");
     b->setToolTip(dica);
     return b;
+}
+
+QDateEdit* JanelaGuia253::caixaData(QWidget* parent, const char* nome)
+{
+    auto* d = named<QDateEdit>(parent, nome);
+    d->setCalendarPopup(true);
+    d->setDate(Relogio::Hoje());
+    return d;
+}
+
+QFrame* JanelaGuia253::novoFrameTransportador()
+{
+    QFrame* f = novoFrame("Fr(2)");
+    Transportador = named<ComboNum>(f, "Transportador");
+    bTransportadores = botaoFicha(f, "bTransportadores", "Ficheiro de Transportadores");
+    TranspContrib = caixaCinza(f, "TranspContrib");
+    TranspMatricula = caixaCinza(f, "TranspMatricula");
+    TranspAprovacao = caixaCinza(f, "TranspAprovacao");
+    linhaFrame(f, "Transportador:", Transportador, bTransportadores);
+    linhaFrame(f, "Contribuinte:", TranspContrib);
+    linhaFrame(f, "Matrícula:", TranspMatricula);
+    linhaFrame(f, "Aprovação:", TranspAprovacao);
+    connect(Transportador, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
+        if (novo == ultimo)
+            return;
+        TranspContrib->setText(Mod_Data::ContribuinteDoTransportador(novo));
+        TranspMatricula->setText(Mod_Data::MatriculaDoTransportador(novo));
+        TranspAprovacao->setText(Mod_Data::AprovacaoDoTransportador(novo));
+    });
+    connect(bTransportadores, &QToolButton::clicked, this, [this] {
+        clsFicTransportadores c;
+        c.BuscaTransportador = Transportador->mValorNumero();
+        c.Executar(this);
+        PreencherTransportadores();
+        Transportador->setmValorNumero(Transportador->mValorNumero());
+    });
+    return f;
+}
+
+void JanelaGuia253::PreencherProprietarios(ComboNum* combo)
+{
+    preencher(combo, "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome", {}, "Numero", "Nome");
+}
+
+void JanelaGuia253::PreencherExploracoes(ComboText* combo, qint32 proprietario)
+{
+    preencher(combo, "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao",
+              {proprietario}, "Exploracao", "Designacao");
+}
+
+void JanelaGuia253::PreencherTransportadores()
+{
+    preencher(Transportador, "SELECT Numero, Nome FROM Transportadores ORDER BY Nome", {}, "Numero", "Nome");
+}
+
+void JanelaGuia253::ligarDono(ComboNum* dono, QToolButton* bDono, ComboText* exploracao, QToolButton* bExploracoes,
+                              const std::function<void()>& depois)
+{
+    connect(dono, &ComboNum::mValorAlterou, this, [exploracao, bExploracoes](qint32& novo, qint32& ultimo, const QVariant&) {
+        if (novo == ultimo)
+            return;
+        exploracao->setmValorCodigo(QString());
+        bExploracoes->setToolTip(novo <= 0 ? QString("Ficheiro de Explorações")
+                                           : "Ficheiro de Explorações do Proprietário " + QString::number(novo));
+        PreencherExploracoes(exploracao, novo);
+    });
+    // Each card closes on a list read again and the control's own code
+    // assigned once more (its handler sees no change).
+    connect(bDono, &QToolButton::clicked, this, [dono, depois] {
+        FichasPorLigar::AbrirProprietarios(dono->mValorNumero());
+        PreencherProprietarios(dono);
+        dono->setmValorNumero(dono->mValorNumero());
+        depois();
+    });
+    connect(bExploracoes, &QToolButton::clicked, this, [dono, exploracao, depois] {
+        FichasPorLigar::AbrirExploracoes(dono->mValorNumero(), exploracao->mValorCodigo());
+        PreencherExploracoes(exploracao, dono->mValorNumero());
+        exploracao->setmValorCodigo(exploracao->mValorCodigo());
+        depois();
+    });
+}
+
+Mod_Data::DadosGuia253 JanelaGuia253::cabecalhoGuia() const
+{
+    Mod_Data::DadosGuia253 d;
+    d.Numero = NumeroGuia253::Normalizar(Guia->text()).value_or(Guia->text().trimmed().toUpper());
+    d.Pais = Pais->currentIndex();
+    d.Certificado = Certificado->text().trimmed();
+    d.DtCertificado = d.Certificado.isEmpty() ? QDate() : DtCertificado->data();
+    d.TranspNumero = Transportador->mValorNumero();
+    return d;
+}
+
+void JanelaGuia253::focoEm(GravacaoGuia253::Foco foco)
+{
+    if (foco == GravacaoGuia253::Foco::Guia)
+        focoEm(Guia);
+    else if (foco == GravacaoGuia253::Foco::Pais)
+        focoEm(Pais);
 }
 
 void JanelaGuia253::linhaFrame(QFrame* frame, const QString& rotulo, QWidget* controlo, QWidget* botao)

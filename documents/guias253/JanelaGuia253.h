@@ -5,16 +5,21 @@
 // number's normalisation when the box is left, "Limpar Guia", the lists of
 // the code-and-list boxes, the window's place and its minimum size.
 
+#include "data/posting/DadosGuias.h"
+#include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/GrelhaGuia253.h"
 
 #include <QDialog>
 #include <QList>
+
+#include <functional>
 
 class ComboBase;
 class ComboNum;
 class ComboText;
 class DataComMarca;
 class QComboBox;
+class QDateEdit;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -44,6 +49,12 @@ public:
     QStatusBar* Estado;
     QLabel* registos;  // the status panel "registos"
     QLabel* lParques;  // hidden: the pen list of the destination
+    // Fr(2), the transporter, in both windows.
+    ComboNum* Transportador = nullptr;
+    QToolButton* bTransportadores = nullptr;
+    QLineEdit* TranspContrib = nullptr;
+    QLineEdit* TranspMatricula = nullptr;
+    QLineEdit* TranspAprovacao = nullptr;
 
     ModeloGrelhaGuia253* linhas() const { return Grelha->modelo(); }
 
@@ -63,6 +74,9 @@ protected:
     QFrame* novoFrame(const char* nome);
     QLineEdit* caixaCinza(QWidget* parent, const char* nome);
     QToolButton* botaoFicha(QWidget* parent, const char* nome, const QString& dica);
+    static QDateEdit* caixaData(QWidget* parent, const char* nome);
+    // Fr(2) with the transporter's box, details and card.
+    QFrame* novoFrameTransportador();
     static void linhaFrame(QFrame* frame, const QString& rotulo, QWidget* controlo, QWidget* botao = nullptr);
     // Lays out the window around what each one adds: boxes after the
     // country, controls above the save button, buttons after "Limpar Guia"
@@ -74,6 +88,19 @@ protected:
     static void preencher(ComboBase* combo, const QString& sql, const QVariantList& valores, const QString& codigo,
                           const QString& lista);
     static ListaGuia253 lista(const QString& sql, const QVariantList& valores = {});
+    static void PreencherProprietarios(ComboNum* combo);
+    static void PreencherExploracoes(ComboText* combo, qint32 proprietario);
+    void PreencherTransportadores();
+    // An owner's change empties its holding and lists the new owner's
+    // holdings; the two card buttons read the lists again, and depois runs
+    // after either card.
+    void ligarDono(ComboNum* dono, QToolButton* bDono, ComboText* exploracao, QToolButton* bExploracoes,
+                   const std::function<void()>& depois);
+    // The guide's number, country, certificate and transporter as the save
+    // hands them on.
+    Mod_Data::DadosGuia253 cabecalhoGuia() const;
+    // A refused save's focus.
+    void focoEm(GravacaoGuia253::Foco foco);
     // The pens of a holding, as the grid's list and in lParques.
     ListaGuia253 ListaParques(qint32 proprietario, const QString& exploracao, const QString& coluna);
 

@@ -11,12 +11,10 @@
 #include "data/lookups/Mod_Data_Parceiros.h"
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
-#include "documents/guias253/FichasPorLigar.h"
 #include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "masters/partners/clsFicFornecedores.h"
-#include "masters/partners/clsFicTransportadores.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QComboBox>
@@ -61,14 +59,6 @@ QList<ColunaGuia253> colunasEntrada()
     };
 }
 
-QDateEdit* caixaData(QWidget* parent, const char* nome)
-{
-    auto* d = named<QDateEdit>(parent, nome);
-    d->setCalendarPopup(true);
-    d->setDate(Relogio::Hoje());
-    return d;
-}
-
 // Copied from the line above into empty cells of a new line.
 const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
                                 "PrecoCompra"};
@@ -106,22 +96,13 @@ fEntrada253::fEntrada253(QWidget* parent)
     linhaFrame(destino, "Livro:", Livro, bCarregarParques);
     linhaFrame(destino, "Data de Entrada:", DtEntrada);
 
-    QFrame* transportador = novoFrame("Fr(2)");
-    Transportador = named<ComboNum>(transportador, "Transportador");
-    bTransportadores = botaoFicha(transportador, "bTransportadores", "Ficheiro de Transportadores");
-    TranspContrib = caixaCinza(transportador, "TranspContrib");
-    TranspMatricula = caixaCinza(transportador, "TranspMatricula");
-    TranspAprovacao = caixaCinza(transportador, "TranspAprovacao");
-    linhaFrame(transportador, "Transportador:", Transportador, bTransportadores);
-    linhaFrame(transportador, "Contribuinte:", TranspContrib);
-    linhaFrame(transportador, "Matrícula:", TranspMatricula);
-    linhaFrame(transportador, "Aprovação:", TranspAprovacao);
+    novoFrameTransportador();
 
     montar({}, {}, {}, nullptr);
 
     LugarJanela::Restaurar(this);
     PreencherFornecedores();
-    PreencherProprietarios();
+    PreencherProprietarios(Proprietario);
     PreencherTransportadores();
     linhas()->setLista("Sexo", {{LinhasEntrada253::Macho, "Macho"}, {LinhasEntrada253::Femea, "Fêmea"}});
     linhas()->setLista("Raca", lista("SELECT Codigo, Designacao FROM TbRacas ORDER BY Designacao"));
@@ -157,22 +138,6 @@ void fEntrada253::PreencherFornecedores()
               {}, "Numero", "Nome1");
 }
 
-void fEntrada253::PreencherProprietarios()
-{
-    preencher(Proprietario, "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome", {}, "Numero", "Nome");
-}
-
-void fEntrada253::PreencherExploracoes(qint32 proprietario)
-{
-    preencher(Exploracao, "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao",
-              {proprietario}, "Exploracao", "Designacao");
-}
-
-void fEntrada253::PreencherTransportadores()
-{
-    preencher(Transportador, "SELECT Numero, Nome FROM Transportadores ORDER BY Nome", {}, "Numero", "Nome");
-}
-
 void fEntrada253::CarregarParques()
 {
     ListaParques(Proprietario->mValorNumero(), Exploracao->mValorCodigo(), "Parque");
@@ -187,27 +152,13 @@ void fEntrada253::ligarCombos()
         FornMarca->setText(Mod_Data::MarcaDoFornecedor(novo));
         FornMorada->setText(Mod_Data::EnderecoDoFornecedor(novo));
     });
-    connect(Proprietario, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (novo == ultimo)
-            return;
-        Exploracao->setmValorCodigo(QString());
-        bExploracoes->setToolTip(novo <= 0 ? QString("Ficheiro de Explorações")
-                                           : "Ficheiro de Explorações do Proprietário " + QString::number(novo));
-        PreencherExploracoes(novo);
-    });
+    ligarDono(Proprietario, bProprietarios, Exploracao, bExploracoes, [this] { CarregarParques(); });
     connect(Exploracao, &ComboText::mCodigoAlterou, this, [this](QString& novo, QString& ultimo, const QVariant&) {
         if (novo.compare(ultimo, Qt::CaseInsensitive) == 0)
             return;
         Livro->clear();
         Livro->setText(Mod_Data::NumeroLivro(Proprietario->mValorNumero(), novo));
         ListaParques(Proprietario->mValorNumero(), novo, "Parque");
-    });
-    connect(Transportador, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (novo == ultimo)
-            return;
-        TranspContrib->setText(Mod_Data::ContribuinteDoTransportador(novo));
-        TranspMatricula->setText(Mod_Data::MatriculaDoTransportador(novo));
-        TranspAprovacao->setText(Mod_Data::AprovacaoDoTransportador(novo));
     });
 }
 
@@ -219,25 +170,6 @@ void fEntrada253::ligarFichas()
         c.Executar(this);
         PreencherFornecedores();
         Fornecedor->setmValorNumero(Fornecedor->mValorNumero());
-    });
-    connect(bProprietarios, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirProprietarios(Proprietario->mValorNumero());
-        PreencherProprietarios();
-        Proprietario->setmValorNumero(Proprietario->mValorNumero());
-        CarregarParques();
-    });
-    connect(bExploracoes, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirExploracoes(Proprietario->mValorNumero(), Exploracao->mValorCodigo());
-        PreencherExploracoes(Proprietario->mValorNumero());
-        Exploracao->setmValorCodigo(Exploracao->mValorCodigo());
-        CarregarParques();
-    });
-    connect(bTransportadores, &QToolButton::clicked, this, [this] {
-        clsFicTransportadores c;
-        c.BuscaTransportador = Transportador->mValorNumero();
-        c.Executar(this);
-        PreencherTransportadores();
-        Transportador->setmValorNumero(Transportador->mValorNumero());
     });
     connect(bCarregarParques, &QToolButton::clicked, this, [this] {
         CarregarParques();
@@ -331,19 +263,14 @@ bool fEntrada253::LinhaCompleta(int linha) const
 
 Mod_Data::DadosGuia253 fEntrada253::DadosGuia() const
 {
-    Mod_Data::DadosGuia253 d;
-    d.Numero = NumeroGuia253::Normalizar(Guia->text()).value_or(Guia->text().trimmed().toUpper());
+    Mod_Data::DadosGuia253 d = cabecalhoGuia();
     d.DtGuia = d.DtSaida = DtSaida->date();
     d.Sentido = 0;
-    d.Pais = Pais->currentIndex();
-    d.Certificado = Certificado->text().trimmed();
-    d.DtCertificado = d.Certificado.isEmpty() ? QDate() : DtCertificado->data();
     d.OrigemProp = Fornecedor->mValorNumero();
     d.OrigemExp = FornMarca->text();
     d.DestinoProp = Proprietario->mValorNumero();
     d.DestinoExp = Exploracao->mValorCodigo();
     d.EntDataEntrada = DtEntrada->date();
-    d.TranspNumero = Transportador->mValorNumero();
     int i = 0;
     for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
         if (!linhas()->temAnimal(l))
@@ -384,10 +311,7 @@ bool fEntrada253::GravarGuiaEntrada253()
     c.exploracao = Exploracao->mValorCodigo();
     GravacaoGuia253::Foco foco;
     if (!GravacaoGuia253::VerificarEntrada(c, foco)) {
-        if (foco == GravacaoGuia253::Foco::Guia)
-            focoEm(Guia);
-        else if (foco == GravacaoGuia253::Foco::Pais)
-            focoEm(Pais);
+        focoEm(foco);
         return false;
     }
     CursorOcupado cursor;

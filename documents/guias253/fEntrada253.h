@@ -28,12 +28,6 @@ public:
     QLineEdit* Livro;
     QDateEdit* DtEntrada;
     QToolButton* bCarregarParques;
-    // Fr(2) transporter
-    ComboNum* Transportador;
-    QToolButton* bTransportadores;
-    QLineEdit* TranspContrib;
-    QLineEdit* TranspMatricula;
-    QLineEdit* TranspAprovacao;
 
     bool LinhaCompleta(int linha) const;
     void CopiarLinhaAnterior(int linha);
@@ -51,9 +45,6 @@ protected:
 
 private:
     void PreencherFornecedores();
-    void PreencherProprietarios();
-    void PreencherExploracoes(qint32 proprietario);
-    void PreencherTransportadores();
     void CarregarParques();
     void AjustarColunasProducao();
     void ligarCombos();

@@ -17,14 +17,12 @@
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
-#include "documents/guias253/FichasPorLigar.h"
 #include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "masters/partners/clsFicClientes.h"
 #include "masters/partners/clsFicMatadouros.h"
-#include "masters/partners/clsFicTransportadores.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QCheckBox>
@@ -67,15 +65,6 @@ QList<ColunaGuia253> colunasSaida()
         {"GanhoDiario", "Ganho Diário", C::Numero, "0.000"},
     };
 }
-
-QDateEdit* caixaData(QWidget* parent, const char* nome)
-{
-    auto* d = named<QDateEdit>(parent, nome);
-    d->setCalendarPopup(true);
-    d->setDate(Relogio::Hoje());
-    return d;
-}
-
 
 }  // namespace
 
@@ -126,16 +115,7 @@ fSaida253::fSaida253(QWidget* parent)
     linhaFrame(matadouro, "Morada:", MatMorada);
     linhaFrame(matadouro, "Data de Entrada:", DtEntradaMat);
 
-    QFrame* transportador = novoFrame("Fr(2)");
-    Transportador = named<ComboNum>(transportador, "Transportador");
-    bTransportadores = botaoFicha(transportador, "bTransportadores", "Ficheiro de Transportadores");
-    TranspContrib = caixaCinza(transportador, "TranspContrib");
-    TranspMatricula = caixaCinza(transportador, "TranspMatricula");
-    TranspAprovacao = caixaCinza(transportador, "TranspAprovacao");
-    linhaFrame(transportador, "Transportador:", Transportador, bTransportadores);
-    linhaFrame(transportador, "Contribuinte:", TranspContrib);
-    linhaFrame(transportador, "Matrícula:", TranspMatricula);
-    linhaFrame(transportador, "Aprovação:", TranspAprovacao);
+    novoFrameTransportador();
 
     QFrame* cliente = novoFrame("Fr(3)");
     Cliente = named<ComboNum>(cliente, "Cliente");
@@ -258,17 +238,6 @@ void fSaida253::mudarTipo()
     sangue->setVisible(interno);
 }
 
-void fSaida253::PreencherProprietarios(ComboNum* combo)
-{
-    preencher(combo, "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome", {}, "Numero", "Nome");
-}
-
-void fSaida253::PreencherExploracoes(ComboText* combo, qint32 proprietario)
-{
-    preencher(combo, "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao",
-              {proprietario}, "Exploracao", "Designacao");
-}
-
 void fSaida253::PreencherMatadouros()
 {
     preencher(Matadouro, "SELECT Codigo, Nome FROM Matadouros ORDER BY Nome", {}, "Codigo", "Nome");
@@ -279,25 +248,12 @@ void fSaida253::PreencherClientes()
     preencher(Cliente, "SELECT Numero, Nome FROM Clientes ORDER BY Nome", {}, "Numero", "Nome");
 }
 
-void fSaida253::PreencherTransportadores()
-{
-    preencher(Transportador, "SELECT Numero, Nome FROM Transportadores ORDER BY Nome", {}, "Numero", "Nome");
-}
-
 void fSaida253::ligarCombos()
 {
-    const auto dono = [this](ComboNum* prop, ComboText* exp, QToolButton* botao) {
-        connect(prop, &ComboNum::mValorAlterou, this, [this, exp, botao](qint32& novo, qint32& ultimo, const QVariant&) {
-            if (novo == ultimo)
-                return;
-            exp->setmValorCodigo(QString());
-            botao->setToolTip(novo <= 0 ? QString("Ficheiro de Explorações")
-                                        : "Ficheiro de Explorações do Proprietário " + QString::number(novo));
-            PreencherExploracoes(exp, novo);
-        });
-    };
-    dono(Proprietario, Exploracao, bExploracoes);
-    dono(DestProprietario, DestExploracao, bDestExploracoes);
+    ligarDono(Proprietario, bProprietarios, Exploracao, bExploracoes, [] {});
+    ligarDono(DestProprietario, bDestProprietarios, DestExploracao, bDestExploracoes, [this] {
+        ListaParques(DestProprietario->mValorNumero(), DestExploracao->mValorCodigo(), "ParqueDestino");
+    });
     connect(Exploracao, &ComboText::mCodigoAlterou, this, [this](QString& novo, QString& ultimo, const QVariant&) {
         if (novo.compare(ultimo, Qt::CaseInsensitive) == 0)
             return;
@@ -324,40 +280,10 @@ void fSaida253::ligarCombos()
         CliMorada->setText(Mod_Data::EnderecoDoCliente(novo));
         CliMarca->setText(Mod_Data::MarcaDoCliente(novo));
     });
-    connect(Transportador, &ComboNum::mValorAlterou, this, [this](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (novo == ultimo)
-            return;
-        TranspContrib->setText(Mod_Data::ContribuinteDoTransportador(novo));
-        TranspMatricula->setText(Mod_Data::MatriculaDoTransportador(novo));
-        TranspAprovacao->setText(Mod_Data::AprovacaoDoTransportador(novo));
-    });
 }
 
 void fSaida253::ligarFichas()
 {
-    // Each card closes on a list read again, the control's own code
-    // assigned once more (its handler sees no change).
-    connect(bProprietarios, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirProprietarios(Proprietario->mValorNumero());
-        PreencherProprietarios(Proprietario);
-        Proprietario->setmValorNumero(Proprietario->mValorNumero());
-    });
-    connect(bDestProprietarios, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirProprietarios(DestProprietario->mValorNumero());
-        PreencherProprietarios(DestProprietario);
-        DestProprietario->setmValorNumero(DestProprietario->mValorNumero());
-    });
-    connect(bExploracoes, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirExploracoes(Proprietario->mValorNumero(), Exploracao->mValorCodigo());
-        PreencherExploracoes(Exploracao, Proprietario->mValorNumero());
-        Exploracao->setmValorCodigo(Exploracao->mValorCodigo());
-    });
-    connect(bDestExploracoes, &QToolButton::clicked, this, [this] {
-        FichasPorLigar::AbrirExploracoes(DestProprietario->mValorNumero(), DestExploracao->mValorCodigo());
-        PreencherExploracoes(DestExploracao, DestProprietario->mValorNumero());
-        DestExploracao->setmValorCodigo(DestExploracao->mValorCodigo());
-        ListaParques(DestProprietario->mValorNumero(), DestExploracao->mValorCodigo(), "ParqueDestino");
-    });
     connect(bDestCarregaParques, &QToolButton::clicked, this, [this] {
         ListaParques(DestProprietario->mValorNumero(), DestExploracao->mValorCodigo(), "ParqueDestino");
         Grelha->viewport()->update();
@@ -375,13 +301,6 @@ void fSaida253::ligarFichas()
         c.Executar(this);
         PreencherMatadouros();
         Matadouro->setmValorCodigo(Matadouro->mValorCodigo());
-    });
-    connect(bTransportadores, &QToolButton::clicked, this, [this] {
-        clsFicTransportadores c;
-        c.BuscaTransportador = Transportador->mValorNumero();
-        c.Executar(this);
-        PreencherTransportadores();
-        Transportador->setmValorNumero(Transportador->mValorNumero());
     });
 }
 
@@ -510,14 +429,10 @@ void fSaida253::SelAnimais()
 
 Mod_Data::DadosGuia253 fSaida253::DadosGuia() const
 {
-    Mod_Data::DadosGuia253 d;
+    Mod_Data::DadosGuia253 d = cabecalhoGuia();
     const int tipo = SaiPara->currentIndex();
-    d.Numero = NumeroGuia253::Normalizar(Guia->text()).value_or(Guia->text().trimmed().toUpper());
     d.DtGuia = d.DtSaida = DtSaida->date();
     d.Sentido = 1;
-    d.Pais = Pais->currentIndex();
-    d.Certificado = Certificado->text().trimmed();
-    d.DtCertificado = d.Certificado.isEmpty() ? QDate() : DtCertificado->data();
     d.SaiPara = tipo;
     d.OrigemProp = Proprietario->mValorNumero();
     d.OrigemExp = Exploracao->mValorCodigo();
@@ -531,7 +446,6 @@ Mod_Data::DadosGuia253 fSaida253::DadosGuia() const
         d.SaiCliente = Cliente->mValorNumero();
         d.SaiClienteMarca = CliMarca->text();
     }
-    d.TranspNumero = Transportador->mValorNumero();
     int i = 0;
     for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
         if (!linhas()->temAnimal(l))
@@ -581,8 +495,7 @@ bool fSaida253::GravarGuiaSaida253()
     GravacaoGuia253::Foco foco;
     bool gravada = false;
     if (!GravacaoGuia253::VerificarSaida(c, foco)) {
-        if (foco == GravacaoGuia253::Foco::Guia)
-            focoEm(Guia);
+        focoEm(foco);
     } else {
         CursorOcupado cursor;
         const Mod_Data::DadosGuia253 d = DadosGuia();

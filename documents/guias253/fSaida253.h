@@ -39,12 +39,6 @@ public:
     QLineEdit* MatContribuinte;
     QLineEdit* MatMorada;
     QDateEdit* DtEntradaMat;
-    // Fr(2) transporter
-    ComboNum* Transportador;
-    QToolButton* bTransportadores;
-    QLineEdit* TranspContrib;
-    QLineEdit* TranspMatricula;
-    QLineEdit* TranspAprovacao;
     // Fr(3) client
     ComboNum* Cliente;
     QToolButton* bClientes;
@@ -83,11 +77,8 @@ protected:
     int frameDoSeparador(int separador) const override;
 
 private:
-    void PreencherProprietarios(ComboNum* combo);
-    void PreencherExploracoes(ComboText* combo, qint32 proprietario);
     void PreencherMatadouros();
     void PreencherClientes();
-    void PreencherTransportadores();
     void mudarTipo();
     void ligarCombos();
     void ligarFichas();

@@ -91,8 +91,11 @@ GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
+    // Column 0 (the line numbers and the marker) is drawn by the vertical
+    // header, so that it stays in place while the grid scrolls sideways.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(Twips::px(400) + 8);
     QFont negrito = horizontalHeader()->font();
     negrito.setBold(true);
     // Widths leave room for a bold heading, as the current column shows it.
@@ -100,7 +103,7 @@ GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent)
     for (int c = 1; c < modelo_->columnCount(); ++c)
         setColumnWidth(c, medida.horizontalAdvance(modelo_->definicao(c).titulo) + 16);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    setColumnWidth(0, Twips::px(400));
+    setColumnHidden(0, true);
     setCurrentIndex(modelo_->index(0, 1));
 }
 

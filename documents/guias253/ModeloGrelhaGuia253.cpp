@@ -139,6 +139,7 @@ void ModeloGrelhaGuia253::setActual(int linha, int c)
     if (linha >= 1 && linha <= Linhas)
         mudou(linha, 0);
     emit headerDataChanged(Qt::Horizontal, 0, int(colunas_.size()) - 1);
+    emit headerDataChanged(Qt::Vertical, 0, Linhas - 1);
 }
 
 QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
@@ -257,6 +258,9 @@ Qt::ItemFlags ModeloGrelhaGuia253::flags(const QModelIndex& i) const
 
 QVariant ModeloGrelhaGuia253::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The line numbers with the marker, as the grid's fixed column shows them.
+    if (orientation == Qt::Vertical && section >= 0 && section < Linhas)
+        return data(index(section, 0), role);
     if (orientation != Qt::Horizontal || section < 0 || section >= colunas_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool actual = section == colunaActual_ && section > 0;

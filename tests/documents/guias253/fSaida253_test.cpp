@@ -234,8 +234,12 @@ TEST_F(Saida, TheCurrentLineHasTheMarkerAndTheCurrentHeadingIsBlueAndBold)
     auto j = abrir();
     ModeloGrelhaGuia253* m = j->linhas();
     j->Grelha->setCurrentIndex(m->index(4, m->coluna("Auricular")));
-    EXPECT_FALSE(m->index(4, 0).data(Qt::DecorationRole).isNull());
-    EXPECT_TRUE(m->index(0, 0).data(Qt::DecorationRole).isNull());
+    // The fixed column, drawn by the vertical header: it does not scroll.
+    EXPECT_FALSE(m->headerData(4, Qt::Vertical, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(m->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull());
+    EXPECT_EQ(m->headerData(23, Qt::Vertical, Qt::DisplayRole).toInt(), 24);
+    EXPECT_TRUE(j->Grelha->verticalHeader()->isVisible());
+    EXPECT_EQ(j->Grelha->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     const int c = m->coluna("Auricular");
     EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
     EXPECT_TRUE(m->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());

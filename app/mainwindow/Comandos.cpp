@@ -3,6 +3,7 @@
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/ComandosAnimais.h"
 #include "app/mainwindow/ComandosGeral.h"
+#include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosProprietarios.h"
@@ -41,8 +42,8 @@ const QHash<QString, Accao>& tabela()
         {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
         {"Animais_Guia255", Indisponivel},
         {"Animais_Guia255B", Indisponivel},
-        {"Animais_Entradas253", Indisponivel},
-        {"Animais_Saidas253", Indisponivel},
+        {"Animais_Entradas253", ComandosGuias253::Animais_Entradas253},
+        {"Animais_Saidas253", ComandosGuias253::Animais_Saidas253},
         {"Animais_Guias376B", Indisponivel},
         {"Animais_ConsultaGuias253", Indisponivel},
         {"Animais_ConsultaGuias255", Indisponivel},

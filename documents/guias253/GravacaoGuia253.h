@@ -1,0 +1,56 @@
+#pragma once
+// The save of a Mod.253 guide as both windows run it: the window's tests of
+// the header in their order, then one transaction that takes the write
+// lock, tests the number and every line again under it, posts the guide and
+// (exit guides) prints the official form before the commit.
+
+#include "data/posting/DadosGuias.h"
+
+#include <QString>
+
+class ImpressaoGuia253;
+
+namespace GravacaoGuia253 {
+
+// Where a refused test leaves the focus.
+enum class Foco { Nenhum, Guia, Pais };
+
+struct CabecalhoSaida {
+    int animais = 0;
+    QString guia;
+    int pais = 0;  // -1 for none chosen
+    qint32 proprietario = 0;
+    QString exploracao;
+    int saiPara = 0;
+    QString matadouro;
+    qint32 cliente = 0;
+    qint32 destProprietario = 0;
+    QString destExploracao;
+    qint32 transportador = 0;
+    bool imprimir = false;
+};
+// The exit window's tests, each with its message; false at the first that
+// fails.
+bool VerificarSaida(const CabecalhoSaida& c, Foco& foco);
+
+struct CabecalhoEntrada {
+    int animais = 0;
+    QString guia;
+    int pais = 0;
+    qint32 fornecedor = 0;
+    qint32 proprietario = 0;
+    QString exploracao;
+};
+bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco);
+
+// "Já existe uma guia com este número: N." when the number is taken.
+bool NumeroLivre(const QString& numero);
+
+// The guide in one transaction. With imprimir the official form prints
+// inside it and a failed print asks whether to save all the same. Any
+// refusal or failure rolls everything back and says so; true once
+// committed.
+bool Gravar(const Mod_Data::DadosGuia253& guia, bool imprimir = false,
+            ImpressaoGuia253* impressao = nullptr);
+
+}  // namespace GravacaoGuia253

@@ -1,0 +1,67 @@
+#pragma once
+// The grid of both Mod.253 guide windows: 24 numbered lines over
+// ModeloGrelhaGuia253, edited in place. A typed value reaches its cell only
+// through one explicit check (confirmar): Enter or Tab runs it, a refusal
+// keeps the editor open with its text (or emptied), Esc abandons the edit,
+// and leaving the editor any other way drops it without a word. Numbers are
+// read in the user's locale and refused silently when they are none; a
+// date that is none beeps. The window adds its own checks per column and
+// what follows an accepted value.
+
+#include "documents/guias253/ModeloGrelhaGuia253.h"
+
+#include <QTableView>
+
+#include <functional>
+
+class GrelhaGuia253 : public QTableView {
+    Q_OBJECT
+public:
+    enum class Validacao { Aceite, Recusada, RecusadaVazia };
+    // The window's check of a typed text, which it may rewrite.
+    using Validador = std::function<Validacao(int linha, const QString& chave, QString& texto)>;
+    using PodeEditar = std::function<bool(int linha, const QString& chave)>;
+    using DepoisDeEditar = std::function<void(int linha, const QString& chave)>;
+
+    GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent = nullptr);
+
+    ModeloGrelhaGuia253* modelo() const { return modelo_; }
+
+    void setValidador(Validador v) { validador_ = std::move(v); }
+    void setPodeEditar(PodeEditar p) { podeEditar_ = std::move(p); }
+    void setDepoisDeEditar(DepoisDeEditar d) { depois_ = std::move(d); }
+
+    // Runs the check of a text for a cell and, when it passes, stores the
+    // value and runs what follows it; the text as checked comes back.
+    Validacao confirmar(int linha, const QString& chave, QString& texto);
+
+    // Opens the editor on a cell when the window allows it.
+    bool editar(int linha, const QString& chave);
+    QWidget* editorAberto() const { return editor_; }
+
+    void irPara(int linha, const QString& chave);
+    void mostrarColuna(const QString& chave, bool mostrar);
+    bool colunaVisivel(const QString& chave) const;
+    // Every column but the first to its content, plus a margin.
+    void alargarColunas(int margem);
+
+    // Called by the editors (internal).
+    void confirmarEditor(QWidget* editor, bool seguinte);
+    void editorFechado(QWidget* editor);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QString chave(int coluna) const { return modelo_->definicao(coluna).chave; }
+    Validacao validarTipo(int coluna, QString& texto) const;
+    void guardar(int linha, int coluna, const QString& texto);
+
+    ModeloGrelhaGuia253* modelo_;
+    Validador validador_;
+    PodeEditar podeEditar_;
+    DepoisDeEditar depois_;
+    QWidget* editor_ = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "documents/guias253/ImpressaoGuia253.h"
+
+#include "app/common/ui/FuncaoIndisponivel.h"
+
+namespace {
+
+class ImpressaoIndisponivel : public ImpressaoGuia253 {
+public:
+    bool ImprimirGuia(const QString&) override
+    {
+        ui::FuncaoIndisponivel(QStringLiteral("Imprimir Guia"));
+        return false;
+    }
+    bool ImprimirGuiaSaida(const QString&) override
+    {
+        ui::FuncaoIndisponivel(QStringLiteral("Guia de Saída"));
+        return false;
+    }
+};
+
+}  // namespace
+
+ImpressaoGuia253& ImpressaoGuia253::porOmissao()
+{
+    static ImpressaoIndisponivel impressao;
+    return impressao;
+}

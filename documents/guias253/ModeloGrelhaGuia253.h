@@ -1,0 +1,101 @@
+#pragma once
+// The 24 lines of a Mod.253 guide as values: texts, numbers, dates, codes
+// and ticks, one column per key. The grid shows them in the user's locale
+// ("1.234,500" for a weight), the save reads the values, never the text on
+// screen. Column 0 holds the line numbers and the marker of the current
+// line; the heading of the current column is drawn blue and bold.
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class QPixmap;
+
+// The consanguinity mark of an ear-tag cell, also the window's legend.
+QPixmap ImagemRiscoGuia253();
+
+struct ColunaGuia253 {
+    enum Tipo { Fixa, Texto, Numero, Data, Lista, Caixa };
+    QString chave;
+    QString titulo;
+    Tipo tipo = Texto;
+    QString formato;  // numbers: the picture they are shown with
+    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// Code and designation of a drop-down column.
+using ListaGuia253 = QList<QPair<qint32, QString>>;
+
+class ModeloGrelhaGuia253 : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int Linhas = 24;
+
+    explicit ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QObject* parent = nullptr);
+
+    // The column of a key, -1 for none.
+    int coluna(const QString& chave) const;
+    const ColunaGuia253& definicao(int coluna) const { return colunas_[coluna]; }
+
+    // Lines are numbered 1 to 24. A value of the column's type, or an
+    // invalid QVariant for an empty cell.
+    QVariant valor(int linha, const QString& chave) const;
+    void setValor(int linha, const QString& chave, const QVariant& valor);
+    // What the cell shows.
+    QString texto(int linha, const QString& chave) const;
+    double numero(int linha, const QString& chave) const;
+    QString auricular(int linha) const { return valor(linha, QStringLiteral("Auricular")).toString(); }
+    bool temAnimal(int linha) const { return !auricular(linha).trimmed().isEmpty(); }
+    // Every cell of the line but its number, its pictures and highlight.
+    void limparLinha(int linha);
+
+    void setLista(const QString& chave, const ListaGuia253& lista);
+    const ListaGuia253& lista(const QString& chave) const;
+
+    // The consanguinity picture of the ear-tag cell.
+    void setRisco(int linha, bool risco);
+    bool risco(int linha) const { return riscos_.contains(linha); }
+    // A negative result: red and bold.
+    void setNegativo(int linha, const QString& chave, bool negativo);
+    bool negativo(int linha, const QString& chave) const;
+
+    void setActual(int linha, int coluna);
+    int linhaActual() const { return linhaActual_; }
+    int colunaActual() const { return colunaActual_; }
+
+    // The text a value of a column is shown as, and the value a shown or
+    // typed text stands for (invalid when it is none).
+    QString mostrar(int coluna, const QVariant& valor) const;
+    static QVariant lerNumero(const QString& texto);
+    static QDate lerData(const QString& texto);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // A tick changed by the user.
+    void marcou(int linha, const QString& chave);
+
+private:
+    QVariant& celula(int linha, int coluna) { return celulas_[std::size_t(linha - 1)][std::size_t(coluna)]; }
+    void mudou(int linha, int coluna);
+
+    QList<ColunaGuia253> colunas_;
+    std::vector<std::vector<QVariant>> celulas_;
+    QHash<QString, ListaGuia253> listas_;
+    QSet<int> riscos_;
+    QSet<QPair<int, int>> negativos_;
+    int linhaActual_ = 1;
+    int colunaActual_ = 1;
+};

@@ -10,7 +10,8 @@
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Parceiros.h"
-#include "documents/guias253/FichasPorLigar.h"
+#include "masters/owners/clsFicExploracao.h"
+#include "masters/owners/clsFicProprietarios.h"
 #include "masters/partners/clsFicTransportadores.h"
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
@@ -182,14 +183,19 @@ void JanelaGuia253::ligarDono(ComboNum* dono, QToolButton* bDono, ComboText* exp
     });
     // Each card closes on a list read again and the control's own code
     // assigned once more (its handler sees no change).
-    connect(bDono, &QToolButton::clicked, this, [dono, depois] {
-        FichasPorLigar::AbrirProprietarios(dono->mValorNumero());
+    connect(bDono, &QToolButton::clicked, this, [this, dono, depois] {
+        clsFicProprietarios ficha;
+        ficha.BuscaProprietario = dono->mValorNumero();
+        ficha.Executar(false, this);
         PreencherProprietarios(dono);
         dono->setmValorNumero(dono->mValorNumero());
         depois();
     });
-    connect(bExploracoes, &QToolButton::clicked, this, [dono, exploracao, depois] {
-        FichasPorLigar::AbrirExploracoes(dono->mValorNumero(), exploracao->mValorCodigo());
+    connect(bExploracoes, &QToolButton::clicked, this, [this, dono, exploracao, depois] {
+        clsFicExploracao ficha;
+        ficha.Proprietario = dono->mValorNumero();
+        ficha.BuscaExploracao = exploracao->mValorCodigo();
+        ficha.Executar(false, this);
         PreencherExploracoes(exploracao, dono->mValorNumero());
         exploracao->setmValorCodigo(exploracao->mValorCodigo());
         depois();

@@ -8,6 +8,9 @@
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "documents/picker/ModeloSelAnimais.h"
 #include "documents/picker/fGuiasSelAnimais.h"
+#include "masters/owners/fExploracao.h"
+#include "masters/owners/fProprietario.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
 
@@ -410,6 +413,28 @@ TEST_F(Saida, AFailedSaveKeepsTheLinesAndTheOriginLocked)
     EXPECT_TRUE(j->Proprietario->Locked());
     EXPECT_TRUE(j->Exploracao->Locked());
     EXPECT_EQ(LerIni(Arranque::NomeUtilizador, "Saida253_ExpOrigem", "?"), "?");
+}
+
+TEST_F(Saida, TheCardButtonsOpenTheOwnerAndHoldingCardsOnTheOriginChosen)
+{
+    auto j = abrir();
+    origem(*j);
+    QString dono, marca;
+    QuandoModal<fProprietario> fichaDono([&](fProprietario& f) {
+        dono = f.Numero->text();
+        f.bSair->click();
+    });
+    j->bProprietarios->click();
+    QuandoModal<fExploracao> fichaExploracao([&](fExploracao& f) {
+        marca = f.MarcaExp->text();
+        f.bSair->click();
+    });
+    j->bExploracoes->click();
+    EXPECT_EQ(dono, "7");
+    EXPECT_EQ(marca, "ORI");
+    // Closing a card gives the boxes back their own values.
+    EXPECT_EQ(j->Proprietario->mValorNumero(), 7);
+    EXPECT_EQ(j->Exploracao->mValorCodigo(), "ORI");
 }
 
 TEST_F(Saida, PrintChoicesAreStoredOnlyBySair)

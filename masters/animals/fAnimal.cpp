@@ -291,6 +291,7 @@ QFrame* fAnimal::construirLocalizacao()
     g->addWidget(bGuia, 4, 5);
     auto* partos = new QGridLayout;
     partos->setVerticalSpacing(2);
+    partos->setColumnMinimumWidth(2, 40);
     partos->addWidget(new QLabel("Dt.Primeiro Parto:"), 0, 0);
     partos->addWidget(dtPriParto, 0, 1);
     partos->addWidget(new QLabel("Dt.Último Parto:"), 0, 3);

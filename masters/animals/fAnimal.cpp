@@ -56,6 +56,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using ui::named;
 
 namespace {
@@ -130,6 +132,22 @@ void seguirLinha(QTableView* vista, GrelhaFicha* modelo)
 QString dataCurta(const QDateTime& data)
 {
     return data.isValid() ? QLocale().toString(data.date(), QLocale::ShortFormat) : QString();
+}
+
+// Shows a code table's window, then fills the card's list of it again.
+template <typename Tabela>
+void editarTabela(QWidget* dono, const std::function<void()>& preencher)
+{
+    {
+        Tabela tabela(dono);
+        tabela.exec();
+    }
+    CursorOcupado ampulheta;
+    try {
+        preencher();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
 }
 
 QString texto(const db::Recordset& DN, const char* campo)
@@ -1027,32 +1045,14 @@ void fAnimal::TabelaCores()
 {
     const qint32 codigo = Mod_Geral::ItemDataSeleccionado(Cor);
     const bool escolhido = Cor->currentIndex() >= 0;
-    {
-        fTbCores tabela(this);
-        tabela.exec();
-    }
-    CursorOcupado ampulheta;
-    try {
-        FichaAnimal::PreencherCores(*Cor, Arranque::DBase());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    editarTabela<fTbCores>(this, [this] { FichaAnimal::PreencherCores(*Cor, Arranque::DBase()); });
     Cor->setCurrentIndex(escolhido ? Mod_Geral::IndiceItemData(Cor, codigo) : -1);
 }
 
 void fAnimal::TabelaRacas()
 {
     const qint32 codigo = Raca->mValorNumero();
-    {
-        fTbRacas tabela(this);
-        tabela.exec();
-    }
-    CursorOcupado ampulheta;
-    try {
-        FichaAnimal::PreencherRacas(*Raca, Arranque::DBase());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    editarTabela<fTbRacas>(this, [this] { FichaAnimal::PreencherRacas(*Raca, Arranque::DBase()); });
     Raca->setmValorNumero(codigo);
 }
 

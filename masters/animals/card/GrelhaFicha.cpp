@@ -1,5 +1,8 @@
 #include "masters/animals/card/GrelhaFicha.h"
 
+#include "platform/db/Statement.h"
+
+#include <QDateTime>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -15,13 +18,21 @@ constexpr int margemTwips = 120;
 
 GrelhaFicha::GrelhaFicha(QObject* parent) : FlexGrid(parent) {}
 
-void GrelhaFicha::Preparar(int colunas)
+void GrelhaFicha::Preparar(std::initializer_list<Coluna> colunas)
 {
     setRows(1);
     setCols(0);
-    setCols(colunas);
+    setCols(static_cast<int>(colunas.size()));
     extras_.clear();
     grupos_.clear();
+    int c = 0;
+    for (const Coluna& coluna : colunas) {
+        setTextMatrix(0, c, QString::fromUtf8(coluna.legenda));
+        setColKey(c, QString::fromUtf8(coluna.chave));
+        if (coluna.grupo)
+            setColGrupo(c, QString::fromUtf8(coluna.grupo));
+        ++c;
+    }
     fixedCols_ = 0;
     frozenCols_ = 0;
     setRow(0);
@@ -99,6 +110,12 @@ void GrelhaFicha::AutoSize(int col1, int col2)
             largura = std::max(largura, LarguraTexto(TextMatrix(r, c)));
         setColWidth(c, largura + margemTwips);
     }
+}
+
+QVariant GrelhaFicha::DataGuardada(const QVariant& guardado)
+{
+    const QDate dia = db::textToDateTime(guardado.toString()).date();
+    return dia.isValid() ? QVariant(dia) : QVariant();
 }
 
 const GrelhaFicha::Extra* GrelhaFicha::extra(int row, int col) const

@@ -105,7 +105,7 @@ int GrelhaFicha::LarguraTexto(const QString& texto) const
 void GrelhaFicha::AutoSize(int col1, int col2)
 {
     for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
-        int largura = std::max(LarguraTexto(TextMatrix(0, c)), LarguraTexto(ColGrupo(c)) / 2);
+        int largura = LarguraTexto(TextMatrix(0, c));
         for (int r = 1; r < Rows(); ++r)
             largura = std::max(largura, LarguraTexto(TextMatrix(r, c)));
         setColWidth(c, largura + margemTwips);

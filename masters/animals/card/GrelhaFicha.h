@@ -61,7 +61,7 @@ public:
     void setFonte(const QFont& fonte) { fonte_ = fonte; }
     // Twips the text takes in the card's font.
     int LarguraTexto(const QString& texto) const;
-    // Each column from col1 to col2 as wide as its widest text (headings
+    // Each column from col1 to col2 as wide as its widest text (its caption
     // included) plus a margin.
     void AutoSize(int col1, int col2);
 

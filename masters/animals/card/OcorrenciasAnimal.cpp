@@ -89,7 +89,7 @@ bool EliminarOcorrencia(GrelhaFicha& gOcorrencias, const db::Database& DBase, co
         TabelaCodigos::MostrarErro(erro);
         return false;
     }
-    CarregarOcorrencias(gOcorrencias, DBase, sAuricular.trimmed());
+    CarregarOcorrencias(gOcorrencias, DBase, sAuricular);
     return true;
 }
 

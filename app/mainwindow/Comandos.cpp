@@ -53,7 +53,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_DadosAbates", Indisponivel},
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
-        {"Animais_Ficheiro", Indisponivel},
+        {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},
         {"Animais_ListaManut", Indisponivel},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
         {"Animais_Ascendentes", Indisponivel},

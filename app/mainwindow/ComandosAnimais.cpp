@@ -1,10 +1,25 @@
 #include "app/mainwindow/ComandosAnimais.h"
 
 #include "app/mainwindow/Principal.h"
+#include "masters/animals/clsFicAnimais.h"
 #include "masters/animals/fReidentificacao.h"
+#include "masters/reference/TabelaCodigos.h"
 #include "masters/reference/fTbTouros.h"
+#include "platform/db/Error.h"
 
 namespace ComandosAnimais {
+
+void Animais_Ficheiro(const Comandos::Pedido& pedido)
+{
+    clsFicAnimais abridor;
+    abridor.Tabela = nullptr;
+    abridor.Metodo = 0;
+    try {
+        abridor.Executar(false, &pedido.janela);
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+}
 
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido)
 {

@@ -5,6 +5,9 @@
 
 namespace ComandosAnimais {
 
+// The animal card over every animal, on the first.
+void Animais_Ficheiro(const Comandos::Pedido& pedido);
+
 // The insemination bulls table (a hidden item).
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido);
 

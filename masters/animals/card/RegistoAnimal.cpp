@@ -1,0 +1,270 @@
+#include "masters/animals/card/RegistoAnimal.h"
+
+#include "app/common/ui/Mod_ComboBox.h"
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ModeloCodigos.h"
+#include "core/Mod_DataGeral.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/msg/MsgBox.h"
+
+#include <QComboBox>
+#include <QLocale>
+
+#include <cmath>
+
+namespace FichaAnimal {
+
+namespace {
+
+const QString tituloGravar = QStringLiteral("Gravar Ficha Animal");
+
+// "<code> - <designation>" items, in code order.
+void preencherCodigos(QComboBox& lista, const db::Database& DBase, const QString& tabela, bool pelaDesignacao)
+{
+    lista.clear();
+    const QString ordem = pelaDesignacao ? "Designacao COLLATE PT" : "Codigo";
+    db::Statement consulta(DBase.connection(),
+                           "SELECT Codigo, Designacao FROM " + DBase.qualify(tabela) + " ORDER BY " + ordem);
+    while (consulta.step()) {
+        const qint32 codigo = consulta.value(0).toInt();
+        const QString designacao = consulta.value(1).toString();
+        lista.addItem(pelaDesignacao ? designacao : QString::number(codigo) + " - " + designacao, codigo);
+    }
+}
+
+// Spaces off both ends only, as the card stores its texts.
+QString aparar(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == u' ')
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+void registoInvalido()
+{
+    msg::MsgBox("O registo já não é válido...", msg::OKOnly | msg::Exclamation, "Registo Inválido");
+}
+
+// Checks 1 to 5 of the save, in order; false after the message of the one
+// that fails.
+bool verificar(const db::Recordset& DN, const ValoresFicha& ficha)
+{
+    if (!Mod_DataGeral::TemRegistoActual(DN)) {
+        registoInvalido();
+        return false;
+    }
+    QString guardado;
+    try {
+        guardado = DN.value("Auricular").toString();
+    } catch (const db::Error&) {
+        registoInvalido();
+        return false;
+    }
+    if (guardado.toUpper() != ficha.Auricular.toUpper()) {
+        registoInvalido();
+        return false;
+    }
+    if (!ficha.DtNascimento.isValid()) {
+        msg::MsgBox("Data de Nascimento Inválida!...", msg::OKOnly | msg::Exclamation, tituloGravar);
+        return false;
+    }
+    if (ficha.Raca < 1) {
+        msg::MsgBox("É obrigatório indicar a Raça do animal !...", msg::OKOnly | msg::Exclamation, tituloGravar);
+        return false;
+    }
+    if (aparar(ficha.AuricularMae).isEmpty() && ficha.DtNascimento >= QDate(1998, 10, 1)) {
+        msg::MsgBox("Marca auricular da Mãe obrigatória para animais com\r\n"
+                    "data de nascimento posterior ou igual a 01-10-1998 !...",
+                    msg::OKOnly | msg::Exclamation, tituloGravar);
+        return false;
+    }
+    return true;
+}
+
+void escrever(db::Recordset& DN, const ValoresFicha& ficha, bool comData, bool valoresEntrada)
+{
+    if (comData)
+        DN.setValue("DtNascimento", ficha.DtNascimento);
+    DN.setValue("Sexo", ficha.Sexo.left(1).toUpper());
+    DN.setValue("Raca", ficha.Raca);
+    DN.setValue("Aptidao", ficha.Aptidao.value_or(0));
+    DN.setValue("NumCasa", aparar(ficha.NumCasa));
+    DN.setValue("Passaporte", aparar(ficha.Passaporte));
+    DN.setValue("AuricularMae", aparar(ficha.AuricularMae));
+    DN.setValue("AuricularPai", aparar(ficha.AuricularPai));
+    DN.setValue("Inseminacao", ficha.Inseminacao ? 1 : 0);
+    DN.setValue("NomePai", aparar(ficha.NomePai));
+    DN.setValue("NomeMae", aparar(ficha.NomeMae));
+    DN.setValue("Cor", ficha.Cor.value_or(0));
+    DN.setValue("Nome", aparar(ficha.Nome));
+    if (valoresEntrada) {
+        const std::pair<const char*, const QString*> numeros[] = {{"PesoOrigem", &ficha.PesoOrigem},
+                                                                  {"PesoEntrada", &ficha.PesoEntrada},
+                                                                  {"PrecoCompra", &ficha.PrecoCompra},
+                                                                  {"GanhoDiario", &ficha.GanhoDiario}};
+        for (const auto& [campo, texto] : numeros) {
+            if (const auto valor = LerCaixaNumero(*texto))
+                DN.setValue(campo, *valor);
+        }
+    }
+    DN.setValue("Obs", aparar(ficha.Obs));
+    DN.setValue("Sigla", aparar(ficha.Sigla));
+    DN.setValue("Chip", aparar(ficha.Chip));
+    DN.setValue("Transferencia", ficha.Transferencia ? 1 : 0);
+    DN.setValue("Dadora", aparar(ficha.DadoraSIA));
+    DN.setValue("DadoraNome", aparar(ficha.DadoraNome));
+}
+
+}  // namespace
+
+void PreencherAptidoes(QComboBox& Aptidao, const db::Database& DBase)
+{
+    preencherCodigos(Aptidao, DBase, "TbAptidao", false);
+}
+
+void PreencherCores(QComboBox& Cor, const db::Database& DBase)
+{
+    preencherCodigos(Cor, DBase, "TbCores", true);
+    Mod_ComboBox::mComboAdjustWidth(&Cor);
+}
+
+void PreencherSituacoes(QComboBox& Situacao, const db::Database& DBase)
+{
+    preencherCodigos(Situacao, DBase, "TbSituacoes", false);
+    Mod_ComboBox::mComboAdjustWidth(&Situacao);
+}
+
+void PreencherRacas(ComboNum& Raca, const db::Database& DBase)
+{
+    Raca.setmRecordSet(ModeloCodigos::daConsulta(
+        DBase.connection(),
+        "SELECT Codigo, Designacao FROM " + DBase.qualify("TbRacas") + " ORDER BY Designacao COLLATE PT"));
+    Raca.setmCampoNumero("Codigo");
+    Raca.setmCampoLista("Designacao");
+}
+
+void LimparFicha(ValoresFicha& ficha, std::optional<qint32> primeiraAptidao, std::optional<qint32> primeiraSituacao)
+{
+    ficha.Auricular.clear();
+    ficha.NumCasa.clear();
+    ficha.DtNascimento = QDate::currentDate();
+    ficha.Sexo = QStringLiteral("Macho");
+    ficha.Raca = 0;
+    ficha.Aptidao = primeiraAptidao;
+    ficha.Passaporte.clear();
+    ficha.AuricularMae.clear();
+    ficha.AuricularPai.clear();
+    ficha.Situacao = primeiraSituacao;
+    ficha.PropNumero = QStringLiteral("0");
+    ficha.PropNome.clear();
+    ficha.ExpMarca.clear();
+    ficha.ExpDesignacao.clear();
+    ficha.ParqueNumero = QStringLiteral("0");
+    ficha.ParqueDesignacao.clear();
+    ficha.Nome.clear();
+    ficha.Cor.reset();
+    ficha.UltimaGuia.clear();
+    ficha.DtUltimaGuia.clear();
+    ficha.ModUltimaGuia.clear();
+    ficha.ModUltimaGuiaTag = QVariant();
+    ficha.DtEntrada.clear();
+    const QLocale local;
+    const QString zero3 = local.toString(0.0, 'f', 3);
+    ficha.PesoOrigem = zero3;
+    ficha.PesoEntrada = zero3;
+    ficha.GanhoDiario = zero3;
+    ficha.PrecoCompra = local.toString(0.0, 'f', 2);
+}
+
+bool ProcurarRegisto(db::Recordset& DN, const QString& criterio)
+{
+    const db::Recordset::Bookmark guardado = DN.bookmark();
+    bool achou = false;
+    try {
+        // Bracketed, so that an "or" inside cannot escape the condition.
+        achou = DN.findFirst("(" + criterio + ")");
+    } catch (const db::Error&) {
+        achou = false;
+    }
+    if (achou)
+        return true;
+    msg::MsgBox("Não foi encontrada nenhum correspondência\r\nno conjunto actual de registos...",
+                msg::OKOnly | msg::Exclamation, "Registo Não Existe");
+    if (guardado.isValid())
+        DN.setBookmark(guardado);
+    return false;
+}
+
+bool TemEntradaInicial(const db::Database& DBase, const QString& sAuricular)
+{
+    return !DBase.connection()
+                .scalar("SELECT 1 FROM " + DBase.qualify("GuiasIniciais") + " WHERE Auricular = ? LIMIT 1",
+                        {sAuricular})
+                .isNull();
+}
+
+bool GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
+                 bool valoresEntrada)
+{
+    if (!verificar(DN, ficha))
+        return false;
+    bool comData = true;
+    if (aviso) {
+        const msg::Answer resposta = msg::MsgBox(
+            "Aparentemente, a data de nascimento apresentada não\r\n"
+            "é uma data de nascimento registada correctamente.\r\n\r\n"
+            "Pretende gravar a data de nascimento apresentada?",
+            msg::YesNoCancel | msg::Question | msg::DefaultButton3, "Data de Nascimento");
+        if (resposta == msg::Answer::Cancel)
+            return false;
+        comData = resposta == msg::Answer::Yes;
+    }
+    const QString auricular = DN.value("Auricular").toString();
+    try {
+        db::Transaction transaccao(DBase.connection());
+        // Another workstation may have deleted the animal since it was shown.
+        if (DBase.connection()
+                .scalar("SELECT 1 FROM " + DBase.qualify("Animais") + " WHERE Auricular = ?", {auricular})
+                .isNull()) {
+            transaccao.rollback();
+            registoInvalido();
+            return false;
+        }
+        DN.edit();
+        escrever(DN, ficha, comData, valoresEntrada);
+        DN.update();
+        transaccao.commit();
+    } catch (const db::Error& erro) {
+        // The transaction is rolled back before the message shows.
+        if (DN.editMode() != db::Recordset::EditMode::None)
+            DN.cancelUpdate();
+        msg::MsgBox("Ocorreu o Erro: " + QString::number(erro.number()) + "\r\n" + erro.description()
+                        + "\r\n\r\nDados não gravados...",
+                    msg::OKOnly | msg::Exclamation, "Gravar Dados");
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> LerCaixaNumero(const QString& texto)
+{
+    QLocale local;
+    local.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double valor = local.toDouble(texto.trimmed(), &ok);
+    if (!ok)
+        valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    if (!ok || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+}  // namespace FichaAnimal

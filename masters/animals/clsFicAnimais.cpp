@@ -33,7 +33,8 @@ void clsFicAnimais::Executar(bool nMensagemBusca, QWidget* dono)
     std::optional<db::Recordset> proprio;
     db::Recordset* DN = Tabela;
     if (Metodo == 0) {
-        proprio.emplace(db::Recordset::openDynaset(Arranque::DBase(), ConsultaAnimais(AnimaisValidos)));
+        // Keyed: only the tags are read on opening, a whole herd costs little.
+        proprio.emplace(db::Recordset::openKeyed(Arranque::DBase(), "Animais", ConsultaAnimais(AnimaisValidos)));
         DN = &*proprio;
     }
     if (!DN || DN->recordCount() <= 0) {

@@ -191,6 +191,7 @@ void fAnimal::construirCabecalho()
     pDtNascimento->hide();
     Sexo = named<QComboBox>(this, "Sexo");
     Raca = named<ComboNum>(this, "Raca");
+    Raca->setMinimumWidth(240);
     bTbRacas = botaoImagem(this, "bTbRacas", "Tabela de Raças de Animais", QStyle::SP_FileDialogDetailedView);
     Aptidao = named<QComboBox>(this, "Aptidao");
     Situacao = named<QComboBox>(this, "Situacao");
@@ -632,7 +633,9 @@ void fAnimal::Tb_Click()
     try {
         carregarPagina(separador);
     } catch (const db::Error& erro) {
+        // Not marked: the next selection tries again.
         TabelaCodigos::MostrarErro(erro);
+        return;
     }
     Tb->setTabData(separador - 1, QStringLiteral("1"));
     emit PaginaCarregada(separador);
@@ -695,7 +698,13 @@ void fAnimal::MostrarRegisto(qint16 nSentido, qint32 nRegistos)
     for (int i = 0; i < Tb->count(); ++i)
         Tb->setTabData(i, QVariant());
     valoresCarregados_ = false;
-    mostrarCampos();
+    try {
+        mostrarCampos();
+    } catch (const db::Error& erro) {
+        // No page is read for a record that could not be shown whole.
+        TabelaCodigos::MostrarErro(erro);
+        return;
+    }
     Tb_Click();
     try {
         mostrarEstatisticaVaca();

@@ -6,7 +6,6 @@
 #include "platform/db/Statement.h"
 
 #include <QDateTime>
-
 #include <QLocale>
 
 namespace FichaAnimal {

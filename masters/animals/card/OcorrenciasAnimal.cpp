@@ -5,10 +5,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
-
-#include <QDateTime>
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
+
+#include <QDateTime>
 
 namespace FichaAnimal {
 

@@ -22,7 +22,7 @@ namespace {
 
 const QString tituloGravar = QStringLiteral("Gravar Ficha Animal");
 
-// "<code> - <designation>" items, in code order.
+// "<code> - <designation>" items in code order, or designations in their order.
 void preencherCodigos(QComboBox& lista, const db::Database& DBase, const QString& tabela, bool pelaDesignacao)
 {
     lista.clear();
@@ -34,6 +34,8 @@ void preencherCodigos(QComboBox& lista, const db::Database& DBase, const QString
         const QString designacao = consulta.value(1).toString();
         lista.addItem(pelaDesignacao ? designacao : QString::number(codigo) + " - " + designacao, codigo);
     }
+    // The record display selects; the list alone would take its first item.
+    lista.setCurrentIndex(-1);
 }
 
 // Spaces off both ends only, as the card stores its texts.

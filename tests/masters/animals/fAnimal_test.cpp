@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"
 #include "masters/animals/card/GrelhaFicha.h"
+#include "masters/reference/fTbCores.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/animals/AnimalFixture.h"
 #include "tests/support/QuandoModal.h"
@@ -466,6 +467,62 @@ TEST_F(fAnimal_, TheSearchFindsTheFirstAnimalOfABreedInTheCardsOrder)
     buscar("Alentejana", "bConfirmar");
     EXPECT_EQ(f.Auricular->text(), "PT02");
     EXPECT_EQ(DN->value("Auricular").toString(), "PT02");
+}
+
+TEST_F(fAnimal_, ADoubleClickOnAGuideRowOpensThatGuideAndOnNothingNothing)
+{
+    animal("PT01");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.SeleccionarSeparador(fAnimal::Guias);
+    f.gGuias->doubleClicked(QModelIndex());  // an empty grid: no row is current
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.beeps(), 0);
+
+    run("INSERT INTO Guias376 (Numero, Auricular, DtMorte, Proprietario, Exploracao) "
+        "VALUES ('R17', 'PT01', '2024-01-02', 1, 'E1')");
+    f.MostrarRegisto(0, 1);
+    ASSERT_EQ(f.gGuias->model()->rowCount(), 1);
+    f.gGuias->selectRow(0);
+    messages.expect("Esta função ainda não está disponível.").withTitle("Editar a Guia");
+    f.gGuias->doubleClicked(f.gGuias->currentIndex());
+}
+
+TEST_F(fAnimal_, TheColourTableReturnsToTheColourChosen)
+{
+    run("INSERT INTO TbCores (Codigo, Designacao) VALUES (21, 'Malhado'), (22, 'Ruivo')");
+    animal("PT01");
+    run("UPDATE Animais SET Cor = 22");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    ASSERT_EQ(f.Cor->currentText(), "Ruivo");
+    // Meanwhile a colour is added that sorts before it.
+    QuandoModal<fTbCores> tabela([&](fTbCores& t) {
+        run("INSERT INTO TbCores (Codigo, Designacao) VALUES (23, 'Baio')");
+        t.reject();
+    });
+    f.bTbCores->click();
+    EXPECT_TRUE(tabela.visto());
+    EXPECT_EQ(f.Cor->currentText(), "Ruivo");
+    EXPECT_EQ(f.Cor->count(), 3);
+}
+
+TEST_F(fAnimal_, ARecordDeletedElsewhereIsToldAndReadsNoPage)
+{
+    rebanho(3);
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    f.SeleccionarSeparador(fAnimal::Movimentos);
+    QSignalSpy lidas(&f, &fAnimal::PaginaCarregada);
+    openOther();
+    other.execute("DELETE FROM Animais WHERE Auricular = 'PT02'");
+    messages.expect("O registo foi eliminado.").withTitle("E R R O");
+    f.MostrarRegisto(1, 1);
+    EXPECT_EQ(lidas.count(), 0);
+    EXPECT_FALSE(f.SeparadorCarregado(fAnimal::Movimentos));
+    f.MostrarRegisto(1, 1);
+    EXPECT_EQ(f.Auricular->text(), "PT03");
+    EXPECT_EQ(lidas.count(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "data/upgrade/IndicesAuricular.h"
+
+#include "data/schema/BaseTables.h"
+#include "platform/db/Schema.h"
+#include "tests/support/WorkFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mod_VerEstruturas::AdicionarIndicesAuricular;
+
+// How the engine means to run the query.
+QString plano(WorkFile& w, const QString& sql)
+{
+    return w.rows("EXPLAIN QUERY PLAN " + sql).join('\n');
+}
+
+TEST(IndicesAuricular, TheCardsTagQueriesUseAnIndexOnceAdded)
+{
+    WorkFile w;
+    db::createTable(w.DBase, schema::baseTable("Animais"));
+    w.exec("INSERT INTO Animais (Auricular, AuricularMae) VALUES ('PT1', 'PT0')");
+    const QString calves = "SELECT DtNascimento FROM Animais WHERE AuricularMae = 'PT0'";
+    EXPECT_FALSE(plano(w, calves).contains("INDEX"));
+
+    // The tables that do not exist yet are passed over, and a second run
+    // finds nothing to do.
+    w.runSteps({AdicionarIndicesAuricular, AdicionarIndicesAuricular});
+    EXPECT_TRUE(plano(w, calves).contains("iAuricularMae")) << plano(w, calves).toStdString();
+    EXPECT_EQ(w.rows("SELECT Auricular FROM Animais WHERE AuricularMae = 'pt0'"), QStringList{"PT1"});
+    EXPECT_FALSE(w.exists("Guias376"));
+}
+
+}  // namespace

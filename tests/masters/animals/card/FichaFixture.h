@@ -1,0 +1,71 @@
+#pragma once
+// A data folder opened as at start-up, with helpers to put animals and
+// their papers in and read them back, for the animal card's procedures.
+
+#include "core/ProgramState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "tests/support/DataFolderFixture.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+
+class FichaFixture : public DataFolderFixture {
+protected:
+    void SetUp() override
+    {
+        DataFolderFixture::SetUp();
+        Arranque::NomeUtilizador = "Administrador";
+        // Dates and decimals as a Portuguese desktop shows them.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        Arranque::NomeUtilizador.clear();
+        DataFolderFixture::TearDown();
+    }
+
+    static db::Database& base() { return Arranque::DBase(); }
+
+    static void run(const QString& sql, const QVariantList& valores = {})
+    {
+        Arranque::Dados().connection().execute(sql, valores);
+    }
+    static QVariant value(const QString& sql, const QVariantList& valores = {})
+    {
+        return Arranque::Dados().connection().scalar(sql, valores);
+    }
+
+    // A row of a table from field names and values.
+    static void insert(const QString& tabela, const QMap<QString, QVariant>& campos)
+    {
+        QStringList marcas(campos.size(), QStringLiteral("?"));
+        run("INSERT INTO " + tabela + " (" + campos.keys().join(", ") + ") VALUES (" + marcas.join(", ") + ")",
+            campos.values());
+    }
+
+    // An animal with its tag; other fields as given.
+    static void animal(const QString& auricular, QMap<QString, QVariant> campos = {})
+    {
+        campos.insert("Auricular", auricular);
+        insert("Animais", campos);
+    }
+
+    // Every field of the rows joined by "|", to see that nothing changed.
+    static QString linhas(const QString& tabela, const QString& condicao = "1")
+    {
+        db::Statement consulta(Arranque::Dados().connection(),
+                               "SELECT * FROM " + tabela + " WHERE " + condicao + " ORDER BY rowid");
+        QStringList texto;
+        while (consulta.step()) {
+            for (int c = 0; c < consulta.columnCount(); ++c)
+                texto << (consulta.isNull(c) ? QStringLiteral("<null>") : consulta.value(c).toString());
+            texto << QStringLiteral("\n");
+        }
+        return texto.join(u'|');
+    }
+};

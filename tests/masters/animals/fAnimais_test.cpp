@@ -10,10 +10,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -155,6 +158,37 @@ TEST_F(Janela, TheCardBrowsesTheListAndMovesIt)
     EXPECT_EQ(vista, "PT01");
     EXPECT_EQ(actual(), "PT04");
     EXPECT_EQ(forma->Grelha->currentIndex().row(), 3);
+}
+
+TEST_F(Janela, TheBuildersConditionStaysUntilClearedAndTheValidBoxStillHolds)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KVCrivador")).clear();
+    auto filtrar = [&](const char* botao) {
+        QuandoModal<QDialog> filtro([&](QDialog& d) {
+            ASSERT_EQ(d.objectName(), "fFiltro");
+            auto* campo = d.findChild<QComboBox*>("Campo_0");
+            campo->setCurrentIndex(campo->findText("Raça"));
+            auto* lista = d.findChild<QComboBox*>("vLista_0");
+            lista->setCurrentIndex(lista->findText("Mertolenga"));
+            d.findChild<QPushButton*>(botao)->click();
+        });
+        forma->bFiltrar->trigger();
+        EXPECT_TRUE(filtro.visto());
+    };
+    filtrar("bConfirmar");
+    EXPECT_EQ(grelha(), QStringList({"AA01", "PT02", "PT04", "ZZ05"}));
+    EXPECT_EQ(forma->bFiltrar->property("imagem").toString(), "filtrob1");
+    forma->cValidos->click();
+    EXPECT_EQ(grelha(), QStringList({"AA01", "PT04", "ZZ05"}));
+    forma->Proprietario->setmValorNumero(2);
+    EXPECT_EQ(grelha(), QStringList({"ZZ05"}));
+    filtrar("bCancelar");
+    EXPECT_EQ(grelha(), QStringList({"ZZ05"}));
+    filtrar("bLimparFiltro");
+    EXPECT_TRUE(forma->FiltroActual().isEmpty());
+    EXPECT_EQ(forma->bFiltrar->property("imagem").toString(), "filtrob");
+    forma->cValidos->click();
+    EXPECT_EQ(grelha(), QStringList({"PT02", "ZZ05"}));
 }
 
 TEST_F(Janela, LockedFromAPenWithValidAnimalsOnly)

@@ -67,12 +67,14 @@ std::optional<QDate> lerData(const QString& texto)
 const QList<Coluna>& Colunas()
 {
     static const QList<Coluna> colunas = {
-        {"Auricular", "Auricular"},         {"Proprietario", "Proprietario1"}, {"Exploração", "Exploracao"},
-        {"Sexo", "Sexo1"},                  {"Dt.Nascimento", "DtNascimento"}, {"Raça", "raca1"},
-        {"Nome", "Nome"},                   {"Num.Casa", "NumCasa"},           {"Sigla/Tatuagem", "sigla"},
-        {"Id.Electrónica", "Chip"},         {"Marca da Mãe", "AuricularMae"},  {"Marca do Pai", "AuricularPai"},
-        {"Nome do Pai", "NomePai"},         {"Aptidão", "Aptidao1"},           {"Parque", "Parque1"},
-        {"Situação", "Situacao1"},
+        {"Auricular", "Auricular", 1800},          {"Proprietario", "Proprietario1", 2700},
+        {"Exploração", "Exploracao", 1300},        {"Sexo", "Sexo1", 800},
+        {"Dt.Nascimento", "DtNascimento", 1600},   {"Raça", "raca1", 1800},
+        {"Nome", "Nome", 1800},                    {"Num.Casa", "NumCasa", 1200},
+        {"Sigla/Tatuagem", "sigla", 1800},         {"Id.Electrónica", "Chip", 1800},
+        {"Marca da Mãe", "AuricularMae", 1800},    {"Marca do Pai", "AuricularPai", 1800},
+        {"Nome do Pai", "NomePai", 1800},          {"Aptidão", "Aptidao1", 1500},
+        {"Parque", "Parque1", 1500},               {"Situação", "Situacao1", 1500},
     };
     return colunas;
 }

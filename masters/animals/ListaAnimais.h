@@ -26,6 +26,7 @@ struct Escolhas {
 struct Coluna {
     const char* legenda;
     const char* campo;  // the field of the list's recordset
+    int largura;        // twips
 };
 // The grid's sixteen columns in order.
 const QList<Coluna>& Colunas();

@@ -100,7 +100,11 @@ fAnimais::fAnimais(QWidget* parent) : QDialog(parent)
     escolhas->addWidget(Exploracao, 1, 1);
     escolhas->addWidget(new QLabel("Parque:", pBase1), 2, 0);
     escolhas->addWidget(Parque, 2, 1);
-    escolhas->setColumnStretch(1, 1);
+    escolhas->setColumnStretch(2, 1);
+    Exploracao->setmTamanhoCodigo(1200);
+    for (QWidget* c : {static_cast<QWidget*>(Proprietario), static_cast<QWidget*>(Exploracao),
+                       static_cast<QWidget*>(Parque)})
+        c->setFixedWidth(Twips::px(6000));
 
     pBase2 = named<QWidget>(this, "pBase2");
     cValidos = named<QCheckBox>(pBase2, "cValidos", "Só animais válidos");
@@ -135,6 +139,8 @@ fAnimais::fAnimais(QWidget* parent) : QDialog(parent)
     Grelha->horizontalHeader()->setSectionsClickable(true);
     modelo_ = new ModeloAnimais(this);
     Grelha->setModel(modelo_);
+    for (int c = 0; c < ListaAnimais::Colunas().size(); ++c)
+        Grelha->setColumnWidth(c, Twips::px(ListaAnimais::Colunas()[c].largura));
     // The grid's current row is the list's current record.
     connect(Grelha->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& actual) {
         if (rs_ && actual.isValid() && actual.row() < rs_->recordCount())

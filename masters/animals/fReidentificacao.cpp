@@ -101,6 +101,7 @@ fReidentificacao::fReidentificacao(QWidget* parent) : QDialog(parent)
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
     Proprietario->setMinimumWidth(360);
+    Exploracao->setmTamanhoCodigo(1200);
 
     setTabOrder(Proprietario, Exploracao);
     setTabOrder(Exploracao, Entidade);

@@ -151,9 +151,10 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
 
 std::shared_ptr<RecordsetRows> RecordsetRows::ofKeyedQuery(const Database& db,
                                                            const QString& keyTable,
-                                                           const QString& sql,
+                                                           const QString& statement,
                                                            const QVariantList& params)
 {
+    const QString sql = withoutEnd(statement);
     auto refuse = [&](const QString& why) {
         return Error(ErrInvalidArgument, why, 0, sql, "openKeyed");
     };

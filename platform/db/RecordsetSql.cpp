@@ -126,8 +126,17 @@ qsizetype fromEnd(const QString& sql)
     return sql.size();
 }
 
-QString withoutOrderBy(const QString& sql)
+QString withoutEnd(const QString& sql)
 {
+    qsizetype end = sql.size();
+    while (end > 0 && (sql[end - 1].isSpace() || sql[end - 1] == ';'))
+        --end;
+    return sql.left(end);
+}
+
+QString withoutOrderBy(const QString& statement)
+{
+    const QString sql = withoutEnd(statement);
     const QList<Word> words = topLevelWords(sql);
     qsizetype order = -1;
     for (qsizetype i = 0; i + 1 < words.size(); ++i) {

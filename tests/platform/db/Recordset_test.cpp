@@ -891,6 +891,18 @@ TEST_P(KeyedFindTest, FindRunsOneQueryAndJumpsToTheNearestKeyInTheSetsOrder)
     EXPECT_TRUE(rs.findFirst("Area > ?", {0}));  // a failed find leaves the statement usable
 }
 
+TEST_F(KeyedSetTest, StatementsEndingInASemicolonCanBeSearched)
+{
+    for (const char* sql : {"SELECT * FROM Exploracoes;", "SELECT * FROM Exploracoes ORDER BY Area ; \n"}) {
+        SCOPED_TRACE(sql);
+        Recordset dynaset = Recordset::openDynaset(db, sql);
+        EXPECT_TRUE(dynaset.findFirst("Area = ?", {20}));
+        Recordset keyed = Recordset::openKeyed(db, "Exploracoes", sql);
+        EXPECT_TRUE(keyed.findFirst("Area = ?", {20}));
+        EXPECT_EQ(keyed.value("Designacao").toString(), "Casal");
+    }
+}
+
 TEST_F(KeyedSetTest, FindOnAJoinedField)
 {
     Recordset rs = openForFind(db, 2);

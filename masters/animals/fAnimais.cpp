@@ -7,13 +7,13 @@
 #include "app/common/ui/Twips.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
-#include "controls/combo/ModeloCodigos.h"
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/clsImprimirGrelha.h"
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"
 #include "filter/Crivador.h"
 #include "masters/animals/ModeloAnimais.h"
+#include "masters/animals/fAnimaisEscolhas.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
@@ -228,39 +228,17 @@ void fAnimais::mostrarImpressora()
 
 void fAnimais::PreencherProprietarios()
 {
-    Proprietario->setmRecordSet(ModeloCodigos::daConsulta(
-        Arranque::DBase().connection(), "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome COLLATE PT"));
-    Proprietario->setmCampoNumero("Numero");
-    Proprietario->setmCampoLista("Nome");
+    EscolhasAnimais::PreencherProprietarios(*Proprietario);
 }
 
 void fAnimais::PreencherExploracoes(qint32 nProprietario)
 {
-    try {
-        Exploracao->setmRecordSet(ModeloCodigos::daConsulta(
-            Arranque::DBase().connection(),
-            "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao COLLATE PT",
-            {nProprietario}));
-        Exploracao->setmCampoCodigo("Exploracao");
-        Exploracao->setmCampoLista("Designacao");
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    EscolhasAnimais::PreencherExploracoes(*Exploracao, nProprietario);
 }
 
 void fAnimais::PreencherParques(qint32 nProprietario, const QString& sExploracao)
 {
-    try {
-        Parque->setmRecordSet(ModeloCodigos::daConsulta(
-            Arranque::DBase().connection(),
-            "SELECT Numero, Designacao FROM Parques WHERE Proprietario = ? AND Exploracao = ?"
-            " ORDER BY Designacao COLLATE PT",
-            {nProprietario, sExploracao}));
-        Parque->setmCampoNumero("Numero");
-        Parque->setmCampoLista("Designacao");
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    EscolhasAnimais::PreencherParques(*Parque, nProprietario, sExploracao);
 }
 
 ListaAnimais::Escolhas fAnimais::escolhas() const

@@ -64,6 +64,20 @@ std::unique_ptr<Statement> prepareKeyed(Connection& connection, const QString& s
     return statement;
 }
 
+// The statement that reads only the keys of a keyed SELECT (one with
+// the rowid as its last column) in its order: the engine then computes no
+// other column and can walk an index alone. Null when it cannot be so
+// read, and the keyed SELECT itself must be stepped.
+std::unique_ptr<Statement> keysOnly(Connection& connection, const QString& keyedSql)
+{
+    try {
+        return std::make_unique<Statement>(
+            connection, QString("SELECT %1 FROM (%2)").arg(rowIdColumn, withoutEnd(keyedSql)));
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 RecordsetRows::RecordsetRows() : serial_(nextSerial()) {}
@@ -134,17 +148,25 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
                                   text(sqlite3_column_table_name(handle, i)),
                                   text(sqlite3_column_origin_name(handle, i))});
     }
+    if (rows->keyed()) {
+        // The values are read when needed; reading only the keys here spares
+        // reading every row whole.
+        std::unique_ptr<Statement> keys = keysOnly(connection, selectWithRowId(withoutEnd(sql)));
+        Statement& reader = keys ? *keys : *statement;
+        const int keyColumn = keys ? 0 : fieldCount;
+        reader.bindAll(params);
+        while (reader.step())
+            rows->addSlot(reader.value(keyColumn).toLongLong());
+        reader.reset();
+        return rows;
+    }
     statement->bindAll(params);
     while (statement->step()) {
-        if (rows->keyed()) {
-            rows->addSlot(statement->value(fieldCount).toLongLong());
-        } else {
-            QVariantList values(fieldCount);
-            for (int i = 0; i < fieldCount; ++i)
-                values[i] = statement->value(i);
-            rows->values_.push_back(std::move(values));
-            rows->addSlot(-1);
-        }
+        QVariantList values(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            values[i] = statement->value(i);
+        rows->values_.push_back(std::move(values));
+        rows->addSlot(-1);
     }
     return rows;
 }
@@ -203,17 +225,9 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofKeyedQuery(const Database& db,
     if (sqlite3_bind_parameter_count(rows->rowQuery_->handle()) != 1)
         throw refuse("Os campos da consulta não podem ter parâmetros.");
 
-    // Only the keys, when the order needs no field of the select list.
-    std::unique_ptr<Statement> keys;
-    int keyColumn = 0;
-    try {
-        keys = std::make_unique<Statement>(connection, "SELECT " + rowId + " " + sql.mid(from));
-    } catch (const Error&) {
-        keys.reset();
-    }
+    std::unique_ptr<Statement> keys = keysOnly(connection, keyedSql);
     Statement& reader = keys ? *keys : whole;
-    if (!keys)
-        keyColumn = fieldCount;
+    const int keyColumn = keys ? 0 : fieldCount;
     reader.bindAll(params);
     rows->hashed_ = true;
     while (reader.step()) {

@@ -891,6 +891,32 @@ TEST_P(KeyedFindTest, FindRunsOneQueryAndJumpsToTheNearestKeyInTheSetsOrder)
     EXPECT_TRUE(rs.findFirst("Area > ?", {0}));  // a failed find leaves the statement usable
 }
 
+TEST_F(KeyedSetTest, KeyedSetsKeepTheOrderOfTheirSelect)
+{
+    // Read by their keys only, in the order the whole SELECT gives: ordinals
+    // and result names in ORDER BY mean what they mean there.
+    const QStringList byAreaDown = {"1/A1", "2/A1", "3/C3", "1/B2"};
+    const std::pair<const char*, QStringList> orders[] = {
+        {"SELECT Exploracoes.* FROM Exploracoes ORDER BY 4 DESC", byAreaDown},
+        {"SELECT Area AS Designacao, Exploracao, Proprietario FROM Exploracoes ORDER BY Designacao",
+         {"1/B2", "3/C3", "2/A1", "1/A1"}},
+        {"SELECT * FROM Exploracoes WHERE Area > ? ORDER BY Area * -1;", byAreaDown},
+    };
+    for (const auto& [sql, expected] : orders) {
+        SCOPED_TRACE(sql);
+        const QVariantList params = QString(sql).contains('?') ? QVariantList{0} : QVariantList();
+        Recordset snapshot = Recordset::openSnapshot(db, sql, params);
+        Recordset dynaset = Recordset::openDynaset(db, sql, params);
+        ASSERT_TRUE(dynaset.updatable());
+        EXPECT_EQ(marks(snapshot), expected);
+        EXPECT_EQ(marks(dynaset), expected);
+        if (QString(sql).contains("SELECT *")) {
+            Recordset keyed = Recordset::openKeyed(db, "Exploracoes", sql, params);
+            EXPECT_EQ(marks(keyed), expected);
+        }
+    }
+}
+
 TEST_F(KeyedSetTest, StatementsEndingInASemicolonCanBeSearched)
 {
     for (const char* sql : {"SELECT * FROM Exploracoes;", "SELECT * FROM Exploracoes ORDER BY Area ; \n"}) {

@@ -64,6 +64,38 @@ std::unique_ptr<Statement> prepareKeyed(Connection& connection, const QString& s
     return statement;
 }
 
+// A join whose fields all come from one table, named once and without an
+// alias, that is the table's rows narrowed or ordered by the others: the
+// SELECT with that table's rowid, prepared, and the rowid's expression.
+// Null for anything else.
+std::unique_ptr<Statement> prepareJoinKeyed(Connection& connection, const QString& sql,
+                                            SourceTable& source, QString& rowId)
+{
+    if (!fromHasJoin(sql))
+        return nullptr;
+    try {
+        Statement plain(connection, sql);
+        sqlite3_stmt* handle = plain.handle();
+        SourceTable one;
+        for (int i = 0; i < plain.columnCount(); ++i) {
+            const SourceTable field{text(sqlite3_column_database_name(handle, i)),
+                                    text(sqlite3_column_table_name(handle, i))};
+            if (field.isEmpty() || (!one.isEmpty() && (field.name != one.name || field.schema != one.schema)))
+                return nullptr;
+            one = field;
+        }
+        if (one.isEmpty() || tableMentions(sql, one.name) != 1)
+            return nullptr;
+        const QString keyedRowId = Database::quote(one.name) + "._rowid_";
+        auto statement = std::make_unique<Statement>(connection, selectWithRowId(sql, keyedRowId));
+        source = one;
+        rowId = keyedRowId;
+        return statement;
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 // The statement that reads only the keys of a keyed SELECT (one with
 // the rowid as its last column) in its order: the engine then computes no
 // other column and can walk an index alone. Null when it cannot be so
@@ -125,8 +157,12 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
     std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
     rows->connection_ = &connection;
     SourceTable source;
+    QString rowId = "_rowid_";
     std::unique_ptr<Statement> statement =
         dynaset ? prepareKeyed(connection, sql, source) : nullptr;
+    const bool join = dynaset && !statement;
+    if (join)
+        statement = prepareJoinKeyed(connection, sql, source, rowId);
     const QStringList origins = statement ? originColumns(*statement, source) : QStringList();
     if (origins.isEmpty()) {
         statement = std::make_unique<Statement>(connection, sql);
@@ -135,7 +171,7 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
         rows->table_ = std::make_unique<RecordsetTable>(
             connection, Database::quote(source.schema) + '.' + Database::quote(source.name),
             origins, QList<RecordsetTable::IndexField>());
-        rows->searchSource_ = withoutOrderBy(selectWithRowId(sql));
+        rows->searchSource_ = withoutOrderBy(selectWithRowId(sql, rowId));
         rows->searchParams_ = params;
     }
     const int fieldCount = statement->columnCount() - (rows->keyed() ? 1 : 0);
@@ -151,12 +187,20 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
     if (rows->keyed()) {
         // The values are read when needed; reading only the keys here spares
         // reading every row whole.
-        std::unique_ptr<Statement> keys = keysOnly(connection, selectWithRowId(withoutEnd(sql)));
+        std::unique_ptr<Statement> keys = keysOnly(connection, selectWithRowId(withoutEnd(sql), rowId));
         Statement& reader = keys ? *keys : *statement;
         const int keyColumn = keys ? 0 : fieldCount;
         reader.bindAll(params);
-        while (reader.step())
-            rows->addSlot(reader.value(keyColumn).toLongLong());
+        rows->hashed_ = join;  // a join may give a row twice
+        while (reader.step()) {
+            const qint64 key = reader.value(keyColumn).toLongLong();
+            if (!join) {
+                rows->addSlot(key);
+            } else if (!rows->addKey(key)) {
+                reader.reset();
+                return ofQuery(db, sql, params, false);  // its rows are not the table's: read-only
+            }
+        }
         reader.reset();
         return rows;
     }

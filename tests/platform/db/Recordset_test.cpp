@@ -625,6 +625,45 @@ TEST_F(RecordsetTest, OnlyDynasetsOfOneTableAreEditable)
     }
 }
 
+TEST_F(RecordsetTest, AJoinNarrowingOneTableIsKeptByThatTable)
+{
+    addFourHoldings();
+    connection.execute("INSERT INTO Proprietarios VALUES (1, 'Ana'), (2, 'Rui'), (3, 'Zé')");
+    struct Caso {
+        const char* sql;
+        bool updatable;
+        int count;
+        const char* first;  // Designacao
+    } cases[] = {
+        {"SELECT Exploracoes.* FROM Exploracoes LEFT JOIN Proprietarios p ON p.Numero = "
+         "Exploracoes.Proprietario WHERE p.Nome <> 'Zé' ORDER BY p.Nome DESC, Exploracao",
+         true, 3, "Quinta d'Ouro"},
+        {"SELECT Exploracoes.Designacao, Exploracoes.Area FROM Exploracoes JOIN Proprietarios ON "
+         "Proprietarios.Numero = Exploracoes.Proprietario ORDER BY Proprietarios.Nome DESC, Exploracao;",
+         true, 4, "Casal"},
+        // the same table twice, or rows of it given more than once
+        {"SELECT e.* FROM Exploracoes JOIN Exploracoes e ON e.Area > Exploracoes.Area", false, 6, nullptr},
+        {"SELECT Exploracoes.* FROM Exploracoes JOIN Proprietarios p ON p.Numero >= 1 "
+         "WHERE p.Nome <> 'Zé'",
+         false, 8, nullptr},
+    };
+    for (const Caso& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs = Recordset::openDynaset(db, c.sql);
+        EXPECT_EQ(rs.updatable(), c.updatable);
+        EXPECT_EQ(rs.recordCount(), c.count);
+        if (!c.updatable)
+            continue;
+        EXPECT_EQ(rs.value("Designacao").toString(), c.first);
+        EXPECT_TRUE(rs.findFirst("Area = ?", {10}));
+        rs.edit();
+        rs.setValue("Designacao", "Herdade Nova");
+        rs.update();
+        EXPECT_EQ(sqlValue("SELECT Designacao FROM Exploracoes WHERE Area = 10").toString(), "Herdade Nova");
+        connection.execute("UPDATE Exploracoes SET Designacao = 'Herdade' WHERE Area = 10");
+    }
+}
+
 TEST_F(RecordsetTest, JoinDynasetReadsBothTables)
 {
     addFourHoldings();

@@ -664,6 +664,24 @@ TEST_F(RecordsetTest, AJoinNarrowingOneTableIsKeptByThatTable)
     }
 }
 
+TEST_F(RecordsetTest, AKeyedJoinReadAgainWithRowsTwiceStillFinds)
+{
+    addFourHoldings();
+    connection.execute("INSERT INTO Proprietarios VALUES (1, 'Ana')");
+    const QString sql = "SELECT Exploracoes.* FROM Exploracoes JOIN Proprietarios p ON p.Nome = 'Ana' "
+                        "ORDER BY Area";
+    Recordset rs = Recordset::openDynaset(db, sql);
+    ASSERT_TRUE(rs.updatable());
+    EXPECT_TRUE(rs.findFirst("Area > ?", {25}));
+    EXPECT_EQ(markOf(rs), "2/A1");
+    connection.execute("INSERT INTO Proprietarios VALUES (2, 'Ana')");
+    rs.requery();
+    EXPECT_FALSE(rs.updatable());
+    EXPECT_EQ(rs.recordCount(), 8);
+    EXPECT_TRUE(rs.findFirst("Area > ?", {25}));
+    EXPECT_EQ(markOf(rs), "2/A1");
+}
+
 TEST_F(RecordsetTest, JoinDynasetReadsBothTables)
 {
     addFourHoldings();

@@ -56,7 +56,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},
-        {"Animais_ListaManut", Indisponivel},
+        {"Animais_ListaManut", ComandosAnimais::Animais_ListaManut},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
         {"Animais_Ascendentes", Indisponivel},
         {"Animais_PesagensLancamento", Indisponivel},

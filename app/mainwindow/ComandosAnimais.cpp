@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/Principal.h"
 #include "masters/animals/clsFicAnimais.h"
+#include "masters/animals/fAnimais.h"
 #include "masters/animals/fReidentificacao.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "masters/reference/fTbTouros.h"
@@ -24,6 +25,11 @@ void Animais_Ficheiro(const Comandos::Pedido& pedido)
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fTbTouros>(&pedido.janela, true);
+}
+
+void Animais_ListaManut(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fAnimais>(&pedido.janela, false);
 }
 
 void Animais_Reidentificacoes(const Comandos::Pedido& pedido)

@@ -115,6 +115,7 @@ GrelhaCongelada::GrelhaCongelada(QWidget* parent) : QTableView(parent)
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     fixa_->setPalette(p);
     fixa_->viewport()->setMouseTracking(true);
+    fixa_->viewport()->installEventFilter(this);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixa_->verticalScrollBar(), &QScrollBar::setValue);
     connect(fixa_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
@@ -205,20 +206,31 @@ QString GrelhaCongelada::DicaCelula(const QString& texto, int larguraTexto, int 
     return larguraTexto + Twips::px(100) > larguraColuna ? texto : QString();
 }
 
+bool GrelhaCongelada::mostrarDica(QTableView* vista, QEvent* event)
+{
+    auto* ajuda = static_cast<QHelpEvent*>(event);
+    const QModelIndex celula = vista->indexAt(ajuda->pos());
+    const QString texto = celula.isValid() ? celula.data().toString() : QString();
+    const QString dica = celula.isValid() ? DicaCelula(texto, fontMetrics().horizontalAdvance(texto),
+                                                       vista->columnWidth(celula.column()))
+                                          : QString();
+    if (dica.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(ajuda->globalPos(), dica, vista->viewport());
+    return true;
+}
+
 bool GrelhaCongelada::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* ajuda = static_cast<QHelpEvent*>(event);
-        const QModelIndex celula = indexAt(ajuda->pos());
-        const QString texto = celula.isValid() ? celula.data().toString() : QString();
-        const QString dica = celula.isValid()
-                                 ? DicaCelula(texto, fontMetrics().horizontalAdvance(texto), columnWidth(celula.column()))
-                                 : QString();
-        if (dica.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(ajuda->globalPos(), dica, viewport());
-        return true;
-    }
+    if (event->type() == QEvent::ToolTip)
+        return mostrarDica(this, event);
     return QTableView::viewportEvent(event);
+}
+
+bool GrelhaCongelada::eventFilter(QObject* objecto, QEvent* event)
+{
+    if (objecto == fixa_->viewport() && event->type() == QEvent::ToolTip)
+        return mostrarDica(fixa_, event);
+    return QTableView::eventFilter(objecto, event);
 }

@@ -39,11 +39,13 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* objecto, QEvent* event) override;
 
 private:
     void actualizarFixa();
     void colocarFixa();
     void menuCabecalho(const QPoint& pos);
+    bool mostrarDica(QTableView* vista, QEvent* event);
 
     QTableView* fixa_;
     int fixas_ = 0;

@@ -56,6 +56,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using ui::named;
 
 namespace {
@@ -132,6 +134,22 @@ QString dataCurta(const QDateTime& data)
     return data.isValid() ? QLocale().toString(data.date(), QLocale::ShortFormat) : QString();
 }
 
+// Shows a code table's window, then fills the card's list of it again.
+template <typename Tabela>
+void editarTabela(QWidget* dono, const std::function<void()>& preencher)
+{
+    {
+        Tabela tabela(dono);
+        tabela.exec();
+    }
+    CursorOcupado ampulheta;
+    try {
+        preencher();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+}
+
 QString texto(const db::Recordset& DN, const char* campo)
 {
     return DN.value(QString::fromLatin1(campo)).toString();
@@ -186,12 +204,13 @@ void fAnimal::construirCabecalho()
     NumCasa = caixaTexto(this, "NumCasa", 10);
     DtNascimento = named<QDateEdit>(this, "DtNascimento");
     DtNascimento->setCalendarPopup(true);
+    DtNascimento->setDisplayFormat("dd-MM-yyyy");
     pDtNascimento = named<QLabel>(this, "pDtNascimento");
     pDtNascimento->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     pDtNascimento->hide();
     Sexo = named<QComboBox>(this, "Sexo");
     Raca = named<ComboNum>(this, "Raca");
-    Raca->setMinimumWidth(240);
+    Raca->setMinimumWidth(170);
     bTbRacas = botaoImagem(this, "bTbRacas", "Tabela de Raças de Animais", QStyle::SP_FileDialogDetailedView);
     Aptidao = named<QComboBox>(this, "Aptidao");
     Situacao = named<QComboBox>(this, "Situacao");
@@ -266,6 +285,7 @@ QFrame* fAnimal::construirLocalizacao()
         Mod_Geral::FormatarBotaoPlano(b);
 
     auto* g = new QGridLayout(pagina);
+    g->setVerticalSpacing(2);
     auto linha = [g](int r, const QString& rotulo, QWidget* a, QWidget* b, QWidget* botaoFicha) {
         g->addWidget(new QLabel(rotulo), r, 0);
         g->addWidget(a, r, 1);
@@ -277,34 +297,38 @@ QFrame* fAnimal::construirLocalizacao()
     linha(0, "Proprietário:", PropNumero, PropNome, bProprietarios);
     linha(1, "Exploração:", ExpMarca, ExpDesignacao, bExploracoes);
     linha(2, "Parque:", ParqueNumero, ParqueDesignacao, bParques);
-    linha(3, "Dt.Entrada:", DtEntrada, nullptr, nullptr);
+    // Compact rows: the card fits a small screen.
+    g->addWidget(new QLabel("Dt.Entrada:"), 3, 0);
+    g->addWidget(DtEntrada, 3, 1);
+    g->addWidget(new QLabel("Modelo:"), 3, 2);
+    g->addWidget(ModUltimaGuia, 3, 3);
     g->addWidget(new QLabel("Ultima Guia:"), 4, 0);
     g->addWidget(UltimaGuia, 4, 1);
     g->addWidget(new QLabel("Dt. Emissão:"), 4, 2);
     g->addWidget(DtUltimaGuia, 4, 3);
-    g->addWidget(new QLabel("Modelo:"), 5, 2);
-    g->addWidget(ModUltimaGuia, 5, 3);
     g->addWidget(bGuia, 4, 5);
     auto* partos = new QGridLayout;
+    partos->setVerticalSpacing(2);
+    partos->setColumnMinimumWidth(2, 40);
     partos->addWidget(new QLabel("Dt.Primeiro Parto:"), 0, 0);
     partos->addWidget(dtPriParto, 0, 1);
-    partos->addWidget(new QLabel("Dt.Último Parto:"), 0, 2);
-    partos->addWidget(dtUltParto, 0, 3);
+    partos->addWidget(new QLabel("Dt.Último Parto:"), 0, 3);
+    partos->addWidget(dtUltParto, 0, 4);
     partos->addWidget(new QLabel("Interv.Médio:"), 1, 0);
     partos->addWidget(txtIntervaloMedio, 1, 1);
     partos->addWidget(new QLabel("dias"), 1, 2);
-    partos->addWidget(new QLabel("Interv.Último:"), 2, 0);
-    partos->addWidget(txtIntervaloUltimo, 2, 1);
-    partos->addWidget(new QLabel("dias"), 2, 2);
-    partos->addWidget(new QLabel("Número de Filhos:"), 3, 0);
-    partos->addWidget(txtNumFilhos, 3, 1);
-    g->addLayout(partos, 6, 0, 1, 6);
+    partos->addWidget(new QLabel("Interv.Último:"), 1, 3);
+    partos->addWidget(txtIntervaloUltimo, 1, 4);
+    partos->addWidget(new QLabel("dias"), 1, 5);
+    partos->addWidget(new QLabel("Número de Filhos:"), 2, 0);
+    partos->addWidget(txtNumFilhos, 2, 1);
+    g->addLayout(partos, 5, 0, 1, 6);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(bDadosEntrada);
     botoes->addStretch();
     botoes->addWidget(bRetencoes);
-    g->addLayout(botoes, 7, 0, 1, 6);
-    g->setRowStretch(8, 1);
+    g->addLayout(botoes, 6, 0, 1, 6);
+    g->setRowStretch(7, 1);
     return pagina;
 }
 
@@ -437,6 +461,7 @@ void fAnimal::construirSeparadores()
 
     // The header's boxes.
     auto* c = new QGridLayout;
+    c->setVerticalSpacing(2);
     int r = 0;
     auto par = [&](int linha, int coluna, const QString& rotulo, QWidget* w, QWidget* extra = nullptr) {
         c->addWidget(new QLabel(rotulo), linha, coluna);
@@ -486,7 +511,6 @@ void fAnimal::construirSeparadores()
     tudo->addLayout(topo);
     tudo->addWidget(Tb);
     tudo->addLayout(paginas, 1);
-    resize(760, 640);
 }
 
 void fAnimal::carregarListas()
@@ -502,10 +526,8 @@ void fAnimal::carregarListas()
 
 void fAnimal::ligar()
 {
-    connect(Tb, &QTabBar::tabBarClicked, this, [this](int indice) {
-        Tb->setCurrentIndex(indice);
-        Tb_Click();
-    });
+    // A click or the keyboard; a page already read is not read again.
+    connect(Tb, &QTabBar::currentChanged, this, &fAnimal::Tb_Click);
     connect(Volante, &VolanteV3::Deslocou, this,
             [this](qint16& sentido, qint16& n) { Volante_Deslocou(sentido, n); });
     connect(Timer1, &QTimer::timeout, this, [this] { pDtNascimento->setVisible(!pDtNascimento->isVisible()); });
@@ -619,8 +641,10 @@ bool fAnimal::SeparadorCarregado(int separador) const
 
 void fAnimal::SeleccionarSeparador(int separador)
 {
-    Tb->setCurrentIndex(separador - 1);
-    Tb_Click();
+    if (Tb->currentIndex() == separador - 1)
+        Tb_Click();
+    else
+        Tb->setCurrentIndex(separador - 1);
 }
 
 void fAnimal::Tb_Click()
@@ -837,96 +861,75 @@ void fAnimal::bloquearDadora()
     bloquear(DadoraNome, bloqueadas);
 }
 
+QList<std::pair<QString ValoresFicha::*, QLineEdit*>> fAnimal::caixasTexto() const
+{
+    return {{&ValoresFicha::Auricular, Auricular},
+            {&ValoresFicha::NumCasa, NumCasa},
+            {&ValoresFicha::Passaporte, Passaporte},
+            {&ValoresFicha::AuricularMae, AuricularMae},
+            {&ValoresFicha::AuricularPai, AuricularPai},
+            {&ValoresFicha::NomePai, NomePai},
+            {&ValoresFicha::NomeMae, NomeMae},
+            {&ValoresFicha::Nome, Nome},
+            {&ValoresFicha::PesoOrigem, PesoOrigem},
+            {&ValoresFicha::PesoEntrada, PesoEntrada},
+            {&ValoresFicha::PrecoCompra, PrecoCompra},
+            {&ValoresFicha::GanhoDiario, GanhoDiario},
+            {&ValoresFicha::Sigla, Sigla},
+            {&ValoresFicha::Chip, Chip},
+            {&ValoresFicha::DadoraSIA, DadoraSIA},
+            {&ValoresFicha::DadoraNome, DadoraNome},
+            {&ValoresFicha::PropNumero, PropNumero},
+            {&ValoresFicha::PropNome, PropNome},
+            {&ValoresFicha::ExpMarca, ExpMarca},
+            {&ValoresFicha::ExpDesignacao, ExpDesignacao},
+            {&ValoresFicha::ParqueNumero, ParqueNumero},
+            {&ValoresFicha::ParqueDesignacao, ParqueDesignacao},
+            {&ValoresFicha::UltimaGuia, UltimaGuia},
+            {&ValoresFicha::DtUltimaGuia, DtUltimaGuia},
+            {&ValoresFicha::ModUltimaGuia, ModUltimaGuia},
+            {&ValoresFicha::DtEntrada, DtEntrada}};
+}
+
+QList<std::pair<std::optional<qint32> ValoresFicha::*, QComboBox*>> fAnimal::listasCodigo() const
+{
+    return {{&ValoresFicha::Aptidao, Aptidao}, {&ValoresFicha::Cor, Cor}, {&ValoresFicha::Situacao, Situacao}};
+}
+
 ValoresFicha fAnimal::Recolher() const
 {
-    auto escolhido = [](const QComboBox* lista) -> std::optional<qint32> {
-        if (lista->currentIndex() < 0)
-            return std::nullopt;
-        return Mod_Geral::ItemDataSeleccionado(lista);
-    };
     ValoresFicha f;
-    f.Auricular = Auricular->text();
-    f.NumCasa = NumCasa->text();
+    for (const auto& [campo, caixa] : caixasTexto())
+        f.*campo = caixa->text();
+    for (const auto& [campo, lista] : listasCodigo()) {
+        if (lista->currentIndex() >= 0)
+            f.*campo = Mod_Geral::ItemDataSeleccionado(lista);
+    }
     f.DtNascimento = DtNascimento->date();
     f.Sexo = Sexo->currentIndex() < 0 ? QString() : Sexo->currentText();
     f.Raca = Raca->mValorNumero();
-    f.Aptidao = escolhido(Aptidao);
-    f.Passaporte = Passaporte->text();
-    f.AuricularMae = AuricularMae->text();
-    f.AuricularPai = AuricularPai->text();
     f.Inseminacao = chkInseminacao->isChecked();
-    f.NomePai = NomePai->text();
-    f.NomeMae = NomeMae->text();
-    f.Cor = escolhido(Cor);
-    f.Nome = Nome->text();
-    f.PesoOrigem = PesoOrigem->text();
-    f.PesoEntrada = PesoEntrada->text();
-    f.PrecoCompra = PrecoCompra->text();
-    f.GanhoDiario = GanhoDiario->text();
-    f.Obs = Obs->toPlainText();
-    f.Sigla = Sigla->text();
-    f.Chip = Chip->text();
     f.Transferencia = chkTransferencia->isChecked();
-    f.DadoraSIA = DadoraSIA->text();
-    f.DadoraNome = DadoraNome->text();
-    f.Situacao = escolhido(Situacao);
-    f.PropNumero = PropNumero->text();
-    f.PropNome = PropNome->text();
-    f.ExpMarca = ExpMarca->text();
-    f.ExpDesignacao = ExpDesignacao->text();
-    f.ParqueNumero = ParqueNumero->text();
-    f.ParqueDesignacao = ParqueDesignacao->text();
-    f.UltimaGuia = UltimaGuia->text();
-    f.DtUltimaGuia = DtUltimaGuia->text();
-    f.ModUltimaGuia = ModUltimaGuia->text();
+    f.Obs = Obs->toPlainText();
     f.ModUltimaGuiaTag = ModUltimaGuia->property("Tag");
-    f.DtEntrada = DtEntrada->text();
     return f;
 }
 
 void fAnimal::Aplicar(const ValoresFicha& f)
 {
-    auto seleccionar = [](QComboBox* lista, const std::optional<qint32>& codigo) {
-        lista->setCurrentIndex(codigo ? Mod_Geral::IndiceItemData(lista, *codigo) : -1);
-    };
-    Auricular->setText(f.Auricular);
-    NumCasa->setText(f.NumCasa);
+    for (const auto& [campo, caixa] : caixasTexto())
+        caixa->setText(f.*campo);
+    for (const auto& [campo, lista] : listasCodigo())
+        lista->setCurrentIndex((f.*campo) ? Mod_Geral::IndiceItemData(lista, *(f.*campo)) : -1);
     mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : QDate::currentDate());
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, f.Sexo));
     Raca->setmValorNumero(f.Raca);
-    seleccionar(Aptidao, f.Aptidao);
-    Passaporte->setText(f.Passaporte);
-    AuricularMae->setText(f.AuricularMae);
-    AuricularPai->setText(f.AuricularPai);
     chkInseminacao->setChecked(f.Inseminacao);
-    NomePai->setText(f.NomePai);
-    NomeMae->setText(f.NomeMae);
-    seleccionar(Cor, f.Cor);
-    Nome->setText(f.Nome);
-    PesoOrigem->setText(f.PesoOrigem);
-    PesoEntrada->setText(f.PesoEntrada);
-    PrecoCompra->setText(f.PrecoCompra);
-    GanhoDiario->setText(f.GanhoDiario);
-    Obs->setPlainText(f.Obs);
-    Sigla->setText(f.Sigla);
-    Chip->setText(f.Chip);
     chkTransferencia->setChecked(f.Transferencia);
     bloquearDadora();
-    DadoraSIA->setText(f.DadoraSIA);
-    DadoraNome->setText(f.DadoraNome);
-    seleccionar(Situacao, f.Situacao);
-    actualizarValido();
-    PropNumero->setText(f.PropNumero);
-    PropNome->setText(f.PropNome);
-    ExpMarca->setText(f.ExpMarca);
-    ExpDesignacao->setText(f.ExpDesignacao);
-    ParqueNumero->setText(f.ParqueNumero);
-    ParqueDesignacao->setText(f.ParqueDesignacao);
-    UltimaGuia->setText(f.UltimaGuia);
-    DtUltimaGuia->setText(f.DtUltimaGuia);
-    ModUltimaGuia->setText(f.ModUltimaGuia);
+    Obs->setPlainText(f.Obs);
     ModUltimaGuia->setProperty("Tag", f.ModUltimaGuiaTag);
-    DtEntrada->setText(f.DtEntrada);
+    actualizarValido();
 }
 
 // --- Commands ---------------------------------------------------------------
@@ -1042,32 +1045,14 @@ void fAnimal::TabelaCores()
 {
     const qint32 codigo = Mod_Geral::ItemDataSeleccionado(Cor);
     const bool escolhido = Cor->currentIndex() >= 0;
-    {
-        fTbCores tabela(this);
-        tabela.exec();
-    }
-    CursorOcupado ampulheta;
-    try {
-        FichaAnimal::PreencherCores(*Cor, Arranque::DBase());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    editarTabela<fTbCores>(this, [this] { FichaAnimal::PreencherCores(*Cor, Arranque::DBase()); });
     Cor->setCurrentIndex(escolhido ? Mod_Geral::IndiceItemData(Cor, codigo) : -1);
 }
 
 void fAnimal::TabelaRacas()
 {
     const qint32 codigo = Raca->mValorNumero();
-    {
-        fTbRacas tabela(this);
-        tabela.exec();
-    }
-    CursorOcupado ampulheta;
-    try {
-        FichaAnimal::PreencherRacas(*Raca, Arranque::DBase());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    editarTabela<fTbRacas>(this, [this] { FichaAnimal::PreencherRacas(*Raca, Arranque::DBase()); });
     Raca->setmValorNumero(codigo);
 }
 

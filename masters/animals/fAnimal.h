@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class ComboNum;
 class GrelhaFicha;
 class GrelhaCongelada;
@@ -191,6 +194,10 @@ private:
     void mostrarData(const QDate& data);
     void bloquearDadora();
     void Volante_Deslocou(qint16 nSentido, qint16 nRegistos);
+
+    // The boxes and lists that hold a field of ValoresFicha as it is.
+    QList<std::pair<QString ValoresFicha::*, QLineEdit*>> caixasTexto() const;
+    QList<std::pair<std::optional<qint32> ValoresFicha::*, QComboBox*>> listasCodigo() const;
 
     void Gravar();
     void Buscas();

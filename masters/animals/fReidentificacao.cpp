@@ -6,10 +6,10 @@
 #include "app/common/ui/NamedControl.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
-#include "controls/combo/ModeloCodigos.h"
 #include "core/Partilhados.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
+#include "masters/animals/fAnimaisEscolhas.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
@@ -101,6 +101,7 @@ fReidentificacao::fReidentificacao(QWidget* parent) : QDialog(parent)
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
     Proprietario->setMinimumWidth(360);
+    Exploracao->setmTamanhoCodigo(1200);
 
     setTabOrder(Proprietario, Exploracao);
     setTabOrder(Exploracao, Entidade);
@@ -142,24 +143,12 @@ fReidentificacao::fReidentificacao(QWidget* parent) : QDialog(parent)
 
 void fReidentificacao::PreencherProprietarios()
 {
-    Proprietario->setmRecordSet(ModeloCodigos::daConsulta(
-        Arranque::DBase().connection(), "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome COLLATE PT"));
-    Proprietario->setmCampoNumero("Numero");
-    Proprietario->setmCampoLista("Nome");
+    EscolhasAnimais::PreencherProprietarios(*Proprietario);
 }
 
 void fReidentificacao::PreencherExploracoes(qint32 proprietario)
 {
-    try {
-        Exploracao->setmRecordSet(ModeloCodigos::daConsulta(
-            Arranque::DBase().connection(),
-            "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao COLLATE PT",
-            {proprietario}));
-        Exploracao->setmCampoCodigo("Exploracao");
-        Exploracao->setmCampoLista("Designacao");
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    EscolhasAnimais::PreencherExploracoes(*Exploracao, proprietario);
 }
 
 bool fReidentificacao::eventFilter(QObject* objecto, QEvent* evento)

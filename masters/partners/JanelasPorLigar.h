@@ -1,7 +1,8 @@
 #pragma once
 // The windows the cards open that other subsystems build (the partners'
-// movement analyses, a pen's animal list): one opener each, telling the user
-// the function is not available until that window exists.
+// movement analyses, the animal picker): one opener each, telling the user
+// the function is not available until that window exists; and a pen's
+// animal list.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace JanelasPorLigar {
 // fTranspMovimento, fMatadouroMovimento) on that partner's key.
 void AbrirMovimentos(const QString& janela, const QString& legenda, const QVariant& chave);
 
-// The animal list fAnimais locked on one pen, valid animals only.
+// The animal list fAnimais locked on one pen, valid animals only, modal.
 void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32 parque);
 
 // The animal picker over the valid animals of a holding (every pen for

@@ -103,6 +103,9 @@ void Recordset::requery()
 {
     rows_ = load(kind_, source_.db, source_.text, source_.params, rows().indexName(),
                  source_.keyTable);
+    // A join read again may come back held in memory: its finds change form.
+    find_.reset();
+    findCriteria_.clear();
     endEdit();
     cursor_ = Cursor();
     cursor_.where = Where::First;

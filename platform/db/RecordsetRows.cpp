@@ -64,6 +64,52 @@ std::unique_ptr<Statement> prepareKeyed(Connection& connection, const QString& s
     return statement;
 }
 
+// A join whose fields all come from one table, named once and without an
+// alias, that is the table's rows narrowed or ordered by the others: the
+// SELECT with that table's rowid, prepared, and the rowid's expression.
+// Null for anything else.
+std::unique_ptr<Statement> prepareJoinKeyed(Connection& connection, const QString& sql,
+                                            SourceTable& source, QString& rowId)
+{
+    if (!fromHasJoin(sql))
+        return nullptr;
+    try {
+        Statement plain(connection, sql);
+        sqlite3_stmt* handle = plain.handle();
+        SourceTable one;
+        for (int i = 0; i < plain.columnCount(); ++i) {
+            const SourceTable field{text(sqlite3_column_database_name(handle, i)),
+                                    text(sqlite3_column_table_name(handle, i))};
+            if (field.isEmpty() || (!one.isEmpty() && (field.name != one.name || field.schema != one.schema)))
+                return nullptr;
+            one = field;
+        }
+        if (one.isEmpty() || tableMentions(sql, one.name) != 1)
+            return nullptr;
+        const QString keyedRowId = Database::quote(one.name) + "._rowid_";
+        auto statement = std::make_unique<Statement>(connection, selectWithRowId(sql, keyedRowId));
+        source = one;
+        rowId = keyedRowId;
+        return statement;
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+// The statement that reads only the keys of a keyed SELECT (one with
+// the rowid as its last column) in its order: the engine then computes no
+// other column and can walk an index alone. Null when it cannot be so
+// read, and the keyed SELECT itself must be stepped.
+std::unique_ptr<Statement> keysOnly(Connection& connection, const QString& keyedSql)
+{
+    try {
+        return std::make_unique<Statement>(
+            connection, QString("SELECT %1 FROM (%2)").arg(rowIdColumn, withoutEnd(keyedSql)));
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 RecordsetRows::RecordsetRows() : serial_(nextSerial()) {}
@@ -111,8 +157,12 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
     std::shared_ptr<RecordsetRows> rows(new RecordsetRows);
     rows->connection_ = &connection;
     SourceTable source;
+    QString rowId = "_rowid_";
     std::unique_ptr<Statement> statement =
         dynaset ? prepareKeyed(connection, sql, source) : nullptr;
+    const bool join = dynaset && !statement;
+    if (join)
+        statement = prepareJoinKeyed(connection, sql, source, rowId);
     const QStringList origins = statement ? originColumns(*statement, source) : QStringList();
     if (origins.isEmpty()) {
         statement = std::make_unique<Statement>(connection, sql);
@@ -121,7 +171,7 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
         rows->table_ = std::make_unique<RecordsetTable>(
             connection, Database::quote(source.schema) + '.' + Database::quote(source.name),
             origins, QList<RecordsetTable::IndexField>());
-        rows->searchSource_ = withoutOrderBy(selectWithRowId(sql));
+        rows->searchSource_ = withoutOrderBy(selectWithRowId(sql, rowId));
         rows->searchParams_ = params;
     }
     const int fieldCount = statement->columnCount() - (rows->keyed() ? 1 : 0);
@@ -134,26 +184,43 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofQuery(const Database& db, const 
                                   text(sqlite3_column_table_name(handle, i)),
                                   text(sqlite3_column_origin_name(handle, i))});
     }
+    if (rows->keyed()) {
+        // The values are read when needed; reading only the keys here spares
+        // reading every row whole.
+        std::unique_ptr<Statement> keys = keysOnly(connection, selectWithRowId(withoutEnd(sql), rowId));
+        Statement& reader = keys ? *keys : *statement;
+        const int keyColumn = keys ? 0 : fieldCount;
+        reader.bindAll(params);
+        rows->hashed_ = join;  // a join may give a row twice
+        while (reader.step()) {
+            const qint64 key = reader.value(keyColumn).toLongLong();
+            if (!join) {
+                rows->addSlot(key);
+            } else if (!rows->addKey(key)) {
+                reader.reset();
+                return ofQuery(db, sql, params, false);  // its rows are not the table's: read-only
+            }
+        }
+        reader.reset();
+        return rows;
+    }
     statement->bindAll(params);
     while (statement->step()) {
-        if (rows->keyed()) {
-            rows->addSlot(statement->value(fieldCount).toLongLong());
-        } else {
-            QVariantList values(fieldCount);
-            for (int i = 0; i < fieldCount; ++i)
-                values[i] = statement->value(i);
-            rows->values_.push_back(std::move(values));
-            rows->addSlot(-1);
-        }
+        QVariantList values(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            values[i] = statement->value(i);
+        rows->values_.push_back(std::move(values));
+        rows->addSlot(-1);
     }
     return rows;
 }
 
 std::shared_ptr<RecordsetRows> RecordsetRows::ofKeyedQuery(const Database& db,
                                                            const QString& keyTable,
-                                                           const QString& sql,
+                                                           const QString& statement,
                                                            const QVariantList& params)
 {
+    const QString sql = withoutEnd(statement);
     auto refuse = [&](const QString& why) {
         return Error(ErrInvalidArgument, why, 0, sql, "openKeyed");
     };
@@ -202,17 +269,9 @@ std::shared_ptr<RecordsetRows> RecordsetRows::ofKeyedQuery(const Database& db,
     if (sqlite3_bind_parameter_count(rows->rowQuery_->handle()) != 1)
         throw refuse("Os campos da consulta não podem ter parâmetros.");
 
-    // Only the keys, when the order needs no field of the select list.
-    std::unique_ptr<Statement> keys;
-    int keyColumn = 0;
-    try {
-        keys = std::make_unique<Statement>(connection, "SELECT " + rowId + " " + sql.mid(from));
-    } catch (const Error&) {
-        keys.reset();
-    }
+    std::unique_ptr<Statement> keys = keysOnly(connection, keyedSql);
     Statement& reader = keys ? *keys : whole;
-    if (!keys)
-        keyColumn = fieldCount;
+    const int keyColumn = keys ? 0 : fieldCount;
     reader.bindAll(params);
     rows->hashed_ = true;
     while (reader.step()) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QList>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -126,8 +127,42 @@ qsizetype fromEnd(const QString& sql)
     return sql.size();
 }
 
-QString withoutOrderBy(const QString& sql)
+bool fromHasJoin(const QString& sql)
 {
+    const qsizetype from = fromPosition(sql);
+    const qsizetype end = fromEnd(sql);
+    for (const Word& word : topLevelWords(sql)) {
+        if (word.position > from && word.position < end && word.upper == "JOIN")
+            return true;
+    }
+    return false;
+}
+
+int tableMentions(const QString& sql, const QString& table)
+{
+    const qsizetype from = fromPosition(sql);
+    if (from < 0)
+        return 0;
+    const QString clause = sql.mid(from, fromEnd(sql) - from);
+    const QRegularExpression name("(?<![\\w.\"\\[`])" + QRegularExpression::escape(table) + "(?![\\w\"\\]`])(?!\\s*\\.)",
+                                  QRegularExpression::CaseInsensitiveOption);
+    int count = 0;
+    for (auto match = name.globalMatch(clause); match.hasNext(); match.next())
+        ++count;
+    return count;
+}
+
+QString withoutEnd(const QString& sql)
+{
+    qsizetype end = sql.size();
+    while (end > 0 && (sql[end - 1].isSpace() || sql[end - 1] == ';'))
+        --end;
+    return sql.left(end);
+}
+
+QString withoutOrderBy(const QString& statement)
+{
+    const QString sql = withoutEnd(statement);
     const QList<Word> words = topLevelWords(sql);
     qsizetype order = -1;
     for (qsizetype i = 0; i + 1 < words.size(); ++i) {

@@ -28,6 +28,16 @@ QString selectWithRowId(const QString& sql, const QString& rowId = "_rowid_");
 qsizetype fromPosition(const QString& sql);
 qsizetype fromEnd(const QString& sql);
 
+// Whether the FROM clause of a SELECT joins its tables with JOIN, and how
+// many times it names a table other than as the qualifier of a column (a
+// quoted name is not counted).
+bool fromHasJoin(const QString& sql);
+int tableMentions(const QString& sql, const QString& table);
+
+// The statement without the blanks and semicolons that may end it, so that
+// it can be nested or have a condition added.
+QString withoutEnd(const QString& sql);
+
 // The SELECT without its top-level ORDER BY, whose order a search over its
 // rows does not need; unchanged when a LIMIT depends on that order.
 QString withoutOrderBy(const QString& sql);

@@ -1,5 +1,8 @@
 #include "masters/animals/card/GrelhaFicha.h"
 
+#include "platform/db/Statement.h"
+
+#include <QDateTime>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -15,13 +18,21 @@ constexpr int margemTwips = 120;
 
 GrelhaFicha::GrelhaFicha(QObject* parent) : FlexGrid(parent) {}
 
-void GrelhaFicha::Preparar(int colunas)
+void GrelhaFicha::Preparar(std::initializer_list<Coluna> colunas)
 {
     setRows(1);
     setCols(0);
-    setCols(colunas);
+    setCols(static_cast<int>(colunas.size()));
     extras_.clear();
     grupos_.clear();
+    int c = 0;
+    for (const Coluna& coluna : colunas) {
+        setTextMatrix(0, c, QString::fromUtf8(coluna.legenda));
+        setColKey(c, QString::fromUtf8(coluna.chave));
+        if (coluna.grupo)
+            setColGrupo(c, QString::fromUtf8(coluna.grupo));
+        ++c;
+    }
     fixedCols_ = 0;
     frozenCols_ = 0;
     setRow(0);
@@ -94,11 +105,17 @@ int GrelhaFicha::LarguraTexto(const QString& texto) const
 void GrelhaFicha::AutoSize(int col1, int col2)
 {
     for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
-        int largura = std::max(LarguraTexto(TextMatrix(0, c)), LarguraTexto(ColGrupo(c)) / 2);
+        int largura = LarguraTexto(TextMatrix(0, c));
         for (int r = 1; r < Rows(); ++r)
             largura = std::max(largura, LarguraTexto(TextMatrix(r, c)));
         setColWidth(c, largura + margemTwips);
     }
+}
+
+QVariant GrelhaFicha::DataGuardada(const QVariant& guardado)
+{
+    const QDate dia = db::textToDateTime(guardado.toString()).date();
+    return dia.isValid() ? QVariant(dia) : QVariant();
 }
 
 const GrelhaFicha::Extra* GrelhaFicha::extra(int row, int col) const

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -22,11 +23,18 @@ public:
     // headerData's role for the group heading of a column (empty: none).
     static constexpr int PapelGrupo = Qt::UserRole + 1;
 
+    // A column of a layout: its caption, its key and, over it, its group.
+    struct Coluna {
+        const char* legenda;
+        const char* chave;
+        const char* grupo = nullptr;
+    };
+
     explicit GrelhaFicha(QObject* parent = nullptr);
 
-    // The empty layout: the heading row only, that many fresh columns, no
-    // group headings, no fixed or frozen columns, no cell extras.
-    void Preparar(int colunas);
+    // The empty layout: the heading row only, fresh columns with their
+    // captions, keys and groups, no fixed or frozen columns, no cell extras.
+    void Preparar(std::initializer_list<Coluna> colunas);
     // Appends an empty data row and returns its number.
     int NovaLinha();
 
@@ -53,9 +61,13 @@ public:
     void setFonte(const QFont& fonte) { fonte_ = fonte; }
     // Twips the text takes in the card's font.
     int LarguraTexto(const QString& texto) const;
-    // Each column from col1 to col2 as wide as its widest text (headings
+    // Each column from col1 to col2 as wide as its widest text (its caption
     // included) plus a margin.
     void AutoSize(int col1, int col2);
+
+    // A date as stored (ISO text) as the value of a date cell; null when the
+    // text is no date.
+    static QVariant DataGuardada(const QVariant& guardado);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

@@ -5,21 +5,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
-
 namespace FichaAnimal {
 
 namespace {
-
-struct Coluna {
-    const char* legenda;
-    const char* chave;
-};
-const Coluna colunas[] = {{"Modelo", "Modelo"},         {"Número", "Numero"},
-                          {"Sentido", "Sentido"},       {"Dt.Emissão", "DtEmissao"},
-                          {"Prop.Origem", "PropOrigem"}, {"Exp.Origem", "ExpOrigem"},
-                          {"Prop.Destino", "PropDestino"}, {"Exp.Destino", "ExpDestino"},
-                          {"Matadouro", "Matadouro"}};
 
 // One row per document and direction that names the tag. Each part reads
 // its lines through the tag's index; the numbers order as text.
@@ -53,11 +41,15 @@ QVariant numeroProprietario(const QVariant& valor)
 void FormatarGrelhaGuias(GrelhaFicha& gGuias)
 {
     gGuias.setRedraw(false);
-    gGuias.Preparar(9);
-    for (int c = 0; c < 9; ++c) {
-        gGuias.setTextMatrix(0, c, QString::fromUtf8(colunas[c].legenda));
-        gGuias.setColKey(c, colunas[c].chave);
-    }
+    gGuias.Preparar({{"Modelo", "Modelo"},
+                     {"Número", "Numero"},
+                     {"Sentido", "Sentido"},
+                     {"Dt.Emissão", "DtEmissao"},
+                     {"Prop.Origem", "PropOrigem"},
+                     {"Exp.Origem", "ExpOrigem"},
+                     {"Prop.Destino", "PropDestino"},
+                     {"Exp.Destino", "ExpDestino"},
+                     {"Matadouro", "Matadouro"}});
     const int data = gGuias.ColIndex("DtEmissao");
     gGuias.setColDataType(data, grid::TipoData);
     gGuias.setColAlignment(data, grid::AlinhaCentro);
@@ -78,8 +70,7 @@ void CarregarGuias(GrelhaFicha& gGuias, const db::Database& DBase, const QString
         gGuias.setCellData(r, cModelo, modelo);
         gGuias.setTextMatrix(r, gGuias.ColIndex("Numero"), guias.value(0).toString());
         gGuias.setTextMatrix(r, gGuias.ColIndex("Sentido"), guias.value(1).toString());
-        const QDate data = db::textToDateTime(guias.value(2).toString()).date();
-        gGuias.setTextMatrix(r, gGuias.ColIndex("DtEmissao"), data.isValid() ? QVariant(data) : QVariant());
+        gGuias.setTextMatrix(r, gGuias.ColIndex("DtEmissao"), GrelhaFicha::DataGuardada(guias.value(2)));
         gGuias.setTextMatrix(r, gGuias.ColIndex("PropOrigem"), numeroProprietario(guias.value(3)));
         gGuias.setTextMatrix(r, gGuias.ColIndex("ExpOrigem"), guias.value(4).toString());
         gGuias.setTextMatrix(r, gGuias.ColIndex("PropDestino"), numeroProprietario(guias.value(5)));

@@ -5,30 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QLocale>
 
 namespace FichaAnimal {
 
 namespace {
 
-struct Coluna {
-    const char* grupo;
-    const char* legenda;
-    const char* chave;
-};
-const Coluna colunas[] = {{" ", " ", "H"},
-                          {"Livro", "Proprietário", "Prop"},
-                          {"Livro", "Exploracao", "Explora"},
-                          {"Entradas", "Dt.Entrada", "DtEntrada"},
-                          {"Entradas", "Guia", "EntGuia"},
-                          {"Entradas", "Exploração", "EntExp"},
-                          {"Saídas", "Dt.Saída", "DtSaida"},
-                          {"Saídas", "Guia", "SaiGuia"},
-                          {"Saídas", "Proprietário", "SaiProp"},
-                          {"Saídas", "Exploração", "SaiExp"},
-                          {"Saídas", "Matadouro", "Matadouro"},
-                          {"Dt.Morte", "Dt.Morte", "DtMorte"}};
 constexpr int larguraHistorico = 300;
 
 // The columns read, in this order, from either book table.
@@ -56,13 +39,7 @@ QString parte(const db::Database& DBase, const char* tabela, int historico)
 
 QString dataCurta(const QVariant& valor)
 {
-    return QLocale().toString(db::textToDateTime(valor.toString()).date(), QLocale::ShortFormat);
-}
-
-QVariant data(const QVariant& valor)
-{
-    const QDate d = db::textToDateTime(valor.toString()).date();
-    return d.isValid() ? QVariant(d) : QVariant();
+    return QLocale().toString(GrelhaFicha::DataGuardada(valor).toDate(), QLocale::ShortFormat);
 }
 
 QString nomeNumero(const QString& nome, const QVariant& numero)
@@ -82,7 +59,7 @@ void preencherSaida(GrelhaFicha& gMov, int r, const db::Statement& linha)
         gMov.setTextMatrix(r, coluna("DtMorte"), dataCurta(linha.value(MorteData)) + " M.Exploração");
         return;
     }
-    gMov.setTextMatrix(r, coluna("DtSaida"), data(linha.value(SaiDataSaida)));
+    gMov.setTextMatrix(r, coluna("DtSaida"), GrelhaFicha::DataGuardada(linha.value(SaiDataSaida)));
     const QString matadouro = linha.value(SaiMatadouro).toString();
     if (!matadouro.isEmpty()) {
         gMov.setTextMatrix(r, coluna("Matadouro"), matadouro);
@@ -100,12 +77,18 @@ void preencherSaida(GrelhaFicha& gMov, int r, const db::Statement& linha)
 void FormatarGrelhaMovimentos(GrelhaFicha& gMov, int ColunasCongeladasMov)
 {
     gMov.setRedraw(false);
-    gMov.Preparar(12);
-    for (int c = 0; c < 12; ++c) {
-        gMov.setColGrupo(c, QString::fromUtf8(colunas[c].grupo));
-        gMov.setTextMatrix(0, c, QString::fromUtf8(colunas[c].legenda));
-        gMov.setColKey(c, colunas[c].chave);
-    }
+    gMov.Preparar({{" ", "H", " "},
+                   {"Proprietário", "Prop", "Livro"},
+                   {"Exploracao", "Explora", "Livro"},
+                   {"Dt.Entrada", "DtEntrada", "Entradas"},
+                   {"Guia", "EntGuia", "Entradas"},
+                   {"Exploração", "EntExp", "Entradas"},
+                   {"Dt.Saída", "DtSaida", "Saídas"},
+                   {"Guia", "SaiGuia", "Saídas"},
+                   {"Proprietário", "SaiProp", "Saídas"},
+                   {"Exploração", "SaiExp", "Saídas"},
+                   {"Matadouro", "Matadouro", "Saídas"},
+                   {"Dt.Morte", "DtMorte", "Dt.Morte"}});
     for (const char* chave : {"DtEntrada", "DtSaida"})
         gMov.setColDataType(gMov.ColIndex(chave), grid::TipoData);
     gMov.setColAlignment(gMov.ColIndex("H"), grid::AlinhaCentro);
@@ -131,7 +114,7 @@ void CarregarMovimentos(GrelhaFicha& gMov, const db::Database& DBase, const QStr
         gMov.setTextMatrix(r, coluna("Prop"),
                            nomeNumero(linhas.value(NomeProprietario).toString(), linhas.value(Proprietario)));
         gMov.setTextMatrix(r, coluna("Explora"), linhas.value(Exploracao).toString());
-        gMov.setTextMatrix(r, coluna("DtEntrada"), data(linhas.value(EntDataEntrada)));
+        gMov.setTextMatrix(r, coluna("DtEntrada"), GrelhaFicha::DataGuardada(linhas.value(EntDataEntrada)));
         gMov.setTextMatrix(r, coluna("EntGuia"), linhas.value(EntDocumento).toString());
         // No supplier: the animal was born on the holding.
         gMov.setTextMatrix(r, coluna("EntExp"), linhas.value(EntFornecedor).toLongLong() != 0

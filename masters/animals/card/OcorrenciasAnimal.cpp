@@ -8,37 +8,19 @@
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
-#include <QDateTime>
-
 namespace FichaAnimal {
-
-namespace {
-
-struct Coluna {
-    const char* legenda;
-    const char* chave;
-};
-const Coluna colunas[] = {{"DtOcorrência", "DtOcorrencia"}, {"Ocorrência", "Ocorrencia"},
-                          {"Guia", "NumGuia"},               {"Dt.Emissão", "DtEmissao"},
-                          {"Proprietário", "Proprietario"},  {"Exploração", "Exploracao"},
-                          {"Observações", "Obs"},            {"nOcorrencia", "nOcorrencia"}};
-
-QVariant data(const QVariant& valor)
-{
-    const QDate d = db::textToDateTime(valor.toString()).date();
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
-}  // namespace
 
 void FormatarGrelhaOcorrencias(GrelhaFicha& gOcorrencias)
 {
     gOcorrencias.setRedraw(false);
-    gOcorrencias.Preparar(8);
-    for (int c = 0; c < 8; ++c) {
-        gOcorrencias.setTextMatrix(0, c, QString::fromUtf8(colunas[c].legenda));
-        gOcorrencias.setColKey(c, colunas[c].chave);
-    }
+    gOcorrencias.Preparar({{"DtOcorrência", "DtOcorrencia"},
+                           {"Ocorrência", "Ocorrencia"},
+                           {"Guia", "NumGuia"},
+                           {"Dt.Emissão", "DtEmissao"},
+                           {"Proprietário", "Proprietario"},
+                           {"Exploração", "Exploracao"},
+                           {"Observações", "Obs"},
+                           {"nOcorrencia", "nOcorrencia"}});
     for (const char* chave : {"DtOcorrencia", "DtEmissao"}) {
         gOcorrencias.setColDataType(gOcorrencias.ColIndex(chave), grid::TipoData);
         gOcorrencias.setColAlignment(gOcorrencias.ColIndex(chave), grid::AlinhaCentro);
@@ -62,11 +44,11 @@ void CarregarOcorrencias(GrelhaFicha& gOcorrencias, const db::Database& DBase, c
     const auto coluna = [&gOcorrencias](const char* chave) { return gOcorrencias.ColIndex(chave); };
     while (ocorrencias.step()) {
         const int r = gOcorrencias.NovaLinha();
-        gOcorrencias.setTextMatrix(r, coluna("DtOcorrencia"), data(ocorrencias.value(0)));
+        gOcorrencias.setTextMatrix(r, coluna("DtOcorrencia"), GrelhaFicha::DataGuardada(ocorrencias.value(0)));
         gOcorrencias.setTextMatrix(r, coluna("Ocorrencia"), ocorrencias.value(2).toString());
         gOcorrencias.setTextMatrix(r, coluna("nOcorrencia"), ocorrencias.value(1).toLongLong());
         gOcorrencias.setTextMatrix(r, coluna("NumGuia"), ocorrencias.value(3).toString());
-        gOcorrencias.setTextMatrix(r, coluna("DtEmissao"), data(ocorrencias.value(7)));
+        gOcorrencias.setTextMatrix(r, coluna("DtEmissao"), GrelhaFicha::DataGuardada(ocorrencias.value(7)));
         gOcorrencias.setTextMatrix(r, coluna("Proprietario"), ocorrencias.value(4).toString());
         gOcorrencias.setTextMatrix(r, coluna("Exploracao"), ocorrencias.value(5).toString());
         gOcorrencias.setTextMatrix(r, coluna("Obs"), ocorrencias.value(6).toString());
@@ -107,7 +89,7 @@ bool EliminarOcorrencia(GrelhaFicha& gOcorrencias, const db::Database& DBase, co
         TabelaCodigos::MostrarErro(erro);
         return false;
     }
-    CarregarOcorrencias(gOcorrencias, DBase, sAuricular.trimmed());
+    CarregarOcorrencias(gOcorrencias, DBase, sAuricular);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
 #include "core/Mod_DataGeral.h"
+#include "masters/partners/GravacaoFicha.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -38,18 +39,6 @@ void preencherCodigos(QComboBox& lista, const db::Database& DBase, const QString
     lista.setCurrentIndex(-1);
 }
 
-// Spaces off both ends only, as the card stores its texts.
-QString aparar(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
 void registoInvalido()
 {
     msg::MsgBox("O registo já não é válido...", msg::OKOnly | msg::Exclamation, "Registo Inválido");
@@ -82,7 +71,7 @@ bool verificar(const db::Recordset& DN, const ValoresFicha& ficha)
         msg::MsgBox("É obrigatório indicar a Raça do animal !...", msg::OKOnly | msg::Exclamation, tituloGravar);
         return false;
     }
-    if (aparar(ficha.AuricularMae).isEmpty() && ficha.DtNascimento >= QDate(1998, 10, 1)) {
+    if (GravacaoFicha::Aparar(ficha.AuricularMae).isEmpty() && ficha.DtNascimento >= QDate(1998, 10, 1)) {
         msg::MsgBox("Marca auricular da Mãe obrigatória para animais com\r\n"
                     "data de nascimento posterior ou igual a 01-10-1998 !...",
                     msg::OKOnly | msg::Exclamation, tituloGravar);
@@ -98,15 +87,15 @@ void escrever(db::Recordset& DN, const ValoresFicha& ficha, bool comData, bool v
     DN.setValue("Sexo", ficha.Sexo.left(1).toUpper());
     DN.setValue("Raca", ficha.Raca);
     DN.setValue("Aptidao", ficha.Aptidao.value_or(0));
-    DN.setValue("NumCasa", aparar(ficha.NumCasa));
-    DN.setValue("Passaporte", aparar(ficha.Passaporte));
-    DN.setValue("AuricularMae", aparar(ficha.AuricularMae));
-    DN.setValue("AuricularPai", aparar(ficha.AuricularPai));
+    DN.setValue("NumCasa", GravacaoFicha::Aparar(ficha.NumCasa));
+    DN.setValue("Passaporte", GravacaoFicha::Aparar(ficha.Passaporte));
+    DN.setValue("AuricularMae", GravacaoFicha::Aparar(ficha.AuricularMae));
+    DN.setValue("AuricularPai", GravacaoFicha::Aparar(ficha.AuricularPai));
     DN.setValue("Inseminacao", ficha.Inseminacao ? 1 : 0);
-    DN.setValue("NomePai", aparar(ficha.NomePai));
-    DN.setValue("NomeMae", aparar(ficha.NomeMae));
+    DN.setValue("NomePai", GravacaoFicha::Aparar(ficha.NomePai));
+    DN.setValue("NomeMae", GravacaoFicha::Aparar(ficha.NomeMae));
     DN.setValue("Cor", ficha.Cor.value_or(0));
-    DN.setValue("Nome", aparar(ficha.Nome));
+    DN.setValue("Nome", GravacaoFicha::Aparar(ficha.Nome));
     if (valoresEntrada) {
         const std::pair<const char*, const QString*> numeros[] = {{"PesoOrigem", &ficha.PesoOrigem},
                                                                   {"PesoEntrada", &ficha.PesoEntrada},
@@ -117,12 +106,12 @@ void escrever(db::Recordset& DN, const ValoresFicha& ficha, bool comData, bool v
                 DN.setValue(campo, *valor);
         }
     }
-    DN.setValue("Obs", aparar(ficha.Obs));
-    DN.setValue("Sigla", aparar(ficha.Sigla));
-    DN.setValue("Chip", aparar(ficha.Chip));
+    DN.setValue("Obs", GravacaoFicha::Aparar(ficha.Obs));
+    DN.setValue("Sigla", GravacaoFicha::Aparar(ficha.Sigla));
+    DN.setValue("Chip", GravacaoFicha::Aparar(ficha.Chip));
     DN.setValue("Transferencia", ficha.Transferencia ? 1 : 0);
-    DN.setValue("Dadora", aparar(ficha.DadoraSIA));
-    DN.setValue("DadoraNome", aparar(ficha.DadoraNome));
+    DN.setValue("Dadora", GravacaoFicha::Aparar(ficha.DadoraSIA));
+    DN.setValue("DadoraNome", GravacaoFicha::Aparar(ficha.DadoraNome));
 }
 
 }  // namespace

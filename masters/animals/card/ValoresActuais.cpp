@@ -9,8 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
-
 #include <cmath>
 
 namespace FichaAnimal {
@@ -106,15 +104,13 @@ ValoresActuais CalcularValoresActuais(const db::Database& DBase, const db::Recor
 void FormatarGrelhaPesagens(GrelhaFicha& gPesagens)
 {
     gPesagens.setRedraw(false);
-    gPesagens.Preparar(7);
-    const char* colunas[][2] = {{"Detentor", "Detentor"},       {"Nome Detentor", "NomeDetentor"},
-                                {"Exploração", "Exploracao"},   {"Dt.Pesagem", "DtPesagem"},
-                                {"Peso", "Peso"},               {"Cresc.Prev.", "CrescPrevisto"},
-                                {"Cresc.Real", "CrescEfectivo"}};
-    for (int c = 0; c < 7; ++c) {
-        gPesagens.setTextMatrix(0, c, QString::fromUtf8(colunas[c][0]));
-        gPesagens.setColKey(c, colunas[c][1]);
-    }
+    gPesagens.Preparar({{"Detentor", "Detentor"},
+                        {"Nome Detentor", "NomeDetentor"},
+                        {"Exploração", "Exploracao"},
+                        {"Dt.Pesagem", "DtPesagem"},
+                        {"Peso", "Peso"},
+                        {"Cresc.Prev.", "CrescPrevisto"},
+                        {"Cresc.Real", "CrescEfectivo"}});
     const int data = gPesagens.ColIndex("DtPesagem");
     gPesagens.setColDataType(data, grid::TipoData);
     gPesagens.setColAlignment(data, grid::AlinhaCentro);
@@ -146,8 +142,7 @@ void CarregarPesagens(GrelhaFicha& gPesagens, const db::Database& DBase, const Q
         gPesagens.setTextMatrix(r, cDetentor, pesagens.isNull(0) ? QString() : pesagens.value(0).toString());
         gPesagens.setTextMatrix(r, cNome, pesagens.value(1).toString());
         gPesagens.setTextMatrix(r, cExploracao, pesagens.value(2).toString());
-        const QDate dia = db::textToDateTime(pesagens.value(3).toString()).date();
-        gPesagens.setTextMatrix(r, cData, dia.isValid() ? QVariant(dia) : QVariant());
+        gPesagens.setTextMatrix(r, cData, GrelhaFicha::DataGuardada(pesagens.value(3)));
         gPesagens.setTextMatrix(r, cPeso, numeroOuVazio(pesagens.value(4)));
         gPesagens.setTextMatrix(r, cPrevisto, numeroOuVazio(pesagens.value(5)));
     }

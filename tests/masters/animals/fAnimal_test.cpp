@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"
 #include "masters/animals/card/GrelhaFicha.h"
+#include "masters/pens/fParque.h"
 #include "masters/reference/fTbCores.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/animals/AnimalFixture.h"
@@ -17,6 +18,7 @@
 #include <QFocusEvent>
 #include <QSettings>
 #include <QTableView>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -523,6 +525,46 @@ TEST_F(fAnimal_, ARecordDeletedElsewhereIsToldAndReadsNoPage)
     f.MostrarRegisto(1, 1);
     EXPECT_EQ(f.Auricular->text(), "PT03");
     EXPECT_EQ(lidas.count(), 1);
+}
+
+TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
+{
+    animal("PT01");
+    run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (1, 'E1', 4, 'Sobreiro')");
+    run("UPDATE Animais SET Parque = 4");
+    ScriptedMessages messages;
+    fAnimal& f = abrir();
+    struct Caso {
+        int separador;  // the page the button stands on
+        QAbstractButton* botao;
+        QString titulo;
+    };
+    const QList<Caso> casos = {
+        {fAnimal::Localizacao, f.bArvore, "Árvore Genealógica"},
+        {fAnimal::Localizacao, f.bDescendencia, "Descendência"},
+        {fAnimal::Localizacao, f.bDadosEntrada, "Dados de Entrada"},
+        {fAnimal::Localizacao, f.bRetencoes, "Retenções do Animal"},
+        {fAnimal::Localizacao, f.bProprietarios, "Ficheiro de Proprietários"},
+        {fAnimal::Localizacao, f.bExploracoes, "Ficheiro de Explorações"},
+        {fAnimal::Estatisticas, f.bProcessamentos, "Processamentos"},
+        {fAnimal::Ocorrencias, f.bAdicionarOcorre, "NOVA Ocorrência"},
+    };
+    for (const Caso& c : casos) {
+        f.SeleccionarSeparador(c.separador);
+        messages.expect("Esta função ainda não está disponível.").exactly().withTitle(c.titulo);
+        c.botao->click();
+        EXPECT_EQ(messages.pending(), 0) << c.titulo.toStdString();
+    }
+    f.SeleccionarSeparador(fAnimal::Localizacao);
+    // The pens' card opens for real, on the animal's pen.
+    QuandoModal<fParque> parque([](fParque& p) {
+        EXPECT_EQ(p.Numero->text(), "4");
+        EXPECT_EQ(p.ExpMarca->text(), "E1");
+        p.reject();
+    });
+    f.bParques->click();
+    EXPECT_TRUE(parque.visto());
+    EXPECT_EQ(messages.beeps(), 0);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "masters/pens/fParques.h"
 
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "masters/animals/fAnimais.h"
 #include "masters/pens/Parques.h"
 #include "masters/pens/clsFicParquesF.h"
 #include "masters/pens/fParque.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/partners/PartnerFixture.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -236,8 +242,18 @@ TEST_F(Lista, AtLevelZeroOnlyTheAnimalsAndExitWork)
     EXPECT_FALSE(l->bEliminar->isEnabled());
     emit l->Grelha->doubleClicked(l->Grelha->model()->index(0, 0));
     EXPECT_EQ(messages.beeps(), 1);
-    messages.expect("Esta função ainda não está disponível.");
+    // The pen's valid animals, its choosers locked out of sight.
+    run("INSERT INTO Proprietarios (Numero, Nome) VALUES (1, 'Ana')");
+    run("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'E1', 'Monte')");
+    QuandoModal<fAnimais> animais([](fAnimais& a) {
+        EXPECT_EQ(a.Parque->mValorNumero(), 1);
+        EXPECT_EQ(a.Exploracao->mValorCodigo(), "E1");
+        EXPECT_TRUE(a.cValidos->isChecked());
+        EXPECT_FALSE(a.pBase1->isVisible());
+        a.bSair->trigger();
+    });
     l->bAnimais->click();
+    EXPECT_TRUE(animais.visto());
 }
 
 }  // namespace

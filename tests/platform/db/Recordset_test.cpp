@@ -625,6 +625,63 @@ TEST_F(RecordsetTest, OnlyDynasetsOfOneTableAreEditable)
     }
 }
 
+TEST_F(RecordsetTest, AJoinNarrowingOneTableIsKeptByThatTable)
+{
+    addFourHoldings();
+    connection.execute("INSERT INTO Proprietarios VALUES (1, 'Ana'), (2, 'Rui'), (3, 'Zé')");
+    struct Caso {
+        const char* sql;
+        bool updatable;
+        int count;
+        const char* first;  // Designacao
+    } cases[] = {
+        {"SELECT Exploracoes.* FROM Exploracoes LEFT JOIN Proprietarios p ON p.Numero = "
+         "Exploracoes.Proprietario WHERE p.Nome <> 'Zé' ORDER BY p.Nome DESC, Exploracao",
+         true, 3, "Quinta d'Ouro"},
+        {"SELECT Exploracoes.Designacao, Exploracoes.Area FROM Exploracoes JOIN Proprietarios ON "
+         "Proprietarios.Numero = Exploracoes.Proprietario ORDER BY Proprietarios.Nome DESC, Exploracao;",
+         true, 4, "Casal"},
+        // the same table twice, or rows of it given more than once
+        {"SELECT e.* FROM Exploracoes JOIN Exploracoes e ON e.Area > Exploracoes.Area", false, 6, nullptr},
+        {"SELECT Exploracoes.* FROM Exploracoes JOIN Proprietarios p ON p.Numero >= 1 "
+         "WHERE p.Nome <> 'Zé'",
+         false, 8, nullptr},
+    };
+    for (const Caso& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs = Recordset::openDynaset(db, c.sql);
+        EXPECT_EQ(rs.updatable(), c.updatable);
+        EXPECT_EQ(rs.recordCount(), c.count);
+        if (!c.updatable)
+            continue;
+        EXPECT_EQ(rs.value("Designacao").toString(), c.first);
+        EXPECT_TRUE(rs.findFirst("Area = ?", {10}));
+        rs.edit();
+        rs.setValue("Designacao", "Herdade Nova");
+        rs.update();
+        EXPECT_EQ(sqlValue("SELECT Designacao FROM Exploracoes WHERE Area = 10").toString(), "Herdade Nova");
+        connection.execute("UPDATE Exploracoes SET Designacao = 'Herdade' WHERE Area = 10");
+    }
+}
+
+TEST_F(RecordsetTest, AKeyedJoinReadAgainWithRowsTwiceStillFinds)
+{
+    addFourHoldings();
+    connection.execute("INSERT INTO Proprietarios VALUES (1, 'Ana')");
+    const QString sql = "SELECT Exploracoes.* FROM Exploracoes JOIN Proprietarios p ON p.Nome = 'Ana' "
+                        "ORDER BY Area";
+    Recordset rs = Recordset::openDynaset(db, sql);
+    ASSERT_TRUE(rs.updatable());
+    EXPECT_TRUE(rs.findFirst("Area > ?", {25}));
+    EXPECT_EQ(markOf(rs), "2/A1");
+    connection.execute("INSERT INTO Proprietarios VALUES (2, 'Ana')");
+    rs.requery();
+    EXPECT_FALSE(rs.updatable());
+    EXPECT_EQ(rs.recordCount(), 8);
+    EXPECT_TRUE(rs.findFirst("Area > ?", {25}));
+    EXPECT_EQ(markOf(rs), "2/A1");
+}
+
 TEST_F(RecordsetTest, JoinDynasetReadsBothTables)
 {
     addFourHoldings();
@@ -889,6 +946,44 @@ TEST_P(KeyedFindTest, FindRunsOneQueryAndJumpsToTheNearestKeyInTheSetsOrder)
     EXPECT_EQ(errorNumberOf([&] { rs.findFirst("Area = ?", {}); }), db::ErrInvalidArgument);
     EXPECT_NE(errorNumberOf([&] { rs.findFirst("Nada = ?", {1}); }), 0);
     EXPECT_TRUE(rs.findFirst("Area > ?", {0}));  // a failed find leaves the statement usable
+}
+
+TEST_F(KeyedSetTest, KeyedSetsKeepTheOrderOfTheirSelect)
+{
+    // Read by their keys only, in the order the whole SELECT gives: ordinals
+    // and result names in ORDER BY mean what they mean there.
+    const QStringList byAreaDown = {"1/A1", "2/A1", "3/C3", "1/B2"};
+    const std::pair<const char*, QStringList> orders[] = {
+        {"SELECT Exploracoes.* FROM Exploracoes ORDER BY 4 DESC", byAreaDown},
+        {"SELECT Area AS Designacao, Exploracao, Proprietario FROM Exploracoes ORDER BY Designacao",
+         {"1/B2", "3/C3", "2/A1", "1/A1"}},
+        {"SELECT * FROM Exploracoes WHERE Area > ? ORDER BY Area * -1;", byAreaDown},
+    };
+    for (const auto& [sql, expected] : orders) {
+        SCOPED_TRACE(sql);
+        const QVariantList params = QString(sql).contains('?') ? QVariantList{0} : QVariantList();
+        Recordset snapshot = Recordset::openSnapshot(db, sql, params);
+        Recordset dynaset = Recordset::openDynaset(db, sql, params);
+        ASSERT_TRUE(dynaset.updatable());
+        EXPECT_EQ(marks(snapshot), expected);
+        EXPECT_EQ(marks(dynaset), expected);
+        if (QString(sql).contains("SELECT *")) {
+            Recordset keyed = Recordset::openKeyed(db, "Exploracoes", sql, params);
+            EXPECT_EQ(marks(keyed), expected);
+        }
+    }
+}
+
+TEST_F(KeyedSetTest, StatementsEndingInASemicolonCanBeSearched)
+{
+    for (const char* sql : {"SELECT * FROM Exploracoes;", "SELECT * FROM Exploracoes ORDER BY Area ; \n"}) {
+        SCOPED_TRACE(sql);
+        Recordset dynaset = Recordset::openDynaset(db, sql);
+        EXPECT_TRUE(dynaset.findFirst("Area = ?", {20}));
+        Recordset keyed = Recordset::openKeyed(db, "Exploracoes", sql);
+        EXPECT_TRUE(keyed.findFirst("Area = ?", {20}));
+        EXPECT_EQ(keyed.value("Designacao").toString(), "Casal");
+    }
 }
 
 TEST_F(KeyedSetTest, FindOnAJoinedField)

@@ -2,42 +2,27 @@
 // A data folder opened as at start-up, with helpers to put animals and
 // their papers in and read them back, for the animal card's procedures.
 
-#include "core/ProgramState.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Database.h"
+#include "masters/animals/card/GrelhaFicha.h"
 #include "platform/db/Statement.h"
-#include "tests/support/DataFolderFixture.h"
+#include "tests/masters/partners/PartnerFixture.h"
 
 #include <QLocale>
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
 
-class FichaFixture : public DataFolderFixture {
+class FichaFixture : public PartnerFixture {
 protected:
     void SetUp() override
     {
-        DataFolderFixture::SetUp();
-        Arranque::NomeUtilizador = "Administrador";
+        PartnerFixture::SetUp();
         // Dates and decimals as a Portuguese desktop shows them.
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     }
     void TearDown() override
     {
         QLocale::setDefault(QLocale::c());
-        Arranque::NomeUtilizador.clear();
-        DataFolderFixture::TearDown();
-    }
-
-    static db::Database& base() { return Arranque::DBase(); }
-
-    static void run(const QString& sql, const QVariantList& valores = {})
-    {
-        Arranque::Dados().connection().execute(sql, valores);
-    }
-    static QVariant value(const QString& sql, const QVariantList& valores = {})
-    {
-        return Arranque::Dados().connection().scalar(sql, valores);
+        PartnerFixture::TearDown();
     }
 
     // A row of a table from field names and values.
@@ -67,5 +52,18 @@ protected:
             texto << QStringLiteral("\n");
         }
         return texto.join(u'|');
+    }
+
+    // Each data row of a grid as its cells joined by "|", in grid order.
+    static QStringList linhasGrelha(const GrelhaFicha& g)
+    {
+        QStringList linhas;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < g.Cols(); ++c)
+                celulas << g.TextMatrix(r, c);
+            linhas << celulas.join(u'|');
+        }
+        return linhas;
     }
 };

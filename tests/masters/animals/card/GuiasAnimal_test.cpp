@@ -30,19 +30,6 @@ protected:
         for (const auto& [movimento, tag] : linhas)
             insert("Guias255L", {{"Numero", numero}, {"TipoMovimento", movimento}, {"Linha", ++n}, {"Auricular", tag}});
     }
-
-    // Each data row as "model|number|direction|date|origin|..." in grid order.
-    static QStringList linhasGrelha(const GrelhaFicha& g)
-    {
-        QStringList linhas;
-        for (int r = 1; r < g.Rows(); ++r) {
-            QStringList celulas;
-            for (int c = 0; c < g.Cols(); ++c)
-                celulas << g.TextMatrix(r, c);
-            linhas << celulas.join(u'|');
-        }
-        return linhas;
-    }
 };
 
 TEST_F(GuiasAnimalTest, OneRowPerDocumentAndDirectionByDateNumberAsTextAndModel)

@@ -34,18 +34,6 @@ protected:
                                       {"Proprietario", dono}, {"Exploracao", "X"}, {"NumGuia", guia},
                                       {"DtGuia", dtGuia}, {"Obs", obs}});
     }
-
-    static QStringList linhasGrelha(const GrelhaFicha& g)
-    {
-        QStringList linhas;
-        for (int r = 1; r < g.Rows(); ++r) {
-            QStringList celulas;
-            for (int c = 0; c < g.Cols(); ++c)
-                celulas << g.TextMatrix(r, c);
-            linhas << celulas.join(u'|');
-        }
-        return linhas;
-    }
 };
 
 TEST_F(OcorrenciasAnimalTest, ByDateThenTypeWithTheUnknownTypeFirst)

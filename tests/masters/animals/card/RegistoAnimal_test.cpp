@@ -269,10 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegistoAnimalTest, AnAnimalDeletedElsewhereIsNotWrittenBack)
 {
     db::Recordset DN = todos();
-    db::Connection outro;
-    outro.open(dataFile("HXR.db"));
-    outro.execute("DELETE FROM Animais WHERE Auricular = ?", {tag});
-    outro.close();
+    openOther();
+    other.execute("DELETE FROM Animais WHERE Auricular = ?", {tag});
+    other.close();
     ScriptedMessages mensagens;
     mensagens.expect("O registo já não é válido...").withTitle("Registo Inválido");
     EXPECT_FALSE(GravarFicha(DN, base(), ficha(), false, true));

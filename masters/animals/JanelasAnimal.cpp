@@ -1,6 +1,8 @@
 #include "masters/animals/JanelasAnimal.h"
 
 #include "app/common/ui/FuncaoIndisponivel.h"
+#include "masters/owners/clsFicExploracao.h"
+#include "masters/owners/clsFicProprietarios.h"
 #include "masters/pens/clsFicParquesF.h"
 
 namespace JanelasAnimal {
@@ -30,14 +32,19 @@ void AlterarProcessamento(qint32, const QString&, const QString&, QWidget*)
     ui::FuncaoIndisponivel(QStringLiteral("Processamentos"));
 }
 
-void AbrirProprietario(qint32, QWidget*)
+void AbrirProprietario(qint32 proprietario, QWidget* dono)
 {
-    ui::FuncaoIndisponivel(QStringLiteral("Ficheiro de Proprietários"));
+    clsFicProprietarios abridor;
+    abridor.BuscaProprietario = proprietario;
+    abridor.Executar(false, dono);
 }
 
-void AbrirExploracao(qint32, const QString&, QWidget*)
+void AbrirExploracao(qint32 proprietario, const QString& exploracao, QWidget* dono)
 {
-    ui::FuncaoIndisponivel(QStringLiteral("Ficheiro de Explorações"));
+    clsFicExploracao abridor;
+    abridor.Proprietario = proprietario;
+    abridor.BuscaExploracao = exploracao;
+    abridor.Executar(false, dono);
 }
 
 void AbrirParque(qint32 proprietario, const QString& exploracao, qint32 parque, QWidget* dono)

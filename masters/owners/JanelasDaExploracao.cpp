@@ -1,12 +1,13 @@
 #include "masters/owners/JanelasDaExploracao.h"
 
 #include "app/common/ui/FuncaoIndisponivel.h"
+#include "masters/partners/JanelasPorLigar.h"
 
 namespace JanelasDaExploracao {
 
-void AbrirAnimais(qint32, const QString&)
+void AbrirAnimais(qint32 proprietario, const QString& exploracao)
 {
-    ui::FuncaoIndisponivel(QStringLiteral("Animais"));
+    JanelasPorLigar::AbrirAnimaisDoParque(proprietario, exploracao, 0);
 }
 
 void AbrirLivro(qint32, const QString&)

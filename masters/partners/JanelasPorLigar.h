@@ -14,7 +14,8 @@ namespace JanelasPorLigar {
 // fTranspMovimento, fMatadouroMovimento) on that partner's key.
 void AbrirMovimentos(const QString& janela, const QString& legenda, const QVariant& chave);
 
-// The animal list fAnimais locked on one pen, valid animals only, modal.
+// The animal list fAnimais locked on an owner, holding and pen (0 or an
+// empty mark: every one), valid animals only, modal.
 void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32 parque);
 
 // The animal picker over the valid animals of a holding (every pen for

@@ -4,6 +4,8 @@
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"
 #include "masters/animals/card/GrelhaFicha.h"
+#include "masters/owners/fExploracao.h"
+#include "masters/owners/fProprietario.h"
 #include "masters/pens/fParque.h"
 #include "masters/reference/fTbCores.h"
 #include "platform/db/Recordset.h"
@@ -531,6 +533,8 @@ TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
 {
     animal("PT01");
     run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (1, 'E1', 4, 'Sobreiro')");
+    run("INSERT INTO Proprietarios (Numero, Nome) VALUES (2, 'Bruno'), (1, 'Ana')");
+    run("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'E0', 'Outra'), (1, 'E1', 'Herdade')");
     run("UPDATE Animais SET Parque = 4");
     ScriptedMessages messages;
     fAnimal& f = abrir();
@@ -544,8 +548,6 @@ TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
         {fAnimal::Localizacao, f.bDescendencia, "Descendência"},
         {fAnimal::Localizacao, f.bDadosEntrada, "Dados de Entrada"},
         {fAnimal::Localizacao, f.bRetencoes, "Retenções do Animal"},
-        {fAnimal::Localizacao, f.bProprietarios, "Ficheiro de Proprietários"},
-        {fAnimal::Localizacao, f.bExploracoes, "Ficheiro de Explorações"},
         {fAnimal::Estatisticas, f.bProcessamentos, "Processamentos"},
         {fAnimal::Ocorrencias, f.bAdicionarOcorre, "NOVA Ocorrência"},
     };
@@ -564,6 +566,19 @@ TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
     });
     f.bParques->click();
     EXPECT_TRUE(parque.visto());
+    // So do the owner's and the holding's.
+    QuandoModal<fProprietario> dono([](fProprietario& p) {
+        EXPECT_EQ(p.Numero->text(), "1");
+        p.reject();
+    });
+    f.bProprietarios->click();
+    EXPECT_TRUE(dono.visto());
+    QuandoModal<fExploracao> exploracao([](fExploracao& e) {
+        EXPECT_EQ(e.MarcaExp->text(), "E1");
+        e.reject();
+    });
+    f.bExploracoes->click();
+    EXPECT_TRUE(exploracao.visto());
     EXPECT_EQ(messages.beeps(), 0);
 }
 

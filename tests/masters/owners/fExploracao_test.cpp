@@ -2,9 +2,11 @@
 
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
 #include "controls/navigator/VolanteV3.h"
 #include "data/lookups/Relogio.h"
 #include "filter/CondicaoFiltro.h"
+#include "masters/animals/fAnimais.h"
 #include "masters/owners/DataComVisto.h"
 #include "masters/pens/fParques.h"
 #include "masters/reference/fTbINE.h"
@@ -358,8 +360,15 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     exploracao(1, "PT01");
     ScriptedMessages messages;
     auto f = abrir();
-    messages.expect("Esta função ainda não está disponível.").exactly().withTitle("Animais");
+    QuandoModal<fAnimais> animais([](fAnimais& a) {
+        EXPECT_EQ(a.Proprietario->mValorNumero(), 1);
+        EXPECT_EQ(a.Exploracao->mValorCodigo(), "PT01");
+        EXPECT_TRUE(a.cValidos->isChecked());
+        EXPECT_TRUE(a.BloquearFiltros);
+        a.reject();
+    });
     f->bAnimais->click();
+    EXPECT_TRUE(animais.visto());
     // The book's buttons are on its tab.
     f->Tb->setCurrentIndex(1);
     for (auto [botao, legenda] : QList<QPair<QPushButton*, QString>>{

@@ -1,9 +1,13 @@
 #include "masters/owners/fProprietarioL.h"
 
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
 #include "core/Settings.h"
+#include "masters/animals/fAnimais.h"
 #include "platform/print/Devices.h"
 #include "tests/masters/owners/ProprietarioLFixture.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -12,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -202,13 +208,29 @@ TEST_F(Browser, WindowsNotBuiltYetSaySo)
         QPushButton* botao;
         QString titulo;
     };
-    const Caso casos[] = {{j->bLivro, "Livro de Existências"}, {j->bAnimais, "Animais"}};
+    const Caso casos[] = {{j->bLivro, "Livro de Existências"}};
     for (const Caso& c : casos) {
         ScriptedMessages mensagens;
         mensagens.expect("Esta função ainda não está disponível.").withTitle(c.titulo);
         c.botao->click();
     }
     EXPECT_EQ(j->chaves(j->linhaActual()).sExplora, "PT'01");
+}
+
+TEST_F(Browser, TheAnimalListOpensLockedOnTheNode)
+{
+    quinta();
+    auto j = abrir();
+    clicar(*j, linha(*j, "PT'01", 2));
+    QuandoModal<fAnimais> animais([](fAnimais& a) {
+        EXPECT_EQ(a.Exploracao->mValorCodigo(), "PT'01");
+        EXPECT_EQ(a.Parque->mValorNumero(), 0);
+        EXPECT_TRUE(a.cValidos->isChecked());
+        EXPECT_TRUE(a.BloquearFiltros);
+        a.reject();
+    });
+    j->bAnimais->click();
+    EXPECT_TRUE(animais.visto());
 }
 
 TEST_F(Browser, TheCardsOpenOnTheNodeAndTheNodeIsFoundAgain)

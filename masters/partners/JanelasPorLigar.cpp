@@ -28,10 +28,28 @@ void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32
     janela.exec();
 }
 
-QStringList AbrirSelAnimais(qint32, const QString&, qint32, qint32)
+namespace {
+
+SelAnimais& selAnimais()
 {
-    ui::FuncaoIndisponivel(QStringLiteral("Sel. Animal"));
-    return {};
+    static SelAnimais abrir;
+    return abrir;
+}
+
+}  // namespace
+
+QStringList AbrirSelAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo)
+{
+    if (!selAnimais()) {
+        ui::FuncaoIndisponivel(QStringLiteral("Sel. Animal"));
+        return {};
+    }
+    return selAnimais()(proprietario, exploracao, parque, maximo);
+}
+
+void DefinirSelAnimais(SelAnimais abrir)
+{
+    selAnimais() = std::move(abrir);
 }
 
 }  // namespace JanelasPorLigar

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace JanelasPorLigar {
 
 // The movement window of a partner (fClienteMovimento, fForneceMovimento,
@@ -22,5 +24,11 @@ void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32
 // pen 0), at most `maximo` marked: the marked ear tags in the picker's
 // order, none when cancelled.
 QStringList AbrirSelAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo);
+
+// The picker stands above the cards (it opens the animal card itself), so
+// the program hands it in at start; until then the user is told it is not
+// available.
+using SelAnimais = std::function<QStringList(qint32, const QString&, qint32, qint32)>;
+void DefinirSelAnimais(SelAnimais abrir);
 
 }  // namespace JanelasPorLigar

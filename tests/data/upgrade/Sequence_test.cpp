@@ -3,6 +3,8 @@
 #include "data/upgrade/mod_VerEstruturas.h"
 
 #include "data/schema/FileContents.h"
+#include "data/upgrade/TypeChecks.h"
+#include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
@@ -86,6 +88,64 @@ TEST_F(Sequence, FreshFilesReachTheCurrentStructureWithoutAMessage)
     compareWithGolden(work.DBase, "Sequence_HXR.txt");
     compareWithGolden(globais, "Sequence_Globais.txt");
     EXPECT_EQ(work.rows("SELECT Mascara FROM globais.CamposListas"), QStringList({"#,##0.000"}));
+}
+
+// Where a Mod.253 guide number is kept: A1234567 and up take eight
+// characters, which the older 7-character fields refuse.
+struct GuideNumberField {
+    const char* table;
+    const char* column;
+    const char* write;  // ?1 is the number
+};
+
+const GuideNumberField guideNumberFields[] = {
+    {"Guias253", "Numero", "INSERT INTO Guias253 (Numero, Sentido) VALUES (?1, 1)"},
+    {"Guias253L", "Numero", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES (?1, 1, 'PT9')"},
+    {"Animais", "UltimaGuia", "UPDATE Animais SET UltimaGuia = ?1 WHERE Auricular = 'PT1'"},
+};
+
+int errorWriting(WorkFile& work, const GuideNumberField& f, const QString& numero)
+{
+    try {
+        work.exec(f.write, {numero});
+        return 0;
+    } catch (const db::Error& e) {
+        return e.number();
+    }
+}
+
+// An older file with guides in it, its sizes checked as the start checks
+// them: the sequence widens the three fields once, keeping every row.
+TEST_F(Sequence, OlderFileTakesEightCharacterGuideNumbersAndKeepsItsRows)
+{
+    work.exec("INSERT INTO Animais (Auricular, UltimaGuia) VALUES ('PT1', 'A000001'), ('PT2', 'A000002')");
+    work.exec("INSERT INTO Guias253 (Numero, Sentido) VALUES ('A000001', 0), ('A000002', 1)");
+    work.exec("INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 1, 'PT1'), ('A000002', 3, 'PT2')");
+    ASSERT_TRUE(upgrade::addTypeChecks(work.DBase));
+    for (const GuideNumberField& f : guideNumberFields)
+        EXPECT_EQ(errorWriting(work, f, "B1234567"), db::ErrFieldTooSmall) << f.table;
+
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(upgrade::addTypeChecks(work.DBase));
+
+    EXPECT_EQ(work.rows("SELECT Auricular, UltimaGuia FROM Animais ORDER BY 1"),
+              QStringList({"PT1|A000001", "PT2|A000002"}));
+    EXPECT_EQ(work.rows("SELECT Numero, Sentido FROM Guias253 ORDER BY 1"), QStringList({"A000001|0", "A000002|1"}));
+    EXPECT_EQ(work.rows("SELECT Numero, Linha, Auricular FROM Guias253L ORDER BY 1"),
+              QStringList({"A000001|1|PT1", "A000002|3|PT2"}));
+    for (const GuideNumberField& f : guideNumberFields) {
+        SCOPED_TRACE(f.table);
+        EXPECT_EQ(errorWriting(work, f, "B12345678901"), db::ErrFieldTooSmall);
+        EXPECT_EQ(errorWriting(work, f, "B1234567"), 0);
+        EXPECT_EQ(work.rows(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'B1234567'").arg(f.table, f.column)),
+                  QStringList{"1"});
+    }
+
+    // Once widened, another start leaves the file as it is.
+    const QString once = bothFiles();
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(upgrade::addTypeChecks(work.DBase));
+    EXPECT_EQ(bothFiles(), once);
 }
 
 // Up to date: nothing changes, and what is looked at is the catalogue (the

@@ -223,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(Tipos, GravacaoPorTipo,
                          ::testing::Values(CasoTipo{0, "3|7|ORI", "MAT1|0||0"}, CasoTipo{1, "2|7|ORI", "|9|CLI9|0"},
                                            CasoTipo{2, "1|8|DES", "|8|DES|1"}));
 
+// The highest numbers take eight characters; every place that keeps the
+// number keeps all of them.
+TEST_F(Gravacao, AnEightCharacterNumberIsKeptWhole)
+{
+    EXPECT_TRUE(Gravar(saida(2, {{1, tag(1)}}, "B1234567")));
+    EXPECT_EQ(pasta.linhas("SELECT Numero FROM Guias253"), QStringList{"B1234567"});
+    EXPECT_EQ(pasta.linhas("SELECT Numero, Linha FROM Guias253L"), QStringList{"B1234567|1"});
+    EXPECT_EQ(pasta.linhas("SELECT UltimaGuia, UltimaGuiaTipo FROM Animais WHERE Auricular = ?", {tag(1)}),
+              QStringList{"B1234567|253"});
+    EXPECT_EQ(pasta.linhas("SELECT SaiDocumento FROM Livros WHERE Exploracao = 'ORI' AND Auricular = ?", {tag(1)}),
+              QStringList{"B1234567"});
+    EXPECT_EQ(pasta.linhas("SELECT EntDocumento FROM Livros WHERE Exploracao = 'DES' AND Auricular = ?", {tag(1)}),
+              QStringList{"B1234567"});
+}
+
 TEST_F(Gravacao, EntryPostsNewAndReadmittedAnimalsAfterTheHigherBook)
 {
     livro("Livros", 8, "DES", 12, "OUT1");

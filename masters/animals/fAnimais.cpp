@@ -126,15 +126,7 @@ fAnimais::fAnimais(QWidget* parent) : QDialog(parent)
     linha->addWidget(bBusca);
 
     pGrelha = named<QWidget>(this, "pGrelha");
-    Grelha = named<QTableView>(pGrelha, "Grelha");
-    auto* dentro = new QVBoxLayout(pGrelha);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->addWidget(Grelha);
-    Grelha->setFrameShape(QFrame::NoFrame);
-    Grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grelha->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grelha->verticalHeader()->setDefaultSectionSize(20);
+    Grelha = Mod_Geral::GrelhaDeRegistos(pGrelha);
     Grelha->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grelha->horizontalHeader()->setSectionsClickable(true);
     modelo_ = new ModeloAnimais(this);

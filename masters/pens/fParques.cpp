@@ -1,5 +1,6 @@
 #include "masters/pens/fParques.h"
 
+#include "app/common/ui/Mod_Geral_Controlos.h"
 #include "app/common/ui/LugarJanela.h"
 #include "app/common/ui/NamedControl.h"
 #include "app/common/ui/Twips.h"
@@ -38,15 +39,7 @@ fParques::fParques(QWidget* parent) : QDialog(parent)
     ExpMarca = cabecalho_.ExpMarca;
 
     pGrelha = named<QWidget>(this, "pGrelha");
-    Grelha = named<QTableView>(pGrelha, "Grelha");
-    auto* dentro = new QVBoxLayout(pGrelha);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->addWidget(Grelha);
-    Grelha->setFrameShape(QFrame::NoFrame);
-    Grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grelha->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grelha->verticalHeader()->setDefaultSectionSize(20);
+    Grelha = Mod_Geral::GrelhaDeRegistos(pGrelha);
     Grelha->horizontalHeader()->setStretchLastSection(true);
     modelo_ = new ModeloParques(this);
     Grelha->setModel(modelo_);

@@ -6,10 +6,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -193,6 +196,20 @@ void CopiarParaClipboard(const QString& texto)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(texto);
+}
+
+QTableView* GrelhaDeRegistos(QWidget* pGrelha)
+{
+    auto* grelha = ui::named<QTableView>(pGrelha, "Grelha");
+    auto* dentro = new QVBoxLayout(pGrelha);
+    dentro->setContentsMargins(0, 0, 0, 0);
+    dentro->addWidget(grelha);
+    grelha->setFrameShape(QFrame::NoFrame);
+    grelha->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grelha->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grelha->setSelectionMode(QAbstractItemView::SingleSelection);
+    grelha->verticalHeader()->setDefaultSectionSize(20);
+    return grelha;
 }
 
 }  // namespace Mod_Geral

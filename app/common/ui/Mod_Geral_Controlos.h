@@ -12,6 +12,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTableView;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -57,6 +58,10 @@ void ColocarNoPainel(QWidget* controlo, QWidget* barra, QFrame* painel, QFrame::
 QLabel* PainelEstado(QWidget* barra, const char* nome, const QString& texto);
 
 void SeleccionarTexto(QLineEdit* caixa);
+
+// The read-only grid of a list window, filling the panel `pGrelha`: whole
+// rows, one at a time, rows of 20 pixels.
+QTableView* GrelhaDeRegistos(QWidget* pGrelha);
 
 void CopiarParaClipboard(const QString& texto);
 

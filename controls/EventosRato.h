@@ -2,7 +2,7 @@
 // Mouse buttons and shift state as the controls' forwarded events carry
 // them: left 1, right 2, middle 4; shift 1, control 2, alt 4.
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // The general module of common helpers that need no widgets; those that
-// touch controls or print are in app/common/ui.
+// touch controls or print are in ui/.
 
 #include "core/Mod_Geral_Auricular.h"
 #include "core/Mod_Geral_Cifra.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Path and file helpers (the drive type and the regional settings, which
-// ask the system, are in app/common/ui/basFile_Sistema.h).
+// ask the system, are in ui/basFile_Sistema.h).
 //
 // Paths come in three forms, and "\" and "/" both separate folders in them:
 // - a drive form, a letter and a colon ("c:\dados"), and a network form, two

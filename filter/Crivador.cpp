@@ -3,8 +3,8 @@
 #include "filter/FicheiroEstado.h"
 #include "filter/fFiltro.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QFile>

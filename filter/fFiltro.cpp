@@ -3,9 +3,9 @@
 #include "filter/Crivador.h"
 #include "filter/FicheiroEstado.h"
 
-#include "app/common/ui/Mod_ComboBox.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/Mod_ComboBox.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/Numeros.h"
 #include "platform/settings/WorkstationSettings.h"
 

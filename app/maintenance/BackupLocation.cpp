@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/basFile.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "app/maintenance/Locations.h"
 #include "app/start/ModBrowse.h"
 #include "platform/msg/MsgBox.h"

@@ -2,7 +2,7 @@
 
 #include "core/Mod_Geral_Texto.h"
 #include "core/basFile.h"
-#include "app/common/ui/basFile_Sistema.h"
+#include "ui/basFile_Sistema.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -2,9 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/basFile.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "app/maintenance/Locations.h"
 #include "app/start/Arranque.h"
 #include "app/start/ModBrowse.h"

@@ -2,8 +2,8 @@
 
 #include "core/ProgramState.h"
 #include "core/basFile.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
 #include "app/maintenance/BackupArchive.h"
 #include "app/maintenance/BackupLocation.h"
 #include "app/maintenance/Locations.h"

@@ -1,8 +1,8 @@
 #include "app/maintenance/fSegura.h"
 
 #include "core/basFile.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
 #include "app/maintenance/BackupLocation.h"
 #include "app/maintenance/Locations.h"
 #include "app/maintenance/Segura.h"

@@ -1,7 +1,7 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
 #include "core/ProgramState.h"
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"

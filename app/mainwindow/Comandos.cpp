@@ -9,7 +9,7 @@
 #include "app/mainwindow/ComandosProprietarios.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 
 namespace Comandos {
 

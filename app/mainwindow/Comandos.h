@@ -4,7 +4,7 @@
 // one file per menu; a command whose window is not built yet tells the user
 // so.
 
-#include "app/common/ui/CursorOcupado.h"
+#include "ui/CursorOcupado.h"
 
 #include <QApplication>
 #include <QHash>

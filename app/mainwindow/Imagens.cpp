@@ -1,6 +1,6 @@
 #include "app/mainwindow/Imagens.h"
 
-#include "app/common/ui/TitlePicture.h"
+#include "ui/TitlePicture.h"
 
 #include <QApplication>
 #include <QHash>

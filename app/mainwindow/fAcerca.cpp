@@ -1,11 +1,11 @@
 #include "app/mainwindow/fAcerca.h"
 
 #include "core/ProgramState.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/TitlePicture.h"
-#include "app/common/ui/Twips.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/TitlePicture.h"
+#include "ui/Twips.h"
 #include "controls/Bevel.h"
 #include "users/login/fEntrada.h"
 

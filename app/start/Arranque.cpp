@@ -1,6 +1,6 @@
 #include "app/start/Arranque.h"
 
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 
 #include "core/Numeros.h"
 #include "core/ProgramState.h"

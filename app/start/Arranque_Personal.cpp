@@ -1,6 +1,6 @@
 #include "app/start/Arranque_Personal.h"
 
-#include "app/common/ui/LogotipoPrograma.h"
+#include "ui/LogotipoPrograma.h"
 
 #include "core/Numeros.h"
 #include "core/ProgramState.h"

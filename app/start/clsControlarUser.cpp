@@ -1,6 +1,6 @@
 #include "app/start/clsControlarUser.h"
 
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/basFile.h"
 #include "app/start/Arranque.h"

@@ -1,6 +1,6 @@
 #include "app/start/clsIndicarPath.h"
 
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 #include "core/basFile.h"
 #include "app/start/Arranque.h"
 #include "app/start/ModBrowse.h"

@@ -1,6 +1,6 @@
 #include "controls/combo/ComboBase.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "controls/combo/CaixaCodigo.h"
 #include "controls/combo/ListaCodigos.h"
 #include "controls/combo/ModeloCodigos.h"

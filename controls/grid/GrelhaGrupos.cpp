@@ -1,6 +1,6 @@
 #include "controls/grid/GrelhaGrupos.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "controls/EventosRato.h"
 #include "controls/grid/BotaoGrupo.h"
 #include "controls/grid/FlexGrid.h"

@@ -1,6 +1,6 @@
 #include "controls/navigator/VolanteV3.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "controls/navigator/fctlVolanteConfigura.h"
 #include "core/Numeros.h"
 

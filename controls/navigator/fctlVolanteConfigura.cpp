@@ -1,8 +1,8 @@
 #include "controls/navigator/fctlVolanteConfigura.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/Numeros.h"
 
 #include <QFrame>

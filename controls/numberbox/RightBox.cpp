@@ -1,6 +1,6 @@
 #include "controls/numberbox/RightBox.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "controls/EventosRato.h"
 #include "core/FormatoNumero.h"
 #include "core/Numeros.h"

@@ -1,6 +1,6 @@
 #include "controls/picture/ImageView.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "controls/EventosRato.h"
 #include "core/Numeros.h"
 #include "platform/msg/MsgBox.h"

@@ -1,7 +1,7 @@
 #include "controls/printouts/ExecucaoListagem.h"
 
-#include "app/common/ui/LogotipoPrograma.h"
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/LogotipoPrograma.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "controls/printouts/GrelhaTabela.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "controls/printouts/Mod_Impressora.h"
 
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/PrintSetup.h"
 

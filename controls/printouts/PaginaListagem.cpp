@@ -1,6 +1,6 @@
 #include "controls/printouts/PaginaListagem.h"
 
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/TextoListagem.h"
 
 #include <QLocale>

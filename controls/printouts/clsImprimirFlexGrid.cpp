@@ -1,6 +1,6 @@
 #include "controls/printouts/clsImprimirFlexGrid.h"
 
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/PaginaListagem.h"

@@ -1,7 +1,7 @@
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
 
-#include "app/common/ui/LogotipoPrograma.h"
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/LogotipoPrograma.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaGrupos.h"
 #include "controls/printouts/ExecucaoListagem.h"

@@ -1,7 +1,7 @@
 #include "controls/printouts/fImpressora.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "controls/Bevel.h"
 #include "controls/printouts/Mod_Impressora.h"
 

@@ -1,9 +1,9 @@
 #include "controls/textdialog/fEditaTexto.h"
 
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

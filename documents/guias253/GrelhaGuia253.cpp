@@ -1,7 +1,7 @@
 #include "documents/guias253/GrelhaGuia253.h"
 
-#include "app/common/ui/Twips.h"
-#include "app/common/ui/basFile_Sistema.h"
+#include "ui/Twips.h"
+#include "ui/basFile_Sistema.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QComboBox>

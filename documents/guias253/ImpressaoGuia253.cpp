@@ -1,6 +1,6 @@
 #include "documents/guias253/ImpressaoGuia253.h"
 
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 
 namespace {
 

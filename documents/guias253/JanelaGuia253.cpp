@@ -1,9 +1,9 @@
 #include "documents/guias253/JanelaGuia253.h"
 
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/combo/ModeloCodigos.h"

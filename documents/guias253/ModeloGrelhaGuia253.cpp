@@ -1,6 +1,6 @@
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
-#include "app/common/ui/basFile_Sistema.h"
+#include "ui/basFile_Sistema.h"
 #include "core/FormatoNumero.h"
 
 #include <QBrush>

@@ -1,8 +1,8 @@
 #include "documents/guias253/fEntrada253.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/CursorOcupado.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "data/lookups/Mod_Data_Codigos.h"

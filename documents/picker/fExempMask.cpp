@@ -1,7 +1,7 @@
 #include "documents/picker/fExempMask.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "masters/reference/TabelaCodigos.h"
 
 #include <QHeaderView>

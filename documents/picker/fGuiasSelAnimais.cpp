@@ -1,9 +1,9 @@
 #include "documents/picker/fGuiasSelAnimais.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/CursorOcupado.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
 #include "core/ProgramState.h"

@@ -1,7 +1,7 @@
 #include "documents/picker/fGuiasSelAnimaisF.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "documents/picker/fExempMask.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/msg/MsgBox.h"

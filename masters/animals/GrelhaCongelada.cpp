@@ -1,6 +1,6 @@
 #include "masters/animals/GrelhaCongelada.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "masters/animals/card/GrelhaFicha.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "masters/animals/JanelasAnimal.h"
 
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 #include "masters/owners/clsFicExploracao.h"
 #include "masters/owners/clsFicProprietarios.h"
 #include "masters/pens/clsFicParquesF.h"

@@ -1,9 +1,9 @@
 #include "masters/animals/fReidentificacao.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/CursorOcupado.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "core/Partilhados.h"

@@ -1,6 +1,6 @@
 #include "masters/owners/ControlosFicha.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "controls/combo/ComboCPO.h"
 #include "core/ProgramState.h"
 #include "masters/reference/TabelaCodigos.h"

@@ -1,6 +1,6 @@
 #include "masters/owners/DataComVisto.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "platform/sys/LocaleFormats.h"
 
 #include <QCheckBox>

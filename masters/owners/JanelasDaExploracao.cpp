@@ -1,6 +1,6 @@
 #include "masters/owners/JanelasDaExploracao.h"
 
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 #include "masters/partners/JanelasPorLigar.h"
 
 namespace JanelasDaExploracao {

@@ -1,7 +1,7 @@
 #include "masters/owners/RelatorioEfectivos.h"
 
-#include "app/common/ui/LogotipoPrograma.h"
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/LogotipoPrograma.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
 #include "core/FormatoNumero.h"

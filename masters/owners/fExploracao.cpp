@@ -1,8 +1,8 @@
 #include "masters/owners/fExploracao.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/CursorOcupado.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "controls/Bevel.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"

@@ -1,8 +1,8 @@
 #include "masters/owners/fProprietario.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/CursorOcupado.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "controls/combo/ComboCPO.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"

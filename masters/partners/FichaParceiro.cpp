@@ -1,7 +1,7 @@
 #include "masters/partners/FichaParceiro.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "controls/combo/CaixaCodigo.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ModeloCodigos.h"

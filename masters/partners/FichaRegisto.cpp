@@ -1,8 +1,8 @@
 #include "masters/partners/FichaRegisto.h"
 
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "masters/partners/JanelasPorLigar.h"
 
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "masters/animals/fAnimais.h"

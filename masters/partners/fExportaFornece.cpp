@@ -1,8 +1,8 @@
 #include "masters/partners/fExportaFornece.h"
 
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "masters/partners/ExportaFornece.h"

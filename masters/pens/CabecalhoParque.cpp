@@ -1,6 +1,6 @@
 #include "masters/pens/CabecalhoParque.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 

@@ -1,6 +1,6 @@
 #include "masters/pens/fParque.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "core/ProgramState.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/reference/TabelaCodigos.h"

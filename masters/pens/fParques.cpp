@@ -1,9 +1,9 @@
 #include "masters/pens/fParques.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"

@@ -2,7 +2,7 @@
 
 #include "masters/partners/GravacaoFicha.h"
 
-#include "app/common/ui/LugarJanela.h"
+#include "ui/LugarJanela.h"
 #include "core/Numeros.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "masters/reference/fTbCodPostal.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/ProgramState.h"
 #include "masters/reference/ImportarCodigosPostais.h"
 #include "masters/reference/TabelaCodigos.h"

@@ -1,7 +1,7 @@
 #include "masters/reference/fTbCodPostal1.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/Numeros.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/msg/MsgBox.h"

@@ -1,7 +1,7 @@
 #include "masters/reference/fTbDialogoObs.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "platform/db/Recordset.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "masters/reference/fTbINE.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/ProgramState.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "masters/reference/Territorio.h"

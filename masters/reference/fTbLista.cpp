@@ -1,7 +1,7 @@
 #include "masters/reference/fTbLista.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/Mod_DataGeral.h"
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"

@@ -1,6 +1,6 @@
 #include "masters/reference/fTbPaises1.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "platform/db/Recordset.h"
 
 #include <QCheckBox>

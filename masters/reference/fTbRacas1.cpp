@@ -1,7 +1,7 @@
 #include "masters/reference/fTbRacas1.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/NamedControl.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
 #include "core/ProgramState.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"

@@ -1,6 +1,6 @@
 #include "masters/reference/fTbSituacoes1.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 #include "masters/reference/CodigosReservados.h"
 #include "platform/db/Recordset.h"
 

@@ -1,7 +1,7 @@
 #include "masters/reference/fTbTouros1.h"
 
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 #include "users/accounts/fTbUsers.h"
 
-#include "app/common/ui/LugarJanela.h"
-#include "app/common/ui/NamedControl.h"
-#include "app/common/ui/Twips.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
 #include "core/ProgramState.h"
 #include "platform/msg/MsgBox.h"
 #include "users/NomesUtilizador.h"

@@ -1,7 +1,7 @@
 #include "users/register/ListagemRegisto.h"
 
-#include "app/common/ui/Mod_Geral_Controlos.h"
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/PaginaListagem.h"

@@ -1,7 +1,7 @@
 #include "masters/animals/card/ImpressaoFicha.h"
 
-#include "app/common/ui/CursorOcupado.h"
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/CursorOcupado.h"
+#include "ui/Mod_Geral_Impressao.h"
 #include "controls/capture/Mod_CapTurePrint.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/posting/Mod_Data_Auxiliares.h"

@@ -1,6 +1,6 @@
 #include "masters/animals/card/RegistoAnimal.h"
 
-#include "app/common/ui/Mod_ComboBox.h"
+#include "ui/Mod_ComboBox.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
 #include "core/Mod_DataGeral.h"

@@ -1,9 +1,9 @@
 #include "app/mainwindow/Principal.h"
 
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/MenuPrincipal.h"

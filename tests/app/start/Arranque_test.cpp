@@ -1,6 +1,6 @@
 #include "app/start/Arranque.h"
 
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "app/start/Arranque_BasesDados.h"

@@ -1,6 +1,6 @@
 #include "controls/capture/Mod_CapTurePrint.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QWidget>

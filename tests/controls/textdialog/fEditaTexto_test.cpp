@@ -1,6 +1,6 @@
 #include "controls/textdialog/fEditaTexto.h"
 
-#include "app/common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/common/ui/LugarJanela.h"
+#include "ui/LugarJanela.h"
 
 #include "data/lookups/Mod_Data_Tamanhos.h"
 

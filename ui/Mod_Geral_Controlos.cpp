@@ -1,6 +1,6 @@
-#include "app/common/ui/Mod_Geral_Controlos.h"
+#include "ui/Mod_Geral_Controlos.h"
 
-#include "app/common/ui/NamedControl.h"
+#include "ui/NamedControl.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

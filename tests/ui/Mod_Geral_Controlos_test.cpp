@@ -1,4 +1,4 @@
-#include "app/common/ui/Mod_Geral_Controlos.h"
+#include "ui/Mod_Geral_Controlos.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/common/ui/Mod_Geral_Impressao.h"
+#include "ui/Mod_Geral_Impressao.h"
 
 #include <QImage>
 

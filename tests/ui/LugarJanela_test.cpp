@@ -1,4 +1,4 @@
-#include "app/common/ui/LugarJanela.h"
+#include "ui/LugarJanela.h"
 
 #include "tests/support/GeometryPrinter.h"
 #include "tests/support/PastaDadosTeste.h"

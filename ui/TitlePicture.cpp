@@ -1,4 +1,4 @@
-#include "app/common/ui/TitlePicture.h"
+#include "ui/TitlePicture.h"
 
 #include "core/ProgramState.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/ui/Mod_ComboBox.h"
+#include "ui/Mod_ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

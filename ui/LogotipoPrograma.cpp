@@ -1,4 +1,4 @@
-#include "app/common/ui/LogotipoPrograma.h"
+#include "ui/LogotipoPrograma.h"
 
 #include "core/ProgramState.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/ui/basFile_Sistema.h"
+#include "ui/basFile_Sistema.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

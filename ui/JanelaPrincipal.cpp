@@ -1,4 +1,4 @@
-#include "app/common/ui/JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"

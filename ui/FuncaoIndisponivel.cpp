@@ -1,4 +1,4 @@
-#include "app/common/ui/FuncaoIndisponivel.h"
+#include "ui/FuncaoIndisponivel.h"
 
 #include "platform/msg/MsgBox.h"
 

@@ -30,12 +30,11 @@ function(hxr_library name)
   endif()
 endfunction()
 
-# One test program per test file, run under the offscreen platform.
-function(hxr_add_test file)
-  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${file}")
-  string(REGEX REPLACE "(_test)?\\.cpp$" "" rel "${rel}")
-  string(REPLACE "/" "_" name "test_${rel}")
-  add_executable(${name} "${file}")
+# One test program per folder of tests: few programs to link, while
+# gtest_discover_tests still gives ctest every test case on its own.
+#   hxr_add_test(name file...)
+function(hxr_add_test name)
+  add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE hxr_test_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -8,6 +8,9 @@
 
 namespace Mod_Geral {
 
+// The line break of the texts and messages the program writes.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 // The computer's network name with every character outside letters A-Z and
 // a-z, digits, "-" and "_" turned into "_": the suffix of the temporary
 // tables and queries of this workstation in the shared data files.

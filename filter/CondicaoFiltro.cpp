@@ -10,8 +10,6 @@ namespace Crivex1 {
 
 namespace {
 
-const QString kLike = QStringLiteral("Like");
-
 bool isOperator(const QString& op)
 {
     return operadores().contains(op);

@@ -44,8 +44,9 @@ struct FilterRow {
     int entry = -1;  // RowKind::List: position in the field's list, -1 none
 };
 
-// Inside the library only: the operators in the order the dialog lists
-// them ("Like" last).
+// Inside the library only: the pattern operator, and the operators in the
+// order the dialog lists them ("Like" last).
+inline const QString kLike = QStringLiteral("Like");
 const QStringList& operadores();
 
 // What keeps an included row out of the condition.

@@ -31,7 +31,6 @@ namespace {
 constexpr int kAltura = 3375;      // twips, fixed
 constexpr int kLarguraMinima = 6200;
 constexpr int kEspacoBotoes = 35;
-const QString kLike = QStringLiteral("Like");
 const QString kFormatoData = QStringLiteral("dd-MM-yyyy");
 
 QString seccao(int i)

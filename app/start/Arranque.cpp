@@ -2,6 +2,7 @@
 
 #include "ui/JanelaPrincipal.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -29,7 +30,7 @@ namespace Arranque {
 
 namespace {
 
-const QString kNl = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 const QString kLocal = QStringLiteral("ConfiguracaoLocal");
 
 FimProcesso& fimProcesso()
@@ -69,8 +70,8 @@ QString normaliseDrive(const QString& drive)
 
 QString askForDrive()
 {
-    msg::MsgBox(QStringLiteral("Não está indicada a drive de trabalho...") + kNl
-                    + QStringLiteral("Deverá agora indicar qual a drive") + kNl
+    msg::MsgBox(QStringLiteral("Não está indicada a drive de trabalho...") + CrLf
+                    + QStringLiteral("Deverá agora indicar qual a drive") + CrLf
                     + QStringLiteral("pretendida para as bases de dados!..."),
                 msg::Information, QStringLiteral("Drive de Trabalho"));
     return clsIndicarPath().Executar(QString());
@@ -226,10 +227,10 @@ void AvisoIntervaloPartos()
     const double value = QLocale::c().toDouble(shown.trimmed(), &numeric);
     if (numeric && Numeros::ArredondarInteger(value).value_or(1) != 0)
         return;
-    msg::MsgBox(QStringLiteral("-( A T E N Ç Ã O )-") + kNl + QString(56, u'-') + kNl
-                    + QStringLiteral("O intervalo mínimo entre partos passou a ser") + kNl
-                    + QStringLiteral("contabilizado em DIAS.") + kNl + kNl
-                    + QStringLiteral("Por favor, confirme na configuração geral da") + kNl
+    msg::MsgBox(QStringLiteral("-( A T E N Ç Ã O )-") + CrLf + QString(56, u'-') + CrLf
+                    + QStringLiteral("O intervalo mínimo entre partos passou a ser") + CrLf
+                    + QStringLiteral("contabilizado em DIAS.") + CrLf + CrLf
+                    + QStringLiteral("Por favor, confirme na configuração geral da") + CrLf
                     + QStringLiteral("aplicação o valor inserido."),
                 msg::Information, QStringLiteral("Configuração"));
     GravarIni(QStringLiteral("Configuracao"), QStringLiteral("IntervaloPartos"), QStringLiteral("280"));

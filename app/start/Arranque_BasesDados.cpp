@@ -1,6 +1,7 @@
 #include "app/start/Arranque_BasesDados.h"
 
 #include "core/Mod_DataGeral.h"
+#include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -25,7 +26,7 @@ namespace Arranque {
 
 namespace {
 
-const QString kNl = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 const QString kVersionTable = QStringLiteral("xVersao");
 
 using TablePass = std::function<bool(const db::Database&)>;
@@ -73,7 +74,7 @@ QString errorText(const std::exception& error)
 
 void showOpenError(const std::exception& error, const DataFile& file)
 {
-    msg::MsgBox(QStringLiteral("Ocorreu o erro %1 ao tentar abrir:").arg(errorNumber(error)) + kNl + file.shown + kNl,
+    msg::MsgBox(QStringLiteral("Ocorreu o erro %1 ao tentar abrir:").arg(errorNumber(error)) + CrLf + file.shown + CrLf,
                 msg::Exclamation, QStringLiteral("Erro de Abertura"));
 }
 
@@ -113,7 +114,7 @@ enum class Creation { Created, Declined, NoTemplate, Failed };
 Creation createFromTemplate(const QString& question, db::Workspace::File which, const DataFile& file,
                             const DataFile& source, const TablePass& pass)
 {
-    const msg::Answer answer = msg::MsgBox(question + kNl + kNl + QStringLiteral("Pretende criar um novo?"),
+    const msg::Answer answer = msg::MsgBox(question + CrLf + CrLf + QStringLiteral("Pretende criar um novo?"),
                                            msg::YesNo | msg::Information, QStringLiteral("Ficheiro Não Existe"));
     if (answer != msg::Answer::Yes)
         return Creation::Declined;
@@ -181,10 +182,10 @@ bool refuseNewer(const QList<VersionedFile>& files)
         const schema::Version stored = LerVersao(file.db);
         if (!schema::later(stored, schema::programVersion))
             continue;
-        msg::MsgBox(QStringLiteral("O ficheiro") + kNl + file.db.path() + kNl
+        msg::MsgBox(QStringLiteral("O ficheiro") + CrLf + file.db.path() + CrLf
                         + QStringLiteral("foi actualizado por uma versão mais recente da aplicação (%1).")
                               .arg(versionText(stored))
-                        + kNl + kNl + QStringLiteral("Esta versão (%1) não o pode abrir.")
+                        + CrLf + CrLf + QStringLiteral("Esta versão (%1) não o pode abrir.")
                                           .arg(versionText(schema::programVersion)),
                     msg::Critical, QStringLiteral("Abertura de Dados"));
         return true;
@@ -229,7 +230,7 @@ bool bringUpToDate()
         return true;
     } catch (const std::exception& error) {
         // What a pass or step lets through ends the start like its own failure.
-        msg::MsgBox(QStringLiteral("Ocorreu o erro %1:").arg(errorNumber(error)) + kNl + errorText(error),
+        msg::MsgBox(QStringLiteral("Ocorreu o erro %1:").arg(errorNumber(error)) + CrLf + errorText(error),
                     msg::Critical, QStringLiteral("Abertura de Dados"));
         return false;
     }
@@ -261,7 +262,7 @@ bool AbrirBasesDados(const QString& drive)
     if (!open(db::Workspace::Users, files.users))
         return false;
     if (!files.globals.exists()) {
-        msg::MsgBox(QStringLiteral("O ficheiro de Globais não existe...") + kNl + files.globals.shown,
+        msg::MsgBox(QStringLiteral("O ficheiro de Globais não existe...") + CrLf + files.globals.shown,
                     msg::Exclamation, QStringLiteral("Ficheiro Não Existe"));
         return false;
     }

@@ -11,6 +11,9 @@
 
 namespace schema {
 
+// The name every table's primary key has.
+inline const QString PrimaryKeyName = QStringLiteral("PrimaryKey");
+
 db::Field field(const QString& name, db::FieldType type, int textSize = 0);
 db::Field text(const QString& name, int size);
 db::Field memo(const QString& name);

@@ -14,8 +14,6 @@ namespace mod_VerEstruturas {
 
 namespace {
 
-const QString primaryKeyName = "PrimaryKey";
-
 db::Error notFound(const QString& item)
 {
     return db::Error(db::ErrItemNotFound, db::describe(db::ErrItemNotFound, item));
@@ -39,10 +37,10 @@ void dropTemporaryField(db::TableDef& def, const QString& campo)
 void rebuildPrimaryKeyWith(db::TableDef& def, const QString& campo)
 {
     const auto it = std::find_if(def.indexes.begin(), def.indexes.end(), [](const db::Index& i) {
-        return i.name.compare(primaryKeyName, Qt::CaseInsensitive) == 0;
+        return i.name.compare(schema::PrimaryKeyName, Qt::CaseInsensitive) == 0;
     });
     if (it == def.indexes.end())
-        throw notFound(primaryKeyName);
+        throw notFound(schema::PrimaryKeyName);
     if (it->fieldNames().contains(campo, Qt::CaseInsensitive))
         *it = schema::primaryOnly(it->fieldNames());
 }

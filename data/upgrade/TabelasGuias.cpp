@@ -24,7 +24,6 @@ const QString guias255 = "Guias255";
 const QString guias255L = "Guias255L";
 const QString guias376 = "Guias376";
 const QString modeloB = "ModeloB";
-const QString primaryKeyName = "PrimaryKey";
 // How the engine's Boolean True is kept as a table property's value.
 const QString propertyTrue = "True";
 
@@ -43,7 +42,7 @@ void markModeloB(const db::Database& db, const QString& table)
 void keyLinesOnMovement(db::TableDef& lines)
 {
     lines.indexes.removeIf([](const db::Index& i) {
-        return i.name.compare(primaryKeyName, Qt::CaseInsensitive) == 0;
+        return i.name.compare(schema::PrimaryKeyName, Qt::CaseInsensitive) == 0;
     });
     lines.indexes.append(schema::primaryOnly({"Numero", "TipoMovimento", "Linha"}));
 }
@@ -96,7 +95,7 @@ void copyOccurrence(const db::Database& db, const QString& dateField, int code)
 
 bool isPrimaryKeyPrimary(const db::Database& db)
 {
-    const db::Index* key = db::tableDef(db, guias255L).index(primaryKeyName);
+    const db::Index* key = db::tableDef(db, guias255L).index(schema::PrimaryKeyName);
     return key && key->primary;
 }
 

@@ -1,5 +1,6 @@
 #include "documents/guias253/GravacaoGuia253.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/posting/Escrita.h"
@@ -22,7 +23,7 @@ namespace GravacaoGuia253 {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 
 bool falta(const QString& texto, const QString& titulo = QStringLiteral("Falta de Dados"))
 {
@@ -109,8 +110,8 @@ bool VerificarSaida(const CabecalhoSaida& c, Foco& foco)
         if (c.destExploracao.isEmpty())
             return falta("Deve indicar a Exploração de Destino...");
         if (c.destExploracao.compare(c.exploracao, Qt::CaseInsensitive) == 0 && c.destProprietario == c.proprietario)
-            return falta("O destino dos animais não pode ser o mesmo da origem." + crlf
-                             + "Para efectuar mudanças de parque dentro da mesma exploração" + crlf
+            return falta("O destino dos animais não pode ser o mesmo da origem." + CrLf
+                             + "Para efectuar mudanças de parque dentro da mesma exploração" + CrLf
                              + "deve utilizar o módulo de \"Transferência entre Parques\".",
                          "Destino dos Animais");
     }
@@ -178,7 +179,7 @@ bool Gravar(const Mod_Data::DadosGuia253& g, bool imprimir, ImpressaoGuia253* im
             ImpressaoGuia253& i = impressao ? *impressao : ImpressaoGuia253::porOmissao();
             antes = [&] {
                 return i.ImprimirGuia(g.Numero)
-                    || msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + crlf + crlf
+                    || msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + CrLf + CrLf
                                        + "Pretende gravar a guia mesmo assim?",
                                    msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
                     == msg::Answer::Yes;

@@ -1,5 +1,6 @@
 #include "documents/guias253/LinhasEntrada253.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Livros.h"
@@ -12,7 +13,7 @@ namespace LinhasEntrada253 {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 
 QString plicas(const QString& t)
 {
@@ -51,9 +52,9 @@ bool AnimalJaRegistado(const QString& auricular, bool avisar)
     const qint16 situacao = Mod_Data::SituacaoDoAnimal(auricular);
     if (avisar && situacao != Mod_Data::SituacaoVendido()) {
         const qint32 dono = Mod_Data::ProprietarioDoAnimal(auricular);
-        msg::MsgBox("Já existe registado um animal com a marca '" + auricular + "'" + crlf + "na Exploração '"
+        msg::MsgBox("Já existe registado um animal com a marca '" + auricular + "'" + CrLf + "na Exploração '"
                         + Mod_Data::ExploracaoDoAnimal(auricular) + "' do proprietário nº " + QString::number(dono)
-                        + crlf + "'" + Mod_Data::NomeDoProprietario(dono) + "'" + crlf + crlf
+                        + CrLf + "'" + Mod_Data::NomeDoProprietario(dono) + "'" + CrLf + CrLf
                         + "Situação do Animal: " + Mod_Data::DesignacaoSituacao(situacao),
                     msg::OKOnly | msg::Exclamation, "Animal Existe");
     }
@@ -77,8 +78,8 @@ Resultado ValidarAuricular(QString& t, const QStringList& outras, std::optional<
         return aceite ? Resultado::Aceite : Resultado::Recusado;
     if (Mod_Data::SituacaoDoAnimal(t) != Mod_Data::SituacaoVendido())
         return Resultado::Recusado;
-    if (msg::MsgBox("A marca auricular <" + plicas(t) + "> já existe em ficheiro," + crlf
-                        + "mas o animal está em situação de \"Vendido...\"" + crlf + crlf
+    if (msg::MsgBox("A marca auricular <" + plicas(t) + "> já existe em ficheiro," + CrLf
+                        + "mas o animal está em situação de \"Vendido...\"" + CrLf + CrLf
                         + "Pretende readmitir e actival o animal no ficheiro?",
                     msg::YesNo | msg::Information | msg::DefaultButton1, "Animal Existe")
         != msg::Answer::Yes)
@@ -92,8 +93,8 @@ Resultado ValidarAuricularMae(QString& t)
     t = t.left(2).toUpper() + t.mid(2);
     if (!AnimalJaRegistado(t, false))
         return Resultado::Aceite;
-    if (msg::MsgBox("O animal " + plicas(t) + " não pode ser a mãe, uma vez que" + crlf
-                        + "esse animal existe no conjunto de efectivos activos..." + crlf + crlf
+    if (msg::MsgBox("O animal " + plicas(t) + " não pode ser a mãe, uma vez que" + CrLf
+                        + "esse animal existe no conjunto de efectivos activos..." + CrLf + CrLf
                         + "Mesmo assim, pretende assumir?",
                     msg::YesNo | msg::Information | msg::DefaultButton1, "Auricular da Mãe")
         != msg::Answer::Yes)
@@ -101,7 +102,7 @@ Resultado ValidarAuricularMae(QString& t)
     if (!Mod_Data::AnimalValido(t, true))
         return Resultado::Recusado;
     if (Mod_Data::SexoDoAnimal(t) == QLatin1String("M")) {
-        msg::MsgBox("O animal " + plicas(t) + " não pode ser a mãe," + crlf + "uma vez que é um MACHO...",
+        msg::MsgBox("O animal " + plicas(t) + " não pode ser a mãe," + CrLf + "uma vez que é um MACHO...",
                     msg::OKOnly | msg::Information, "Auricular da Mãe");
         return Resultado::Recusado;
     }

@@ -1,6 +1,7 @@
 #include "documents/guias253/LinhasSaida253.h"
 
 #include "core/Mod_Geral_Auricular.h"
+#include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Codigos.h"
@@ -22,7 +23,7 @@ namespace LinhasSaida253 {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 
 struct Registo {
     bool existe = false;
@@ -71,11 +72,11 @@ bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QSt
     if (naOrigem(r, proprietario, exploracao))
         return true;
     if (bMensagem)
-        msg::MsgBox("Existe um animal '" + auricular + "' mas está registado" + crlf + "no Proprietário: "
+        msg::MsgBox("Existe um animal '" + auricular + "' mas está registado" + CrLf + "no Proprietário: "
                         + Mod_Data::NomeDoProprietario(r.proprietario) + " [" + QString::number(r.proprietario) + "]"
-                        + crlf + "na Exploração: " + Mod_Data::DesignacaoDaExploracao(r.proprietario, r.exploracao)
-                        + " [" + r.exploracao + "]" + crlf + crlf + "Situação do Animal: "
-                        + Mod_Data::DesignacaoSituacao(r.situacao) + crlf,
+                        + CrLf + "na Exploração: " + Mod_Data::DesignacaoDaExploracao(r.proprietario, r.exploracao)
+                        + " [" + r.exploracao + "]" + CrLf + CrLf + "Situação do Animal: "
+                        + Mod_Data::DesignacaoSituacao(r.situacao) + CrLf,
                     msg::OKOnly | msg::Exclamation, "Fora de Efectivo");
     return false;
 }
@@ -92,9 +93,9 @@ bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDat
         return false;
     const QLocale local;
     return msg::MsgBox("O animal < " + QString(auricular).replace("'", "''") + " > encontra-se em período de retenção"
-                           + crlf + "desde " + local.toString(inicio, QLocale::ShortFormat) + " até "
-                           + local.toString(fim, QLocale::ShortFormat) + " pelo proprietário:" + crlf
-                           + Mod_Data::NomeDoProprietario(proprietario) + crlf + crlf + "Pretende assumir?",
+                           + CrLf + "desde " + local.toString(inicio, QLocale::ShortFormat) + " até "
+                           + local.toString(fim, QLocale::ShortFormat) + " pelo proprietário:" + CrLf
+                           + Mod_Data::NomeDoProprietario(proprietario) + CrLf + CrLf + "Pretende assumir?",
                        msg::YesNo | msg::Information | msg::DefaultButton2, "Período de Retenção")
         == msg::Answer::Yes;
 }
@@ -103,8 +104,8 @@ bool CheckDigitAssumido(const QString& t)
 {
     if (!Mod_Geral::ValidacaoCDActiva() || Mod_Geral::AuricularValido(t))
         return true;
-    return msg::MsgBox("Aparentemente, a marca auricular '" + t + "' não é válida" + crlf
-                           + "ou o \"checkdigit\" está errado..." + crlf + crlf + "Pretende assumir?",
+    return msg::MsgBox("Aparentemente, a marca auricular '" + t + "' não é válida" + CrLf
+                           + "ou o \"checkdigit\" está errado..." + CrLf + CrLf + "Pretende assumir?",
                        msg::YesNo | msg::Exclamation | msg::DefaultButton2, "Auricular Inválido")
         == msg::Answer::Yes;
 }

@@ -1,5 +1,6 @@
 #include "documents/guias253/fEntrada253.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -31,7 +32,7 @@ using Validacao = GrelhaGuia253::Validacao;
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 
 QList<ColunaGuia253> colunasEntrada()
 {
@@ -318,7 +319,7 @@ bool fEntrada253::GravarGuiaEntrada253()
     for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
         if (linhas()->temAnimal(l) && !LinhaCompleta(l)) {
             msg::MsgBox("A linha <" + QString::number(l) + "> com a marca '" + linhas()->auricular(l).trimmed() + "'"
-                            + crlf + "tem campo inválidos ou não preenchidos..." + crlf + crlf + "Gravação Cancelada!",
+                            + CrLf + "tem campo inválidos ou não preenchidos..." + CrLf + CrLf + "Gravação Cancelada!",
                         msg::OKOnly | msg::Exclamation, "Linha Inválida");
             return false;
         }

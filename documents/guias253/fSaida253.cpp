@@ -1,5 +1,6 @@
 #include "documents/guias253/fSaida253.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -42,7 +43,7 @@ using ui::named;
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 
 QList<ColunaGuia253> colunasSaida()
 {

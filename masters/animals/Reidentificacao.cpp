@@ -1,5 +1,6 @@
 #include "masters/animals/Reidentificacao.h"
 
+#include "core/Mod_Geral_Texto.h"
 #include "core/Partilhados.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Relogio.h"
@@ -19,7 +20,7 @@ namespace Reidentificacao {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
+using Mod_Geral::CrLf;
 const QString titulo = QStringLiteral("Reidentificação");
 
 // Tables whose rows of the animal carry its tag, in the order they change.
@@ -92,9 +93,9 @@ void passarLivro(const Passagem& p, const Dados& d, const QString& utilizador, c
 
 void acrescentarObs(const Dados& d, const QString& nota)
 {
-    const QString bloco = "REIDENTIFICAÇÃO: " + nota + crlf + d.Obs + crlf + "-------";
+    const QString bloco = "REIDENTIFICAÇÃO: " + nota + CrLf + d.Obs + CrLf + "-------";
     const QVariant obs = posting::ligacao().scalar("SELECT Obs FROM Animais WHERE Auricular = ?", {d.MarcaNova});
-    const QString texto = obs.toString().isEmpty() ? bloco : obs.toString() + crlf + bloco;
+    const QString texto = obs.toString().isEmpty() ? bloco : obs.toString() + CrLf + bloco;
     executar("UPDATE Animais SET Obs = ?, DtControlo = ? WHERE Auricular = ?",
              {texto, posting::data(Relogio::Hoje()), d.MarcaNova});
 }
@@ -171,13 +172,13 @@ Verificacao Verificar(const Dados& d)
 
 QString MensagemNaoExiste(const QString& marca)
 {
-    return "O animal com a marca < " + Mod_Geral::DuplicarPlicas(marca) + " > não existe..." + crlf + crlf
+    return "O animal com a marca < " + Mod_Geral::DuplicarPlicas(marca) + " > não existe..." + CrLf + CrLf
            + "Operação cancelada!...";
 }
 
 QString MensagemJaExiste(const QString& marca)
 {
-    return "Já existe um animal com a marca < " + Mod_Geral::DuplicarPlicas(marca) + " >." + crlf + crlf
+    return "Já existe um animal com a marca < " + Mod_Geral::DuplicarPlicas(marca) + " >." + CrLf + CrLf
            + "Operação cancelada!...";
 }
 
@@ -205,7 +206,7 @@ Resultado Gravar(const Dados& d, const QString& utilizador)
         return Resultado::Efectuada;
     } catch (const db::Error& e) {
         // The transaction is rolled back before the message shows.
-        msg::MsgBox("Ocorreu o erro: " + QString::number(e.number()) + crlf + e.description() + crlf + crlf
+        msg::MsgBox("Ocorreu o erro: " + QString::number(e.number()) + CrLf + e.description() + CrLf + CrLf
                         + "Não foi possível proceder à reidentificação!...",
                     msg::OKOnly | msg::Exclamation, titulo);
         return Resultado::Falhou;

@@ -5,7 +5,7 @@
 namespace {
 
 const QStringList campos = {"Numero", "Designacao", "Localizacao", "Responsavel", "Telefone"};
-const QStringList cabecalhos = {"Número", "Designação", "Localização", "Responsável", "Telefone"};
+const QStringList titulosParques = {"Número", "Designação", "Localização", "Responsável", "Telefone"};
 
 }  // namespace
 
@@ -49,6 +49,6 @@ QVariant ModeloParques::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return cabecalhos.value(section);
+        return titulosParques.value(section);
     return QString();
 }

@@ -9,7 +9,7 @@ constexpr int linhasGuardadas = 2000;
 
 }  // namespace
 
-ModeloGrelha::ModeloGrelha(QList<ColunaGrelha> colunas, QObject* parent)
+ModeloGrelha::ModeloGrelha(QList<ColunaLista> colunas, QObject* parent)
     : QAbstractTableModel(parent), colunas_(std::move(colunas))
 {
 }
@@ -55,7 +55,7 @@ const QStringList& ModeloGrelha::linha(int row) const
     try {
         db::Recordset& rs = const_cast<db::Recordset&>(*leitor_);
         rs.setAbsolutePosition(row);
-        for (const ColunaGrelha& c : colunas_) {
+        for (const ColunaLista& c : colunas_) {
             const QVariant valor = rs.value(c.leitura.isEmpty() ? c.campo : c.leitura);
             textos << (c.formato ? c.formato(valor) : valor.toString());
         }

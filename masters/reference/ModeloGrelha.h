@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-struct ColunaGrelha {
+struct ColunaLista {
     QString titulo;
     // The field the column is bound to (a header click orders by it).
     QString campo;
@@ -28,9 +28,9 @@ class ModeloGrelha : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    ModeloGrelha(QList<ColunaGrelha> colunas, QObject* parent = nullptr);
+    ModeloGrelha(QList<ColunaLista> colunas, QObject* parent = nullptr);
 
-    const QList<ColunaGrelha>& colunas() const { return colunas_; }
+    const QList<ColunaLista>& colunas() const { return colunas_; }
 
     // Shows the records of the set (which must outlive the binding); null
     // shows none.
@@ -46,7 +46,7 @@ public:
 private:
     const QStringList& linha(int row) const;
 
-    QList<ColunaGrelha> colunas_;
+    QList<ColunaLista> colunas_;
     std::optional<db::Recordset> leitor_;
     int linhas_ = 0;
     mutable QHash<int, QStringList> lidas_;

@@ -32,7 +32,7 @@ public:
         QString titulo;          // its caption
         QString tabela;          // the table it keeps
         QString comando;         // the command whose rights it takes
-        QList<ColunaGrelha> colunas;
+        QList<ColunaLista> colunas;
         QString tituloEliminar = "Eliminar registo";
         int alturaMinima = 2265;        // twips
         int espacoBotoes = 850;         // twips between the grid and the status bar

@@ -27,7 +27,7 @@ std::shared_ptr<QHash<int, QString>> LerAptidoes()
     return nomes;
 }
 
-QList<ColunaGrelha> Colunas()
+QList<ColunaLista> Colunas()
 {
     const std::shared_ptr<QHash<int, QString>> aptidoes = LerAptidoes();
     const auto numero = Qt::AlignRight | Qt::AlignVCenter;

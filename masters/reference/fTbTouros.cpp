@@ -39,7 +39,7 @@ std::unique_ptr<fTbDialogoBase> fTbTouros::NovoDialogo()
 
 std::pair<QString, QString> fTbTouros::OrdemDoCampo(const QString& campo) const
 {
-    for (const ColunaGrelha& coluna : descricao().colunas) {
+    for (const ColunaLista& coluna : descricao().colunas) {
         if (coluna.campo == campo)
             return {campo, coluna.titulo};
     }

@@ -18,8 +18,6 @@ namespace prn {
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
-
 struct DotsPerMm {
     double x;
     double y;

@@ -17,7 +17,6 @@ namespace prn {
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 constexpr int DefaultResolution = 600;
 constexpr double UnknownPictureDpi = 96.0;
 

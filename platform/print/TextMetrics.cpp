@@ -12,7 +12,6 @@ namespace prn {
 namespace {
 
 constexpr int MeasureDpi = 7200;  // 100 pixels a point: sizes land on whole pixels
-constexpr double MmPerInch = 25.4;
 
 // The device whose resolution the fonts are resolved for.
 const QImage& measureDevice()

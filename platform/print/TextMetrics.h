@@ -11,6 +11,8 @@
 
 namespace prn {
 
+constexpr double MmPerInch = 25.4;
+
 // The font as Qt draws it; its point size is resolved by the device it is
 // used on.
 QFont toQFont(const Font& font);

@@ -8,7 +8,7 @@ namespace sys {
 
 namespace {
 
-FilePicker& installedPicker()
+FilePicker& installedFilePicker()
 {
     static FilePicker picker;
     return picker;
@@ -18,12 +18,12 @@ FilePicker& installedPicker()
 
 FilePicker setFilePicker(FilePicker picker)
 {
-    return std::exchange(installedPicker(), std::move(picker));
+    return std::exchange(installedFilePicker(), std::move(picker));
 }
 
 QString pickFile(const QString& title, const QString& filter, QWidget* owner)
 {
-    if (const FilePicker& picker = installedPicker())
+    if (const FilePicker& picker = installedFilePicker())
         return picker(title, filter);
     return QFileDialog::getOpenFileName(owner, title, QString(), filter);
 }

@@ -8,7 +8,7 @@ namespace sys {
 
 namespace {
 
-FolderPicker& installedPicker()
+FolderPicker& installedFolderPicker()
 {
     static FolderPicker picker;
     return picker;
@@ -18,12 +18,12 @@ FolderPicker& installedPicker()
 
 FolderPicker setFolderPicker(FolderPicker picker)
 {
-    return std::exchange(installedPicker(), std::move(picker));
+    return std::exchange(installedFolderPicker(), std::move(picker));
 }
 
 QString pickFolder(const QString& title, const QString& start, QWidget* owner)
 {
-    if (const FolderPicker& picker = installedPicker())
+    if (const FolderPicker& picker = installedFolderPicker())
         return picker(title, start);
     return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
 }

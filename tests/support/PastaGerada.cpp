@@ -5,10 +5,12 @@
 #include "data/lookups/Relogio.h"
 #include "data/schema/DataFolderSetup.h"
 #include "platform/db/Statement.h"
+#include "tests/support/MadeOnce.h"
 #include "tests/support/TestDataFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,37 @@
 namespace {
 
 struct Feita {
-    QTemporaryDir dir;
+    QString local;
     gerador::Resumo resumo;
 };
 
+// The summary kept beside the files, for the processes that find them made.
+void guardar(const QString& local, const gerador::Resumo& r)
+{
+    QSettings ficheiro(local + "/resumo.ini", QSettings::IniFormat);
+    ficheiro.setValue("animais", r.animais);
+    ficheiro.setValue("presentes", r.presentes);
+    ficheiro.setValue("maiorProprietario", r.maiorProprietario);
+    ficheiro.setValue("maiorExploracao", r.maiorExploracao);
+    ficheiro.setValue("linhasDaMaior", r.linhasDaMaior);
+    ficheiro.setValue("presentesNaMaior", r.presentesNaMaior);
+}
+
+gerador::Resumo lido(const QString& local)
+{
+    const QSettings ficheiro(local + "/resumo.ini", QSettings::IniFormat);
+    gerador::Resumo r;
+    r.animais = ficheiro.value("animais").toInt();
+    r.presentes = ficheiro.value("presentes").toInt();
+    r.maiorProprietario = ficheiro.value("maiorProprietario").toInt();
+    r.maiorExploracao = ficheiro.value("maiorExploracao").toString();
+    r.linhasDaMaior = ficheiro.value("linhasDaMaior").toInt();
+    r.presentesNaMaior = ficheiro.value("presentesNaMaior").toInt();
+    return r;
+}
+
+// A generated herd costs more than most tests: made once per build of the
+// test program (the same preset and seed give the same files).
 const Feita& feita(gerador::Predefinicao p, quint64 semente)
 {
     static std::map<std::pair<int, quint64>, std::unique_ptr<Feita>> feitas;
@@ -31,7 +60,9 @@ const Feita& feita(gerador::Predefinicao p, quint64 semente)
         gerador::Pedido pedido;
         pedido.predefinicao = p;
         pedido.semente = semente;
-        f->resumo = gerador::gerar(f->dir.path(), pedido);
+        f->local = madeOnce(QStringLiteral("herd-%1-%2").arg(static_cast<int>(p)).arg(semente),
+                            [&](const QString& local) { guardar(local, gerador::gerar(local, pedido)); });
+        f->resumo = lido(f->local);
     }
     return *f;
 }
@@ -42,7 +73,7 @@ PastaGerada::PastaGerada(gerador::Predefinicao predefinicao, quint64 semente)
 {
     const Feita& origem = feita(predefinicao, semente);
     resumo_ = origem.resumo;
-    const QDir de(datafolder::dataFolder(origem.dir.path()));
+    const QDir de(datafolder::dataFolder(origem.local));
     const QDir para(datafolder::dataFolder(local()));
     EXPECT_TRUE(QDir().mkpath(para.path()));
     for (const QString& f : de.entryList(QDir::Files))

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "data/schema/DataFolderSetup.h"
+#include "tests/support/MadeOnce.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,20 @@
 
 namespace {
 
-// The set-up's data folder with the work and users files made from its
-// templates: everything a test folder may hold.
+// Makes the set-up's data folder with the work and users files made from
+// its templates: everything a test folder may hold.
+void makePristine(const QString& location)
+{
+    datafolder::prepare(location);
+    const QDir made(datafolder::dataFolder(location));
+    QFile::copy(made.filePath("Bases/HXR.db"), made.filePath("HXR.db"));
+    QFile::copy(made.filePath("Bases/Users.db"), made.filePath("Users.db"));
+}
+
+// The pristine data folder, made once (its set-up costs more than most tests).
 const QDir& pristine()
 {
-    static QTemporaryDir location;
-    static const QDir folder = [] {
-        datafolder::prepare(location.path());
-        const QDir made(datafolder::dataFolder(location.path()));
-        QFile::copy(made.filePath("Bases/HXR.db"), made.filePath("HXR.db"));
-        QFile::copy(made.filePath("Bases/Users.db"), made.filePath("Users.db"));
-        return made;
-    }();
+    static const QDir folder(datafolder::dataFolder(madeOnce(QStringLiteral("pristine"), makePristine)));
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -52,6 +53,20 @@ QStringList filesUnder(const QString& folder)
 QString sourceFile(const QString& relative)
 {
     return QDir(QStringLiteral(HXR_SOURCE_DIR)).filePath(relative);
+}
+
+void compareWithGolden(const QString& dump, const QString& relative)
+{
+    const QString path = sourceFile(relative);
+    if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
+        writeFile(path, dump.toUtf8());
+        return;
+    }
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_EQ(dump, QString::fromUtf8(readFile(path)))
+        << relative.toStdString() << "; regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
+        << QCoreApplication::applicationFilePath().toStdString() << " --gtest_filter=" << test->test_suite_name()
+        << '.' << test->name();
 }
 
 }  // namespace testfiles

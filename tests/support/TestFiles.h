@@ -24,4 +24,8 @@ QStringList filesUnder(const QString& folder);
 // the tree's root; __FILE__ may be relative when the compiler cache rewrites it.
 QString sourceFile(const QString& relative);
 
+// Compares a dump with its golden file of the source tree (by its path from
+// the tree's root); HXR_UPDATE_GOLDEN=1 writes the dump as it is instead.
+void compareWithGolden(const QString& dump, const QString& relative);
+
 }  // namespace testfiles

@@ -25,8 +25,8 @@ using ui::placed;
 
 namespace {
 
-const QString tituloGravacao = QStringLiteral("Gravação de Perfil");
-const QString tituloEliminar = QStringLiteral("Eliminar Perfil");
+const QString tituloGravacaoPerfil = QStringLiteral("Gravação de Perfil");
+const QString tituloEliminarPerfil = QStringLiteral("Eliminar Perfil");
 
 QTableWidgetItem* celula(const QString& texto, const QVariant& valor)
 {
@@ -215,7 +215,7 @@ bool fPerfis::GravarPerfil()
         Grelha->setCurrentCell(linha, Codigo_);
         return true;
     } catch (const std::exception& e) {
-        MensagensUtilizadores::Erro(e, tituloGravacao);
+        MensagensUtilizadores::Erro(e, tituloGravacaoPerfil);
         return false;
     }
 }
@@ -229,16 +229,16 @@ void fPerfis::bEliminar_Click()
     if (msg::MsgBox(QStringLiteral("Confirma a eliminação do Perfil seleccionado?\r\n\r\n"
                                    "Todas as suas definições serão eliminadas e os\r\n"
                                    "utilizadores a ele afectados ficarão sem Perfil..."),
-                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminar)
+                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminarPerfil)
         != msg::Answer::Yes)
         return;
     try {
         if (GravacaoPerfis::EliminarPerfil(Arranque::DBUsers(), numero) == GravacaoPerfis::Resultado::SemGestor) {
-            MensagensUtilizadores::SemGestor(tituloEliminar);
+            MensagensUtilizadores::SemGestor(tituloEliminarPerfil);
             return;
         }
     } catch (const std::exception& e) {
-        MensagensUtilizadores::Erro(e, tituloEliminar);
+        MensagensUtilizadores::Erro(e, tituloEliminarPerfil);
         return;
     }
     Grelha->removeRow(linha);

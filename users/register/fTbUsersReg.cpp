@@ -29,7 +29,7 @@ using ui::placed;
 
 namespace {
 
-const QString tituloEliminar = QStringLiteral("Eliminar Registos");
+const QString tituloEliminarRegistos = QStringLiteral("Eliminar Registos");
 
 }  // namespace
 
@@ -186,7 +186,7 @@ void fTbUsersReg::bInverter_Click()
 void fTbUsersReg::bApagar_Click()
 {
     if (msg::MsgBox(QStringLiteral("Confirma a eliminação dos registos seleccionados?"),
-                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminar)
+                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminarRegistos)
         != msg::Answer::Yes)
         return;
     const CursorOcupado cursor;
@@ -202,7 +202,7 @@ void fTbUsersReg::bApagar_Click()
     try {
         RegistoAcessos::ApagarEntradas(Arranque::DBUsers(), apagar);
     } catch (const std::exception& e) {
-        MensagensUtilizadores::Erro(e, tituloEliminar);
+        MensagensUtilizadores::Erro(e, tituloEliminarRegistos);
         return;
     }
     modelo_->Remover(linhas);
@@ -211,14 +211,14 @@ void fTbUsersReg::bApagar_Click()
 void fTbUsersReg::bApagarTodos_Click()
 {
     if (msg::MsgBox(QStringLiteral("Confirma a eliminação de TODOS os registos?"),
-                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminar)
+                    msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminarRegistos)
         != msg::Answer::Yes)
         return;
     const CursorOcupado cursor;
     try {
         RegistoAcessos::ApagarInactivas(Arranque::DBUsers(), Utilizador->text().trimmed());
     } catch (const std::exception& e) {
-        MensagensUtilizadores::Erro(e, tituloEliminar);
+        MensagensUtilizadores::Erro(e, tituloEliminarRegistos);
         return;
     }
     CarregarRegisto(Utilizador->text().trimmed());

@@ -42,7 +42,7 @@ QTreeWidgetItem* child(QTreeWidgetItem* parent, const QString& text)
     return nullptr;
 }
 
-void expectSuccess(ScriptedMessages& messages)
+void expectRestored(ScriptedMessages& messages)
 {
     messages.expect("Reposição de dados efectuada com sucesso!...\r\n")
         .exactly()
@@ -135,7 +135,7 @@ TEST_F(RepoeTest, RestoresOnlyTheChosenFileAndReopensTheData)
     archive->setExpanded(true);
     child(archive, "Utilizadores")->setCheckState(0, Qt::Checked);
     ScriptedMessages messages;
-    expectSuccess(messages);
+    expectRestored(messages);
     window.bCopiar->click();
 
     ASSERT_TRUE(allOpen());
@@ -157,8 +157,8 @@ TEST_F(RepoeTest, TwoArchivesAreRestoredOldestFirst)
     for (int i = 0; i < 2; ++i)
         window.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
     ScriptedMessages messages;
-    expectSuccess(messages);
-    expectSuccess(messages);
+    expectRestored(messages);
+    expectRestored(messages);
     window.bCopiar->click();
     EXPECT_EQ(marca("main"), "mais recente");
 }
@@ -192,7 +192,7 @@ TEST_F(RepoeTest, StoredPathsNeverLeaveTheDataFolder)
     EXPECT_FALSE(texts(window.Lista->topLevelItem(0)).contains("Variáveis"));
     EXPECT_FALSE(texts(window.Lista->topLevelItem(0)).contains("Globais"));
     ScriptedMessages messages;
-    expectSuccess(messages);
+    expectRestored(messages);
     window.bCopiar->click();
 
     EXPECT_EQ(marca("users"), "copiado");
@@ -347,7 +347,7 @@ TEST_F(RepoeTest, KeepsTheFilesModeAndGroup)
         fRepoe window;
         window.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
         ScriptedMessages messages;
-        expectSuccess(messages);
+        expectRestored(messages);
         window.bCopiar->click();
 
         struct stat after {};

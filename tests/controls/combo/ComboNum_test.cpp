@@ -14,14 +14,14 @@
 
 namespace {
 
-struct Evento {
+struct EventoNum {
     qint32 novo;
     qint32 ultimo;
     QString lista;
-    bool operator==(const Evento&) const = default;
+    bool operator==(const EventoNum&) const = default;
 };
 
-void PrintTo(const Evento& e, std::ostream* os)
+void PrintTo(const EventoNum& e, std::ostream* os)
 {
     *os << "(" << e.novo << ", " << e.ultimo << ", \"" << e.lista.toStdString() << "\")";
 }
@@ -57,7 +57,7 @@ protected:
 
     PastaDadosTeste pasta;
     AnfitriaoTeste<ComboNum> host;
-    QList<Evento> eventos;
+    QList<EventoNum> eventos;
 };
 
 TEST_F(ComboNumTest, DefaultsOfANewBox)
@@ -81,7 +81,7 @@ TEST_F(ComboNumTest, WithoutRowsEveryLookupGivesZeroAndKeepsThePreviousCode)
     entregar();
     combo()->setmValorNumero(12);
     combo()->setmValorNumero(3);
-    EXPECT_EQ(eventos, (QList<Evento>{{0, 0, ""}, {12, 0, "Bruno"}, {3, 12, "Carla"}}));
+    EXPECT_EQ(eventos, (QList<EventoNum>{{0, 0, ""}, {12, 0, "Bruno"}, {3, 12, "Carla"}}));
 }
 
 TEST_F(ComboNumTest, SettingACodeShowsItsNameAndRaisesEveryTime)
@@ -92,7 +92,7 @@ TEST_F(ComboNumTest, SettingACodeShowsItsNameAndRaisesEveryTime)
     EXPECT_EQ(caixa(), "7");
     EXPECT_EQ(lista(), "Ana");
     EXPECT_EQ(combo()->mValorLista().toString(), "Ana");
-    EXPECT_EQ(eventos, (QList<Evento>{{7, 0, "Ana"}, {7, 7, "Ana"}}));
+    EXPECT_EQ(eventos, (QList<EventoNum>{{7, 0, "Ana"}, {7, 7, "Ana"}}));
 }
 
 TEST_F(ComboNumTest, AnAbsentCodeClearsBothPartsAndIsCarriedAsThePreviousCode)
@@ -104,7 +104,7 @@ TEST_F(ComboNumTest, AnAbsentCodeClearsBothPartsAndIsCarriedAsThePreviousCode)
     EXPECT_EQ(lista(), "");
     EXPECT_EQ(combo()->mValorNumero(), 0);
     combo()->setmValorNumero(3);
-    EXPECT_EQ(eventos, (QList<Evento>{{12, 0, "Bruno"}, {99, 12, ""}, {3, 99, "Carla"}}));
+    EXPECT_EQ(eventos, (QList<EventoNum>{{12, 0, "Bruno"}, {99, 12, ""}, {3, 99, "Carla"}}));
 }
 
 TEST_F(ComboNumTest, AHandlerMayChangeTheCodeKeptAsPrevious)
@@ -116,13 +116,13 @@ TEST_F(ComboNumTest, AHandlerMayChangeTheCodeKeptAsPrevious)
     EXPECT_EQ(eventos[1].ultimo, 55);
 }
 
-struct Escrito {
+struct EscritoNum {
     const char* teclas;
     const char* caixa;
     qint32 procurado;
 };
 
-class ComboNumEscritaTest : public ComboNumTest, public ::testing::WithParamInterface<Escrito> {};
+class ComboNumEscritaTest : public ComboNumTest, public ::testing::WithParamInterface<EscritoNum> {};
 
 // Only digits reach the box; leaving it writes the number plainly and
 // looks it up.
@@ -137,9 +137,9 @@ TEST_P(ComboNumEscritaTest, LeavingTheCodeBoxLooksUpWhatWasTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComboNumEscritaTest,
-                         ::testing::Values(Escrito{"007", "7", 7}, Escrito{"", "0", 0}, Escrito{"1a2 b", "12", 12},
-                                           Escrito{"3\b", "3", 3}, Escrito{"99", "0", 99},
-                                           Escrito{"99999999999", "0", 0}));
+                         ::testing::Values(EscritoNum{"007", "7", 7}, EscritoNum{"", "0", 0}, EscritoNum{"1a2 b", "12", 12},
+                                           EscritoNum{"3\b", "3", 3}, EscritoNum{"99", "0", 99},
+                                           EscritoNum{"99999999999", "0", 0}));
 
 TEST_F(ComboNumTest, EnteringTheBoxSelectsItsText)
 {
@@ -167,7 +167,7 @@ TEST_F(ComboNumTest, PickingARowByKeysShowsItsCode)
     eventos.clear();
     QTest::keyClick(combo()->lista(), Qt::Key_Down);
     EXPECT_EQ(caixa(), "12");
-    EXPECT_EQ(eventos, (QList<Evento>{{12, 7, "Bruno"}}));
+    EXPECT_EQ(eventos, (QList<EventoNum>{{12, 7, "Bruno"}}));
 }
 
 TEST_F(ComboNumTest, TypingThenPickingInTheListRaisesTwice)
@@ -182,7 +182,7 @@ TEST_F(ComboNumTest, TypingThenPickingInTheListRaisesTwice)
     const QPoint ponto = vista->visualRect(ana).center();
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, ponto);
     QApplication::processEvents();
-    EXPECT_EQ(eventos, (QList<Evento>{{3, 0, "Carla"}, {7, 3, "Ana"}}));
+    EXPECT_EQ(eventos, (QList<EventoNum>{{3, 0, "Carla"}, {7, 3, "Ana"}}));
     EXPECT_EQ(caixa(), "7");
 }
 

@@ -13,14 +13,14 @@
 
 namespace {
 
-struct Evento {
+struct EventoTexto {
     QString novo;
     QString ultimo;
     QString lista;
-    bool operator==(const Evento&) const = default;
+    bool operator==(const EventoTexto&) const = default;
 };
 
-void PrintTo(const Evento& e, std::ostream* os)
+void PrintTo(const EventoTexto& e, std::ostream* os)
 {
     *os << "(\"" << e.novo.toStdString() << "\", \"" << e.ultimo.toStdString() << "\", \""
         << e.lista.toStdString() << "\")";
@@ -54,7 +54,7 @@ protected:
 
     PastaDadosTeste pasta;
     AnfitriaoTeste<ComboText> host;
-    QList<Evento> eventos;
+    QList<EventoTexto> eventos;
 };
 
 TEST_F(ComboTextTest, Defaults)
@@ -83,7 +83,7 @@ TEST_P(ComboTextProcuraTest, SettingACode)
     combo()->setmValorCodigo(codigo);
     EXPECT_EQ(caixa(), QString::fromUtf8(GetParam().caixa));
     EXPECT_EQ(lista(), QString::fromUtf8(GetParam().lista));
-    EXPECT_EQ(eventos, (QList<Evento>{{codigo, "", QString::fromUtf8(GetParam().lista)}}));
+    EXPECT_EQ(eventos, (QList<EventoTexto>{{codigo, "", QString::fromUtf8(GetParam().lista)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComboTextProcuraTest,
@@ -97,7 +97,7 @@ TEST_F(ComboTextTest, WithoutRowsEverythingIsEmptyAndThePreviousKept)
     entregar();
     combo()->setmValorCodigo("B2");
     combo()->setmValorCodigo("PT1A");
-    EXPECT_EQ(eventos, (QList<Evento>{{"", "", ""}, {"B2", "", "Casal"}, {"PT1A", "B2", "Herdade"}}));
+    EXPECT_EQ(eventos, (QList<EventoTexto>{{"", "", ""}, {"B2", "", "Casal"}, {"PT1A", "B2", "Herdade"}}));
 }
 
 TEST_F(ComboTextTest, LeavingLooksUpTheTextUnchanged)
@@ -107,13 +107,13 @@ TEST_F(ComboTextTest, LeavingLooksUpTheTextUnchanged)
     QTest::keyClicks(combo()->caixa(), "b2");
     host.sair();
     EXPECT_EQ(caixa(), "B2");
-    EXPECT_EQ(eventos, (QList<Evento>{{"b2", "", "Casal"}}));
+    EXPECT_EQ(eventos, (QList<EventoTexto>{{"b2", "", "Casal"}}));
     host.focar(combo()->caixa());
     QTest::keyClicks(combo()->caixa(), "XX");
     host.sair();
     EXPECT_EQ(caixa(), "");
     EXPECT_EQ(lista(), "");
-    EXPECT_EQ(eventos.last(), (Evento{"XX", "b2", ""}));
+    EXPECT_EQ(eventos.last(), (EventoTexto{"XX", "b2", ""}));
 }
 
 TEST_F(ComboTextTest, EnteringSelectsOrPutsTheCaretAtTheStart)
@@ -144,7 +144,7 @@ TEST_F(ComboTextTest, PickingARowWritesItsCode)
     combo()->setmValorCodigo("B2");  // Casal, first
     QTest::keyClick(combo()->lista(), Qt::Key_Down);
     EXPECT_EQ(caixa(), "PT1A");
-    EXPECT_EQ(eventos.last(), (Evento{"PT1A", "B2", "Herdade"}));
+    EXPECT_EQ(eventos.last(), (EventoTexto{"PT1A", "B2", "Herdade"}));
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "core/Settings.h"
 #include "platform/print/PageDump.h"
 #include "tests/support/PrinterFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestDataFolder.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// The printing date of every listing test, so that the pages stay the same.
+inline const QDate DataFixa(2026, 3, 14);
 
 struct ColunaTeste {
     QString chave;
@@ -132,37 +137,9 @@ protected:
         return nullptr;
     }
 
-    // The golden folder of the source tree that the test program was built
-    // from: the first one found above the program's folder.
-    static QDir pastaGolden()
-    {
-        const QString relativa = QStringLiteral("tests/controls/printouts/golden");
-        QDir dir(QCoreApplication::applicationDirPath());
-        do {
-            if (dir.exists(QStringLiteral("tests/controls/printouts/ListagemTeste.h")))
-                return QDir(dir.filePath(relativa));
-        } while (dir.cdUp());
-        return QDir(relativa);
-    }
-
-    // HXR_UPDATE_GOLDEN=1 writes the dump as it is instead.
     static void compararComGolden(const std::vector<prn::PageRecord>& pages, const QString& nome)
     {
-        const QString path = pastaGolden().filePath(nome);
-        const QString dump = prn::dumpPages(pages);
-        if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
-            pastaGolden().mkpath(QStringLiteral("."));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(dump.toUtf8());
-            return;
-        }
-        QFile file(path);
-        const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_EQ(dump, expected) << "regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
-                                  << QCoreApplication::applicationFilePath().toStdString()
-                                  << " --gtest_filter=" << info->test_suite_name() << '.' << info->name();
+        testfiles::compareWithGolden(prn::dumpPages(pages), "tests/controls/printouts/golden/" + nome);
     }
 
     // The text of a PDF, page by page; empty without pdftotext.

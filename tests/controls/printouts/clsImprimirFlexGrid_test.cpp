@@ -15,8 +15,6 @@
 
 namespace {
 
-const QDate DataFixa(2026, 3, 14);
-
 class FlexGridTest : public ListagemTest {
 protected:
     // Answers the confirmation and runs the listing.

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QDate DataFixa(2026, 3, 14);
-
 // A grid grouped as the grouping grid leaves it: the three level columns
 // hidden at the front, a node row at the head of each group with its
 // caption in the first visible column and the group's weight, and one

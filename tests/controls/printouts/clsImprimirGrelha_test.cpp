@@ -10,8 +10,6 @@
 
 namespace {
 
-const QDate DataFixa(2026, 3, 14);
-
 class GrelhaTest : public ListagemTest {
 protected:
     void SetUp() override

@@ -12,7 +12,7 @@ using namespace Mod_Data;
 
 namespace {
 
-const QDate dia(2026, 5, 1);
+const QDate diaDistribuicao(2026, 5, 1);
 
 TEST(ArredondarCentimos, HalvesGoAwayFromZeroOnTheDecimalValue)
 {
@@ -64,8 +64,8 @@ protected:
         d.Numero = "C000001";
         d.Proprietario = 1;
         d.Exploracao = "M'ONTE";
-        d.DtMorte = dia;
-        d.DtCarga = dia;
+        d.DtMorte = diaDistribuicao;
+        d.DtCarga = diaDistribuicao;
         d.Auricular = "PTA";
         return d;
     }
@@ -80,11 +80,11 @@ protected:
 
 TEST_F(Distribuicao, ThreePenMatesOfTheDayShareTheValueAndAnEmptyCostTakesTheWholeShare)
 {
-    linhas("PTB", dia, 1.5, 2);
-    linhas("PTC", dia, 0, QVariant());
-    linhas("PTD", dia, QVariant(), 2.004);
-    linhas("PTE", dia.addDays(-1), 1, 1);  // another day
-    linhas("PTF", dia, 1, 1, 3);           // another pen
+    linhas("PTB", diaDistribuicao, 1.5, 2);
+    linhas("PTC", diaDistribuicao, 0, QVariant());
+    linhas("PTD", diaDistribuicao, QVariant(), 2.004);
+    linhas("PTE", diaDistribuicao.addDays(-1), 1, 1);  // another day
+    linhas("PTF", diaDistribuicao, 1, 1, 3);           // another pen
     ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
     EXPECT_EQ(custos(), (QStringList{"PTB|2026-05-01|111.5|4|2|6", "PTC|2026-05-01|110|2|2|4",
                                      "PTD|2026-05-01|110|4.00|2|6.00", "PTE|2026-04-30|1|1|1|<null>",
@@ -94,9 +94,9 @@ TEST_F(Distribuicao, ThreePenMatesOfTheDayShareTheValueAndAnEmptyCostTakesTheWho
 
 TEST_F(Distribuicao, ANullCostTakesTheUnroundedShare)
 {
-    linhas("PTB", dia, QVariant(), 1);
-    linhas("PTC", dia, QVariant(), 1);
-    linhas("PTD", dia, QVariant(), 1);
+    linhas("PTB", diaDistribuicao, QVariant(), 1);
+    linhas("PTC", diaDistribuicao, QVariant(), 1);
+    linhas("PTD", diaDistribuicao, QVariant(), 1);
     pasta.exec("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = 31 WHERE Auricular = 'PTA'");
     ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
     EXPECT_DOUBLE_EQ(pasta.valor("SELECT CustoAdmin FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PTB'").toDouble(),
@@ -106,7 +106,7 @@ TEST_F(Distribuicao, ANullCostTakesTheUnroundedShare)
 TEST_F(Distribuicao, WithTheProductionControlOffNothingIsSpread)
 {
     pasta.controloProducao(false);
-    linhas("PTB", dia, 1, 1);
+    linhas("PTB", diaDistribuicao, 1, 1);
     ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
     EXPECT_EQ(custos(), QStringList{"PTB|2026-05-01|1|1|1|<null>"});
 }
@@ -114,16 +114,16 @@ TEST_F(Distribuicao, WithTheProductionControlOffNothingIsSpread)
 TEST_F(Distribuicao, AnimalsLeavingInOneDeclarationGiveNothingToEachOther)
 {
     animal("PTB", 90);
-    linhas("PTB", dia, 0, 0);
-    linhas("PTC", dia, 0, 0);
+    linhas("PTB", diaDistribuicao, 0, 0);
+    linhas("PTC", diaDistribuicao, 0, 0);
     DadosGuia255 d;
     d.Numero = "N000001";
-    d.DtEmissao = dia;
+    d.DtEmissao = diaDistribuicao;
     d.Proprietario = 1;
     d.Exploracao = "M'ONTE";
-    d.Saidas[0] = {1, "PTA", dia, Morte};
-    d.Saidas[1] = {2, "PTB", dia, Desaparecimento};
-    d.Saidas[2] = {3, "PTC", dia, PerdaBrinco1};
+    d.Saidas[0] = {1, "PTA", diaDistribuicao, Morte};
+    d.Saidas[1] = {2, "PTB", diaDistribuicao, Desaparecimento};
+    d.Saidas[2] = {3, "PTC", diaDistribuicao, PerdaBrinco1};
     ASSERT_EQ(GravarGuia255(d, true), ResultadoGravacao::Gravado);
     EXPECT_EQ(custos(), (QStringList{"PTB|2026-05-01|0|0|1|<null>", "PTC|2026-05-01|420|6|5|11"}));
 }

@@ -11,7 +11,7 @@ using namespace Mod_Data;
 
 namespace {
 
-const QDate dia(2026, 5, 4);
+const QDate diaGuia253(2026, 5, 4);
 
 DadosGuia253Linha linha(int n, const QString& auricular)
 {
@@ -28,29 +28,29 @@ DadosGuia253Linha linha(int n, const QString& auricular)
     l.PrecoCompra = 800;
     l.PesoVivo = 450;
     l.PrecoKg = 4.5;
-    l.DtMorte = dia.addDays(1);
+    l.DtMorte = diaGuia253.addDays(1);
     return l;
 }
 
 // A guide of the given kind with animals PT1..PTn in its first lines.
-DadosGuia253 guia(int sentido, int saiPara, int animais = 3, const QString& numero = "E000001")
+DadosGuia253 guia253(int sentido, int saiPara, int animais = 3, const QString& numero = "E000001")
 {
     DadosGuia253 d;
     d.Numero = numero;
-    d.DtGuia = dia;
+    d.DtGuia = diaGuia253;
     d.Sentido = sentido;
     d.SaiPara = saiPara;
     d.Certificado = "  C-1 ";
-    d.DtCertificado = dia.addDays(-2);
+    d.DtCertificado = diaGuia253.addDays(-2);
     d.OrigemProp = 7;
     d.OrigemExp = "ORI'GEM";
-    d.DtSaida = dia;
+    d.DtSaida = diaGuia253;
     d.DestinoProp = 1;
     d.DestinoExp = "DES'TINO";
     d.DestinoMatadouro = "MAT1";
     d.SaiCliente = 9;
     d.SaiClienteMarca = "CLI9";
-    d.EntDataEntrada = dia.addDays(1);
+    d.EntDataEntrada = diaGuia253.addDays(1);
     d.TranspNumero = 3;
     for (int i = 0; i < animais; ++i) {
         if (i >= d.Linhas.size())
@@ -87,7 +87,7 @@ class DestinoDoCabecalho : public Guias253, public ::testing::WithParamInterface
 TEST_P(DestinoDoCabecalho, WritesOnlyTheColumnsOfItsKind)
 {
     const Destino& c = GetParam();
-    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(c.sentido, c.saiPara), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia253(c.sentido, c.saiPara), true); }));
     EXPECT_EQ(cabecalho(), QStringList{c.esperado});
     EXPECT_EQ(pasta.linhas("SELECT Certificado, DtCertificado, DtSaida, DtEntrada, Impressa FROM Guias253"),
               QStringList{"C-1|2026-05-02|2026-05-04|2026-05-04|<null>"});
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Tipos, DestinoDoCabecalho,
 
 TEST_F(Guias253, AnEditedHeaderKeepsWhatItsKindDoesNotWriteAndLosesItsOldLines)
 {
-    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(1, 0, 3), true); }));
-    DadosGuia253 cliente = guia(1, 1, 1);
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia253(1, 0, 3), true); }));
+    DadosGuia253 cliente = guia253(1, 1, 1);
     cliente.Certificado = "   ";
     cliente.DtSaida = QDate();
     ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(cliente, true); }));
@@ -110,15 +110,15 @@ TEST_F(Guias253, AnEditedHeaderKeepsWhatItsKindDoesNotWriteAndLosesItsOldLines)
               QStringList{"|<null>|<null>|<null>"});
     EXPECT_EQ(pasta.linhas("SELECT Linha, Auricular FROM Guias253L"), QStringList{"1|PT1"});
     // No animal at all: the header stays, the lines go.
-    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(1, 1, 0), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia253(1, 1, 0), true); }));
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253L").toInt(), 0);
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253").toInt(), 1);
 }
 
 TEST_F(Guias253, AddedLinesAppendAndALineNumberTakenFailsWithItsMessage)
 {
-    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(0, 0, 2), true); }));
-    DadosGuia253 mais = guia(0, 0, 0);
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia253(0, 0, 2), true); }));
+    DadosGuia253 mais = guia253(0, 0, 0);
     mais.DestinoExp = "OUTRA";
     mais.Linhas[0] = linha(3, " ");  // a blank ear tag is an animal
     ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(mais, false); }));
@@ -135,7 +135,7 @@ TEST_F(Guias253, AddedLinesAppendAndALineNumberTakenFailsWithItsMessage)
 
 TEST_F(Guias253, NumbersAreFoundWhateverTheirCaseAndMarkedPrintedOrWithTheirExitDocument)
 {
-    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia(0, 0), true); }));
+    ASSERT_TRUE(pasta.dentro([&] { return CriarGuia253(guia253(0, 0), true); }));
     EXPECT_TRUE(ExisteGuia253("e000001"));
     EXPECT_FALSE(ExisteGuia253("E00001"));
     MarcarImpressa253("E00001");
@@ -152,7 +152,7 @@ TEST_F(Guias253, AnAnimalThatReturnsIsOverwrittenAndKeepsWhatTheEntryDoesNotName
 {
     pasta.exec("INSERT INTO Animais (Auricular, Situacao, DtSituacao, PesoSaida, ValorKilo, Nome, Obs, Proprietario,"
                " Exploracao) VALUES ('pt1', 2, '2025-01-01', 500, 4, 'Estrela', 'nota', 5, 'X')");
-    DadosGuia253 d = guia(0, 0, 1);
+    DadosGuia253 d = guia253(0, 0, 1);
     d.DtGuia = QDate();
     ASSERT_TRUE(pasta.dentro([&] { return CriarFichasAnimais253(d); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao, Proprietario, Exploracao, Parque, DtSituacao, PesoSaida,"
@@ -165,15 +165,15 @@ TEST_F(Guias253, SlaughterAndSaleSetTheirSituationDateAndExitDataOnTheAnimalsTha
 {
     for (const char* a : {"PT1", "PT2"})
         pasta.exec("INSERT INTO Animais (Auricular, Situacao, ValorKilo, Proprietario) VALUES (?, 1, 9, 7)", {a});
-    DadosGuia253 abate = guia(1, 0, 3);
+    DadosGuia253 abate = guia253(1, 0, 3);
     abate.Linhas[1].DtMorte = QDate();
     ASSERT_TRUE(pasta.dentro([&] { return GravarAbatidos253(abate); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao, DtSituacao, PesoSaida, ValorKilo, UltimaGuia, Proprietario"
                            " FROM Animais ORDER BY Auricular"),
               (QStringList{"PT1|3|2026-05-05|450|4.5|E000001|7", "PT2|3|<null>|450|4.5|E000001|7"}));
     pasta.exec("UPDATE Animais SET ValorKilo = 9");
-    DadosGuia253 venda = guia(1, 1, 2, "S000002");
-    venda.DtSaida = dia.addDays(-1);
+    DadosGuia253 venda = guia253(1, 1, 2, "S000002");
+    venda.DtSaida = diaGuia253.addDays(-1);
     ASSERT_TRUE(pasta.dentro([&] { return GravarVendidos253(venda); }));
     EXPECT_EQ(pasta.linhas("SELECT Situacao, DtSituacao, ValorKilo, UltimaGuia FROM Animais ORDER BY Auricular"),
               (QStringList{"2|2026-05-03|9|S000002", "2|2026-05-03|9|S000002"}));
@@ -184,7 +184,7 @@ TEST_F(Guias253, NewLinesFollowTheHighestOverTheBookAndItsHistory)
 {
     pasta.exec("DELETE FROM TbRacas WHERE Codigo IN (1, 2)");  // names of our own
     pasta.exec("INSERT INTO TbRacas (Codigo, Designacao) VALUES (1, 'Barrosã')");
-    DadosGuia253 d = guia(0, 0, 2);
+    DadosGuia253 d = guia253(0, 0, 2);
     d.Linhas[1].Raca = 77;  // no such breed
     d.DestinoProp = 7;
     d.DestinoExp = "ORI'GEM";
@@ -216,7 +216,7 @@ TEST_P(SaidaDoLivro, ClosesTheLowestOpenLineWithTheColumnsOfItsKind)
     livro("Livros", 4, "PT1");
     livro("Livros", 5, "PT1", 0, 0, "OUTRA");
     pasta.exec("UPDATE Livros SET MorteData = '2020-01-01', SaiCliente = 4");
-    ASSERT_TRUE(pasta.dentro([&] { return GravarSaidaLivro253(guia(1, GetParam().saiPara, 2)); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarSaidaLivro253(guia253(1, GetParam().saiPara, 2)); }));
     EXPECT_EQ(pasta.linhas("SELECT Exploracao, Linha, SaiDocumento, SaiDocumentoData, SaiDataSaida, SaiDocumentoTipo,"
                            " SaiCliente, SaiExploracao, SaiMatadouro, MorteData, SaiInterno FROM Livros"
                            " ORDER BY Exploracao, Linha"),

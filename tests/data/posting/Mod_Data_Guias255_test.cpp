@@ -12,7 +12,7 @@ using namespace Mod_Data;
 
 namespace {
 
-const QDate dia(2026, 5, 20);
+const QDate diaGuia255(2026, 5, 20);
 
 DadosGuia255Nascimento nascimento(int linha, const QString& auricular)
 {
@@ -32,7 +32,7 @@ DadosGuia255Nascimento nascimento(int linha, const QString& auricular)
     return n;
 }
 
-DadosGuia255Saida saida(int linha, const QString& auricular, int ocorrencia, const QDate& data = dia)
+DadosGuia255Saida saida(int linha, const QString& auricular, int ocorrencia, const QDate& data = diaGuia255)
 {
     return {linha, auricular, data, ocorrencia};
 }
@@ -41,7 +41,7 @@ DadosGuia255 declaracao(const QString& numero = "N000001")
 {
     DadosGuia255 d;
     d.Numero = numero;
-    d.DtEmissao = dia;
+    d.DtEmissao = diaGuia255;
     d.DtPeriodoInf = QDate(2026, 5, 1);
     d.DtPeriodoSup = QDate(2026, 5, 31);
     d.Proprietario = 1;
@@ -137,15 +137,15 @@ TEST_P(Ocorrencia, TakesTodayAndTheGuideDateAsTheDatesAreGiven)
 
 INSTANTIATE_TEST_SUITE_P(
     Datas, Ocorrencia,
-    ::testing::Values(CasoOcorrencia{dia, "", dia.addDays(1), "2026-05-20|<null>"},
-                      CasoOcorrencia{dia, "G1", QDate(), "2026-05-20|2026-05-20"},
-                      CasoOcorrencia{dia, "G1", dia.addDays(1), "2026-05-20|2026-05-21"},
+    ::testing::Values(CasoOcorrencia{diaGuia255, "", diaGuia255.addDays(1), "2026-05-20|<null>"},
+                      CasoOcorrencia{diaGuia255, "G1", QDate(), "2026-05-20|2026-05-20"},
+                      CasoOcorrencia{diaGuia255, "G1", diaGuia255.addDays(1), "2026-05-20|2026-05-21"},
                       CasoOcorrencia{QDate(), "G1", QDate(), "2026-06-30|2026-06-30"}));
 
 TEST_F(Guias255, ASecondRecordingReplacesTheFirstAndAFailedOneStopsTheDeclaration)
 {
-    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("PTA", dia, 4, "G1", dia, 1, "X", "primeira"); }));
-    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("pta", dia, 4, "G2", dia, 1, "X", "segunda"); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("PTA", diaGuia255, 4, "G1", diaGuia255, 1, "X", "primeira"); }));
+    ASSERT_TRUE(pasta.dentro([&] { return GravarOcorrencia("pta", diaGuia255, 4, "G2", diaGuia255, 1, "X", "segunda"); }));
     EXPECT_EQ(pasta.linhas("SELECT Auricular, NumGuia, Obs FROM AnimaisOcorrencias"), QStringList{"pta|G2|segunda"});
 
     DadosGuia255 d = declaracao();
@@ -179,7 +179,7 @@ TEST_F(Guias255, DeathsAndDisappearancesChangeTheCardsThatExist)
     animal("PTC");
     DadosGuia255 d = declaracao();
     d.Saidas[0] = saida(1, "PTA", Morte);
-    d.Saidas[1] = saida(2, "PTB", Desaparecimento, dia.addDays(-1));
+    d.Saidas[1] = saida(2, "PTB", Desaparecimento, diaGuia255.addDays(-1));
     d.Saidas[2] = saida(3, "PTC", PerdaBrinco1);
     d.Saidas[3] = saida(4, "PTSEMFICHA", Morte, QDate());
     ASSERT_TRUE(pasta.dentro([&] { return GravarMortosDesaparecidos255(d); }));
@@ -220,7 +220,7 @@ TEST_F(Guias255, ExitsCloseTheLowestOpenLineOfTheHolding)
     livro(6, "PTD");
     DadosGuia255 d = declaracao();
     d.Saidas[0] = saida(1, "PTA", Morte);
-    d.Saidas[1] = saida(2, "PTB", Desaparecimento, dia.addDays(-3));
+    d.Saidas[1] = saida(2, "PTB", Desaparecimento, diaGuia255.addDays(-3));
     d.Saidas[2] = saida(3, "PTC", Morte, QDate());
     d.Saidas[3] = saida(4, "PTD", PerdaBrinco2);
     ASSERT_TRUE(pasta.dentro([&] { return GravarSaidaLivro255(d); }));

@@ -28,7 +28,7 @@ struct Caso {
     QStringList outras;
     bool validarCD;
     QList<QPair<QString, Answer>> perguntas;  // titles, in order, with the answer
-    Resultado resultado;
+    LinhasSaida253::Resultado resultado;
     const char* guardado;
 };
 
@@ -38,20 +38,20 @@ TEST_F(LinhasSaida, TagChecksRunInOrderEachWithItsMessage)
     animal(cdErrado, 7, "ORI", 1);
     retencao(tag(9), "2026-06-01", "2026-09-30");
     const QList<Caso> casos = {
-        {"present here", "  an01 ", {}, true, {}, Resultado::Aceite, "AN01"},
-        {"elsewhere", "OUT1", {}, true, {{"Fora de Efectivo", Answer::OK}}, Resultado::Recusado, "OUT1"},
-        {"unknown", "nada", {}, true, {{"Animal Não Existe", Answer::OK}}, Resultado::Recusado, "NAda"},
-        {"slaughtered", "ABA1", {}, true, {{"Animal Inválido", Answer::OK}}, Resultado::Recusado, "ABA1"},
+        {"present here", "  an01 ", {}, true, {}, LinhasSaida253::Resultado::Aceite, "AN01"},
+        {"elsewhere", "OUT1", {}, true, {{"Fora de Efectivo", Answer::OK}}, LinhasSaida253::Resultado::Recusado, "OUT1"},
+        {"unknown", "nada", {}, true, {{"Animal Não Existe", Answer::OK}}, LinhasSaida253::Resultado::Recusado, "NAda"},
+        {"slaughtered", "ABA1", {}, true, {{"Animal Inválido", Answer::OK}}, LinhasSaida253::Resultado::Recusado, "ABA1"},
         {"repeated in other case", "an02", {"", "AN02"}, true, {{"Auricular Repetido", Answer::OK}},
-         Resultado::Repetido, "AN02"},
+         LinhasSaida253::Resultado::Repetido, "AN02"},
         {"check digit, No: the rest still runs", cdErrado.toLower(), {}, true, {{"Auricular Inválido", Answer::No}},
-         Resultado::Recusado, "PT1123456789"},
-        {"check digit, Yes", cdErrado, {}, true, {{"Auricular Inválido", Answer::Yes}}, Resultado::Aceite, "PT1123456789"},
-        {"check digit not tested", cdErrado, {}, false, {}, Resultado::Aceite, "PT1123456789"},
-        {"retention, No", tag(9), {}, true, {{"Período de Retenção", Answer::No}}, Resultado::Recusado, "AN09"},
-        {"retention, Yes", tag(9), {}, true, {{"Período de Retenção", Answer::Yes}}, Resultado::Aceite, "AN09"},
+         LinhasSaida253::Resultado::Recusado, "PT1123456789"},
+        {"check digit, Yes", cdErrado, {}, true, {{"Auricular Inválido", Answer::Yes}}, LinhasSaida253::Resultado::Aceite, "PT1123456789"},
+        {"check digit not tested", cdErrado, {}, false, {}, LinhasSaida253::Resultado::Aceite, "PT1123456789"},
+        {"retention, No", tag(9), {}, true, {{"Período de Retenção", Answer::No}}, LinhasSaida253::Resultado::Recusado, "AN09"},
+        {"retention, Yes", tag(9), {}, true, {{"Período de Retenção", Answer::Yes}}, LinhasSaida253::Resultado::Aceite, "AN09"},
         {"check digit No, then elsewhere", "PT1123456780", {}, true,
-         {{"Auricular Inválido", Answer::No}, {"Animal Não Existe", Answer::OK}}, Resultado::Recusado, "PT1123456780"},
+         {{"Auricular Inválido", Answer::No}, {"Animal Não Existe", Answer::OK}}, LinhasSaida253::Resultado::Recusado, "PT1123456780"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -73,7 +73,7 @@ TEST_F(LinhasSaida, MessagesNameTheAnimalsPlace)
     mensagens.expect("A marca auricular < AN03 > já foi utilizada nesta guia...").exactly();
     EXPECT_FALSE(AnimalNaExploracao("OUT1", 7, "ori", true));
     QString t = "AN03";
-    EXPECT_EQ(ValidarAuricular(t, {"an03"}, origem), Resultado::Repetido);
+    EXPECT_EQ(ValidarAuricular(t, {"an03"}, origem), LinhasSaida253::Resultado::Repetido);
     EXPECT_TRUE(AnimalNaExploracao("AN03", 7, "ori", false));  // the holding compared without case
 }
 

@@ -4,12 +4,12 @@
 
 namespace {
 
-struct Caso {
+struct CasoNumero {
     const char* typed;
     const char* stored;  // nullptr: not a guide number
 };
 
-class NumeroGuia253Test : public ::testing::TestWithParam<Caso> {};
+class NumeroGuia253Test : public ::testing::TestWithParam<CasoNumero> {};
 
 TEST_P(NumeroGuia253Test, NormalisesOrRefuses)
 {
@@ -22,13 +22,13 @@ TEST_P(NumeroGuia253Test, NormalisesOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NumeroGuia253Test,
-    ::testing::Values(Caso{"a1234", "A001234"}, Caso{"b1234567", "B1234567"}, Caso{"B42", "B000042"},
-                      Caso{"a000123", "A000123"}, Caso{"z999999", "Z999999"}, Caso{"Z1000000", "Z1000000"},
-                      Caso{"c 12", "C000012"}, Caso{"d12x9", "D000012"}, Caso{"e2.5", "E000002"},
-                      Caso{"e3.5", "E000004"}, Caso{"A9999999", "A9999999"},
+    ::testing::Values(CasoNumero{"a1234", "A001234"}, CasoNumero{"b1234567", "B1234567"}, CasoNumero{"B42", "B000042"},
+                      CasoNumero{"a000123", "A000123"}, CasoNumero{"z999999", "Z999999"}, CasoNumero{"Z1000000", "Z1000000"},
+                      CasoNumero{"c 12", "C000012"}, CasoNumero{"d12x9", "D000012"}, CasoNumero{"e2.5", "E000002"},
+                      CasoNumero{"e3.5", "E000004"}, CasoNumero{"A9999999", "A9999999"},
                       // refused
-                      Caso{"A0", nullptr}, Caso{"A000000", nullptr}, Caso{"A10000000", nullptr},
-                      Caso{"1234", nullptr}, Caso{"", nullptr}, Caso{" A12", nullptr}, Caso{"Ç12", nullptr},
-                      Caso{"A-5", nullptr}, Caso{"A1e12", nullptr}, Caso{"Axyz", nullptr}));
+                      CasoNumero{"A0", nullptr}, CasoNumero{"A000000", nullptr}, CasoNumero{"A10000000", nullptr},
+                      CasoNumero{"1234", nullptr}, CasoNumero{"", nullptr}, CasoNumero{" A12", nullptr}, CasoNumero{"Ç12", nullptr},
+                      CasoNumero{"A-5", nullptr}, CasoNumero{"A1e12", nullptr}, CasoNumero{"Axyz", nullptr}));
 
 }  // namespace

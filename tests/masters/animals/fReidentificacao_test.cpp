@@ -20,7 +20,7 @@ namespace {
 
 using msg::Answer;
 
-class Janela : public ::testing::Test {
+class JanelaReidentificacao : public ::testing::Test {
 protected:
     PastaGerada pasta;
     ScriptedMessages mensagens;
@@ -51,7 +51,7 @@ protected:
     std::optional<fReidentificacao> forma;  // made once the owners are in
 };
 
-TEST_F(Janela, ConfirmedReidentificationKeepsTheChoicesForTheNextAnimal)
+TEST_F(JanelaReidentificacao, ConfirmedReidentificationKeepsTheChoicesForTheNextAnimal)
 {
     EXPECT_TRUE(forma->cMaes->isChecked());
     EXPECT_EQ(forma->DtIdentificacao->date(), QDate(2026, 6, 30));
@@ -84,7 +84,7 @@ TEST_F(Janela, ConfirmedReidentificationKeepsTheChoicesForTheNextAnimal)
     EXPECT_EQ(forma->focusWidget(), forma->MarcaAnterior);
 }
 
-TEST_F(Janela, RefusalsWriteNothingAndLeaveTheFieldsAsTyped)
+TEST_F(JanelaReidentificacao, RefusalsWriteNothingAndLeaveTheFieldsAsTyped)
 {
     struct Caso {
         const char* anterior;
@@ -118,7 +118,7 @@ TEST_F(Janela, RefusalsWriteNothingAndLeaveTheFieldsAsTyped)
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM AnimaisOcorrencias").toInt(), 0);
 }
 
-TEST_F(Janela, PickingTheOldTagNeedsAnOwnerAndAHolding)
+TEST_F(JanelaReidentificacao, PickingTheOldTagNeedsAnOwnerAndAHolding)
 {
     forma->bSelAnimal->click();
     forma->Proprietario->setmValorNumero(7);

@@ -95,18 +95,9 @@ protected:
         return nullptr;
     }
 
-    // HXR_UPDATE_GOLDEN=1 writes the dump as it is instead.
     void golden(const QString& nome)
     {
-        const QString caminho = testfiles::sourceFile("tests/masters/owners/golden/" + nome);
-        const QString dump = prn::dumpPages(paginas());
-        if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
-            testfiles::writeFile(caminho, dump.toUtf8());
-            return;
-        }
-        EXPECT_EQ(dump, QString::fromUtf8(testfiles::readFile(caminho)))
-            << "regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
-            << QCoreApplication::applicationFilePath().toStdString();
+        testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/masters/owners/golden/" + nome);
     }
 
     prn::FixedDeviceCatalogue catalogo_{{laser()}, laser().name};

@@ -16,7 +16,7 @@ namespace {
 
 using db::Recordset;
 
-db::Field field(const QString& name, db::FieldType type, int size = 0)
+db::Field campo(const QString& name, db::FieldType type, int size = 0)
 {
     db::Field f;
     f.name = name;
@@ -26,7 +26,7 @@ db::Field field(const QString& name, db::FieldType type, int size = 0)
     return f;
 }
 
-db::Index index(const QString& name, QList<db::IndexField> fields, bool primary = false)
+db::Index indice(const QString& name, QList<db::IndexField> fields, bool primary = false)
 {
     db::Index i;
     i.name = name;
@@ -48,20 +48,20 @@ protected:
 
         db::TableDef holdings;
         holdings.name = "Exploracoes";
-        holdings.fields = {field("Proprietario", db::FieldType::Long),
-                           field("Exploracao", db::FieldType::Text, 15),
-                           field("Designacao", db::FieldType::Text, 50),
-                           field("Area", db::FieldType::Double),
-                           field("Inicio", db::FieldType::Date)};
-        holdings.indexes = {index("PrimaryKey", {{"Proprietario"}, {"Exploracao"}}, true),
-                            index("iArea", {{"Area", true}})};
+        holdings.fields = {campo("Proprietario", db::FieldType::Long),
+                           campo("Exploracao", db::FieldType::Text, 15),
+                           campo("Designacao", db::FieldType::Text, 50),
+                           campo("Area", db::FieldType::Double),
+                           campo("Inicio", db::FieldType::Date)};
+        holdings.indexes = {indice("PrimaryKey", {{"Proprietario"}, {"Exploracao"}}, true),
+                            indice("iArea", {{"Area", true}})};
         db::createTable(db, holdings);
 
         db::TableDef owners;
         owners.name = "Proprietarios";
-        owners.fields = {field("Numero", db::FieldType::Long),
-                         field("Nome", db::FieldType::Text, 50)};
-        owners.indexes = {index("PrimaryKey", {{"Numero"}}, true)};
+        owners.fields = {campo("Numero", db::FieldType::Long),
+                         campo("Nome", db::FieldType::Text, 50)};
+        owners.indexes = {indice("PrimaryKey", {{"Numero"}}, true)};
         db::createTable(db, owners);
     }
 

@@ -35,20 +35,9 @@ protected:
                           false});
         return lista;
     }
-    // Golden files of this listing, beside this test.
     void golden(const QString& nome)
     {
-        const QDir pasta(QDir::cleanPath(pastaGolden().filePath("../../../users/register/golden")));
-        const QString dump = prn::dumpPages(paginas());
-        QFile ficheiro(pasta.filePath(nome));
-        if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(ficheiro.open(QIODevice::WriteOnly));
-            ficheiro.write(dump.toUtf8());
-            return;
-        }
-        const QString esperado = ficheiro.open(QIODevice::ReadOnly) ? QString::fromUtf8(ficheiro.readAll()) : QString();
-        EXPECT_EQ(dump, esperado) << "regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
-                                  << QCoreApplication::applicationFilePath().toStdString();
+        testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/users/register/golden/" + nome);
     }
     QList<int> progresso;
 };

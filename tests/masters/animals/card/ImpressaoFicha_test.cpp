@@ -57,15 +57,7 @@ protected:
 
     void golden(const QString& nome)
     {
-        const QString caminho = testfiles::sourceFile("tests/masters/animals/card/golden/" + nome);
-        const QString dump = prn::dumpPages(paginas());
-        if (qEnvironmentVariableIntValue("HXR_UPDATE_GOLDEN") == 1) {
-            testfiles::writeFile(caminho, dump.toUtf8());
-            return;
-        }
-        EXPECT_EQ(dump, QString::fromUtf8(testfiles::readFile(caminho)))
-            << "regenerate with: HXR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "
-            << QCoreApplication::applicationFilePath().toStdString();
+        testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/masters/animals/card/golden/" + nome);
     }
 
     void perguntar(msg::Answer resposta)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString tag = QStringLiteral("PT'1");
+const QString auricular = QStringLiteral("PT'1");
 
 class OcorrenciasAnimalTest : public FichaFixture {
 protected:
@@ -20,10 +20,10 @@ protected:
         FichaFixture::SetUp();
         insert("Proprietarios", {{"Numero", 5}, {"Nome", "Ana"}, {"Contribuinte", "1"}});
         run("INSERT INTO TbOcorrencias (Codigo, Designacao) VALUES (901, 'Zeta'), (902, 'Alfa')");
-        ocorrencia(tag, "2024-01-05", 901, 5, "G1", "2024-01-06", "nota");
-        ocorrencia(tag, "2024-01-05", 999, 77, "", QVariant(), QVariant());
-        ocorrencia(tag, "2024-01-05", 902, 5, "G2", "2024-01-07", "");
-        ocorrencia(tag, "2024-01-01", 901, 5, "G0", "2024-01-02", "primeira");
+        ocorrencia(auricular, "2024-01-05", 901, 5, "G1", "2024-01-06", "nota");
+        ocorrencia(auricular, "2024-01-05", 999, 77, "", QVariant(), QVariant());
+        ocorrencia(auricular, "2024-01-05", 902, 5, "G2", "2024-01-07", "");
+        ocorrencia(auricular, "2024-01-01", 901, 5, "G0", "2024-01-02", "primeira");
         ocorrencia("PT", "2024-01-01", 901, 5, "X", "2024-01-02", "alheia");
     }
 
@@ -40,7 +40,7 @@ TEST_F(OcorrenciasAnimalTest, ByDateThenTypeWithTheUnknownTypeFirst)
 {
     GrelhaFicha g;
     QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    FichaAnimal::CarregarOcorrencias(g, base(), tag);
+    FichaAnimal::CarregarOcorrencias(g, base(), auricular);
     EXPECT_EQ(linhasGrelha(g), QStringList({"01/01/24|Zeta|G0|02/01/24|Ana|X|primeira|901",
                                             "05/01/24|||||X||999",
                                             "05/01/24|Alfa|G2|07/01/24|Ana|X||902",
@@ -52,7 +52,7 @@ TEST_F(OcorrenciasAnimalTest, ByDateThenTypeWithTheUnknownTypeFirst)
 TEST_F(OcorrenciasAnimalTest, TheChosenRowIdentifiesItsOccurrence)
 {
     GrelhaFicha g;
-    FichaAnimal::CarregarOcorrencias(g, base(), tag);
+    FichaAnimal::CarregarOcorrencias(g, base(), auricular);
     EXPECT_FALSE(FichaAnimal::OcorrenciaSeleccionada(g).has_value());
     g.setRow(3);
     const auto chave = FichaAnimal::OcorrenciaSeleccionada(g);
@@ -66,10 +66,10 @@ TEST_F(OcorrenciasAnimalTest, TheChosenRowIdentifiesItsOccurrence)
 TEST_F(OcorrenciasAnimalTest, DeleteAsksWithNoTheDefaultAndDeletesOnlyThatOne)
 {
     GrelhaFicha g;
-    FichaAnimal::CarregarOcorrencias(g, base(), tag);
+    FichaAnimal::CarregarOcorrencias(g, base(), auricular);
     ScriptedMessages mensagens;
     // Nothing chosen: a beep and no question.
-    EXPECT_FALSE(FichaAnimal::EliminarOcorrencia(g, base(), tag));
+    EXPECT_FALSE(FichaAnimal::EliminarOcorrencia(g, base(), auricular));
     EXPECT_EQ(mensagens.beeps(), 1);
 
     g.setRow(3);
@@ -80,11 +80,11 @@ TEST_F(OcorrenciasAnimalTest, DeleteAsksWithNoTheDefaultAndDeletesOnlyThatOne)
             .withStyle(msg::YesNo | msg::Question | msg::DefaultButton2);
     };
     pergunta(msg::Answer::No);
-    EXPECT_FALSE(FichaAnimal::EliminarOcorrencia(g, base(), tag));
+    EXPECT_FALSE(FichaAnimal::EliminarOcorrencia(g, base(), auricular));
     EXPECT_EQ(value("SELECT count(*) FROM AnimaisOcorrencias").toInt(), 5);
 
     pergunta(msg::Answer::Yes);
-    EXPECT_TRUE(FichaAnimal::EliminarOcorrencia(g, base(), tag));
+    EXPECT_TRUE(FichaAnimal::EliminarOcorrencia(g, base(), auricular));
     EXPECT_EQ(value("SELECT count(*) FROM AnimaisOcorrencias").toInt(), 4);
     EXPECT_TRUE(value("SELECT 1 FROM AnimaisOcorrencias WHERE Ocorrencia = 902").isNull());
     EXPECT_EQ(g.Rows(), 4);  // filled again

@@ -30,11 +30,13 @@ function(hxr_library name)
   endif()
 endfunction()
 
-# One test program per folder of tests: few programs to link, while
+# One test program per top folder of tests: few programs to link, while
 # gtest_discover_tests still gives ctest every test case on its own.
 #   hxr_add_test(name file...)
+# The tests declare no Q_OBJECT class of their own, so they skip moc's scan.
 function(hxr_add_test name)
   add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE hxr_test_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -15,7 +15,7 @@
 
 namespace {
 
-class FlexGridTest : public ListagemTest {
+class ImprimirFlexGridTest : public ListagemTest {
 protected:
     // Answers the confirmation and runs the listing.
     std::vector<double> executar(const grid::PrintableGrid& grelha, int orientacao = prn::Portrait,
@@ -72,7 +72,7 @@ GrelhaTeste grelhaAnimais(int linhas)
 
 }  // namespace
 
-TEST_F(FlexGridTest, ThreePagesMatchTheirGoldenDump)
+TEST_F(ImprimirFlexGridTest, ThreePagesMatchTheirGoldenDump)
 {
     margens("12.5", "150");  // a short page, so that three of them take few rows
     usarLogo();
@@ -88,7 +88,7 @@ TEST_F(FlexGridTest, ThreePagesMatchTheirGoldenDump)
     EXPECT_TRUE(textos(paginas().back()).contains(QStringLiteral("70")));  // hidden rows printed too
 }
 
-TEST_F(FlexGridTest, HiddenRowsLeftOutAreNotCountedButReportProgress)
+TEST_F(ImprimirFlexGridTest, HiddenRowsLeftOutAreNotCountedButReportProgress)
 {
     GrelhaTeste grelha = grelhaAnimais(6);
     grelha.linhas[1].oculta = true;
@@ -102,7 +102,7 @@ TEST_F(FlexGridTest, HiddenRowsLeftOutAreNotCountedButReportProgress)
     EXPECT_EQ(progresso, (std::vector<double>{100.0 / 6, 200.0 / 6, 300.0 / 6, 400.0 / 6, 500.0 / 6, 100, 100}));
 }
 
-TEST_F(FlexGridTest, AlignmentAndTextGivePlacement)
+TEST_F(ImprimirFlexGridTest, AlignmentAndTextGivePlacement)
 {
     margens("10", "10");
     enum Onde { Esquerda, Centro, Direita };
@@ -145,7 +145,7 @@ TEST_F(FlexGridTest, AlignmentAndTextGivePlacement)
     }
 }
 
-TEST_F(FlexGridTest, AGridWithOnlyItsHeadingPrintsOnePageWithZero)
+TEST_F(ImprimirFlexGridTest, AGridWithOnlyItsHeadingPrintsOnePageWithZero)
 {
     GrelhaTeste grelha = grelhaAnimais(0);
     const std::vector<double> progresso = executar(grelha);
@@ -156,7 +156,7 @@ TEST_F(FlexGridTest, AGridWithOnlyItsHeadingPrintsOnePageWithZero)
     EXPECT_EQ(progresso, std::vector<double>{100});
 }
 
-TEST_F(FlexGridTest, MarginsOfZeroGiveLeft15AndTop10AndTheOrientationIsPutBack)
+TEST_F(ImprimirFlexGridTest, MarginsOfZeroGiveLeft15AndTop10AndTheOrientationIsPutBack)
 {
     margens("0", "0");
     executar(grelhaAnimais(2), prn::Landscape);
@@ -170,7 +170,7 @@ TEST_F(FlexGridTest, MarginsOfZeroGiveLeft15AndTop10AndTheOrientationIsPutBack)
     EXPECT_EQ(printer().Orientation(), prn::Portrait);
 }
 
-TEST_F(FlexGridTest, BlankSortAndObservationPrintNothing)
+TEST_F(ImprimirFlexGridTest, BlankSortAndObservationPrintNothing)
 {
     ordenacao = QStringLiteral("   ");
     obs = QStringLiteral("  ");
@@ -179,7 +179,7 @@ TEST_F(FlexGridTest, BlankSortAndObservationPrintNothing)
         EXPECT_FALSE(t.startsWith(QStringLiteral("ORDENAÇÃO"))) << t.toStdString();
 }
 
-TEST_F(FlexGridTest, NoPrinterBeepsWarnsAndAsksNothing)
+TEST_F(ImprimirFlexGridTest, NoPrinterBeepsWarnsAndAsksNothing)
 {
     const std::unique_ptr<prn::Printer> semImpressora = printerWithoutDevices();
     prn::Printer& bare = *semImpressora;
@@ -194,14 +194,14 @@ TEST_F(FlexGridTest, NoPrinterBeepsWarnsAndAsksNothing)
     EXPECT_EQ(bare.lastDocument().pageCount, 0);
 }
 
-TEST_F(FlexGridTest, AnsweringNoPrintsNothing)
+TEST_F(ImprimirFlexGridTest, AnsweringNoPrintsNothing)
 {
     executar(grelhaAnimais(3), prn::Landscape, false, msg::Answer::No);
     EXPECT_EQ(printer().lastDocument().pageCount, 0);
     EXPECT_EQ(printer().Orientation(), prn::Portrait);
 }
 
-TEST_F(FlexGridTest, NoWidthOrNoColumnsPrintsTheFrameAndTheCount)
+TEST_F(ImprimirFlexGridTest, NoWidthOrNoColumnsPrintsTheFrameAndTheCount)
 {
     GrelhaTeste semLargura = grelhaAnimais(3);
     for (ColunaTeste& c : semLargura.colunas)
@@ -218,7 +218,7 @@ TEST_F(FlexGridTest, NoWidthOrNoColumnsPrintsTheFrameAndTheCount)
     }
 }
 
-TEST_F(FlexGridTest, ASecondListingDuringARunReturnsAtOnce)
+TEST_F(ImprimirFlexGridTest, ASecondListingDuringARunReturnsAtOnce)
 {
     const GrelhaTeste grelha = grelhaAnimais(3);
     clsImprimirFlexGrid segunda(printer());
@@ -240,7 +240,7 @@ TEST_F(FlexGridTest, ASecondListingDuringARunReturnsAtOnce)
     EXPECT_EQ(printer().lastDocument().pageCount, 1);
 }
 
-TEST_F(FlexGridTest, AnOutputErrorDiscardsTheDocumentAndPutsEverythingBack)
+TEST_F(ImprimirFlexGridTest, AnOutputErrorDiscardsTheDocumentAndPutsEverythingBack)
 {
     printer().setOutput(prn::Output::PdfFile, QStringLiteral("/nonexistent-folder/x/listagem.pdf"));
     ScriptedMessages messages;
@@ -257,7 +257,7 @@ TEST_F(FlexGridTest, AnOutputErrorDiscardsTheDocumentAndPutsEverythingBack)
     EXPECT_FALSE(printouts::ListagemEmCurso());
 }
 
-TEST_F(FlexGridTest, ATableViewPrintsAsItShows)
+TEST_F(ImprimirFlexGridTest, ATableViewPrintsAsItShows)
 {
     QStandardItemModel modelo(3, 3);
     modelo.setHorizontalHeaderLabels({QStringLiteral("Auricular"), QStringLiteral("Peso"), QStringLiteral("Interno")});
@@ -301,7 +301,7 @@ TEST(CodigoAlinhamento, QtAlignmentsMapToTheListingCodes)
         EXPECT_EQ(printouts::CodigoAlinhamento(c.alinhamento), c.codigo) << c.alinhamento.toInt();
 }
 
-TEST_F(FlexGridTest, ALazyModelIsReadToItsEnd)
+TEST_F(ImprimirFlexGridTest, ALazyModelIsReadToItsEnd)
 {
     class Preguicoso : public QStandardItemModel {
     public:
@@ -317,7 +317,7 @@ TEST_F(FlexGridTest, ALazyModelIsReadToItsEnd)
     EXPECT_EQ(grelha.rows(), 251);
 }
 
-TEST_F(FlexGridTest, ARealPdfShowsTheHeaderHeadingsOnEveryPageAndTheCount)
+TEST_F(ImprimirFlexGridTest, ARealPdfShowsTheHeaderHeadingsOnEveryPageAndTheCount)
 {
     margens("12.5", "150");
     QTemporaryDir dir;
@@ -339,7 +339,7 @@ TEST_F(FlexGridTest, ARealPdfShowsTheHeaderHeadingsOnEveryPageAndTheCount)
     EXPECT_TRUE(pages.back().contains(QRegularExpression(QStringLiteral("Total de Registos Listados:\\s+70"))));
 }
 
-TEST_F(FlexGridTest, ThePreviewOpensWithEveryPage)
+TEST_F(ImprimirFlexGridTest, ThePreviewOpensWithEveryPage)
 {
     margens("12.5", "150");
     printer().setOutput(prn::Output::Preview);

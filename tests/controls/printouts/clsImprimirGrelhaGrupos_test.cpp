@@ -49,7 +49,7 @@ GrelhaTeste grelhaAgrupada()
     return g;
 }
 
-class GrelhaGruposTest : public ListagemTest {
+class ImprimirGrelhaGruposTest : public ListagemTest {
 protected:
     std::vector<std::pair<double, long>> executar(const grid::PrintableGrid& grelha, int grupos)
     {
@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GrelhaGruposTest, ThreeLevelsWithLinesMatchTheirGoldenDump)
+TEST_F(ImprimirGrelhaGruposTest, ThreeLevelsWithLinesMatchTheirGoldenDump)
 {
     margens("10", "10");
     usarLogo();
@@ -95,7 +95,7 @@ TEST_F(GrelhaGruposTest, ThreeLevelsWithLinesMatchTheirGoldenDump)
     EXPECT_TRUE(texts.contains(QStringLiteral("HXR - Manadix")));
 }
 
-TEST_F(GrelhaGruposTest, WithoutLinesMatchesItsGoldenDump)
+TEST_F(ImprimirGrelhaGruposTest, WithoutLinesMatchesItsGoldenDump)
 {
     margens("10", "10");
     imprimirLinhas = false;
@@ -105,7 +105,7 @@ TEST_F(GrelhaGruposTest, WithoutLinesMatchesItsGoldenDump)
     compararComGolden(paginas(), QStringLiteral("GrelhaGrupos_sem_linhas.txt"));
 }
 
-TEST_F(GrelhaGruposTest, RowsAreIndentedByLevel)
+TEST_F(ImprimirGrelhaGruposTest, RowsAreIndentedByLevel)
 {
     margens("10", "10");
     const GrelhaTeste grelha = grelhaAgrupada();
@@ -125,7 +125,7 @@ TEST_F(GrelhaGruposTest, RowsAreIndentedByLevel)
     EXPECT_FALSE(texto(page, QStringLiteral("PT 512345679"))->font.bold);
 }
 
-TEST_F(GrelhaGruposTest, ProgressRunsFromZeroToAHundredWithTheRowCount)
+TEST_F(ImprimirGrelhaGruposTest, ProgressRunsFromZeroToAHundredWithTheRowCount)
 {
     const GrelhaTeste grelha = grelhaAgrupada();
     const auto progresso = executar(grelha, 3);
@@ -137,7 +137,7 @@ TEST_F(GrelhaGruposTest, ProgressRunsFromZeroToAHundredWithTheRowCount)
     EXPECT_EQ(progresso.back(), std::make_pair(100.0, linhas));
 }
 
-TEST_F(GrelhaGruposTest, WithoutLevelsNoLegendAndABlankTitleReadsListagem)
+TEST_F(ImprimirGrelhaGruposTest, WithoutLevelsNoLegendAndABlankTitleReadsListagem)
 {
     margens("0", "0");
     titulo = QStringLiteral("   ");
@@ -160,7 +160,7 @@ TEST_F(GrelhaGruposTest, WithoutLevelsNoLegendAndABlankTitleReadsListagem)
     EXPECT_NEAR(texto(page, QStringLiteral("PTAB12"))->pos.x(), 1, 1e-4);  // no indent
 }
 
-TEST_F(GrelhaGruposTest, OddGridsPrintWithoutFailing)
+TEST_F(ImprimirGrelhaGruposTest, OddGridsPrintWithoutFailing)
 {
     GrelhaTeste foraDeNivel = grelhaAgrupada();
     foraDeNivel.linhas[1].nivel = 7;   // a level past the last one prints at the last
@@ -177,7 +177,7 @@ TEST_F(GrelhaGruposTest, OddGridsPrintWithoutFailing)
     EXPECT_TRUE(texts.contains(QStringLiteral("Processado por Computador")));
 }
 
-TEST_F(GrelhaGruposTest, AGridWithNoRowsPrintsOnePageAndReportsZeroThenAHundred)
+TEST_F(ImprimirGrelhaGruposTest, AGridWithNoRowsPrintsOnePageAndReportsZeroThenAHundred)
 {
     GrelhaTeste grelha = grelhaAgrupada();
     grelha.linhas.clear();
@@ -186,7 +186,7 @@ TEST_F(GrelhaGruposTest, AGridWithNoRowsPrintsOnePageAndReportsZeroThenAHundred)
     EXPECT_EQ(progresso, (std::vector<std::pair<double, long>>{{0, 1}, {100, 1}}));
 }
 
-TEST_F(GrelhaGruposTest, ShellImpressoraShowsTheSetUpWindowAndPrintsNothing)
+TEST_F(ImprimirGrelhaGruposTest, ShellImpressoraShowsTheSetUpWindowAndPrintsNothing)
 {
     const GrelhaTeste grelha = grelhaAgrupada();
     clsImprimirGrelhaGrupos listagem(printer());
@@ -206,7 +206,7 @@ TEST_F(GrelhaGruposTest, ShellImpressoraShowsTheSetUpWindowAndPrintsNothing)
     EXPECT_EQ(printer().lastDocument().pageCount, 0);
 }
 
-TEST_F(GrelhaGruposTest, NoPrinterBeepsAndWarnsOnly)
+TEST_F(ImprimirGrelhaGruposTest, NoPrinterBeepsAndWarnsOnly)
 {
     const std::unique_ptr<prn::Printer> semImpressora = printerWithoutDevices();
     prn::Printer& bare = *semImpressora;
@@ -221,7 +221,7 @@ TEST_F(GrelhaGruposTest, NoPrinterBeepsAndWarnsOnly)
     EXPECT_EQ(bare.lastDocument().pageCount, 0);
 }
 
-TEST_F(GrelhaGruposTest, TheRealGroupingGridPrintsAsTheUserGroupedIt)
+TEST_F(ImprimirGrelhaGruposTest, TheRealGroupingGridPrintsAsTheUserGroupedIt)
 {
     GrelhaGrupos controlo;
     controlo.resize(600, 400);
@@ -261,7 +261,7 @@ TEST_F(GrelhaGruposTest, TheRealGroupingGridPrintsAsTheUserGroupedIt)
     EXPECT_FALSE(texto(aberta, QStringLiteral("Mertolenga"))->font.bold);
 }
 
-TEST_F(GrelhaGruposTest, AfterAPageBreakTheConnectorStartsAtTheHeadingRule)
+TEST_F(ImprimirGrelhaGruposTest, AfterAPageBreakTheConnectorStartsAtTheHeadingRule)
 {
     margens("10", "10");
     obs = QString();

@@ -161,7 +161,7 @@ TEST_F(Parques_, APenWithAnimalsCannotBeDeleted)
     EXPECT_EQ(value("SELECT count(*) FROM Parques").toInt(), 1);
 }
 
-class Lista : public Parques_ {
+class ListaParques : public Parques_ {
 protected:
     std::unique_ptr<fParques> abrir(int busca = 0)
     {
@@ -174,7 +174,7 @@ protected:
     }
 };
 
-TEST_F(Lista, PensAddedInTheCardShowWithoutAReload)
+TEST_F(ListaParques, PensAddedInTheCardShowWithoutAReload)
 {
     for (int n = 1; n <= 3; ++n)
         parque(1, "E1", n);
@@ -195,7 +195,7 @@ TEST_F(Lista, PensAddedInTheCardShowWithoutAReload)
     EXPECT_EQ(l->Grelha->currentIndex().row(), 4);
 }
 
-TEST_F(Lista, TheCardsLastRowBecomesTheListsCurrentRow)
+TEST_F(ListaParques, TheCardsLastRowBecomesTheListsCurrentRow)
 {
     for (int n = 1; n <= 8; ++n)
         parque(1, "E1", n);
@@ -210,7 +210,7 @@ TEST_F(Lista, TheCardsLastRowBecomesTheListsCurrentRow)
     EXPECT_EQ(l->Grelha->currentIndex().row(), 5);
 }
 
-TEST_F(Lista, DeletingTheLastRowAndTheOnlyRow)
+TEST_F(ListaParques, DeletingTheLastRowAndTheOnlyRow)
 {
     parque(1, "E1", 1);
     parque(1, "E1", 2);
@@ -230,7 +230,7 @@ TEST_F(Lista, DeletingTheLastRowAndTheOnlyRow)
     EXPECT_EQ(messages.beeps(), 3);
 }
 
-TEST_F(Lista, AtLevelZeroOnlyTheAnimalsAndExitWork)
+TEST_F(ListaParques, AtLevelZeroOnlyTheAnimalsAndExitWork)
 {
     parque(1, "E1", 1);
     run("UPDATE globais.Manutencoes SET Manutencao = 1 WHERE Comando = 'Proprietarios'");

@@ -10,7 +10,7 @@ namespace {
 
 using GravacaoPerfis::Direito;
 using GravacaoPerfis::Perfil;
-using GravacaoPerfis::Resultado;
+using ResultadoPerfil = GravacaoPerfis::Resultado;
 
 class GravacaoPerfisTest : public ::testing::Test {
 protected:
@@ -54,24 +54,24 @@ TEST_F(GravacaoPerfisTest, TypedNumbers)
 
 TEST_F(GravacaoPerfisTest, NewProfileGrantsNothing)
 {
-    ASSERT_EQ(GravacaoPerfis::GravarNovoPerfil(users(), {7, "  Consulta  ", true}), Resultado::Feito);
+    ASSERT_EQ(GravacaoPerfis::GravarNovoPerfil(users(), {7, "  Consulta  ", true}), ResultadoPerfil::Feito);
     EXPECT_EQ(pasta.valor("SELECT Designacao || Calculos FROM users.Perfis WHERE Numero = 7").toString(), "Consulta1");
     const int comandos = int(schema::menuCommands().size());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 7"), comandos);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 7 AND Acede = 1"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 7 AND Acede = 2 AND Comando = 'Geral'"), 1);
 
-    EXPECT_EQ(GravacaoPerfis::GravarNovoPerfil(users(), {7, "Outro", false}), Resultado::JaExiste);
-    EXPECT_EQ(GravacaoPerfis::GravarAlteracaoPerfil(users(), {7, "Outro", false}), Resultado::Feito);
+    EXPECT_EQ(GravacaoPerfis::GravarNovoPerfil(users(), {7, "Outro", false}), ResultadoPerfil::JaExiste);
+    EXPECT_EQ(GravacaoPerfis::GravarAlteracaoPerfil(users(), {7, "Outro", false}), ResultadoPerfil::Feito);
     EXPECT_EQ(pasta.valor("SELECT Designacao || Calculos FROM users.Perfis WHERE Numero = 7").toString(), "Outro0");
-    EXPECT_EQ(GravacaoPerfis::GravarAlteracaoPerfil(users(), {8, "Outro", false}), Resultado::NaoExiste);
+    EXPECT_EQ(GravacaoPerfis::GravarAlteracaoPerfil(users(), {8, "Outro", false}), ResultadoPerfil::NaoExiste);
 }
 
 TEST_F(GravacaoPerfisTest, RightsSavedAsOneRowPerCommand)
 {
     pasta.perfil(5, "Consulta", 0);
     pasta.direito(5, "ComandoAntigo", 1);
-    ASSERT_EQ(GravacaoPerfis::GravarDireitos(users(), 5, todos(1)), Resultado::Feito);
+    ASSERT_EQ(GravacaoPerfis::GravarDireitos(users(), 5, todos(1)), ResultadoPerfil::Feito);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 5"), int(schema::menuCommands().size()));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Comando = 'ComandoAntigo'"), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(GravacaoPerfisTest, DeleteTakesItsRights)
     pasta.perfil(5, "Consulta", 0);
     pasta.direito(5, "Proprietarios", 1);
     pasta.exec("INSERT INTO users.Utilizadores (Nome, Perfil) VALUES ('Ana', 5)");
-    ASSERT_EQ(GravacaoPerfis::EliminarPerfil(users(), 5), Resultado::Feito);
+    ASSERT_EQ(GravacaoPerfis::EliminarPerfil(users(), 5), ResultadoPerfil::Feito);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis WHERE Numero = 5"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 5"), 0);
     EXPECT_EQ(contar("SELECT Perfil FROM users.Utilizadores WHERE Nome = 'Ana'"), 5);
@@ -92,14 +92,14 @@ TEST_F(GravacaoPerfisTest, DeleteTakesItsRights)
 TEST_F(GravacaoPerfisTest, TheLastManagerStays)
 {
     const int antes = contar("SELECT COUNT(*) FROM users.Perfis1");
-    EXPECT_EQ(GravacaoPerfis::EliminarPerfil(users(), 1), Resultado::SemGestor);
+    EXPECT_EQ(GravacaoPerfis::EliminarPerfil(users(), 1), ResultadoPerfil::SemGestor);
     for (const char* comando : {"Geral_Users", "Configura_Perfis", "Geral_Configura1"}) {
         QList<Direito> direitos = todos(1);
         for (Direito& d : direitos) {
             if (d.comando == comando)
                 d.acede = 0;
         }
-        EXPECT_EQ(GravacaoPerfis::GravarDireitos(users(), 1, direitos), Resultado::SemGestor) << comando;
+        EXPECT_EQ(GravacaoPerfis::GravarDireitos(users(), 1, direitos), ResultadoPerfil::SemGestor) << comando;
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1"), antes);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM users.Perfis1 WHERE Perfil = 1 AND Acede = 0"), 0);

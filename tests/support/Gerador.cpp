@@ -89,6 +89,10 @@ const QStringList nomes = {"João", "Maria", "António", "Conceição", "José",
 const QStringList apelidos = {"d'Almeida", "Gonçalves", "Simões", "D'Ávila", "Magalhães", "Brandão", "Pequeño"};
 const QStringList terras = {"Évora",   "Beja",        "Castelo Branco", "Ponte de Sôr",
                              "Mértola", "Vila Viçosa", "Póvoa d'Arcos"};
+// Keys with accents and cedillas in every kind the program folds: a
+// holding mark, a slaughterhouse code, a user name.
+const QStringList matadouros = {"M1", "MÁ2", "ÁGUEDA", "Ção4", "ÉVORA5"};
+const QStringList utilizadores = {"Conceição", "João Ção", "ÁGUEDA", "Estêvão"};
 const QStringList racas = {"Mertolenga", "Alentejana", "Barrosã", "Mirandesa", "Frísia", "Charolês", "Limousine",
                            "Cruzado de Carne"};
 
@@ -145,6 +149,7 @@ public:
         if (t_.animais == 0)
             return {};
         codigos();
+        utilizadoresDoPrograma();
         proprietarios();
         exploracoes();
         parceiros();
@@ -157,6 +162,7 @@ public:
 private:
     QString nome(int i) { return nomes[i % nomes.size()] + ' ' + apelidos[(i / 3) % apelidos.size()]; }
     QString terra(int i) { return terras[i % terras.size()]; }
+    static QString utilizador(int i) { return utilizadores[i % utilizadores.size()]; }
 
     void codigos()
     {
@@ -168,6 +174,16 @@ private:
             raca({base + 1 + i, racas[i]});
             racasCodigos_.push_back(base + 1 + i);
         }
+    }
+
+    // The users who sign the change log, when the users file is attached.
+    void utilizadoresDoPrograma()
+    {
+        if (!c_.scalar("SELECT 1 FROM pragma_database_list WHERE name = 'users'").isValid())
+            return;
+        Insercao ins(c_, "users.Utilizadores", {"Nome", "Senha", "Administrador", "Perfil", "Usado"});
+        for (const QString& u : utilizadores)
+            ins({u, QString(), 0, 1, 0});
     }
 
     void proprietarios()
@@ -199,6 +215,8 @@ private:
             // Marks with an apostrophe or an accent now and then.
             x.marca = e % 7 == 3   ? QString("D'%1").arg(e)
                       : e % 7 == 5 ? QString("Ç%1É").arg(e)
+                      : e % 7 == 1 ? QString("ÁGUEDA%1").arg(e)
+                      : e % 7 == 6 ? QString("Ção%1").arg(e)
                                    : QString("PT%1X").arg(e, 4, 10, QChar('0'));
             x.parques = 1 + e % 6;
             x.processa = e == 0 || e % 4 == 1;
@@ -222,7 +240,7 @@ private:
             tra({i, "Transportes " + nome(i), QString("%1-AB-%2").arg(i, 2, 10, QChar('0')).arg(i)});
         }
         for (int i = 1; i <= 5; ++i)
-            mat({QString("M%1").arg(i), "Matadouro de " + terra(i), terra(i)});
+            mat({matadouros[i - 1], "Matadouro de " + terra(i), terra(i)});
     }
 
     QString auricular(int i)
@@ -339,7 +357,7 @@ private:
             an.situacao = 2;
         } else if (r < 70) {
             fecharPara(ultima, dia, numero('S', guias253_), 253, 0);
-            ultima.saiMatadouro = QString("M%1").arg(1 + a_.ate(5));
+            ultima.saiMatadouro = matadouros[a_.ate(5)];
             an.situacao = 3;
         } else if (r < 85) {
             fecharPara(ultima, dia, numero('N', guias255_), 255, -1);
@@ -445,12 +463,13 @@ private:
                     fechada ? QVariant(s.saiExploracao) : nada, fechada ? QVariant(s.saiMatadouro) : nada,
                     s.morto || s.saiPara == 0 ? QVariant(s.saida) : nada, s.desaparecido, s.morto, s.entrada,
                     s.eliminada ? 1 : 0, s.eliminada ? QVariant("Linha repetida") : nada,
-                    s.eliminada ? QVariant("Administrador") : nada, s.eliminada ? QVariant(s.entrada.addDays(1)) : nada};
+                    s.eliminada ? QVariant(utilizador(s.linha)) : nada,
+                    s.eliminada ? QVariant(s.entrada.addDays(1)) : nada};
                 const bool paraHistorico = (fechada || s.eliminada) && (s.eliminada ? s.entrada : s.saida) < corte;
                 (paraHistorico ? historico : livro)(v);
                 if (!paraHistorico && a_.chance(2))
                     alt({++id, x.proprietario, x.marca, s.linha, "Sexo", s.entrada.addDays(3), an.sexo == "M" ? "F" : "M",
-                         an.sexo, "Administrador", "Corrigido pela ficha do animal d'origem"});
+                         an.sexo, utilizador(id), "Corrigido pela ficha do animal d'origem"});
             }
         }
     }
@@ -660,6 +679,7 @@ Resumo gerar(const QString& local, const Pedido& pedido)
     db::Connection ligacao;
     ligacao.open(pasta.filePath("HXR.db"));
     ligacao.attach(pasta.filePath("Globais.db"), "globais");
+    ligacao.attach(pasta.filePath("Users.db"), "users");
     const db::Database base(ligacao);
     const db::Database globais(ligacao, "globais");
     if (!mod_VerEstruturas::VerificarTabelasDados(base) || !mod_VerEstruturas::runStructureSteps(base, globais))

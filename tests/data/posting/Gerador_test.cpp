@@ -59,6 +59,25 @@ TEST(Gerador, TheSmallPresetIsCoherentAndHoldsEveryKindOfRow)
     EXPECT_GT(g.contar("SELECT COUNT(*) FROM Proprietarios WHERE Nome LIKE '%ç%' OR Nome LIKE '%ã%'"), 0);
 }
 
+// Accented keys of each kind the program folds, so that key checks and
+// benchmarks meet them.
+TEST(Gerador, KeysCarryAccents)
+{
+    Gerada g(1);
+    for (const QString& sql :
+         {QString("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao GLOB '*[ÁÇ]*'"),
+          QString("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao GLOB '*ç*'"),
+          QString("SELECT COUNT(*) FROM Matadouros WHERE Codigo GLOB '*[ÁÉç]*'"),
+          QString("SELECT COUNT(*) FROM Livros WHERE SaiMatadouro GLOB '*[ÁÉç]*'"),
+          QString("SELECT COUNT(*) FROM LivrosAlt WHERE Utilizador GLOB '*[ãçÁê]*'")})
+        EXPECT_GT(g.contar(sql), 0) << sql.toStdString();
+    db::Connection users;
+    users.open(datafolder::dataFolder(g.dir.path()) + "/Users.db");
+    EXPECT_EQ(users.scalar("SELECT COUNT(*) FROM Utilizadores WHERE Nome IN ('Conceição', 'João Ção', 'ÁGUEDA')")
+                  .toInt(),
+              3);
+}
+
 TEST(Gerador, TheCheckFindsABrokenFile)
 {
     Gerada g(1);

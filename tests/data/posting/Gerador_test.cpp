@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,88 @@ struct Gerada {
     }
     qint64 contar(const QString& sql) { return ligacao.scalar(sql).toLongLong(); }
 };
+
+// The tables and columns the generator filled before it filled the tables
+// of the herd's management, genealogy and annex: their rows must stay as
+// they were for a seed, so that benchmark figures stay comparable.
+struct Anterior {
+    const char* tabela;
+    const char* colunas;
+};
+
+const Anterior anteriores[] = {
+    {"TbRacas", "Codigo, Designacao"},
+    {"Proprietarios", "Numero, Nome, Morada, Localidade"},
+    {"Exploracoes", "Proprietario, Exploracao, CustoDiario, Designacao, Localidade"},
+    {"Parques", "Proprietario, Exploracao, Numero, Designacao"},
+    {"TbProcessar", "Proprietario, Exploracao, Processar"},
+    {"Fornecedores", "Numero, Nome, Marca, Localidade"},
+    {"Clientes", "Numero, Nome, Marca, Localidade"},
+    {"Matadouros", "Codigo, Nome, Localidade"},
+    {"Transportadores", "Numero, Nome, Matricula"},
+    {"Animais", "Auricular, DtNascimento, NumCasa, Sexo, Raca, Proprietario, Exploracao, Parque, Situacao,"
+                " DtSituacao, UltimaGuia, DtUltimaGuia, UltimaGuiaTipo, DtEntrada, DtEntradaParque, PesoEntrada,"
+                " PrecoCompra, GanhoDiario, Nome, Obs"},
+    {"Livros", "Proprietario, Exploracao, Linha, Auricular, DtNascimento, Sexo, Raca, EntDocumento,"
+               " EntDocumentoData, EntDataEntrada, EntDocumentoTipo, EntFornecedor, EntExploracao, SaiDocumento,"
+               " SaiDocumentoData, SaiDataSaida, SaiDocumentoTipo, SaiCliente, SaiInterno, SaiExploracao,"
+               " SaiMatadouro, MorteData, Desaparecido, MortoExploracao, DtControlo, LinhaEliminada,"
+               " LinhaEliminadaMotivo, LinhaEliminadaUser, LinhaEliminadaDt"},
+    {"LivrosHST", "Proprietario, Exploracao, Linha, Auricular, DtNascimento, Sexo, Raca, EntDocumento,"
+                  " EntDocumentoData, EntDataEntrada, EntDocumentoTipo, EntFornecedor, EntExploracao, SaiDocumento,"
+                  " SaiDocumentoData, SaiDataSaida, SaiDocumentoTipo, SaiCliente, SaiInterno, SaiExploracao,"
+                  " SaiMatadouro, MorteData, Desaparecido, MortoExploracao, DtControlo, LinhaEliminada,"
+                  " LinhaEliminadaMotivo, LinhaEliminadaUser, LinhaEliminadaDt"},
+    {"LivrosAlt", "ID, Proprietario, Exploracao, Linha, Campo, DtAlteracao, ValorAnt, ValorPos, Utilizador, Obs"},
+    {"Guias253", "Numero, Sentido, Pais, SaiPara, OrigemProp, OrigemExp, DtSaida, DestinoProp, DestinoExp,"
+                 " DestinoMatadouro, DtEntrada, TranspNumero, Impressa"},
+    {"Guias253L", "Numero, Linha, Auricular, DtMorte, PesoVivo, PrecoKg, ParqueSaida"},
+    {"Guias255", "Numero, DtEmissao, Proprietario, Exploracao, DtPeriodoInf, DtPeriodoSup, Impressa, TipoB"},
+    {"Guias255L", "Numero, TipoMovimento, Linha, Auricular, DtNascimento, Sexo, Raca, Aptidao, Peso, DtOcorrencia,"
+                  " Ocorrencia"},
+    {"GuiasIniciais", "Proprietario, Exploracao, Linha, Auricular, DtNascimento, Sexo, Raca, GuiaEntrada,"
+                      " DtEntrada, ExpOrigem, Parque, PrecoCompra"},
+    {"Guias376", "Numero, Proprietario, Exploracao, DtComunicacao, HrComunicacao, CodINGA, DtMorte, HrMorte,"
+                 " Auricular, LocalCarga, IdAlternativo, NumAlternativo, Passaporte, Motivo, DtCarga, HrCarga,"
+                 " Matricula, DestinoCarga, Obs"},
+    {"AnimaisOcorrencias", "Auricular, DtOcorrencia, Ocorrencia, NumGuia, DtGuia, Proprietario, Exploracao, Obs"},
+    {"AnimaisCalculosAutomaticos", "Proprietario, Exploracao, DtCalculo, Auricular, Parque, Peso, CustoAdmin"},
+    {"AnimaisLancamentosDiarios", "Proprietario, Exploracao, Parque, DtLancamento, Auricular, CustoExtras,"
+                                  " CustoAlimentacao, PrecoTotal"},
+};
+
+// Those tables' rows, in those columns, as one digest.
+QString digestoAnterior(db::Connection& c)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const Anterior& a : anteriores) {
+        const QString colunas = QString::fromUtf8(a.colunas);
+        const int n = static_cast<int>(colunas.count(u',')) + 1;
+        QStringList ordem;
+        for (int i = 1; i <= n; ++i)
+            ordem << QString::number(i);
+        db::Statement st(c, "SELECT " + colunas + " FROM " + a.tabela + " ORDER BY " + ordem.join(", "));
+        h.addData(QByteArray("== ") + a.tabela + '\n');
+        while (st.step()) {
+            QStringList v;
+            for (int i = 0; i < n; ++i)
+                v << (st.isNull(i) ? QStringLiteral("<null>") : st.value(i).toString());
+            h.addData(v.join(u'|').toUtf8() + '\n');
+        }
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Recorded from the small preset, seed 1; a change here changes every
+// benchmark's data set.
+const char* const digestoSemente1 = "7ba30a6630ee9d8852aab0a793bd63f97e592c75b011249031bd2ef2d8e67825";
+
+TEST(Gerador, TheRowsOfTheEarlierTablesStayTheSameForTheSameSeed)
+{
+    Gerada g(1);
+    EXPECT_EQ(digestoAnterior(g.ligacao).toStdString(), digestoSemente1)
+        << "the generator changed the rows it makes for seed 1";
+}
 
 TEST(Gerador, TheSameSeedMakesTheSameFilesAndAnotherSeedOthers)
 {
@@ -66,7 +149,7 @@ TEST(Gerador, KeysCarryAccents)
     Gerada g(1);
     for (const QString& sql :
          {QString("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao GLOB '*[ÁÇ]*'"),
-          QString("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao GLOB '*ç*'"),
+          QString("SELECT COUNT(*) FROM Exploracoes WHERE Exploracao GLOB '*ã*'"),
           QString("SELECT COUNT(*) FROM Matadouros WHERE Codigo GLOB '*[ÁÉç]*'"),
           QString("SELECT COUNT(*) FROM Livros WHERE SaiMatadouro GLOB '*[ÁÉç]*'"),
           QString("SELECT COUNT(*) FROM LivrosAlt WHERE Utilizador GLOB '*[ãçÁê]*'")})

@@ -1,7 +1,10 @@
 // hxr-gerar: makes a filled data folder for benchmarks and trials by hand.
 //
 //   hxr-gerar <work location> [--semente N] [--predefinicao vazia|pequena|escritorio]
-//             [--data AAAA-MM-DD]
+//             [--data AAAA-MM-DD] [--so-efectivo]
+//
+// --so-efectivo leaves out what the herd's management, genealogy and annex
+// read, as the generator made folders before it filled them.
 //
 // Prints what it made, the time it took and any broken invariant; exit
 // status 1 when an invariant is broken.
@@ -36,6 +39,8 @@ int main(int argc, char** argv)
             }
         } else if (a == "--data" && temValor)
             pedido.referencia = QDate::fromString(args[++i], Qt::ISODate);
+        else if (a == "--so-efectivo")
+            pedido.ampliado = false;
         else if (local.isEmpty() && !a.startsWith("--"))
             local = a;
         else {
@@ -45,7 +50,7 @@ int main(int argc, char** argv)
     }
     if (local.isEmpty() || !pedido.referencia.isValid()) {
         err << "usage: hxr-gerar <work location> [--semente N] [--predefinicao vazia|pequena|escritorio]"
-               " [--data AAAA-MM-DD]"
+               " [--data AAAA-MM-DD] [--so-efectivo]"
             << Qt::endl;
         return 2;
     }

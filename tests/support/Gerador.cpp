@@ -1,6 +1,7 @@
 #include "tests/support/Gerador.h"
 
-#include "core/Mod_Geral_Auricular.h"
+#include "tests/support/GeradorComum.h"
+
 #include "data/schema/DataFolderSetup.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Connection.h"
@@ -20,31 +21,8 @@ namespace gerador {
 
 namespace {
 
-// splitmix64: the same numbers on every platform and library, which the
-// standard distributions do not promise.
-class Aleatorio {
-public:
-    explicit Aleatorio(quint64 semente) : estado_(semente) {}
-    quint64 seguinte()
-    {
-        quint64 z = (estado_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int ate(int n) { return n <= 0 ? 0 : static_cast<int>(seguinte() % static_cast<quint64>(n)); }
-    int entre(int de, int ate_) { return de + ate(ate_ - de + 1); }
-    bool chance(int porCento) { return ate(100) < porCento; }
-    double valor(double de, double ate_, int casas = 2)
-    {
-        const double escala = casas == 2 ? 100.0 : 10.0;
-        const int passos = static_cast<int>((ate_ - de) * escala);
-        return de + ate(passos + 1) / escala;
-    }
-
-private:
-    quint64 estado_;
-};
+using detalhe::Aleatorio;
+using detalhe::Insercao;
 
 struct Tamanho {
     int proprietarios;
@@ -66,29 +44,13 @@ Tamanho tamanhoDe(Predefinicao p)
     return {0, 0, 0, 0};
 }
 
-// A prepared INSERT of the named columns.
-class Insercao {
-public:
-    Insercao(db::Connection& c, const QString& tabela, const QStringList& colunas)
-        : st_(c, "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES ("
-                     + QStringList(colunas.size(), "?").join(", ") + ")")
-    {
-    }
-    void operator()(const QVariantList& valores)
-    {
-        st_.reset();
-        st_.bindAll(valores);
-        st_.execute();
-    }
-
-private:
-    db::Statement st_;
-};
-
 const QStringList nomes = {"João", "Maria", "António", "Conceição", "José", "Inês", "Sebastião", "Graça"};
 const QStringList apelidos = {"d'Almeida", "Gonçalves", "Simões", "D'Ávila", "Magalhães", "Brandão", "Pequeño"};
 const QStringList terras = {"Évora",   "Beja",        "Castelo Branco", "Ponte de Sôr",
                              "Mértola", "Vila Viçosa", "Póvoa d'Arcos"};
+// Keys with accents and cedillas in every kind the program folds: a
+// holding mark, a slaughterhouse code, a user name.
+const QStringList matadouros = {"M1", "MÁ2", "ÁGUEDA", "Ção4", "ÉVORA5"};
 const QStringList racas = {"Mertolenga", "Alentejana", "Barrosã", "Mirandesa", "Frísia", "Charolês", "Limousine",
                            "Cruzado de Carne"};
 
@@ -136,7 +98,8 @@ struct Animal {
 class Gerador {
 public:
     Gerador(db::Connection& c, const Pedido& p)
-        : c_(c), a_(p.semente), hoje_(p.referencia), t_(tamanhoDe(p.predefinicao))
+        : c_(c), a_(p.semente), hoje_(p.referencia), t_(tamanhoDe(p.predefinicao)), semente_(p.semente),
+          ampliado_(p.ampliado)
     {
     }
 
@@ -145,18 +108,30 @@ public:
         if (t_.animais == 0)
             return {};
         codigos();
+        utilizadoresDoPrograma();
         proprietarios();
         exploracoes();
         parceiros();
         animais();
         numerarLinhas();
         escrever();
-        return resumo();
+        Resumo r = resumo();
+        if (ampliado_) {
+            // Each part from its own stream, after the herd, so that the
+            // herd's rows stay as they were for a seed.
+            const detalhe::Ampliacao a{c_, semente_, hoje_, std::max(1, t_.animais / 1000)};
+            detalhe::genealogia(a);
+            detalhe::maneio(a);
+            detalhe::livros(a);
+            recontar(r);
+        }
+        return r;
     }
 
 private:
     QString nome(int i) { return nomes[i % nomes.size()] + ' ' + apelidos[(i / 3) % apelidos.size()]; }
     QString terra(int i) { return terras[i % terras.size()]; }
+    static QString utilizador(int i) { return detalhe::utilizadorGerado(i); }
 
     void codigos()
     {
@@ -168,6 +143,16 @@ private:
             raca({base + 1 + i, racas[i]});
             racasCodigos_.push_back(base + 1 + i);
         }
+    }
+
+    // The users who sign the change log, when the users file is attached.
+    void utilizadoresDoPrograma()
+    {
+        if (!c_.scalar("SELECT 1 FROM pragma_database_list WHERE name = 'users'").isValid())
+            return;
+        Insercao ins(c_, "users.Utilizadores", {"Nome", "Senha", "Administrador", "Perfil", "Usado"});
+        for (int i = 0; i < detalhe::utilizadoresGerados; ++i)
+            ins({utilizador(i), QString(), 0, 1, 0});
     }
 
     void proprietarios()
@@ -199,6 +184,8 @@ private:
             // Marks with an apostrophe or an accent now and then.
             x.marca = e % 7 == 3   ? QString("D'%1").arg(e)
                       : e % 7 == 5 ? QString("Ç%1É").arg(e)
+                      : e % 7 == 1 ? QString("ÁGUEDA%1").arg(e)
+                      : e % 7 == 6 ? QString("Ção%1").arg(e)
                                    : QString("PT%1X").arg(e, 4, 10, QChar('0'));
             x.parques = 1 + e % 6;
             x.processa = e == 0 || e % 4 == 1;
@@ -222,18 +209,10 @@ private:
             tra({i, "Transportes " + nome(i), QString("%1-AB-%2").arg(i, 2, 10, QChar('0')).arg(i)});
         }
         for (int i = 1; i <= 5; ++i)
-            mat({QString("M%1").arg(i), "Matadouro de " + terra(i), terra(i)});
+            mat({matadouros[i - 1], "Matadouro de " + terra(i), terra(i)});
     }
 
-    QString auricular(int i)
-    {
-        const auto grupo2 = static_cast<qint16>(10 + i / 1000000);
-        const qint32 grupo6 = i % 1000000;
-        return QString("PT%1%2%3")
-            .arg(Mod_Geral::CalcularCD(grupo2, grupo6))
-            .arg(grupo2, 2, 10, QChar('0'))
-            .arg(grupo6, 6, 10, QChar('0'));
-    }
+    static QString auricular(int i) { return detalhe::auricularGerado(10 + i / 1000000, i % 1000000); }
 
     static Estadia entrada(int exploracao, const QDate& dia, const QString& documento, int tipo, qint32 fornecedor,
                            const QString& origem)
@@ -339,7 +318,7 @@ private:
             an.situacao = 2;
         } else if (r < 70) {
             fecharPara(ultima, dia, numero('S', guias253_), 253, 0);
-            ultima.saiMatadouro = QString("M%1").arg(1 + a_.ate(5));
+            ultima.saiMatadouro = matadouros[a_.ate(5)];
             an.situacao = 3;
         } else if (r < 85) {
             fecharPara(ultima, dia, numero('N', guias255_), 255, -1);
@@ -445,12 +424,13 @@ private:
                     fechada ? QVariant(s.saiExploracao) : nada, fechada ? QVariant(s.saiMatadouro) : nada,
                     s.morto || s.saiPara == 0 ? QVariant(s.saida) : nada, s.desaparecido, s.morto, s.entrada,
                     s.eliminada ? 1 : 0, s.eliminada ? QVariant("Linha repetida") : nada,
-                    s.eliminada ? QVariant("Administrador") : nada, s.eliminada ? QVariant(s.entrada.addDays(1)) : nada};
+                    s.eliminada ? QVariant(utilizador(s.linha)) : nada,
+                    s.eliminada ? QVariant(s.entrada.addDays(1)) : nada};
                 const bool paraHistorico = (fechada || s.eliminada) && (s.eliminada ? s.entrada : s.saida) < corte;
                 (paraHistorico ? historico : livro)(v);
                 if (!paraHistorico && a_.chance(2))
                     alt({++id, x.proprietario, x.marca, s.linha, "Sexo", s.entrada.addDays(3), an.sexo == "M" ? "F" : "M",
-                         an.sexo, "Administrador", "Corrigido pela ficha do animal d'origem"});
+                         an.sexo, utilizador(id), "Corrigido pela ficha do animal d'origem"});
             }
         }
     }
@@ -621,6 +601,23 @@ private:
         return r;
     }
 
+    // The births and deaths added after the herd, in the counts.
+    void recontar(Resumo& r)
+    {
+        r.animais = c_.scalar("SELECT COUNT(*) FROM Animais").toInt();
+        r.presentes = c_.scalar("SELECT COUNT(*) FROM Animais WHERE Situacao = 1").toInt();
+        const QVariantList maior = {r.maiorProprietario, r.maiorExploracao};
+        r.linhasDaMaior = c_.scalar("SELECT MAX(m) FROM (SELECT MAX(Linha) AS m FROM Livros WHERE Proprietario = ?1"
+                                    " AND Exploracao = ?2 UNION ALL SELECT MAX(Linha) FROM LivrosHST"
+                                    " WHERE Proprietario = ?1 AND Exploracao = ?2)",
+                                    maior)
+                              .toInt();
+        r.presentesNaMaior = c_.scalar("SELECT COUNT(*) FROM Animais WHERE Proprietario = ? AND Exploracao = ?"
+                                       " AND Situacao = 1",
+                                       maior)
+                                 .toInt();
+    }
+
     db::Connection& c_;
     Aleatorio a_;
     QDate hoje_;
@@ -632,6 +629,8 @@ private:
     std::vector<std::pair<int, QDate>> perdas_;
     std::unique_ptr<Insercao> l253_;
     int guias253_ = 0, guias255_ = 0, guias376_ = 0, iniciais_ = 0;
+    quint64 semente_;
+    bool ampliado_;
 };
 
 QStringList linhas(db::Connection& c, const QString& sql, const QString& prefixo)
@@ -643,6 +642,72 @@ QStringList linhas(db::Connection& c, const QString& sql, const QString& prefixo
         for (int i = 0; i < st.columnCount(); ++i)
             valores << st.value(i).toString();
         r << prefixo + valores.join(" | ");
+    }
+    return r;
+}
+
+// A dam is an older female of the register or of the ancestors, a sire an
+// older male or, inseminated, a bull of the AI table; a birth's declaration
+// names the dam the animal's record names.
+QStringList verificarGenealogia(db::Connection& c)
+{
+    QStringList r;
+    r << linhas(c,
+                "SELECT a.Auricular, a.AuricularMae FROM Animais a JOIN Animais m ON m.Auricular = a.AuricularMae"
+                " WHERE m.Sexo <> 'F' OR m.DtNascimento >= a.DtNascimento",
+                "dam not an older female: ");
+    r << linhas(c,
+                "SELECT a.Auricular, a.AuricularMae FROM Animais a WHERE COALESCE(a.AuricularMae, '') <> ''"
+                " AND NOT EXISTS (SELECT 1 FROM Animais m WHERE m.Auricular = a.AuricularMae)"
+                " AND NOT EXISTS (SELECT 1 FROM TbAscendentes t WHERE t.SIA = a.AuricularMae AND t.Sexo = 'F'"
+                " AND t.DtNascimento < a.DtNascimento)",
+                "dam neither an animal nor an older ancestor: ");
+    r << linhas(c,
+                "SELECT a.Auricular, a.AuricularPai FROM Animais a JOIN Animais p ON p.Auricular = a.AuricularPai"
+                " WHERE p.Sexo <> 'M' OR p.DtNascimento >= a.DtNascimento",
+                "sire not an older male: ");
+    r << linhas(c,
+                "SELECT a.Auricular, a.AuricularPai FROM Animais a WHERE a.Inseminacao = 1"
+                " AND NOT EXISTS (SELECT 1 FROM TbTouros t WHERE t.SIA = a.AuricularPai)",
+                "inseminated without a bull of the AI table: ");
+    r << linhas(c,
+                "SELECT l.Numero, l.Auricular FROM Guias255L l JOIN Animais a ON a.Auricular = l.Auricular"
+                " WHERE l.TipoMovimento = 0 AND COALESCE(l.AuricularMae, '') <> COALESCE(a.AuricularMae, '')",
+                "birth declaration and animal name other dams: ");
+    return r;
+}
+
+// An annex row belongs to a line of the book or of its history, gives a
+// male's premiums only to a male and a cow's only to a female, and its
+// years fall within the line's stay.
+QStringList verificarAnexo(db::Connection& c)
+{
+    QStringList machos = {"x.PremiosMachos1", "x.PremiosMachos2"}, femeas;
+    for (const char* premio : {"PremiosVacas", "IndemComp"})
+        for (int i = 1; i <= 10; ++i)
+            femeas << "x." + QString::fromLatin1(premio) + QString::number(i);
+    QStringList foraDaEstadia;
+    for (const QString& ano : machos + femeas)
+        foraDaEstadia << QString("(%1 <> 0 AND (%1 < 1900 OR %1 > 9999 OR %1 < CAST(substr(l.EntDataEntrada, 1, 4)"
+                                 " AS INTEGER) OR %1 > CAST(substr(COALESCE(l.SaiDataSaida, '9999'), 1, 4) AS INTEGER)))")
+                             .arg(ano);
+    const QString chave = "l.Proprietario = x.Proprietario AND l.Exploracao = x.Exploracao AND l.Linha = x.Linha";
+    QStringList r;
+    r << linhas(c,
+                "SELECT x.Proprietario, x.Exploracao, x.Linha FROM LivrosAnexo x"
+                " WHERE NOT EXISTS (SELECT 1 FROM Livros l WHERE " + chave + ")"
+                " AND NOT EXISTS (SELECT 1 FROM LivrosHST l WHERE " + chave + ")",
+                "annex row without its book line: ");
+    for (const QString livro : {"Livros", "LivrosHST"}) {
+        r << linhas(c,
+                    "SELECT x.Proprietario, x.Exploracao, x.Linha FROM LivrosAnexo x JOIN " + livro + " l ON " + chave
+                        + " WHERE (upper(l.Sexo) <> 'M' AND (" + machos.join(" <> 0 OR ") + " <> 0))"
+                        + " OR (upper(l.Sexo) <> 'F' AND (" + femeas.join(" <> 0 OR ") + " <> 0))",
+                    "annex premium of the other sex: ");
+        r << linhas(c,
+                    "SELECT x.Proprietario, x.Exploracao, x.Linha FROM LivrosAnexo x JOIN " + livro + " l ON " + chave
+                        + " WHERE " + foraDaEstadia.join(" OR "),
+                    "annex year outside the line's stay: ");
     }
     return r;
 }
@@ -660,6 +725,7 @@ Resumo gerar(const QString& local, const Pedido& pedido)
     db::Connection ligacao;
     ligacao.open(pasta.filePath("HXR.db"));
     ligacao.attach(pasta.filePath("Globais.db"), "globais");
+    ligacao.attach(pasta.filePath("Users.db"), "users");
     const db::Database base(ligacao);
     const db::Database globais(ligacao, "globais");
     if (!mod_VerEstruturas::VerificarTabelasDados(base) || !mod_VerEstruturas::runStructureSteps(base, globais))
@@ -707,6 +773,14 @@ QStringList verificar(db::Connection& c)
                 "SELECT ID FROM (SELECT ID FROM LivrosAlt UNION ALL SELECT ID FROM LivrosAltHST) GROUP BY ID"
                 " HAVING COUNT(*) > 1",
                 "change-log ID twice: ");
+    r << verificarGenealogia(c);
+    r << verificarAnexo(c);
+    r << linhas(c,
+                "SELECT p.Auricular, p.DtPesagem FROM AnimaisPesagens p"
+                " WHERE NOT EXISTS (SELECT 1 FROM Animais a WHERE a.Auricular = p.Auricular)",
+                "weighing of no animal: ");
+    r << linhas(c, "SELECT Proprietario, Auricular, Ano FROM AnimaisRetencoes WHERE DtRetencao < Inicio",
+                "retention period ending before it starts: ");
     return r;
 }
 

@@ -26,6 +26,10 @@ struct Pedido {
     quint64 semente = 1;
     Predefinicao predefinicao = Predefinicao::Pequena;
     QDate referencia = QDate(2026, 6, 30);  // "today" of the generated herd
+    // Also what the herd's management, genealogy and annex read (pedigrees,
+    // Mod.255-B births, weighings, pen days, annex and change-log rows); off,
+    // only the herd with its documents and books.
+    bool ampliado = true;
 };
 
 // What the fill made, for the callers that look for something in it.
@@ -49,7 +53,11 @@ Resumo preencher(db::Connection& ligacao, const Pedido& pedido);
 // The broken invariants, one text each; empty when the file is coherent:
 // one open book line per present animal, none for the others; no book
 // line number twice over a holding's book and its history; no guide line
-// without its header; no change-log ID twice.
+// without its header; no change-log ID twice; dams older females, sires
+// older males or AI bulls, a birth's declaration and record naming the
+// same dam; annex rows on a book line, of the line's sex and stay; no
+// weighing of an unknown animal, no retention period ending before it
+// starts.
 QStringList verificar(db::Connection& ligacao);
 
 // Every table of the main database with its rows in a fixed order, as

@@ -1,13 +1,18 @@
 // The structure steps that every start runs, on an office-sized work file
 // from the generator (100,000 animals, their books and documents) that is
 // already up to date: this must stay a look at the catalogue, whatever the
-// size of the tables.
+// size of the tables. Beside them, the start's look at the text keys of the
+// three files, and the one-time conversion of a work file of the older
+// text form.
 #include "data/schema/DataFolderSetup.h"
+#include "data/upgrade/TextKeys.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "tests/support/Gerador.h"
+#include "tests/support/OlderForms.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,8 +21,10 @@ namespace {
 
 struct Files {
     QTemporaryDir dir;
+    QString folder;
     db::Connection connection;
     db::Database base{connection};
+    db::Database users{connection, "users"};
     db::Database globais{connection, "globais"};
 
     Files()
@@ -25,19 +32,53 @@ struct Files {
         gerador::Pedido pedido;
         pedido.predefinicao = gerador::Predefinicao::Escritorio;
         gerador::gerar(dir.path(), pedido);
-        const QString folder = datafolder::dataFolder(dir.path());
+        folder = datafolder::dataFolder(dir.path());
         connection.open(folder + "/HXR.db");
+        connection.attach(folder + "/Users.db", "users");
         connection.attach(folder + "/Globais.db", "globais");
     }
 };
 
-void AlwaysRunStepsUpToDate(benchmark::State& state)
+Files& office()
 {
     static Files files;
+    return files;
+}
+
+void AlwaysRunStepsUpToDate(benchmark::State& state)
+{
+    Files& files = office();
     for (auto _ : state)
         benchmark::DoNotOptimize(mod_VerEstruturas::runStructureSteps(files.base, files.globais));
+}
+
+void TextKeysUpToDate(benchmark::State& state)
+{
+    Files& files = office();
+    for (auto _ : state) {
+        for (const db::Database* data : {&files.base, &files.users, &files.globais})
+            benchmark::DoNotOptimize(upgrade::refoldTextKeys(*data));
+    }
+}
+
+void TextKeysOlderWorkFile(benchmark::State& state)
+{
+    const QString copy = office().folder + "/Anterior.db";
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(office().folder + "/HXR.db", copy);
+        older::makeEngineNocaseForm(copy);
+        db::Connection connection;
+        connection.open(copy);
+        state.ResumeTiming();
+        if (!upgrade::refoldTextKeys(db::Database(connection)))
+            state.SkipWithError("the conversion failed");
+    }
 }
 
 }  // namespace
 
 BENCHMARK(AlwaysRunStepsUpToDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextKeysUpToDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextKeysOlderWorkFile)->Unit(benchmark::kMillisecond)->Iterations(2);

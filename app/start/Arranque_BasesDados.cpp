@@ -217,14 +217,19 @@ bool bringUpToDate()
         {DBGlobais(), QStringLiteral("DBGlobais"), mod_VerEstruturas::VerificarTabelasGlobais},
     };
     try {
-        if (refuseNewer(files) || !checkVersions(files)
-            || !mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais()))
+        if (refuseNewer(files))
+            return false;
+        // Keys in an order the program did not make are put right before
+        // anything reads by them; a file left so ends the start.
+        for (const VersionedFile& file : files) {
+            if (!upgrade::refoldTextKeys(file.db))
+                return false;
+        }
+        if (!checkVersions(files) || !mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais()))
             return false;
         // Each reports its own failure; the files still open.
-        for (const VersionedFile& file : files) {
-            upgrade::refoldTextKeys(file.db);
+        for (const VersionedFile& file : files)
             upgrade::addTypeChecks(file.db);
-        }
         // Its failure is reported and leaves clear passwords where they are.
         mod_VerEstruturas::AlargarCampoUtilizadoresSenha(DBUsers());
         return true;

@@ -1,8 +1,11 @@
 #include "platform/db/Catalog.h"
 
+#include "platform/db/Collation.h"
+#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TableSql.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace db::catalog {
@@ -14,22 +17,33 @@ const QString fieldsTable = "hxr_catalog_fields";
 const QString indexesTable = "hxr_catalog_indexes";
 const QString propertiesTable = "hxr_catalog_properties";
 
+struct CatalogTable {
+    QString name;
+    QString columns;
+};
+
 // Names compare without regard to case, as the program's do.
+QList<CatalogTable> catalogTables()
+{
+    const QString name = QString("TEXT NOT NULL COLLATE ") + foldingCollation;
+    return {
+        {tablesTable, QString("name %1 UNIQUE").arg(name)},
+        {fieldsTable, QString("tbl %1, name %1, type INTEGER NOT NULL, size INTEGER NOT NULL,"
+                              " allow_zero_length INTEGER NOT NULL, required INTEGER NOT NULL, UNIQUE (tbl, name)")
+                          .arg(name)},
+        {indexesTable, QString("tbl %1, name %1, sql_name %1, primary_key INTEGER NOT NULL,"
+                               " required INTEGER NOT NULL, UNIQUE (tbl, name)")
+                           .arg(name)},
+        {propertiesTable, QString("tbl %1, name %1, value TEXT, UNIQUE (tbl, name)").arg(name)},
+    };
+}
+
 QString schemaSql(const Database& db)
 {
-    return QString(
-               "CREATE TABLE IF NOT EXISTS %1 (name TEXT NOT NULL COLLATE NOCASE UNIQUE);"
-               "CREATE TABLE IF NOT EXISTS %2 (tbl TEXT NOT NULL COLLATE NOCASE,"
-               " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL,"
-               " size INTEGER NOT NULL, allow_zero_length INTEGER NOT NULL,"
-               " required INTEGER NOT NULL, UNIQUE (tbl, name));"
-               "CREATE TABLE IF NOT EXISTS %3 (tbl TEXT NOT NULL COLLATE NOCASE,"
-               " name TEXT NOT NULL COLLATE NOCASE, sql_name TEXT NOT NULL COLLATE NOCASE,"
-               " primary_key INTEGER NOT NULL, required INTEGER NOT NULL, UNIQUE (tbl, name));"
-               "CREATE TABLE IF NOT EXISTS %4 (tbl TEXT NOT NULL COLLATE NOCASE,"
-               " name TEXT NOT NULL COLLATE NOCASE, value TEXT, UNIQUE (tbl, name));")
-        .arg(db.qualify(tablesTable), db.qualify(fieldsTable), db.qualify(indexesTable),
-             db.qualify(propertiesTable));
+    QString sql;
+    for (const CatalogTable& table : catalogTables())
+        sql += QString("CREATE TABLE IF NOT EXISTS %1 (%2);").arg(db.qualify(table.name), table.columns);
+    return sql;
 }
 
 int run(const Database& db, const QString& sql, const QVariantList& params)
@@ -103,6 +117,22 @@ void ensure(const Database& db)
 {
     if (!exists(db))
         db.connection().executeScript(schemaSql(db));
+}
+
+void rebuild(const Database& db, const QString& name)
+{
+    const QList<CatalogTable> tables = catalogTables();
+    const auto table = std::find_if(tables.begin(), tables.end(), [&](const CatalogTable& t) {
+        return t.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (table == tables.end())
+        throw Error(ErrTableNotFound, describe(ErrTableNotFound, name), 0, QString(), "rebuild");
+    const QString temporary = table->name + "_rebuilt";
+    db.connection().executeScript(QString("CREATE TABLE %1 (%2);"
+                                          "INSERT INTO %1 SELECT * FROM %3 ORDER BY rowid;"
+                                          "DROP TABLE %3;")
+                                      .arg(db.qualify(temporary), table->columns, db.qualify(table->name)));
+    alterTable(db, QString("ALTER TABLE %1 RENAME TO %2").arg(db.qualify(temporary), Database::quote(table->name)));
 }
 
 StoredTable read(const Database& db, const QString& table)

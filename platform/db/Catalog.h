@@ -24,6 +24,10 @@ QString excludeInternal(const QString& nameColumn);
 
 bool exists(const Database& db);
 void ensure(const Database& db);
+// Builds one catalogue table again under its current definition (the
+// folding collation's own name), rows kept in their order, inside the
+// caller's transaction. Throws ErrTableNotFound for another name.
+void rebuild(const Database& db, const QString& table);
 
 struct StoredIndex {
     QString name;

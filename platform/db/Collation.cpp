@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QCollator>
 #include <QLocale>
-#include <QString>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -89,7 +89,7 @@ void foldedLike(sqlite3_context* context, int count, sqlite3_value** values)
     sqlite3_result_int(context, sqlite3_strlike(pattern.constData(), text.constData(), escape) == 0);
 }
 
-void check(int rc, sqlite3* handle, const char* what)
+void check(int rc, sqlite3* handle, const QString& what)
 {
     if (rc != SQLITE_OK)
         throw Error(ErrEngine, QString("Não foi possível registar %1 (%2).").arg(what, sqlite3_errmsg(handle)), rc,
@@ -100,8 +100,9 @@ void check(int rc, sqlite3* handle, const char* what)
 
 void registerCollations(sqlite3* handle)
 {
-    check(sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, compareFolded, nullptr), handle,
-          "a comparação NOCASE");
+    for (const char* name : {foldingCollation, "NOCASE"})
+        check(sqlite3_create_collation_v2(handle, name, SQLITE_UTF8, nullptr, compareFolded, nullptr), handle,
+              QString("a comparação %1").arg(name));
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (const int count : {2, 3})
         check(sqlite3_create_function_v2(handle, "like", count, flags, nullptr, foldedLike, nullptr, nullptr,
@@ -113,6 +114,14 @@ void registerCollations(sqlite3* handle)
     // The destructor is called even when the registration fails.
     check(sqlite3_create_collation_v2(handle, "PT", SQLITE_UTF8, collator, comparePortuguese, destroyCollator),
           handle, "a ordenação PT");
+}
+
+bool namesEngineNocase(const QString& createSql)
+{
+    // "COLLATE HXR_NOCASE" does not match: the name must follow at once.
+    static const QRegularExpression engineNocase(R"(\bCOLLATE\s+["'`\[]?NOCASE\b)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return engineNocase.match(createSql).hasMatch();
 }
 
 }  // namespace db

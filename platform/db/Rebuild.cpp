@@ -3,11 +3,16 @@
 // is done by building the table again under a
 // temporary name, copying the rows in rowid order with their rowids, and
 // putting the new table in the old one's place, all in one transaction.
+// refoldTable does the same with the table's own definition, so that its
+// indexes are built afresh under the collation its fields name now.
 
 #include "platform/db/Schema.h"
 
 #include "platform/db/Catalog.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Definitions.h"
+#include "platform/db/Refold.h"
+#include "platform/db/Statement.h"
 #include "platform/db/TableReader.h"
 #include "platform/db/TableSql.h"
 #include "platform/db/Transaction.h"
@@ -70,6 +75,20 @@ QString createSqlOf(const Database& db, const QString& table)
         .toString();
 }
 
+void replaceTable(const Database& db, const TableDef& current, const TableDef& wanted, bool typeChecks = true)
+{
+    Transaction transaction(db.connection());
+    const QString temporary = unusedTableName(db, "hxr_rebuild_" + wanted.name);
+    db.connection().executeScript(createTableSql(db, temporary, wanted, typeChecks));
+    copyRows(db, current, wanted, temporary);
+    db.connection().executeScript("DROP TABLE " + db.qualify(wanted.name));
+    alterTable(db, QString("ALTER TABLE %1 RENAME TO %2")
+                       .arg(db.qualify(temporary), Database::quote(wanted.name)));
+    createIndexes(db, wanted);
+    catalog::write(db, wanted);
+    transaction.commit();
+}
+
 }  // namespace
 
 bool lacksTypeChecks(const Database& db, const QString& table)
@@ -88,17 +107,36 @@ void rebuildTable(const Database& db, const TableDef& newDef)
     if (current.known && sameStructure(current.def, wanted) && wanted.properties == current.def.properties
         && hasTypeChecks(createSqlOf(db, wanted.name), wanted))
         return;
+    replaceTable(db, current.def, wanted);
+}
 
-    Transaction transaction(db.connection());
-    const QString temporary = unusedTableName(db, "hxr_rebuild_" + wanted.name);
-    db.connection().executeScript(createTableSql(db, temporary, wanted));
-    copyRows(db, current.def, wanted, temporary);
-    db.connection().executeScript("DROP TABLE " + db.qualify(wanted.name));
-    alterTable(db, QString("ALTER TABLE %1 RENAME TO %2")
-                       .arg(db.qualify(temporary), Database::quote(wanted.name)));
-    createIndexes(db, wanted);
-    catalog::write(db, wanted);
-    transaction.commit();
+QStringList tablesNamingEngineNocase(const Database& db)
+{
+    Statement definitions(db.connection(), QString("SELECT tbl_name, sql FROM %1 WHERE type IN ('table', 'index')"
+                                                   " AND sql IS NOT NULL ORDER BY rowid")
+                                               .arg(db.qualify("sqlite_master")));
+    QStringList tables;
+    while (definitions.step()) {
+        const QString table = definitions.value(0).toString();
+        if (!tables.contains(table, Qt::CaseInsensitive) && namesEngineNocase(definitions.value(1).toString()))
+            tables << table;
+    }
+    return tables;
+}
+
+void refoldTable(const Database& db, const QString& table)
+{
+    if (catalog::isCatalogTable(table)) {
+        Transaction transaction(db.connection());
+        catalog::rebuild(db, table);
+        transaction.commit();
+        return;
+    }
+    const TableLayout current = readTable(db, table);
+    const TableDef def = normalized(current.def);
+    // The type checks stay as they were: adding them is a step of its own,
+    // which lets a table whose rows do not fit keep its structure.
+    replaceTable(db, current.def, def, hasTypeChecks(createSqlOf(db, def.name), def));
 }
 
 }  // namespace db

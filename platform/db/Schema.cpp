@@ -1,7 +1,6 @@
 #include "platform/db/Schema.h"
 
 #include "platform/db/Catalog.h"
-#include "platform/db/Collation.h"
 #include "platform/db/Definitions.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TableReader.h"
@@ -321,8 +320,6 @@ void createDatabaseFile(const QString& path)
     connection.open(path, options);
     Transaction transaction(connection);
     catalog::ensure(Database(connection));
-    // Its indexes are built under the folding NOCASE from the start.
-    connection.executeScript(QString("PRAGMA user_version = %1").arg(foldedKeysVersion));
     transaction.commit();
 }
 

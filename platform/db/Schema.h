@@ -8,7 +8,7 @@
 //
 // Enforcement lives in the SQLite table itself: a Text(n) field refuses a
 // longer value, integer fields refuse values out of their range, primary-key
-// fields are NOT NULL, text compares ignore case (COLLATE NOCASE), and
+// fields are NOT NULL, text compares ignore case (COLLATE HXR_NOCASE), and
 // a field without the zero-length flag refuses "".
 
 #include "platform/db/Database.h"

@@ -1,5 +1,6 @@
 #include "platform/db/TableSql.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Definitions.h"
 
 #include <sqlite3.h>
@@ -17,7 +18,7 @@ QString declaredType(FieldType type)
     switch (type) {
     case FieldType::Text:
     case FieldType::Memo:
-        return "TEXT COLLATE NOCASE";
+        return QString("TEXT COLLATE ") + foldingCollation;
     case FieldType::Date:
         return "TEXT";
     case FieldType::Boolean:
@@ -54,7 +55,7 @@ QString check(const QString& kind, const QString& field, const QString& conditio
     return QString(" CONSTRAINT %1 CHECK (%2)").arg(Database::quote(kind + '_' + field), condition);
 }
 
-QString constraints(const Field& field)
+QString constraints(const Field& field, bool typeChecks)
 {
     const QString column = Database::quote(field.name);
     switch (field.type) {
@@ -81,8 +82,12 @@ QString constraints(const Field& field)
     case FieldType::Currency:
     case FieldType::Single:
     case FieldType::Double:
+        if (!typeChecks)
+            return QString();
         return check("type", field.name, QString("%1 IS NULL OR typeof(%1) IN ('integer', 'real')").arg(column));
     case FieldType::Date:
+        if (!typeChecks)
+            return QString();
         // With a modifier, date() and datetime() give back a valid value
         // unchanged, move an impossible day ("2024-02-30") to another one
         // and give Null for what is no date (so IS: a Null CHECK passes).
@@ -122,18 +127,18 @@ QString indexSqlName(const QString& table, const QString& index)
     return table + "__" + index;
 }
 
-QString columnSql(const Field& field, bool notNull)
+QString columnSql(const Field& field, bool notNull, bool typeChecks)
 {
     return Database::quote(field.name) + ' ' + declaredType(field.type)
-           + (notNull ? " NOT NULL" : "") + constraints(field);
+           + (notNull ? " NOT NULL" : "") + constraints(field, typeChecks);
 }
 
-QString createTableSql(const Database& db, const QString& name, const TableDef& def)
+QString createTableSql(const Database& db, const QString& name, const TableDef& def, bool typeChecks)
 {
     const QSet<QString> notNull = notNullFields(def);
     QStringList columns;
     for (const Field& field : def.fields)
-        columns << columnSql(field, notNull.contains(field.name.toUpper()));
+        columns << columnSql(field, notNull.contains(field.name.toUpper()), typeChecks);
     return QString("CREATE TABLE %1 (%2)").arg(db.qualify(name), columns.join(", "));
 }
 

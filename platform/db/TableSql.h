@@ -22,11 +22,12 @@ QString indexSqlName(const QString& table, const QString& index);
 // of def that has one; files made before those checks lack them.
 bool hasTypeChecks(const QString& createSql, const TableDef& def);
 
-// The column definition; notNull for a required or key field.
-QString columnSql(const Field& field, bool notNull);
+// The column definition; notNull for a required or key field. Without
+// typeChecks, as files made before those checks have it.
+QString columnSql(const Field& field, bool notNull, bool typeChecks = true);
 
 // CREATE TABLE for the fields of def under the given name (indexes apart).
-QString createTableSql(const Database& db, const QString& name, const TableDef& def);
+QString createTableSql(const Database& db, const QString& name, const TableDef& def, bool typeChecks = true);
 QString createIndexSql(const Database& db, const QString& table, const Index& index);
 // Creates every index of def on its table.
 void createIndexes(const Database& db, const TableDef& def);

@@ -1,9 +1,12 @@
 #include "app/start/Arranque_BasesDados.h"
 
 #include "core/ProgramState.h"
+#include "platform/db/Refold.h"
 #include "platform/db/Schema.h"
+#include "tests/support/OlderForms.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"
+#include "tests/support/StockSqlite.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -159,6 +162,48 @@ TEST_F(AbrirBasesDadosTest, DamagedWorkFileGivesTheOpenError)
     messages.expect(QStringLiteral("ao tentar abrir:\r\n") + file(QStringLiteral("HXR.db")))
         .withTitle(QStringLiteral("Erro de Abertura"));
     EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+}
+
+// Files of the older text form, whose indexes a stock tool may have built
+// in its own order, come right before anything reads by their keys.
+TEST_F(AbrirBasesDadosTest, FilesOfTheOlderTextFormComeRightAtTheStart)
+{
+    installFiles();
+    exec(QStringLiteral("HXR.db"),
+         QStringLiteral("INSERT INTO Matadouros (Codigo) VALUES ('Úx'), ('éy'), ('Áz'), ('b')"));
+    for (const QString& name : {QStringLiteral("HXR.db"), QStringLiteral("Users.db"), QStringLiteral("Globais.db")})
+        older::makeEngineNocaseForm(file(name));
+    ASSERT_EQ(stock::run(file(QStringLiteral("HXR.db")), QStringLiteral("VACUUM")), QString());
+
+    ScriptedMessages none;
+    ASSERT_TRUE(Arranque::AbrirBasesDados(drive()));
+
+    for (const db::Database& data : {Arranque::DBase(), Arranque::DBUsers(), Arranque::DBGlobais()})
+        EXPECT_EQ(db::tablesNamingEngineNocase(data), QStringList()) << data.path().toStdString();
+    EXPECT_EQ(Arranque::DBase()
+                  .connection()
+                  .scalar(QStringLiteral("SELECT count(*) FROM Matadouros WHERE Codigo IN ('úX', 'ÉY', 'áZ', 'B')"))
+                  .toInt(),
+              4);
+}
+
+TEST_F(AbrirBasesDadosTest, AKeyTheFoldingRepeatsEndsTheStartWithItsMessage)
+{
+    installFiles();
+    exec(QStringLiteral("HXR.db"), QStringLiteral("DROP TABLE Transportadores"));
+    setVersion(QStringLiteral("HXR.db"), schema::Version{1, 6, 0});
+    older::makeEngineNocaseForm(file(QStringLiteral("HXR.db")));
+    ASSERT_EQ(stock::run(file(QStringLiteral("HXR.db")),
+                         QStringLiteral("INSERT INTO Matadouros (Codigo) VALUES ('Ú1'), ('ú1')")),
+              QString());
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Ocorreu o erro 3022 ao actualizar os índices da tabela Matadouros."))
+            .withTitle(QStringLiteral("E R R O"));
+        EXPECT_FALSE(Arranque::AbrirBasesDados(drive()));
+    }
+    Arranque::Dados().close();
+    EXPECT_FALSE(hasTable(QStringLiteral("HXR.db"), QStringLiteral("Transportadores")));
 }
 
 struct VersionCase {

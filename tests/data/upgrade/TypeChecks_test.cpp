@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/OlderForms.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDataFolder.h"
 
@@ -57,32 +58,10 @@ void expectValues(db::Connection& c)
     }
 }
 
-// The table's CREATE statement without its type checks, as files made
-// before them have it.
-QString withoutTypeChecks(QString sql)
-{
-    for (int at = sql.indexOf(" CONSTRAINT \"type_"); at >= 0; at = sql.indexOf(" CONSTRAINT \"type_")) {
-        int end = sql.indexOf("CHECK (", at) + 6;
-        for (int depth = 0;; ++end) {
-            depth += sql[end] == '(' ? 1 : sql[end] == ')' ? -1 : 0;
-            if (depth == 0)
-                break;
-        }
-        sql.remove(at, end + 1 - at);
-    }
-    return sql;
-}
-
 // `Animais` of the open file as a file made before the type checks has it.
 void makeOlder(db::Connection& c)
 {
-    const QString path = c.path();
-    const QString sql = c.scalar("SELECT sql FROM sqlite_master WHERE name = 'Animais'").toString();
-    c.executeScript("PRAGMA writable_schema = ON");
-    c.execute("UPDATE sqlite_master SET sql = ? WHERE name = 'Animais'", {withoutTypeChecks(sql)});
-    c.executeScript("PRAGMA writable_schema = OFF");
-    c.close();
-    c.open(path);
+    older::removeTypeChecks(c, "Animais");
 }
 
 // The work file of a data folder as the set-up and a first start make it.

@@ -105,7 +105,38 @@ TEST_F(CollationTest, PlainTextOrdersAsTheEnginesOwnNocase)
         return x != y ? x < y : a.toUtf8() < b.toUtf8();
     });
     EXPECT_EQ(ours, theirs);
-    EXPECT_EQ(c.scalar("PRAGMA user_version").toInt(), db::foldedKeysVersion);
+}
+
+TEST_F(CollationTest, NocaseInTheProgramsSqlFoldsAsTheColumns)
+{
+    c.execute("INSERT INTO Pessoas VALUES ('ÁLVARO')");
+    EXPECT_EQ(found("SELECT Nome FROM Pessoas WHERE Nome COLLATE NOCASE = ?", {"álvaro"}), QStringList{"ÁLVARO"});
+    EXPECT_EQ(c.scalar("SELECT 'Ç' = 'ç' COLLATE NOCASE").toInt(), 1);
+    EXPECT_EQ(c.scalar("SELECT 'Ç' = 'c' COLLATE NOCASE").toInt(), 0);
+}
+
+struct Definition {
+    const char* sql;
+    bool namesEngineNocase;
+};
+
+const Definition definitions[] = {
+    {"CREATE TABLE \"T\" (\"a\" TEXT COLLATE NOCASE NOT NULL)", true},
+    {"CREATE TABLE T (a TEXT collate nocase)", true},
+    {"CREATE TABLE T (a TEXT COLLATE\n  \"NOCASE\")", true},
+    {"CREATE INDEX i ON T (a COLLATE NOCASE DESC)", true},
+    {"CREATE TABLE T (a TEXT COLLATE HXR_NOCASE, b INTEGER)", false},
+    {"CREATE TABLE T (a TEXT COLLATE NOCASEX)", false},
+    {"CREATE TABLE T (a TEXT COLLATE BINARY, NOCASE TEXT)", false},
+    {"CREATE TABLE T (a TEXT)", false},
+};
+
+TEST(CollationNames, TheEnginesNocaseIsToldFromTheProgramsCollation)
+{
+    for (const Definition& d : definitions) {
+        SCOPED_TRACE(d.sql);
+        EXPECT_EQ(db::namesEngineNocase(QString::fromUtf8(d.sql)), d.namesEngineNocase);
+    }
 }
 
 }  // namespace

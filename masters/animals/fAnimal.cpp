@@ -612,11 +612,7 @@ void fAnimal::showEvent(QShowEvent* event)
 void fAnimal::done(int resultado)
 {
     Timer1->stop();
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }
 

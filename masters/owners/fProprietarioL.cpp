@@ -538,10 +538,6 @@ bool fProprietarioL::event(QEvent* event)
 
 void fProprietarioL::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

@@ -82,7 +82,7 @@ QString unescape(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int high = i + 2 < text.size() ? hexDigit(text.at(i + 1)) : -1;
         const int low = high >= 0 ? hexDigit(text.at(i + 2)) : -1;
-        const QChar c(high * 16 + low);
+        const QChar c = low >= 0 ? QChar(high * 16 + low) : QChar();
         if (text.at(i) == u'%' && low >= 0 && escapable(c)) {
             out += c;
             i += 2;

@@ -11,7 +11,6 @@
 #include "documents/guias253/fSaida253.h"
 #include "documents/picker/fExempMask.h"
 #include "documents/picker/fGuiasSelAnimais.h"
-#include "documents/picker/fGuiasSelAnimaisF.h"
 #include "documents/senderdata/fDadosGuiaSaida.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/animals/fAnimal.h"
@@ -23,7 +22,7 @@
 #include "masters/pens/fParque.h"
 #include "masters/pens/fParques.h"
 #include "masters/reference/fTbINE.h"
-#include "masters/reference/fTbPaises.h"
+#include "masters/reference/fTbRacas.h"
 #include "masters/reference/fTbSituacoes1.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -197,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       janela<fRepoe>("fRepoe"), janela<fSegura>("fSegura"), janela<fConfigura>("fConfigura"),
                       janela<fCompactar>("fCompactar"), janela<fEditaTexto>("fEditaTexto"),
                       janela<fParques>("fParques"), janela<fParque>("fParque"), janela<fExploracao>("fExploracao"),
-                      janela<fProprietarioL>("fProprietarioL"), janela<fTbPaises>("fTbPaises"),
+                      janela<fProprietarioL>("fProprietarioL"), janela<fTbRacas>("fTbRacas"),
                       janela<fTbSituacoes1>("fTbSituacoes1"), janela<fTbINE>("fTbINE"),
-                      janela<fGuiasSelAnimais>("fGuiasSelAnimais"), janela<fGuiasSelAnimaisF>("fGuiasSelAnimaisF"),
+                      janela<fGuiasSelAnimais>("fGuiasSelAnimais"),
                       janela<fExempMask>("fExempMask"), janela<fExportaFornece>("fExportaFornece"),
                       janela<fReidentificacao>("fReidentificacao"), janela<fAnimais>("fAnimais"),
                       janela<fAnimal>("fAnimal"), janela<fSaida253>("fSaida253"),

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IniFileRoundTrip,
     ::testing::Values(
         RoundTrip{"SectionWithClosingBracket", "Jo]ão", "Barra", "0"},
-        RoundTrip{"SectionThatOpensAnother", "a]\r\n[b", "c", "1"},
+        RoundTrip{"SectionThatOpensAnother", "a]\r\n[b", "k", "1"},
         RoundTrip{"SectionWithLineBreakAndKey", "a\nc=2", "k", "1"},
         RoundTrip{"SectionWithBrackets", "[a]", "k", "1"},
         RoundTrip{"KeyWithEquals", "S", "c=d", "1"},

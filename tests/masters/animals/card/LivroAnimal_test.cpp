@@ -87,8 +87,8 @@ TEST_F(LivroAnimalTest, CurrentAndHistoryLinesByEntryDateWithTheirExits)
     // Disappeared, and dead on the holding: no exit date, the date of death.
     EXPECT_EQ(celula(g, 3, "SaiGuia"), "D1");
     EXPECT_EQ(celula(g, 3, "DtSaida"), "");
-    EXPECT_EQ(celula(g, 3, "DtMorte"), "01/03/22 Desaparecido");
-    EXPECT_EQ(celula(g, 4, "DtMorte"), "01/03/23 M.Exploração");
+    EXPECT_EQ(celula(g, 3, "DtMorte"), "01/03/2022 Desaparecido");
+    EXPECT_EQ(celula(g, 4, "DtMorte"), "01/03/2023 M.Exploração");
     // To a slaughterhouse: no owner or holding of destination.
     EXPECT_EQ(celula(g, 5, "Matadouro"), "MAT");
     EXPECT_EQ(celula(g, 5, "DtSaida"), "01/05/2024");

@@ -2,10 +2,10 @@
 
 #include "platform/ini/Cp1252.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>

@@ -1,16 +1,15 @@
+#include "app/start/Aplicacao.h"
 #include "app/start/Arranque.h"
 #include "documents/picker/LigarSelAnimais.h"
 #include "filter/Crivador.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/msgbox/MessageBoxHandler.h"
 
-#include <QApplication>
-
 // The application keeps the program file's name: the shared settings file
 // of the data folder is named after it.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Aplicacao app(argc, argv);
     msgbox::installMessageBoxes();
     Crivex1::setBeepHandler(msg::Beep);  // the filter dialog's beeps as the program's own
     LigarSelAnimais::Ligar();

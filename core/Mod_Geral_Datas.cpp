@@ -1,8 +1,9 @@
 #include "core/Mod_Geral_Datas.h"
 
+#include "core/DateText.h"
+
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 
 #include <chrono>
 #include <thread>
@@ -70,7 +71,7 @@ QString NomeMes(qint16 mes)
 
 QString MascaraDataCurta()
 {
-    QString mask = QLocale().toString(QDate(1999, 12, 31), QLocale::ShortFormat);
+    QString mask = DateText::shortDate(QDate(1999, 12, 31));
     for (QChar& c : mask) {
         if (c.isDigit())
             c = u'#';

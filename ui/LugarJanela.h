@@ -18,7 +18,8 @@ void Restaurar(QWidget* janela, const QRect& ecra);
 // Centres the window on its screen with the size it will be shown at, for
 // a window that keeps no place of its own.
 void Centrar(QWidget* janela);
-// Stores the place of a window in its normal state. db::Error passes.
+// Stores the place of a window in its normal state, best effort (see
+// Mod_Data::GravarTamanhoJanela): a busy users file never stops a close.
 void Gravar(QWidget* janela);
 
 }  // namespace LugarJanela

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/DateText.h"
 #include "platform/sys/DriveType.h"
 #include "platform/sys/LocaleFormats.h"
 
@@ -52,7 +53,7 @@ int TipoDrive(const QString& drive, QString& descricao)
 
 QString FormatoDataCurta()
 {
-    const QString picture = orFallback(sys::shortDateFormat(QLocale()), "dd-mm-yyyy");
+    const QString picture = orFallback(DateText::format(), "dd-mm-yyyy");
     return picture.size() >= 20 ? QStringLiteral("dd-mm-yyyy") : picture;
 }
 
@@ -71,7 +72,7 @@ QString SeparadorDecimal()
 
 QString SeparadorData()
 {
-    return orFallback(sys::dateSeparator(QLocale()), "-");
+    return orFallback(DateText::separator(), "-");
 }
 
 }  // namespace basFile

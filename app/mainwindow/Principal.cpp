@@ -1,6 +1,7 @@
 #include "app/mainwindow/Principal.h"
 
 #include "ui/JanelaPrincipal.h"
+#include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
 #include "core/Partilhados.h"
@@ -23,7 +24,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
-#include "platform/sys/LocaleFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +35,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QStatusBar>
@@ -59,26 +58,13 @@ QLabel* etiqueta(QWidget* dono, const char* nome, const QRect& lugar, const QStr
 const QString kSemProducao = QStringLiteral("<Não Faz>");
 const QString kSemData = QStringLiteral("<N/D>");
 
-// The system's long time without the time zone that Qt adds to it.
-QString formatoHoraLonga(const QLocale& local)
-{
-    QString formato = local.timeFormat(QLocale::LongFormat);
-    formato.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-    return formato.trimmed();
-}
-
-QString dataCurta(const QDate& data)
-{
-    return QLocale::system().toString(data, sys::shortDateFormat());
-}
-
 // The latest date of a column of the work file, shown as a short date.
 QString ultimaData(const QString& tabela, const QString& campo)
 {
     const QVariant ultimo = Arranque::Dados().connection().scalar(
         QStringLiteral("SELECT Max(%1) FROM %2").arg(db::Database::quote(campo), Arranque::DBase().qualify(tabela)));
     const QDateTime data = ultimo.isNull() ? QDateTime() : db::textToDateTime(ultimo.toString());
-    return data.isValid() ? dataCurta(data.date()) : kSemData;
+    return data.isValid() ? DateText::shortDate(data.date()) : kSemData;
 }
 
 }  // namespace
@@ -349,9 +335,8 @@ QString Principal::TextoDataHora(const QDateTime& momento)
         QStringLiteral("Quinta-feira"),  QStringLiteral("Sexta-feira"), QStringLiteral("Sábado"),
         QStringLiteral("Domingo"),
     };
-    const QLocale local = QLocale::system();
-    return dias.value(momento.date().dayOfWeek() - 1) + QStringLiteral(", ") + dataCurta(momento.date()) + u' '
-           + local.toString(momento.time(), formatoHoraLonga(local)) + u' ';
+    return dias.value(momento.date().dayOfWeek() - 1) + QStringLiteral(", ") + DateText::shortDate(momento.date()) + u' '
+           + QLocale().toString(momento.time(), DateText::longTimeFormat()) + u' ';
 }
 
 void Principal::Activar()

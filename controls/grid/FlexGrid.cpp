@@ -1,11 +1,11 @@
 #include "controls/grid/FlexGrid.h"
 
+#include "core/DateText.h"
 #include "core/FormatoNumero.h"
 
 #include <QDate>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLocale>
 #include <QPalette>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ QDate lerData(const QVariant& valor)
     if (valor.metaType().id() == QMetaType::QDateTime)
         return valor.toDateTime().date();
     const QString t = valor.toString().trimmed();
-    QDate d = QLocale().toDate(t, QLocale::ShortFormat);
+    QDate d = DateText::read(t);
     if (!d.isValid())
         d = QDate::fromString(t, Qt::ISODate);
     if (!d.isValid())
@@ -191,7 +191,7 @@ QString FlexGrid::mostrado(const QVariant& valor, int col) const
     if (valor.isNull())
         return {};
     if (valor.metaType().id() == QMetaType::QDate)
-        return QLocale().toString(valor.toDate(), QLocale::ShortFormat);
+        return DateText::shortDate(valor.toDate());
     const QString& formato = colunas_[col].format;
     if (!formato.isEmpty() && valor.metaType().id() != QMetaType::QString)
         return FormatoNumero::Formatar(valor, formato);

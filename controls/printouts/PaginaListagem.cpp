@@ -1,9 +1,9 @@
 #include "controls/printouts/PaginaListagem.h"
 
+#include "core/DateText.h"
 #include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/TextoListagem.h"
 
-#include <QLocale>
 
 #include <numeric>
 #include <utility>
@@ -106,7 +106,7 @@ void PaginaListagem::cabecalho()
 void PaginaListagem::linhaData()
 {
     impressora_.setCurrentX(esquerda_);
-    impressora_.Print(QStringLiteral("Data: ") + QLocale().toString(dados_.data, QLocale::ShortFormat), false);
+    impressora_.Print(QStringLiteral("Data: ") + DateText::shortDate(dados_.data), false);
     if (!dados_.ordenacao.isEmpty()) {
         const QString ordem = QStringLiteral("ORDENAÇÃO POR ") + dados_.ordenacao.toUpper();
         impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(ordem, esquerda_, R(), impressora_));

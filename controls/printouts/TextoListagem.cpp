@@ -1,5 +1,7 @@
 #include "controls/printouts/TextoListagem.h"
 
+#include "core/DateText.h"
+
 #include <QLocale>
 
 namespace printouts {
@@ -13,10 +15,8 @@ bool LeNumero(const QString& texto)
 
 std::optional<QDate> LeData(const QString& texto)
 {
-    const QLocale locale;
     const QString limpo = texto.trimmed();
-    for (const QLocale::FormatType formato : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        const QDate data = locale.toDate(limpo, formato);
+    for (const QDate data : {DateText::read(limpo), QLocale().toDate(limpo, QLocale::LongFormat)}) {
         if (data.isValid())
             return data;
     }

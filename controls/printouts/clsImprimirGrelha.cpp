@@ -1,5 +1,6 @@
 #include "controls/printouts/clsImprimirGrelha.h"
 
+#include "core/DateText.h"
 #include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
@@ -45,7 +46,7 @@ Valor formatar(const db::Recordset& registo, const QString& campo)
     switch (tipo) {
     case db::FieldType::Date: {
         const QDateTime data = registo.dateValue(campo);
-        return {data.isValid() ? QLocale().toString(data.date(), QLocale::ShortFormat) : QString(), Colocacao::Centro};
+        return {DateText::shortDate(data.date()), Colocacao::Centro};
     }
     case db::FieldType::Integer:
     case db::FieldType::Long:

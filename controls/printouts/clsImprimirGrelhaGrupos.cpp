@@ -1,5 +1,6 @@
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
 
+#include "core/DateText.h"
 #include "ui/LogotipoPrograma.h"
 #include "ui/Mod_Geral_Impressao.h"
 #include "controls/grid/FlexGrid.h"
@@ -10,7 +11,6 @@
 #include "controls/printouts/fImpressora.h"
 #include "core/ProgramState.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -160,7 +160,7 @@ void clsImprimirGrelhaGrupos::cabecalho()
         impressora_.setCurrentY(*fundoLogo);
     impressora_.setCurrentX(esquerda_);
     impressora_.Print(QStringLiteral("Data de Impressão: ")
-                          + QLocale().toString(data_.isValid() ? data_ : QDate::currentDate(), QLocale::ShortFormat),
+                          + DateText::shortDate(data_.isValid() ? data_ : QDate::currentDate()),
                       false);
     const QString pagina = QStringLiteral("Página: ") + QString::number(impressora_.Page());
     impressora_.setCurrentX(Mod_Geral::PosicaoDireitaX(pagina, impressora_.ScaleWidth(), impressora_));

@@ -45,6 +45,27 @@ bool foraDoEcra(double posicao, double ecra)
     return posicao < 0 || posicao > ecra;
 }
 
+// How long a close waits for a colleague's lock on the users file.
+constexpr int kEsperaMs = 500;
+
+void gravarLugar(const QString& janela, const QRectF& lugar)
+{
+    db::Connection& connection = Arranque::DBUsers().connection();
+    const db::ShortBusyWait espera(connection, kEsperaMs);
+    const QVariantList valores{lugar.x(), lugar.y(), lugar.width(), lugar.height(), Arranque::NomeUtilizador, janela};
+    db::Transaction transaction(connection);
+    const int mudadas = connection.execute(
+        QStringLiteral("UPDATE %1 SET Esquerda = ?, Topo = ?, Largura = ?, Altura = ? WHERE Utilizador = ? AND Janela = ?")
+            .arg(tabela()),
+        valores);
+    if (mudadas == 0)
+        connection.execute(
+            QStringLiteral("INSERT INTO %1 (Esquerda, Topo, Largura, Altura, Utilizador, Janela) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(tabela()),
+            valores);
+    transaction.commit();
+}
+
 }  // namespace
 
 std::optional<QRectF> RestaurarTamanhoJanela(const QString& janela, const QRectF& actual, const QSizeF& ecra,
@@ -74,19 +95,11 @@ void GravarTamanhoJanela(const QString& janela, const QRectF& lugar, bool estado
 {
     if (!estadoNormal || !usersAberto())
         return;
-    db::Connection& connection = Arranque::DBUsers().connection();
-    const QVariantList valores{lugar.x(), lugar.y(), lugar.width(), lugar.height(), Arranque::NomeUtilizador, janela};
-    db::Transaction transaction(connection);
-    const int mudadas = connection.execute(
-        QStringLiteral("UPDATE %1 SET Esquerda = ?, Topo = ?, Largura = ?, Altura = ? WHERE Utilizador = ? AND Janela = ?")
-            .arg(tabela()),
-        valores);
-    if (mudadas == 0)
-        connection.execute(
-            QStringLiteral("INSERT INTO %1 (Esquerda, Topo, Largura, Altura, Utilizador, Janela) VALUES (?, ?, ?, ?, ?, ?)")
-                .arg(tabela()),
-            valores);
-    transaction.commit();
+    try {
+        gravarLugar(janela, lugar);
+    } catch (const db::Error&) {
+        // The place is not worth a message: the window opens where it was.
+    }
 }
 
 }  // namespace Mod_Data

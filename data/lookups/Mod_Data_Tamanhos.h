@@ -20,8 +20,9 @@ std::optional<QRectF> RestaurarTamanhoJanela(const QString& janela, const QRectF
                                              bool redimensionavel);
 
 // Stores the place of a window in its normal state (neither minimised nor
-// maximised); nothing otherwise or while the users file is closed.
-// db::Error passes.
+// maximised); nothing otherwise or while the users file is closed. Best
+// effort: it runs at every close, so a users file that a colleague holds
+// (or that fails) costs a short wait and the place, never the close.
 void GravarTamanhoJanela(const QString& janela, const QRectF& lugar, bool estadoNormal);
 
 }  // namespace Mod_Data

@@ -1,11 +1,10 @@
 #include "data/posting/Mod_Data_Eliminacoes.h"
 
+#include "core/DateText.h"
 #include "data/posting/Escrita.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
-
-#include <QLocale>
 
 namespace Mod_Data {
 
@@ -27,7 +26,7 @@ QString erro(const db::Error& e)
     return "Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description();
 }
 
-// A value as the log keeps it: its text, a date in the short format, an
+// A value as the log keeps it: its text, a date as the general date, an
 // empty text for Null.
 QString textoDoValor(const QVariant& v)
 {
@@ -35,12 +34,9 @@ QString textoDoValor(const QVariant& v)
         return QString("");
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? QLocale().toString(dt.date(), QLocale::ShortFormat)
-                                        : QLocale().toString(dt, QLocale::ShortFormat);
-    }
+        return DateText::shortDate(v.toDate());
+    case QMetaType::QDateTime:
+        return DateText::generalDate(v.toDateTime());
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
     default:

@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 
+#include "core/DateText.h"
 #include "data/schema/TableBuilders.h"
 #include "data/upgrade/FieldAdditions.h"
 #include "data/upgrade/TableLayout.h"
@@ -93,7 +94,7 @@ QString parteDataSql(const QString& coluna, QChar letra, qsizetype n, QVariantLi
 // writes short dates, "" for Null; names and separators go in as bound values.
 QString dataCurtaSql(const QString& coluna, QVariantList& valores)
 {
-    const QString formato = QLocale().dateFormat(QLocale::ShortFormat);
+    const QString formato = DateText::format();
     QStringList partes;
     QString literal;
     const auto fecharLiteral = [&] {

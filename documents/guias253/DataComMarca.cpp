@@ -1,5 +1,7 @@
 #include "documents/guias253/DataComMarca.h"
 
+#include "core/DateText.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@ DataComMarca::DataComMarca(QWidget* parent) : QWidget(parent), marca_(new QCheck
     l->addWidget(marca_);
     l->addWidget(editor_, 1);
     editor_->setCalendarPopup(true);
+    editor_->setDisplayFormat(DateText::format());
     editor_->setEnabled(false);
     connect(marca_, &QCheckBox::toggled, editor_, &QWidget::setEnabled);
 }

@@ -1,5 +1,6 @@
 #include "documents/guias253/JanelaGuia253.h"
 
+#include "core/DateText.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -121,6 +122,7 @@ QDateEdit* JanelaGuia253::caixaData(QWidget* parent, const char* nome)
 {
     auto* d = named<QDateEdit>(parent, nome);
     d->setCalendarPopup(true);
+    d->setDisplayFormat(DateText::format());
     d->setDate(Relogio::Hoje());
     return d;
 }

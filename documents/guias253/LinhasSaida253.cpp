@@ -1,5 +1,6 @@
 #include "documents/guias253/LinhasSaida253.h"
 
+#include "core/DateText.h"
 #include "core/Mod_Geral_Auricular.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
@@ -16,8 +17,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
-
-#include <QLocale>
 
 namespace LinhasSaida253 {
 
@@ -91,10 +90,9 @@ bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDat
         return true;
     if (!bMensagem)
         return false;
-    const QLocale local;
     return msg::MsgBox("O animal < " + QString(auricular).replace("'", "''") + " > encontra-se em período de retenção"
-                           + CrLf + "desde " + local.toString(inicio, QLocale::ShortFormat) + " até "
-                           + local.toString(fim, QLocale::ShortFormat) + " pelo proprietário:" + CrLf
+                           + CrLf + "desde " + DateText::shortDate(inicio) + " até " + DateText::shortDate(fim)
+                           + " pelo proprietário:" + CrLf
                            + Mod_Data::NomeDoProprietario(proprietario) + CrLf + CrLf + "Pretende assumir?",
                        msg::YesNo | msg::Information | msg::DefaultButton2, "Período de Retenção")
         == msg::Answer::Yes;

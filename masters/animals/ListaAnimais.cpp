@@ -1,10 +1,10 @@
 #include "masters/animals/ListaAnimais.h"
 
+#include "core/DateText.h"
 #include "core/Numeros.h"
 
 #include <QDate>
 #include <QHash>
-#include <QLocale>
 
 namespace ListaAnimais {
 
@@ -49,7 +49,7 @@ QString padrao(const QString& texto)
 // 1930 to 2029.
 std::optional<QDate> lerData(const QString& texto)
 {
-    const QStringList formatos = {QLocale().dateFormat(QLocale::ShortFormat), "d-M-yyyy", "d/M/yyyy", "d.M.yyyy",
+    const QStringList formatos = {DateText::format(), "d-M-yyyy", "d/M/yyyy", "d.M.yyyy",
                                   "yyyy-M-d", "d-M-yy", "d/M/yy"};
     for (const QString& formato : formatos) {
         QDate dia = QDate::fromString(texto, formato);

@@ -1,11 +1,11 @@
 #include "masters/animals/ModeloAnimais.h"
 
+#include "core/DateText.h"
 #include "masters/animals/ListaAnimais.h"
 #include "platform/db/Error.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 
 namespace {
 
@@ -74,8 +74,7 @@ QVariant ModeloAnimais::data(const QModelIndex& index, int role) const
         return {};
     const QVariant valor = valores[index.column()];
     if (valor.typeId() == QMetaType::QDateTime)
-        return valor.toDateTime().isValid() ? QLocale().toString(valor.toDateTime().date(), QLocale::ShortFormat)
-                                            : QString();
+        return DateText::shortDate(valor.toDateTime().date());
     return valor.isNull() ? QVariant(QString()) : valor;
 }
 

@@ -1,5 +1,6 @@
 #include "masters/animals/Reidentificacao.h"
 
+#include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/Partilhados.h"
 #include "data/lookups/Mod_Data_Animais.h"
@@ -14,7 +15,6 @@
 #include "platform/msg/MsgBox.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace Reidentificacao {
 
@@ -185,7 +185,7 @@ QString MensagemJaExiste(const QString& marca)
 QString Nota(const Dados& d)
 {
     return "Animal rebrincado de <" + d.MarcaAnterior + "> para <" + d.MarcaNova + "> em "
-           + QLocale().toString(d.DtIdentificacao, QLocale::ShortFormat) + " pela DRA/DIV de " + d.Entidade + ".";
+           + DateText::shortDate(d.DtIdentificacao) + " pela DRA/DIV de " + d.Entidade + ".";
 }
 
 Resultado Gravar(const Dados& d, const QString& utilizador)

@@ -460,10 +460,6 @@ void fAnimais::done(int resultado)
 {
     modelo_->Ligar(nullptr);
     rs_.reset();
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

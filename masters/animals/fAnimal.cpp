@@ -1,5 +1,6 @@
 #include "masters/animals/fAnimal.h"
 
+#include "core/DateText.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
@@ -131,7 +132,7 @@ void seguirLinha(QTableView* vista, GrelhaFicha* modelo)
 
 QString dataCurta(const QDateTime& data)
 {
-    return data.isValid() ? QLocale().toString(data.date(), QLocale::ShortFormat) : QString();
+    return DateText::shortDate(data.date());
 }
 
 // Shows a code table's window, then fills the card's list of it again.
@@ -204,7 +205,7 @@ void fAnimal::construirCabecalho()
     NumCasa = caixaTexto(this, "NumCasa", 10);
     DtNascimento = named<QDateEdit>(this, "DtNascimento");
     DtNascimento->setCalendarPopup(true);
-    DtNascimento->setDisplayFormat("dd-MM-yyyy");
+    DtNascimento->setDisplayFormat(DateText::format());
     pDtNascimento = named<QLabel>(this, "pDtNascimento");
     pDtNascimento->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     pDtNascimento->hide();
@@ -612,11 +613,7 @@ void fAnimal::showEvent(QShowEvent* event)
 void fAnimal::done(int resultado)
 {
     Timer1->stop();
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }
 

@@ -1,5 +1,6 @@
 #include "masters/animals/fReidentificacao.h"
 
+#include "core/DateText.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
@@ -58,6 +59,7 @@ fReidentificacao::fReidentificacao(QWidget* parent) : QDialog(parent)
     Entidade->setMaxLength(30);
     DtIdentificacao = named<QDateEdit>(this, "DtIdentificacao");
     DtIdentificacao->setCalendarPopup(true);
+    DtIdentificacao->setDisplayFormat(DateText::format());
     DtIdentificacao->setDate(Relogio::Hoje());
 
     Frame1 = named<QGroupBox>(this, "Frame1", "Animal Reidentificado:");
@@ -252,10 +254,6 @@ void fReidentificacao::Confirmar()
 
 void fReidentificacao::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

@@ -1,10 +1,8 @@
 #include "masters/owners/AlteracoesLivro.h"
 
+#include "core/DateText.h"
 #include "core/Numeros.h"
 #include "platform/db/Recordset.h"
-#include "platform/sys/LocaleFormats.h"
-
-#include <QLocale>
 
 namespace AlteracoesLivro {
 
@@ -38,7 +36,7 @@ void numerado(QList<Alteracao>& lista, const QString& campo, const QVariant& ant
 // The system's short date form, the year in four digits.
 QString data(const QDate& dia)
 {
-    return dia.toString(sys::shortDateFormat(QLocale()));
+    return DateText::shortDate(dia);
 }
 
 }  // namespace

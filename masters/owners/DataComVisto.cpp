@@ -1,19 +1,18 @@
 #include "masters/owners/DataComVisto.h"
 
 #include "ui/NamedControl.h"
-#include "platform/sys/LocaleFormats.h"
+#include "core/DateText.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLocale>
 
 DataComVisto::DataComVisto(QWidget* parent) : QWidget(parent)
 {
     Visto = ui::named<QCheckBox>(this, "Visto");
     Data = ui::named<QDateEdit>(this, "Data");
     Data->setCalendarPopup(true);
-    Data->setDisplayFormat(sys::shortDateFormat(QLocale()));
+    Data->setDisplayFormat(DateText::format());
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(Visto);

@@ -1,5 +1,6 @@
 #include "masters/owners/RelatorioEfectivos.h"
 
+#include "core/DateText.h"
 #include "ui/LogotipoPrograma.h"
 #include "ui/Mod_Geral_Impressao.h"
 #include "controls/printouts/ExecucaoListagem.h"
@@ -12,7 +13,6 @@
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Mod_Data_Territorio.h"
 
-#include <QLocale>
 #include <QRectF>
 
 namespace RelatorioEfectivos {
@@ -27,11 +27,6 @@ QString codigoPostal(qint32 codigo)
         return QString();
     return FormatoNumero::Formatar(codigo, QStringLiteral("0000-000")) + QStringLiteral("  ")
            + Mod_Data::DesignacaoCodPostal(codigo);
-}
-
-QString dataCurta(const QDate& data)
-{
-    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
 }
 
 // The page being written: margins, right edge, and the pieces of a line.
@@ -131,7 +126,7 @@ void cabecalho(Pagina& pg, const QDate& hoje)
     pg.arial(7);
     p.setCurrentX(pg.L);
     p.setCurrentY(pg.T + 20);
-    p.Print(QStringLiteral("Data: ") + dataCurta(hoje));
+    p.Print(QStringLiteral("Data: ") + DateText::shortDate(hoje));
 
     pg.arial(9);
     p.Print();
@@ -203,14 +198,14 @@ void parteExploracao(Pagina& pg, qint32 n, const QString& m)
     pg.segmento(LocProducaoDaExploracao(n, m), true);
     pg.fimDeLinha();
     pg.rotulo(QStringLiteral("Início de Actividade: "));
-    pg.segmento(dataCurta(InicioDaExploracao(n, m)), true);
+    pg.segmento(DateText::shortDate(InicioDaExploracao(n, m)), true);
     pg.segmento(QStringLiteral("   Mod.256: "), false);
     pg.segmento(Mod256DaExploracao(n, m), true);
     pg.fimDeLinha();
     pg.rotulo(QStringLiteral("Livro de Existências: "));
     pg.segmento(LivroNumeroDaExploracao(n, m), true);
     pg.segmento(QStringLiteral("  Dt.Abertura: "), false);
-    pg.segmento(dataCurta(DtAberturaLivro(n, m)), true);
+    pg.segmento(DateText::shortDate(DtAberturaLivro(n, m)), true);
     pg.segmento(QStringLiteral("  Livro Anexo: "), false);
     pg.segmento(LivroAnexoDaExploracao(n, m), false);
     pg.fimDeLinha();

@@ -1,5 +1,6 @@
 #include "masters/owners/fProprietarioL.h"
 
+#include "core/DateText.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
@@ -33,7 +34,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -64,11 +64,6 @@ QLabel* negrito(QLabel* rotulo)
     f.setBold(true);
     rotulo->setFont(f);
     return rotulo;
-}
-
-QString dataCurta(const QDate& data)
-{
-    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
 }
 
 }  // namespace
@@ -358,7 +353,7 @@ void fProprietarioL::MostrarDados(qint32 n, const QString& m, qint32 p)
     if (p > 0)
         ParqueDes->setText(Mod_Data::DesignacaoDoParque(n, m, p) + QStringLiteral(" (%1)").arg(p));
     Livro->setText(Mod_Data::NumeroLivro(n, m));
-    DtLivro->setText(dataCurta(Mod_Data::LivroDtAberturaDaExploracao(n, m)));
+    DtLivro->setText(DateText::shortDate(Mod_Data::LivroDtAberturaDaExploracao(n, m)));
 
     const ProprietarioL::Contagens c = ProprietarioL::ContarEfectivos(n, m, p);
     const std::array<QLineEdit*, 4> linhas[] = {{TotMachosL, TotMachosC, TotMachosM, TotMachos},
@@ -538,10 +533,6 @@ bool fProprietarioL::event(QEvent* event)
 
 void fProprietarioL::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

@@ -264,10 +264,6 @@ void FichaRegisto::done(int resultado)
         return;
     }
     fechoForcado_ = false;
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

@@ -380,10 +380,6 @@ void fExportaFornece::gravarPosicao()
 void fExportaFornece::done(int resultado)
 {
     gravarPosicao();
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     QDialog::done(resultado);
 }

@@ -208,11 +208,7 @@ void fParques::Animais()
 
 void fParques::done(int resultado)
 {
-    try {
-        LugarJanela::Gravar(this);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    LugarJanela::Gravar(this);
     modelo_->Ligar(nullptr);
     if (rs_)
         rs_->close();

@@ -101,11 +101,7 @@ void RestaurarLugar(QWidget* janela)
 
 void GravarLugar(QWidget* janela)
 {
-    try {
-        LugarJanela::Gravar(janela);
-    } catch (const db::Error& erro) {
-        MostrarErro(erro);
-    }
+    LugarJanela::Gravar(janela);
 }
 
 QString FormatarCodPostal(const QVariant& codigo)

@@ -53,8 +53,9 @@ void Eliminar(db::Recordset& rs);
 // The engine's refusal as the program reports errors ("E R R O").
 void MostrarErro(const db::Error& erro);
 
-// The window's place per user (LugarJanela), an engine error told and
-// passed over: a place is never worth a window that does not open or close.
+// The window's place per user (LugarJanela): restoring tells an engine
+// error and passes over it, storing is best effort; a place is never worth
+// a window that does not open or close.
 void RestaurarLugar(QWidget* janela);
 void GravarLugar(QWidget* janela);
 

@@ -1,5 +1,6 @@
 #include "masters/reference/fTbTouros1.h"
 
+#include "core/DateText.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
 #include "platform/db/Recordset.h"
@@ -43,7 +44,7 @@ fTbTouros1::fTbTouros1(QWidget* parent) : fTbDialogoBase(descricaoTouros1(), par
     NumCasa = caixa(this, "NumCasa", 20);
     Origem = caixa(this, "Origem", 50);
     DtNascimento = named<QDateEdit>(this, "DtNascimento");
-    DtNascimento->setDisplayFormat("dd-MM-yyyy");
+    DtNascimento->setDisplayFormat(DateText::format());
     DtNascimento->setCalendarPopup(true);
     DtNascimento->setMinimumDate(semData);
     DtNascimento->setSpecialValueText(" ");

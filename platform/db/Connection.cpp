@@ -94,7 +94,7 @@ void Connection::open(const QString& path, const Options& options)
 
 void Connection::configure(const Options& options)
 {
-    sqlite3_busy_timeout(handle_, options.busyTimeoutMs);
+    setBusyTimeout(options.busyTimeoutMs);
     registerCollations(handle_);
     // Reading the schema here tells at once whether the file is a database,
     // and rolls back what a save interrupted by a crash left in its journal.
@@ -202,6 +202,15 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     Statement statement(*this, sql);
     statement.bindAll(params);
     return statement.step() ? statement.value(0) : QVariant();
+}
+
+int Connection::setBusyTimeout(int ms)
+{
+    const int previous = busyTimeoutMs_;
+    busyTimeoutMs_ = ms;
+    if (handle_)
+        sqlite3_busy_timeout(handle_, ms);
+    return previous;
 }
 
 void Connection::begin()

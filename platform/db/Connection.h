@@ -82,6 +82,10 @@ public:
     // Aborts a long statement at its next step (set from a progress handler).
     void interrupt();
 
+    // How long a statement waits for another workstation's lock before it
+    // fails as busy; returns the wait it replaces.
+    int setBusyTimeout(int ms);
+
 private:
     void configure(const Options& options);
     void requireRollbackJournal(const QString& schema);
@@ -89,8 +93,23 @@ private:
 
     sqlite3* handle_ = nullptr;
     int depth_ = 0;
+    int busyTimeoutMs_ = 0;
     bool lost_ = false;
     std::vector<std::pair<QString, std::unique_ptr<FileUseLock>>> locks_;
+};
+
+// A shorter wait for the writes that may give up under a colleague's lock
+// (a window's place), the usual one back when it ends.
+class ShortBusyWait {
+public:
+    ShortBusyWait(Connection& connection, int ms) : connection_(connection), previous_(connection.setBusyTimeout(ms)) {}
+    ~ShortBusyWait() { connection_.setBusyTimeout(previous_); }
+    ShortBusyWait(const ShortBusyWait&) = delete;
+    ShortBusyWait& operator=(const ShortBusyWait&) = delete;
+
+private:
+    Connection& connection_;
+    int previous_;
 };
 
 // Whether any process (this one included) has the file open through a

@@ -2,10 +2,13 @@
 
 #include "platform/ini/Cp1252.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <optional>
 #include <utility>
@@ -15,6 +18,80 @@ namespace ini {
 namespace {
 
 const QString kNewFileLineEnd = QStringLiteral("\r\n");
+
+// How long a write waits for another workstation's write of the same file.
+constexpr int kLockWaitMs = 10000;
+
+// The escaping rule, one for names and values: "%" and two hexadecimal
+// digits stand for a character that would change how the line reads (a
+// line break, a bracket or "=" in a name, a blank at either edge, a quote
+// that opens a value) and for "%" itself. Reading undoes only those
+// escapes, so text without them reads as it always did.
+bool escapable(QChar c)
+{
+    return c == u'%' || c == u'[' || c == u']' || c == u'=' || c == u';' || c == u'"' || c == u'\''
+           || (c.unicode() <= 0xFF && c.isSpace());
+}
+
+QString escaped(QChar c)
+{
+    return u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+}
+
+enum class Part { Name, Value };
+
+bool mustEscape(const QString& text, qsizetype i, Part part)
+{
+    const QChar c = text.at(i);
+    if (c == u'%' || c == u'\r' || c == u'\n')
+        return true;
+    const bool edge = i == 0 || i == text.size() - 1;
+    if (edge && c.unicode() <= 0xFF && c.isSpace())
+        return true;
+    if (part == Part::Name)
+        return c == u'[' || c == u']' || c == u'=' || c == u';';
+    return i == 0 && (c == u'"' || c == u'\'');
+}
+
+QString escape(const QString& text, Part part)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out += mustEscape(text, i, part) ? escaped(text.at(i)) : QString(text.at(i));
+    return out;
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
+QString unescape(const QString& text)
+{
+    if (!text.contains(u'%'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() ? hexDigit(text.at(i + 1)) : -1;
+        const int low = high >= 0 ? hexDigit(text.at(i + 2)) : -1;
+        const QChar c = low >= 0 ? QChar(high * 16 + low) : QChar();
+        if (text.at(i) == u'%' && low >= 0 && escapable(c)) {
+            out += c;
+            i += 2;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
 
 struct Line {
     QString text;
@@ -83,7 +160,7 @@ std::optional<QString> sectionOf(const QString& text)
     if (!trimmed.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(u']');
-    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    return unescape(trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed());
 }
 
 // A value written in quotes by hand reads without them.
@@ -100,7 +177,7 @@ std::optional<Entry> entryOf(const QString& text)
     const qsizetype equals = trimmed.indexOf(u'=');
     if (equals < 0 || trimmed.startsWith(u';'))
         return std::nullopt;
-    return Entry{trimmed.left(equals).trimmed(), unquoted(trimmed.mid(equals + 1).trimmed())};
+    return Entry{unescape(trimmed.left(equals).trimmed()), unescape(unquoted(trimmed.mid(equals + 1).trimmed()))};
 }
 
 // The first section of that name counts, and its first key of that name.
@@ -147,23 +224,45 @@ std::optional<QString> load(const QString& path)
     return decodeCp1252(file.readAll());
 }
 
+// Qt's own wait doubles its pause from 100 ms, so a workstation that
+// writes several keys in a row would keep another one out; a short steady
+// pause takes turns.
+bool lockWithin(QLockFile& lock, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 bool save(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// A replaced key keeps the name as the file writes it.
+QString storedKey(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.left(trimmed.indexOf(u'=')).trimmed();
+}
+
 void setValue(Lines& lines, const QString& section, const QString& key, const QString& value)
 {
     const QString end = lineEnd(lines);
     const Place place = find(lines, section, key);
+    const QString stored = escape(value, Part::Value);
     if (place.key >= 0) {
-        lines[place.key].text = entryOf(lines.at(place.key).text)->key + u'=' + value;
+        lines[place.key].text = storedKey(lines.at(place.key).text) + u'=' + stored;
     } else if (place.section >= 0) {
-        insertLine(lines, place.lastContent + 1, key + u'=' + value, end);
+        insertLine(lines, place.lastContent + 1, escape(key, Part::Name) + u'=' + stored, end);
     } else {
-        insertLine(lines, lines.size(), u'[' + section + u']', end);
-        insertLine(lines, lines.size(), key + u'=' + value, end);
+        insertLine(lines, lines.size(), u'[' + escape(section, Part::Name) + u']', end);
+        insertLine(lines, lines.size(), escape(key, Part::Name) + u'=' + stored, end);
     }
 }
 
@@ -186,6 +285,11 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value) const
 {
+    // Two workstations writing at once would each replace the file with
+    // their own read of it, and one of the two keys would be lost.
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!lockWithin(lock, kLockWaitMs))
+        return false;
     const QFileInfo info(path_);
     if (info.exists() && !info.isWritable())
         return false;

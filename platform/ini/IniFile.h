@@ -5,6 +5,13 @@
 // share it. A write keeps every other line as it stands (unknown keys,
 // comments, blank lines, order, line ends) and replaces the file in one
 // step, so a failed write leaves it as it was. Windows-1252 on disk.
+//
+// Names and values may hold any text: what would change how the line
+// reads (a line break, "]" in a section name, "=" in a key, blanks at the
+// edges of a value) is written escaped and read back as it was given.
+// Each write reads, changes and replaces the file under an exclusive lock
+// file beside it ("<file>.lock"), so writes of several processes never
+// lose one another's keys.
 
 #include <QString>
 
@@ -20,7 +27,7 @@ public:
 
     // Creates the file, the section and the key as needed. False when the
     // file cannot be read or replaced (missing or unwritable folder,
-    // read-only file).
+    // read-only file) or another write holds it for more than ten seconds.
     bool write(const QString& section, const QString& key, const QString& value) const;
 
 private:

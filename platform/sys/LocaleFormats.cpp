@@ -1,82 +1,17 @@
 #include "platform/sys/LocaleFormats.h"
 
-#include <QList>
-
 namespace sys {
 
-namespace {
-
-struct DateField {
-    QChar letter;
-    qsizetype width;
-};
-
-struct DatePicture {
-    QList<DateField> fields;
-    QString separator;
-};
-
-bool isDateLetter(QChar c, qsizetype run)
+QLocale regionalLocale(const QLocale& system)
 {
-    // Three or more day letters name the weekday, which has no place in a mask.
-    return c == QLatin1Char('M') || c == QLatin1Char('y') || (c == QLatin1Char('d') && run <= 2);
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    return system;
 }
 
-// The locale's format read as its day, month and year fields and the first
-// punctuation after one of them; quoted text, spaces, weekdays and other
-// letters are skipped.
-DatePicture parse(const QString& format)
+void useRegionalFormats()
 {
-    DatePicture picture;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format[i];
-        qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == c)
-            ++run;
-        i += run;
-        if (c == QLatin1Char('\'')) {
-            quoted = quoted != (run % 2 == 1);  // a doubled quote is a quote character
-            continue;
-        }
-        if (quoted)
-            continue;
-        if (isDateLetter(c, run))
-            picture.fields.append({c, run});
-        else if (!c.isLetter() && !c.isSpace() && picture.separator.isEmpty() && !picture.fields.isEmpty())
-            picture.separator = c;
-    }
-    return picture;
-}
-
-QString fieldText(const DateField& field)
-{
-    if (field.letter == QLatin1Char('y'))
-        return QStringLiteral("yyyy");
-    return QString(qMin<qsizetype>(field.width, 2), field.letter);
-}
-
-}  // namespace
-
-QString shortDateFormat(const QLocale& locale)
-{
-    const DatePicture picture = parse(locale.dateFormat(QLocale::ShortFormat));
-    QStringList parts;
-    for (const DateField& field : picture.fields)
-        parts.append(fieldText(field));
-    if (parts.size() != 3)
-        return QStringLiteral("dd-MM-yyyy");
-    return parts.join(picture.separator.isEmpty() ? QStringLiteral("-") : picture.separator);
-}
-
-QString dateSeparator(const QLocale& locale)
-{
-    const QString picture = shortDateFormat(locale);
-    for (const QChar c : picture) {
-        if (!c.isLetter())
-            return QString(c);
-    }
-    return QStringLiteral("-");
+    QLocale::setDefault(regionalLocale());
 }
 
 QString decimalSeparator(const QLocale& locale)

@@ -6,14 +6,15 @@
 
 namespace sys {
 
-// The short date as a picture of the letters d, M and y joined by one
-// separator, the year always with four digits ("dd/MM/yyyy" for Portugal).
-// Month names and literal text of the locale's own format are dropped, so
-// the picture always makes a numeric edit mask.
-QString shortDateFormat(const QLocale& locale = QLocale::system());
-// The separator of that picture.
-QString dateSeparator(const QLocale& locale = QLocale::system());
-QString decimalSeparator(const QLocale& locale = QLocale::system());
-QString thousandsSeparator(const QLocale& locale = QLocale::system());
+// The locale the program formats with: the system's, or Portugal's where
+// the system has no regional settings (a C or POSIX locale), whose formats
+// are Qt's English defaults ("13 Dec 2026") and not the program's.
+QLocale regionalLocale(const QLocale& system = QLocale::system());
+// Makes that locale the default of every QLocale() and widget; the program
+// calls it once at start, before any window is built.
+void useRegionalFormats();
+
+QString decimalSeparator(const QLocale& locale = QLocale());
+QString thousandsSeparator(const QLocale& locale = QLocale());
 
 }  // namespace sys

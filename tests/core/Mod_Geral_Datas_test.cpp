@@ -67,7 +67,7 @@ TEST(MascaraDataCurta, DigitsOfTheShortDateBecomeHashes)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    EXPECT_EQ(Mod_Geral::MascaraDataCurta(), u"##/##/##");  // dd/MM/yy
+    EXPECT_EQ(Mod_Geral::MascaraDataCurta(), u"##/##/####");  // Qt's own picture would give ##/##/##
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     EXPECT_EQ(Mod_Geral::MascaraDataCurta(), u"##-##-####");
     QLocale::setDefault(previous);

@@ -1,17 +1,10 @@
 #include "users/register/ModeloRegisto.h"
 
-#include "platform/sys/LocaleFormats.h"
-
-#include <QLocale>
+#include "core/DateText.h"
 
 #include <algorithm>
 
 namespace {
-
-QString textoData(const QDate& data)
-{
-    return data.isValid() ? QLocale::system().toString(data, sys::shortDateFormat()) : QString();
-}
 
 QString textoHora(const QTime& hora)
 {
@@ -52,11 +45,11 @@ QString ModeloRegisto::Texto(int linha, int coluna) const
     const RegistoAcessos::Entrada& e = entradas_[linha];
     switch (coluna) {
     case DtEntrada:
-        return textoData(e.dataEntrada);
+        return DateText::shortDate(e.dataEntrada);
     case HrEntrada:
         return textoHora(e.horaEntrada);
     case DtSaida:
-        return textoData(e.dataSaida);
+        return DateText::shortDate(e.dataSaida);
     case HrSaida:
         return textoHora(e.horaSaida);
     default:

@@ -1,5 +1,6 @@
 #include "masters/animals/card/ImpressaoFicha.h"
 
+#include "core/DateText.h"
 #include "ui/CursorOcupado.h"
 #include "ui/Mod_Geral_Impressao.h"
 #include "controls/capture/Mod_CapTurePrint.h"
@@ -8,7 +9,6 @@
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
 
-#include <QLocale>
 #include <QRectF>
 
 #include <array>
@@ -32,11 +32,6 @@ constexpr int erroImpressora = 482;
 // in box 2i and its dam in box 2i + 1; boxes 8 to 15 are the
 // great-grandparents.
 using Arvore = std::array<DadosAscendente, 16>;
-
-QString dataCurta(const QDate& data)
-{
-    return data.isValid() ? QLocale().toString(data, QLocale::ShortFormat) : QString();
-}
 
 Arvore lerArvore(const QString& auricular)
 {
@@ -105,7 +100,7 @@ DadosAscendente LerAscendenteAnimal(const QString& auricular)
 {
     DadosAscendente d;
     d.Auricular = auricular;
-    d.DtNascimento = dataCurta(Mod_Data::DtNascimentoDoAnimal(auricular));
+    d.DtNascimento = DateText::shortDate(Mod_Data::DtNascimentoDoAnimal(auricular));
     d.Sexo = Mod_Data::SexoDoAnimal(auricular);
     d.Nome = Mod_Data::NomeDoAnimal(auricular);
     d.NumCasa = Mod_Data::NumCasaDoAnimal(auricular);
@@ -121,7 +116,7 @@ DadosAscendente LerAscendenteReprodutor(const QString& auricular)
     const Mod_Data::DadosAscendente touro = Mod_Data::LerAscendente(auricular);
     DadosAscendente d;
     d.Auricular = auricular;
-    d.DtNascimento = dataCurta(touro.DtNascimento);
+    d.DtNascimento = DateText::shortDate(touro.DtNascimento);
     d.Sexo = QStringLiteral("M");
     d.Nome = touro.Nome;
     d.NumCasa = touro.NumCasa;

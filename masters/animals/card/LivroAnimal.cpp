@@ -1,12 +1,12 @@
 #include "masters/animals/card/LivroAnimal.h"
 
+#include "core/DateText.h"
 #include "masters/animals/card/CoresFicha.h"
 #include "masters/animals/card/GrelhaFicha.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace FichaAnimal {
 
@@ -39,7 +39,7 @@ QString parte(const db::Database& DBase, const char* tabela, int historico)
 
 QString dataCurta(const QVariant& valor)
 {
-    return QLocale().toString(GrelhaFicha::DataGuardada(valor).toDate(), QLocale::ShortFormat);
+    return DateText::shortDate(GrelhaFicha::DataGuardada(valor).toDate());
 }
 
 QString nomeNumero(const QString& nome, const QVariant& numero)

@@ -10,7 +10,7 @@
 #include "controls/Bevel.h"
 #include "data/schema/MenuCommands.h"
 #include "data/upgrade/mod_VerEstruturas.h"
-#include "platform/sys/LocaleFormats.h"
+#include "core/DateText.h"
 #include "platform/sys/WebPage.h"
 #include "app/start/Arranque.h"
 #include "data/schema/PasswordHash.h"
@@ -58,11 +58,6 @@ void percorrer(const QList<QAction*>& accoes, int profundidade, QList<schema::Me
         if (menu)
             percorrer(menu->actions(), profundidade + 1, lista, legendas);
     }
-}
-
-QString dataCurta(const QDate& data)
-{
-    return QLocale::system().toString(data, sys::shortDateFormat());
 }
 
 class PrincipalTest : public ::testing::Test {
@@ -240,7 +235,7 @@ TEST_F(PrincipalTest, ActivationRefreshesThePanelsFromTheDataAndTheSettings)
     EXPECT_EQ(janela->TimerGeral->interval(), 10000);
     EXPECT_TRUE(janela->TimerGeral->isActive());
     EXPECT_FALSE(janela->BevEstado->isHidden());
-    EXPECT_EQ(janela->UltProcessamento->text(), dataCurta(QDate(2024, 3, 5)));
+    EXPECT_EQ(janela->UltProcessamento->text(), DateText::shortDate(QDate(2024, 3, 5)));
     EXPECT_EQ(janela->UltRacao->text(), "<N/D>");
     EXPECT_FALSE(janela->logo_pers->pixmap().isNull());
 
@@ -309,7 +304,7 @@ TEST_F(PrincipalTest, TheLastProcessingBoxShowsItsTextsWhole)
     janela->Activar();
     {
         SCOPED_TRACE("after the login");
-        EXPECT_EQ(janela->UltRacao->text(), dataCurta(QDate(2026, 12, 13)));
+        EXPECT_EQ(janela->UltRacao->text(), DateText::shortDate(QDate(2026, 12, 13)));
         EXPECT_EQ(janela->UltProcessamento->text(), "<N/D>");
         esperarCaixaInteira(*janela);
     }
@@ -321,7 +316,7 @@ TEST_F(PrincipalTest, TheLastProcessingBoxShowsItsTextsWhole)
 TEST_F(PrincipalTest, ClockAndVersionTexts)
 {
     const QString domingo = Principal::TextoDataHora(QDateTime(QDate(2024, 1, 7), QTime(10, 30, 5)));
-    EXPECT_TRUE(domingo.startsWith("Domingo, " + dataCurta(QDate(2024, 1, 7)) + " ")) << domingo.toStdString();
+    EXPECT_TRUE(domingo.startsWith("Domingo, " + DateText::shortDate(QDate(2024, 1, 7)) + " ")) << domingo.toStdString();
     EXPECT_TRUE(domingo.endsWith("5 "));
     EXPECT_TRUE(Principal::TextoDataHora(QDateTime(QDate(2024, 1, 9), QTime(8, 0))).startsWith("Terça-feira, "));
     EXPECT_EQ(Principal::TextoVersao({2, 3, 15}), "Versão: 2.3.15 ");

@@ -93,7 +93,7 @@ TEST_F(GrelhaTest, ARealTableInLandscapeMatchesItsGoldenDump)
     EXPECT_EQ(printer().Orientation(), prn::Landscape);
     const QStringList texts = textos(paginas().front());
     EXPECT_TRUE(texts.contains(QStringLiteral("2,5")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("17/05/24")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("17/05/2024")));
     EXPECT_FALSE(texts.contains(QStringLiteral("x")));  // a column that does not show
     EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total de Registos Listados: ")) + 1), QStringLiteral("3"));
     EXPECT_EQ(registos.absolutePosition(), 2);  // the window's recordset stays where it was
@@ -126,7 +126,7 @@ TEST_F(GrelhaTest, ValuesAreFormattedAndPlacedByTheirFieldType)
     };
     const prn::TextItem* numero = texto(page, QStringLiteral("7"));
     const prn::TextItem* auricular = texto(page, QStringLiteral("PT 1"));
-    const prn::TextItem* data = texto(page, QStringLiteral("17/05/24"));
+    const prn::TextItem* data = texto(page, QStringLiteral("17/05/2024"));
     const prn::TextItem* peso = texto(page, QStringLiteral("1234,5"));
     const prn::TextItem* vivo = texto(page, QStringLiteral("1"));
     ASSERT_TRUE(numero && auricular && data && peso && vivo);

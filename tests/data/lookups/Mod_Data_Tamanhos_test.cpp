@@ -1,7 +1,10 @@
 #include "data/lookups/Mod_Data_Tamanhos.h"
 
 #include "core/ProgramState.h"
+#include "platform/db/Connection.h"
 #include "tests/support/PastaDadosTeste.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,27 @@ TEST_F(Tamanhos, NothingWhileTheUsersFileIsClosed)
     Arranque::Dados().detach(db::Workspace::Users);
     EXPECT_FALSE(Mod_Data::RestaurarTamanhoJanela("fX", kDesenho, kEcra, true).has_value());
     EXPECT_NO_THROW(Mod_Data::GravarTamanhoJanela("fX", kDesenho, true));
+}
+
+// A close under a colleague's lock on the users file waits a moment, keeps
+// no place and raises nothing; the connection's usual wait comes back.
+TEST_F(Tamanhos, ABusyUsersFileCostsAShortWaitAndThePlace)
+{
+    db::Connection colega;
+    colega.open(Arranque::Dados().connection().path("users"));
+    colega.begin();
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_NO_THROW(Mod_Data::GravarTamanhoJanela("fX", kDesenho, true));
+    EXPECT_LT(tempo.elapsed(), 3000);
+    colega.rollback();
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM users.Tamanhos").toInt(), 0);
+
+    db::Connection& ligacao = Arranque::Dados().connection();
+    EXPECT_EQ(ligacao.setBusyTimeout(30000), 30000);
+    EXPECT_FALSE(ligacao.inTransaction());
+    Mod_Data::GravarTamanhoJanela("fX", kDesenho, true);
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM users.Tamanhos").toInt(), 1);
 }
 
 }  // namespace

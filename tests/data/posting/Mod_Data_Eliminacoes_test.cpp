@@ -1,5 +1,6 @@
 #include "data/posting/Mod_Data_Eliminacoes.h"
 
+#include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/PastaGerada.h"
@@ -74,7 +75,7 @@ TEST_F(Eliminacoes, TheChangeLogNumbersAfterTheLogAndItsHistoryAndKeepsValuesAsT
     ASSERT_TRUE(GravarAlteracaoLivro(1, "X", 3, "SaiDataSaida", hoje, QVariant(), QDate(2026, 2, 1), "Admin", "obs"));
     ASSERT_TRUE(GravarAlteracaoLivro(1, "X", 3, "Peso", hoje, 2.5, 300, "Admin", "obs"));
     EXPECT_EQ(pasta.linhas("SELECT ID, Campo, DtAlteracao, ValorAnt, ValorPos FROM LivrosAlt ORDER BY ID"),
-              (QStringList{"1|SaiDataSaida|2026-06-30||" + QLocale().toString(QDate(2026, 2, 1), QLocale::ShortFormat),
+              (QStringList{"1|SaiDataSaida|2026-06-30||" + DateText::shortDate(QDate(2026, 2, 1)),
                            "2|Peso|2026-06-30|2.5|300"}));
     pasta.exec("DELETE FROM LivrosAlt WHERE ID = 2");
     pasta.exec("INSERT INTO LivrosAltHST (ID) VALUES (7)");
@@ -86,6 +87,32 @@ TEST_F(Eliminacoes, TheChangeLogNumbersAfterTheLogAndItsHistoryAndKeepsValuesAsT
     EXPECT_FALSE(GravarAlteracaoLivro(1, "X", 3, "Obs", hoje, QString(300, 'a'), "", "Admin", ""));
     t.commit();
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM LivrosAlt").toInt(), 2);
+}
+
+// Dates in the log as a Portuguese workstation reads them: the year in four
+// digits (Qt's own short format would write "05/12/24"), a time of day
+// only when there is one.
+TEST_F(Eliminacoes, TheChangeLogWritesDatesWithFourDigitYears)
+{
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    const QVariant hoje = QDate(2026, 6, 30);
+    const struct {
+        QVariant antes;
+        QVariant depois;
+        const char* esperado;
+    } casos[] = {
+        {QDate(2024, 12, 1), QDate(2024, 12, 5), "01/12/2024|05/12/2024"},
+        {QVariant(), QDateTime(QDate(2024, 12, 5), QTime(0, 0)), "|05/12/2024"},
+        {QDateTime(QDate(2003, 3, 1), QTime(14, 30, 5)), QVariant(), "01/03/2003 14:30:05|"},
+    };
+    for (const auto& c : casos) {
+        pasta.exec("DELETE FROM LivrosAlt");
+        ASSERT_TRUE(GravarAlteracaoLivro(1, "X", 3, "DtNascimento", hoje, c.antes, c.depois, "Admin", ""));
+        EXPECT_EQ(pasta.valor("SELECT ValorAnt || '|' || ValorPos FROM LivrosAlt").toString(),
+                  QString::fromLatin1(c.esperado));
+    }
+    QLocale::setDefault(anterior);
 }
 
 TEST_F(Eliminacoes, TheLastGuideIsWrittenWithoutTimeAndNullWithoutAGuide)

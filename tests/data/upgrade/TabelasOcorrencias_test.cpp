@@ -1,5 +1,6 @@
 #include "data/upgrade/TabelasOcorrencias.h"
 
+#include "core/DateText.h"
 #include "data/schema/TableBuilders.h"
 #include "data/upgrade/TableLayout.h"
 #include "platform/db/Schema.h"
@@ -64,7 +65,7 @@ protected:
 
     static QString shortDate(int y, int m, int d)
     {
-        return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+        return DateText::shortDate(QDate(y, m, d));
     }
 
     WorkFile w;
@@ -164,15 +165,16 @@ TEST_F(TabelasOcorrenciasTest, LineWithoutDateTakesTheIssueDateAndDuplicatesCoun
                            "PT2|2004-03-01|3|0000002"}));
 }
 
-// The remark carries the issue date as the workstation writes short dates.
+// The remark carries the issue date as the workstation writes short dates,
+// the year in four digits.
 TEST_F(TabelasOcorrenciasTest, RemarkFollowsTheShortDateOfTheLocale)
 {
     const QLocale saved;
     declarationTables();
     declaration("0000001", "2004-03-05", "EXP1");
     line("0000001", 1, "PT1", 1, "2004-03-01", 0);
-    // Numbers with and without leading zeros, two- and four-digit years,
-    // month names, separators of several kinds.
+    // Numbers with and without leading zeros, years first or last,
+    // separators of several kinds.
     for (const QLocale& locale : {QLocale(QLocale::Portuguese, QLocale::Portugal),
                                   QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany),
@@ -183,8 +185,9 @@ TEST_F(TabelasOcorrenciasTest, RemarkFollowsTheShortDateOfTheLocale)
             db::dropTable(w.DBase, "AnimaisOcorrencias");
         ASSERT_TRUE(CriarAnimaisOcorrencias(w.DBase));
         EXPECT_EQ(w.rows("SELECT Obs FROM AnimaisOcorrencias"),
-                  QStringList{"Guia Nº 0000001 de "
-                              + locale.toString(QDate(2004, 3, 5), QLocale::ShortFormat)});
+                  QStringList{"Guia Nº 0000001 de " + DateText::shortDate(QDate(2004, 3, 5))});
+        if (locale.language() == QLocale::Portuguese)
+            EXPECT_EQ(DateText::shortDate(QDate(2004, 3, 5)), u"05/03/2004");
     }
     QLocale::setDefault(saved);
 }

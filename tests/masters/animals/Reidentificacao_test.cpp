@@ -1,5 +1,6 @@
 #include "masters/animals/Reidentificacao.h"
 
+#include "core/DateText.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -159,7 +160,7 @@ TEST_F(Reidentificar, TheNoteAndTheOccurrenceCarryTheTagsAsTyped)
     ASSERT_EQ(Gravar(dados(), "Ana"), Resultado::Efectuada);
     const QString nota = Nota(dados());
     EXPECT_TRUE(nota.startsWith("Animal rebrincado de <PT'X1> para <PT'N1> em ")) << nota.toStdString();
-    EXPECT_TRUE(nota.endsWith(QLocale().toString(dia, QLocale::ShortFormat) + " pela DRA/DIV de Évora."));
+    EXPECT_TRUE(nota.endsWith(DateText::shortDate(dia) + " pela DRA/DIV de Évora."));
     EXPECT_EQ(pasta.linhas("SELECT Obs, DtControlo FROM Animais WHERE Auricular = ?", {nova}),
               QStringList({"Nota antiga\r\nREIDENTIFICAÇÃO: " + nota + "\r\nBrinco perdido\r\n-------|" + hoje}));
     EXPECT_EQ(pasta.linhas("SELECT DtOcorrencia, Ocorrencia, Proprietario, Exploracao, NumGuia, DtGuia, Obs"

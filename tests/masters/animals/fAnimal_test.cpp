@@ -1,5 +1,6 @@
 #include "masters/animals/fAnimal.h"
 
+#include "core/DateText.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"
@@ -285,7 +286,7 @@ TEST_F(fAnimal_, ACowShowsHerCalvingsAndABullNone)
     fAnimal& vaca = abrir("VACA");
     EXPECT_EQ(vaca.txtNumFilhos->text(), "2");
     EXPECT_EQ(vaca.txtIntervaloUltimo->text(), "360");
-    EXPECT_EQ(vaca.dtPriParto->text(), QLocale().toString(QDate(2021, 1, 10), QLocale::ShortFormat));
+    EXPECT_EQ(vaca.dtPriParto->text(), DateText::shortDate(QDate(2021, 1, 10)));
     fAnimal& touro = abrir("TOURO");
     for (QLineEdit* caixa : {touro.txtNumFilhos, touro.dtPriParto, touro.txtIntervaloMedio})
         EXPECT_TRUE(caixa->text().isEmpty());

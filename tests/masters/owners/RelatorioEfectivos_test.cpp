@@ -126,7 +126,7 @@ TEST_F(Relatorio, OnePagePerNodeAsTheGoldenFilesHoldIt)
          {"   Fax: ", "(13)Porto / (5)Lousada / (33)Nevogilde"}},
         {1, "pt'01", 0, "RelatorioEfectivos_exploracao.txt",
          {"PT'01   Herdade", "(13)Porto / (5)Lousada / (33)Nevogilde", "4620-200  NEVOGILDE", "Nevogilde",
-          "01/03/19", "L-0042", "02/04/19", "A1", "<Todos>"},
+          "01/03/2019", "L-0042", "02/04/2019", "A1", "<Todos>"},
          {"<Todas>"}},
         {1, "PT'01", 1, "RelatorioEfectivos_parque.txt", {"Norte (1)", "Encosta", "Rui", "255999"}, {"<Todos>"}},
     };
@@ -138,7 +138,7 @@ TEST_F(Relatorio, OnePagePerNodeAsTheGoldenFilesHoldIt)
         EXPECT_EQ(paginas()[0].orientation(), prn::Portrait);
         const QStringList t = textos();
         EXPECT_TRUE(t.contains("RELATÓRIO DE EFECTIVOS"));
-        EXPECT_TRUE(t.contains("Data: 12/12/26"));
+        EXPECT_TRUE(t.contains("Data: 12/12/2026"));
         for (const QString& s : c.presentes)
             EXPECT_TRUE(t.contains(s)) << s.toStdString();
         for (const QString& s : c.ausentes)

@@ -132,9 +132,9 @@ TEST_F(Browser, EachNodeFillsThePanelAndTheButtonsOfItsLevel)
     };
     const Caso casos[] = {
         {"Ana", 1, "Ana (1)", "", "", "", "", "Proprietário ", "110011", "1 0 1 2 0 1 0 3 2 1 1 6", "12,500"},
-        {"PT'01", 2, "Ana (1)", "Herdade (PT'01)", "", "L-7", "04/05/20", "Exploração ", "111111",
+        {"PT'01", 2, "Ana (1)", "Herdade (PT'01)", "", "L-7", "04/05/2020", "Exploração ", "111111",
          "1 0 1 2 0 1 0 2 2 1 1 5", "12,500"},
-        {"Norte", 3, "Ana (1)", "Herdade (PT'01)", "Norte (1)", "L-7", "04/05/20", "Parque ", "111011",
+        {"Norte", 3, "Ana (1)", "Herdade (PT'01)", "Norte (1)", "L-7", "04/05/2020", "Parque ", "111011",
          "1 0 0 1 0 1 0 1 2 1 0 3", "0,000"},
         {"E2", 2, "Ana (1)", " (E2)", "", "", "", "Exploração ", "111111", "0 0 0 0 0 0 0 1 0 0 0 1", "0,000"},
         {"Geral", 0, "", "", "", "", "", "Geral ", "100011", "1 1 1 3 0 1 1 4 2 2 2 8", "15,500"},

@@ -1,5 +1,7 @@
 #include "platform/ini/IniFile.h"
 
+#include "tests/support/ProcessoFilho.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,6 +197,100 @@ TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
+}
+
+// ---- Any text in names and values ----------------------------------------
+
+struct RoundTrip {
+    const char* name;
+    QString section;
+    QString key;
+    QString value;
+};
+
+class IniFileRoundTrip : public IniFileTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Whatever the text, it reads back as written, and it adds no section or
+// key that another workstation would read.
+TEST_P(IniFileRoundTrip, ReadsBackAsWrittenAndAddsNothingElse)
+{
+    const RoundTrip& c = GetParam();
+    writeBytes("[Outra]\r\nx=1\r\n");
+    const ini::IniFile file(path());
+    ASSERT_TRUE(file.write(c.section, c.key, c.value));
+    ASSERT_TRUE(file.write(c.section, c.key, c.value));  // replaced, not added
+    EXPECT_EQ(file.read(c.section, c.key, QStringLiteral("omissão")), c.value);
+    EXPECT_EQ(file.read(QStringLiteral("Outra"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+    const QList<QByteArray> lines = readBytes().split('\n');
+    EXPECT_EQ(lines.size(), 5) << readBytes().constData();  // two sections, two keys, the last line end
+    // Parts of the text are no names of their own.
+    EXPECT_EQ(file.read(QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("nada")), QStringLiteral("nada"));
+    EXPECT_EQ(file.read(c.section, QStringLiteral("c"), QStringLiteral("nada")), QStringLiteral("nada"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRoundTrip,
+    ::testing::Values(
+        RoundTrip{"SectionWithClosingBracket", "Jo]ão", "Barra", "0"},
+        RoundTrip{"SectionThatOpensAnother", "a]\r\n[b", "k", "1"},
+        RoundTrip{"SectionWithLineBreakAndKey", "a\nc=2", "k", "1"},
+        RoundTrip{"SectionWithBrackets", "[a]", "k", "1"},
+        RoundTrip{"KeyWithEquals", "S", "c=d", "1"},
+        RoundTrip{"KeyLikeAComment", "S", ";c", "1"},
+        RoundTrip{"KeyLikeASection", "S", "[b]", "1"},
+        RoundTrip{"KeyWithLineBreak", "S", "k\r\nc", "1"},
+        RoundTrip{"NamesWithEdgeBlanks", " S ", " k ", "1"},
+        RoundTrip{"ValueWithLineBreaks", "S", "Texto", "Linha 1\r\nc=3\n[b]\rfim"},
+        RoundTrip{"ValueWithBars", "S", "Lista", "a|b||c|"},
+        RoundTrip{"ValueWithEdgeBlanks", "S", "Espacos", "  dois à esquerda e um à direita "},
+        RoundTrip{"ValueInQuotes", "S", "Aspas", "\"entre aspas\""},
+        RoundTrip{"ValueInSingleQuotes", "S", "Plicas", "'O'Neil'"},
+        RoundTrip{"ValueWithPercent", "S", "Percentagem", "50%0A%25 %"},
+        RoundTrip{"ValueOfBlanksOnly", "S", "Branco", "   "},
+        RoundTrip{"ValueWithEqualsAndSemicolon", "S", "Formula", "a=b; c"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Text without those characters is written as it always was, so the files
+// in use read the same.
+TEST_F(IniFileTest, PlainTextIsWrittenAsItIs)
+{
+    ASSERT_TRUE(ini::IniFile(path()).write(QStringLiteral("João Silva"), QStringLiteral("Logotipo"),
+                                           QStringLiteral("C:\\Logos\\casa 2.bmp")));
+    EXPECT_EQ(readBytes(), "[Jo\xE3o Silva]\r\nLogotipo=C:\\Logos\\casa 2.bmp\r\n");
+}
+
+// ---- Several processes writing at once -------------------------------------
+
+constexpr int kChavesPorProcesso = 200;
+
+// The child's part: writes its keys one by one to the shared file.
+TEST(Filho, GravaChavesIni)
+{
+    const auto ficheiro = filho::papel("HXR_INI");
+    if (!ficheiro)
+        GTEST_SKIP();
+    const QString nome = qEnvironmentVariable("HXR_INI_NOME");
+    const ini::IniFile file(*ficheiro);
+    for (int i = 0; i < kChavesPorProcesso; ++i)
+        ASSERT_TRUE(file.write(QStringLiteral("Chaves"), nome + QString::number(i), QString::number(i)));
+}
+
+TEST_F(IniFileTest, TwoProcessesWritingAtOnceKeepEveryKey)
+{
+    auto a = filho::lancar("Filho.GravaChavesIni", {{"HXR_INI", path()}, {"HXR_INI_NOME", "A"}});
+    auto b = filho::lancar("Filho.GravaChavesIni", {{"HXR_INI", path()}, {"HXR_INI_NOME", "B"}});
+    for (QProcess* p : {a.get(), b.get()}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().constData();
+    }
+    const ini::IniFile file(path());
+    int guardadas = 0;
+    for (const char* nome : {"A", "B"}) {
+        for (int i = 0; i < kChavesPorProcesso; ++i)
+            guardadas += file.read(QStringLiteral("Chaves"), nome + QString::number(i), QString()) == QString::number(i);
+    }
+    EXPECT_EQ(guardadas, 2 * kChavesPorProcesso);
+    EXPECT_FALSE(QFile::exists(path() + ".lock"));
 }
 
 }  // namespace

@@ -4,37 +4,25 @@
 
 namespace {
 
-struct LocaleCase {
-    const char* locale;
-    const char* shortDate;
-    const char* dateSeparator;
-    const char* decimal;
-};
-
-class LocaleFormatsTest : public ::testing::TestWithParam<LocaleCase> {};
-
-// The pictures make numeric edit masks: four-digit years, no month names,
-// no literal text, one separator.
-TEST_P(LocaleFormatsTest, ShortDateIsANumericPicture)
+TEST(LocaleFormats, SeparatorsAreTheLocales)
 {
-    const QLocale locale(QString::fromLatin1(GetParam().locale));
-    EXPECT_EQ(sys::shortDateFormat(locale), QString::fromLatin1(GetParam().shortDate));
-    EXPECT_EQ(sys::dateSeparator(locale), QString::fromLatin1(GetParam().dateSeparator));
-    EXPECT_EQ(sys::decimalSeparator(locale), QString::fromLatin1(GetParam().decimal));
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleFormatsTest,
-                         ::testing::Values(LocaleCase{"pt_PT", "dd/MM/yyyy", "/", ","},
-                                           LocaleCase{"en_US", "M/d/yyyy", "/", "."},
-                                           LocaleCase{"de_DE", "dd.MM.yyyy", ".", ","},
-                                           LocaleCase{"ja_JP", "yyyy/MM/dd", "/", "."},
-                                           LocaleCase{"bg_BG", "d.MM.yyyy", ".", ","},
-                                           LocaleCase{"C", "d-MM-yyyy", "-", "."}));
-
-TEST(LocaleFormats, ThousandsSeparatorIsTheLocales)
-{
+    EXPECT_EQ(sys::decimalSeparator(QLocale(QStringLiteral("pt_PT"))), QStringLiteral(","));
+    EXPECT_EQ(sys::decimalSeparator(QLocale(QStringLiteral("en_US"))), QStringLiteral("."));
     EXPECT_EQ(sys::thousandsSeparator(QLocale(QStringLiteral("de_DE"))), QStringLiteral("."));
     EXPECT_EQ(sys::thousandsSeparator(QLocale(QStringLiteral("en_US"))), QStringLiteral(","));
+}
+
+// A system without regional settings takes Portugal's; any other keeps its own.
+TEST(LocaleFormats, RegionalLocale)
+{
+    const struct {
+        const char* sistema;
+        const char* regional;
+    } casos[] = {{"C", "pt_PT"}, {"POSIX", "pt_PT"}, {"C.UTF-8", "pt_PT"}, {"en_GB", "en_GB"}, {"de_DE", "de_DE"},
+                 {"pt_PT", "pt_PT"}, {"pt_BR", "pt_BR"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(sys::regionalLocale(QLocale(QString::fromLatin1(c.sistema))).name(), QString::fromLatin1(c.regional))
+            << c.sistema;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(ImpressaoFichaTest, WithTheTreeBelowTheCard)
     QStringList textos;
     for (const prn::TextItem& t : paginas()[0].texts())
         textos << t.text;
-    for (const char* esperado : {"PT'1", "06/05/20", "Estrela", "TOURO1", "02/01/15", "Bravo", "MAE1", "Mimosa",
+    for (const char* esperado : {"PT'1", "06/05/2020", "Estrela", "TOURO1", "02/01/2015", "Bravo", "MAE1", "Mimosa",
                                  "DESCONHECIDO", "AVO3", "Avó"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
     for (const char* ausente : {"Em Animais", "AVO1", "AVO2"})

@@ -74,7 +74,7 @@ TEST_F(LivroAnimalTest, CurrentAndHistoryLinesByEntryDateWithTheirExits)
     // Line 1: born on the holding, moved to another owner's holding.
     EXPECT_EQ(celula(g, 1, "Prop"), "Ana [5]");
     EXPECT_EQ(celula(g, 1, "EntExp"), "Nascim.");
-    EXPECT_EQ(celula(g, 1, "DtEntrada"), "01/01/20");
+    EXPECT_EQ(celula(g, 1, "DtEntrada"), "01/01/2020");
     EXPECT_EQ(celula(g, 1, "SaiProp"), "Bruno [6]");
     EXPECT_EQ(celula(g, 1, "SaiExp"), "Y");
     EXPECT_TRUE(g.CellPicture(1, 0).isNull());
@@ -83,15 +83,15 @@ TEST_F(LivroAnimalTest, CurrentAndHistoryLinesByEntryDateWithTheirExits)
     EXPECT_EQ(celula(g, 2, "Prop"), "Bruno [6]");
     EXPECT_EQ(celula(g, 2, "EntExp"), "X");
     EXPECT_EQ(celula(g, 2, "SaiProp"), "Cliente Seis [6]");
-    EXPECT_EQ(celula(g, 2, "DtSaida"), "01/06/21");
+    EXPECT_EQ(celula(g, 2, "DtSaida"), "01/06/2021");
     // Disappeared, and dead on the holding: no exit date, the date of death.
     EXPECT_EQ(celula(g, 3, "SaiGuia"), "D1");
     EXPECT_EQ(celula(g, 3, "DtSaida"), "");
-    EXPECT_EQ(celula(g, 3, "DtMorte"), "01/03/22 Desaparecido");
-    EXPECT_EQ(celula(g, 4, "DtMorte"), "01/03/23 M.Exploração");
+    EXPECT_EQ(celula(g, 3, "DtMorte"), "01/03/2022 Desaparecido");
+    EXPECT_EQ(celula(g, 4, "DtMorte"), "01/03/2023 M.Exploração");
     // To a slaughterhouse: no owner or holding of destination.
     EXPECT_EQ(celula(g, 5, "Matadouro"), "MAT");
-    EXPECT_EQ(celula(g, 5, "DtSaida"), "01/05/24");
+    EXPECT_EQ(celula(g, 5, "DtSaida"), "01/05/2024");
     EXPECT_EQ(celula(g, 5, "SaiProp"), "");
     // No exit document: every exit cell empty, still painted.
     for (const char* chave : {"DtSaida", "SaiGuia", "SaiProp", "SaiExp", "Matadouro", "DtMorte"})

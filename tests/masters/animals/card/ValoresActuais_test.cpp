@@ -111,7 +111,7 @@ TEST_F(ValoresActuaisTest, WeighingsShowTheirRealGrowthAcrossKeepers)
     ASSERT_EQ(g.Rows(), 6);
     EXPECT_EQ(coluna(g, "Detentor"), QStringList({"7", "7", "9", "9", "9"}));
     EXPECT_EQ(coluna(g, "NomeDetentor"), QStringList({"Ana", "Ana", "", "", ""}));
-    EXPECT_EQ(coluna(g, "DtPesagem")[0], "01/03/24");
+    EXPECT_EQ(coluna(g, "DtPesagem")[0], "01/03/2024");
     EXPECT_EQ(coluna(g, "Peso")[1], "312,000");
     EXPECT_EQ(coluna(g, "CrescPrevisto"), QStringList({"1,100", "", "", "", ""}));
     EXPECT_EQ(coluna(g, "CrescEfectivo"), QStringList({"", "1,200", "-0,500", "", ""}));

@@ -1,0 +1,111 @@
+#include "core/DateText.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace DateText {
+
+namespace {
+
+struct DateField {
+    QChar letter;
+    qsizetype width;
+};
+
+struct DatePicture {
+    QList<DateField> fields;
+    QString separator;
+};
+
+bool isDateLetter(QChar c, qsizetype run)
+{
+    // Three or more day letters name the weekday, which has no place in a mask.
+    return c == QLatin1Char('M') || c == QLatin1Char('y') || (c == QLatin1Char('d') && run <= 2);
+}
+
+// The locale's format read as its day, month and year fields and the first
+// punctuation after one of them; quoted text, spaces, weekdays and other
+// letters are skipped.
+DatePicture parse(const QString& format)
+{
+    DatePicture picture;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        i += run;
+        if (c == QLatin1Char('\'')) {
+            quoted = quoted != (run % 2 == 1);  // a doubled quote is a quote character
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (isDateLetter(c, run))
+            picture.fields.append({c, run});
+        else if (!c.isLetter() && !c.isSpace() && picture.separator.isEmpty() && !picture.fields.isEmpty())
+            picture.separator = c;
+    }
+    return picture;
+}
+
+QString fieldText(const DateField& field)
+{
+    if (field.letter == QLatin1Char('y'))
+        return QStringLiteral("yyyy");
+    return QString(qMin<qsizetype>(field.width, 2), field.letter);
+}
+
+}  // namespace
+
+QString format(const QLocale& locale)
+{
+    const DatePicture picture = parse(locale.dateFormat(QLocale::ShortFormat));
+    QStringList parts;
+    for (const DateField& field : picture.fields)
+        parts.append(fieldText(field));
+    if (parts.size() != 3)
+        return QStringLiteral("dd-MM-yyyy");
+    return parts.join(picture.separator.isEmpty() ? QStringLiteral("-") : picture.separator);
+}
+
+QString separator(const QLocale& locale)
+{
+    for (const QChar c : format(locale)) {
+        if (!c.isLetter())
+            return QString(c);
+    }
+    return QStringLiteral("-");
+}
+
+QString longTimeFormat(const QLocale& locale)
+{
+    QString picture = locale.timeFormat(QLocale::LongFormat);
+    picture.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    return picture.trimmed();
+}
+
+QString shortDate(const QDate& date)
+{
+    return date.isValid() ? QLocale().toString(date, format()) : QString();
+}
+
+QString generalDate(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid())
+        return QString();
+    if (dateTime.time() == QTime(0, 0))
+        return shortDate(dateTime.date());
+    return shortDate(dateTime.date()) + u' ' + QLocale().toString(dateTime.time(), longTimeFormat());
+}
+
+QDate read(const QString& text)
+{
+    QString lenient = format();
+    lenient.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+    return QDate::fromString(text.trimmed(), lenient);
+}
+
+}  // namespace DateText

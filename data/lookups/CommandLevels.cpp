@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Perfis.h"
+#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
 #include <optional>
@@ -51,10 +52,16 @@ qint32 NivelManutencao(const QString& comando, const QString& utilizador)
 
 bool AcessoComando(const QString& comando, const QString& utilizador)
 {
+    bool acesso = false;
     if (!Arranque::Dados().isOpen(db::Workspace::Users))
-        return false;
-    const auto acede = campoDoPerfil(QStringLiteral("Acede"), comando, utilizador);
-    return acede && Leitura::numeroPorTexto(*acede) > 0;
+        return acesso;
+    try {
+        const auto acede = campoDoPerfil(QStringLiteral("Acede"), comando, utilizador);
+        acesso = acede && Leitura::numeroPorTexto(*acede) > 0;
+    } catch (const db::Error&) {
+        // A right that cannot be read is not granted.
+    }
+    return acesso;
 }
 
 }  // namespace CommandLevels

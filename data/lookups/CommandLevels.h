@@ -15,7 +15,7 @@ namespace CommandLevels {
 qint32 NivelManutencao(const QString& comando, const QString& utilizador);
 
 // Whether the user's profile may use the command (`Acede` above 0); false
-// while the users file is closed or without a row.
+// while the users file is closed, without a row, or when it cannot be read.
 bool AcessoComando(const QString& comando, const QString& utilizador);
 
 }  // namespace CommandLevels

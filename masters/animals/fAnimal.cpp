@@ -176,6 +176,7 @@ fAnimal::fAnimal(QWidget* parent) : QDialog(parent)
     construirSeparadores();
     ligar();
 
+    ActivarGravacao(0);  // until the level is read
     try {
         LugarJanela::Restaurar(this);
         // The save follows the daily-feed command's level, not a card's own.
@@ -720,6 +721,7 @@ void fAnimal::MostrarRegisto(qint16 nSentido, qint32 nRegistos)
         Tb->setTabData(i, QVariant());
     valoresCarregados_ = false;
     try {
+        mostrado_ = GravacaoFicha::Alterar(*DN);
         mostrarCampos();
     } catch (const db::Error& erro) {
         // No page is read for a record that could not be shown whole.
@@ -937,12 +939,15 @@ void fAnimal::Gravar()
         msg::Beep();
         return;
     }
-    bool gravado = false;
+    FichaAnimal::Gravacao gravacao;
     {
         CursorOcupado ampulheta;
-        gravado = FichaAnimal::GravarFicha(*DN, Arranque::DBase(), Recolher(), Timer1->isActive(), valoresCarregados_);
+        gravacao = FichaAnimal::GravarFicha(*DN, Arranque::DBase(), Recolher(), Timer1->isActive(),
+                                            valoresCarregados_, mostrado_);
     }
-    if (gravado)
+    if (gravacao == FichaAnimal::Gravacao::Recarregar)
+        DN->setBookmark(DN->bookmark());  // read afresh
+    if (gravacao != FichaAnimal::Gravacao::NaoGravada)
         MostrarRegisto(0, 1);
 }
 

@@ -6,6 +6,7 @@
 // Each tab's page is read once per record shown, at its first selection.
 
 #include "masters/animals/card/ValoresFicha.h"
+#include "masters/partners/GravacaoFicha.h"
 
 #include <QDialog>
 #include <QList>
@@ -222,6 +223,7 @@ private:
     GrelhaFicha* mGuias_;
     GrelhaFicha* mOcorrencias_;
     bool valoresCarregados_ = false;
+    GravacaoFicha::Modo mostrado_;  // the record as last shown, for the save to compare
     bool PrimeiraActivacao_ = true;
     bool controloProducao_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Numeros.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 namespace AlteracoesLivro {
 
@@ -41,11 +41,17 @@ QString data(const QDate& dia)
 
 }  // namespace
 
-Guardados LerGuardados(const db::Recordset& DN)
+Guardados LerGuardados(const GravacaoFicha::Campos& guardados)
 {
-    return {DN.value("LivroNumero"),      DN.value("LivroAnexo"), DN.dateValue("LivroDtAbertura").date(),
-            DN.value("LivroAutorizacao"), DN.value("LivroDRA"),   DN.value("LivroEmissor"),
-            DN.value("LivroObs")};
+    const auto valor = [&guardados](const char* campo) { return GravacaoFicha::Valor(guardados, campo); };
+    const QVariant abertura = valor("LivroDtAbertura");
+    return {valor("LivroNumero"),
+            valor("LivroAnexo"),
+            abertura.isNull() ? QDate() : db::textToDateTime(abertura.toString()).date(),
+            valor("LivroAutorizacao"),
+            valor("LivroDRA"),
+            valor("LivroEmissor"),
+            valor("LivroObs")};
 }
 
 QList<Alteracao> Alteracoes(const Guardados& antes, const Novos& depois)

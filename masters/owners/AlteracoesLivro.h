@@ -5,6 +5,7 @@
 // only ever added; the holding's save writes them in its own transaction, so
 // a failed save leaves none and two workstations never take one `ID`.
 
+#include "masters/partners/GravacaoFicha.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -12,10 +13,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-namespace db {
-class Recordset;
-}
 
 namespace AlteracoesLivro {
 
@@ -49,8 +46,10 @@ struct Alteracao {
     QString valorPos;
 };
 
-// The stored parameters of the recordset's current record.
-Guardados LerGuardados(const db::Recordset& DN);
+// The parameters among the stored fields a save is about to write; one the
+// list lacks (the save keeps it) counts as without a value, so it logs
+// nothing.
+Guardados LerGuardados(const GravacaoFicha::Campos& guardados);
 
 // The rows one save logs, in their order. A parameter without a stored
 // value, a change of letter case only, and an unticked date log nothing;

@@ -134,27 +134,28 @@ bool ExploracaoExiste(const db::Database& DBase, qint32 proprietario, const QStr
                                         {{"Proprietario", proprietario}, {"Exploracao", exploracao}});
 }
 
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo,
-                                       const QString& utilizador, const QDateTime& momento)
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo, const QString& utilizador,
+                                       const QDateTime& momento)
 {
     const GravacaoFicha::Campos campos = CamposAGravar(f);
     const QString marca = MarcaAGravar(f.marca);
-    return GravacaoFicha::Gravar(DN, DBase, "Exploracoes", campos.mid(0, 2), novo, [&](db::Recordset& rs) {
-        if (!novo)
-            AlteracoesLivro::RegistarAlteracoesLivro(DBase, f.proprietario, marca, AlteracoesLivro::LerGuardados(rs),
-                                                     ParametrosLivro(f), utilizador, momento);
-        for (const auto& [campo, valor] : campos)
-            rs.setValue(campo, valor);
-    });
+    return GravacaoFicha::Gravar(DN, DBase, "Exploracoes", campos.mid(0, 2), campos, modo,
+                                 [&](const GravacaoFicha::Campos& guardados) {
+                                     AlteracoesLivro::RegistarAlteracoesLivro(
+                                         DBase, f.proprietario, marca, AlteracoesLivro::LerGuardados(guardados),
+                                         ParametrosLivro(f), utilizador, momento);
+                                 });
 }
 
-Impedimento ImpedimentoEliminar(qint32 proprietario, const QString& exploracao)
+std::optional<GravacaoFicha::Aviso> ImpedimentoEliminar(qint32 proprietario, const QString& exploracao)
 {
+    const QString titulo = QStringLiteral("Eliminar Exploração");
     if (Mod_Data::ExploracaoTemAnimais(proprietario, exploracao))
-        return Impedimento::Animais;
+        return GravacaoFicha::Aviso{"Não pode eliminar esta Exploração porque tem Animais agregados...", titulo};
     if (Mod_Data::ExploracaoTemParques(proprietario, exploracao))
-        return Impedimento::Parques;
-    return Impedimento::Nenhum;
+        return GravacaoFicha::Aviso{"Não pode eliminar esta Exploração porque tem Parques agregados...", titulo};
+    return std::nullopt;
 }
 
 db::Recordset AbrirExploracoes(const db::Database& DBase, qint32 proprietario)

@@ -77,17 +77,17 @@ AlteracoesLivro::Novos ParametrosLivro(const Ficha& f);
 
 bool ExploracaoExiste(const db::Database& DBase, qint32 proprietario, const QString& exploracao);
 
-// Adds (novo) or changes DN's current record. A change first logs the
-// book parameters it alters (against DN's current record), in the same
-// write transaction as the existence test and the write, so a failed write
-// leaves no log row.
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo,
-                                       const QString& utilizador, const QDateTime& momento);
+// Adds or changes DN's current record (see GravacaoFicha::Gravar). A change
+// first logs the book parameters it alters against their stored values, in
+// the same write transaction as the existence test and the write, so a
+// failed write leaves no log row and no change goes unlogged.
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo, const QString& utilizador,
+                                       const QDateTime& momento);
 
-// What keeps a holding from being deleted: its animals (any situation)
-// first, then its pens.
-enum class Impedimento { Nenhum, Animais, Parques };
-Impedimento ImpedimentoEliminar(qint32 proprietario, const QString& exploracao);
+// What keeps a holding from being deleted, as the card tells it: its animals
+// (any situation) first, then its pens.
+std::optional<GravacaoFicha::Aviso> ImpedimentoEliminar(qint32 proprietario, const QString& exploracao);
 
 // The owner's holdings by mark, editable.
 db::Recordset AbrirExploracoes(const db::Database& DBase, qint32 proprietario);

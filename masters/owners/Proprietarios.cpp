@@ -44,10 +44,11 @@ GravacaoFicha::Campos CamposAGravar(const Ficha& f)
             {"Obs", Aparar(f.obs)}};
 }
 
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo)
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo)
 {
     const GravacaoFicha::Campos campos = CamposAGravar(f);
-    return GravacaoFicha::Gravar(DN, DBase, "Proprietarios", campos.mid(0, 1), campos, novo);
+    return GravacaoFicha::Gravar(DN, DBase, "Proprietarios", campos.mid(0, 1), campos, modo);
 }
 
 db::Recordset AbrirProprietarios(const db::Database& DBase)

@@ -46,7 +46,8 @@ bool ProprietarioExiste(const db::Database& DBase, qint32 numero);
 // The fields written, in their order: the number rounded, the texts
 // trimmed (never Null), the postal code.
 GravacaoFicha::Campos CamposAGravar(const Ficha& f);
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo);
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo);
 
 // Every owner by number, editable.
 db::Recordset AbrirProprietarios(const db::Database& DBase);

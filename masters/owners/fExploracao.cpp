@@ -628,34 +628,15 @@ bool fExploracao::GravarRegisto()
     // One moment for every log row of this save.
     const QDateTime momento = QDateTime::currentDateTime();
     return gravarComPerguntas(
-        [&](bool novo) {
-            return Exploracoes::GravarRegisto(*DN, Arranque::DBase(), f, novo, Arranque::NomeUtilizador, momento);
+        [&](const GravacaoFicha::Modo& modo) {
+            return Exploracoes::GravarRegisto(*DN, Arranque::DBase(), f, modo, Arranque::NomeUtilizador, momento);
         },
         "Já existe uma Exploração com esta Marca Oficial\r\npara este Proprietário...", "Exploração Já Existe");
 }
 
-bool fExploracao::podeEliminar()
+std::optional<GravacaoFicha::Aviso> fExploracao::impedimentoEliminar()
 {
-    Exploracoes::Impedimento impedimento;
-    try {
-        impedimento = Exploracoes::ImpedimentoEliminar(numeroProprietario(), marca());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-        return false;
-    }
-    switch (impedimento) {
-    case Exploracoes::Impedimento::Animais:
-        msg::MsgBox("Não pode eliminar esta Exploração porque tem Animais agregados...", msg::Exclamation,
-                    "Eliminar Exploração");
-        return false;
-    case Exploracoes::Impedimento::Parques:
-        msg::MsgBox("Não pode eliminar esta Exploração porque tem Parques agregados...", msg::Exclamation,
-                    "Eliminar Exploração");
-        return false;
-    case Exploracoes::Impedimento::Nenhum:
-        break;
-    }
-    return true;
+    return Exploracoes::ImpedimentoEliminar(numeroProprietario(), marca());
 }
 
 QString fExploracao::perguntaEliminar() const

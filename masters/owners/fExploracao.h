@@ -108,7 +108,7 @@ protected:
     QList<QWidget*> botoesDaNavegacao() const override;
     void aoModoNovo() override;
     void aoPrimeiraActivacao() override;
-    bool podeEliminar() override;
+    std::optional<GravacaoFicha::Aviso> impedimentoEliminar() override;
     QString perguntaEliminar() const override;
     QString tituloEliminar() const override { return QStringLiteral("Eliminar Exploração"); }
     QString legendaNovo() const override { return QStringLiteral("&Nova"); }

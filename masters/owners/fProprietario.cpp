@@ -208,7 +208,7 @@ bool fProprietario::GravarRegisto()
         return false;
     }
     return gravarComPerguntas(
-        [&](bool novo) { return Proprietarios::GravarRegisto(*DN, Arranque::DBase(), f, novo); },
+        [&](const GravacaoFicha::Modo& modo) { return Proprietarios::GravarRegisto(*DN, Arranque::DBase(), f, modo); },
         "Já existe um Proprietário com este Número...");
 }
 
@@ -226,18 +226,12 @@ QString fProprietario::perguntaEliminar() const
     return QStringLiteral("Confirma a eliminação desta ficha de Proprietário?");
 }
 
-bool fProprietario::podeEliminar()
+std::optional<GravacaoFicha::Aviso> fProprietario::impedimentoEliminar()
 {
-    try {
-        if (!Mod_Data::ProprietarioTemExploracoes(numeroMostrado()))
-            return true;
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-        return false;
-    }
-    msg::MsgBox("Não pode eliminar este Proprietário porque tem Explorações abertas...", msg::Exclamation,
-                "Eliminar Proprietário");
-    return false;
+    if (!Mod_Data::ProprietarioTemExploracoes(numeroMostrado()))
+        return std::nullopt;
+    return GravacaoFicha::Aviso{"Não pode eliminar este Proprietário porque tem Explorações abertas...",
+                                "Eliminar Proprietário"};
 }
 
 void fProprietario::Buscas()

@@ -55,7 +55,7 @@ protected:
     void aoNovo() override;
     QString perguntaEliminar() const override;
     QString tituloEliminar() const override { return QStringLiteral("Eliminar Proprietário"); }
-    bool podeEliminar() override;
+    std::optional<GravacaoFicha::Aviso> impedimentoEliminar() override;
     bool eventFilter(QObject* objecto, QEvent* event) override;
 
 private:

@@ -401,16 +401,12 @@ void fProprietarioL::ActivarNivel(int nivel)
 
 void fProprietarioL::AplicarAcessos()
 {
-    try {
-        if (!CommandLevels::AcessoComando(QStringLiteral("Proprietarios"), Arranque::NomeUtilizador)) {
-            for (QPushButton* b : {bProprietarios, bExploracoes, bParques, bLivro})
-                b->setEnabled(false);
-        }
-        if (!CommandLevels::AcessoComando(QStringLiteral("Animais"), Arranque::NomeUtilizador))
-            bAnimais->setEnabled(false);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
+    if (!CommandLevels::AcessoComando(QStringLiteral("Proprietarios"), Arranque::NomeUtilizador)) {
+        for (QPushButton* b : {bProprietarios, bExploracoes, bParques, bLivro})
+            b->setEnabled(false);
     }
+    if (!CommandLevels::AcessoComando(QStringLiteral("Animais"), Arranque::NomeUtilizador))
+        bAnimais->setEnabled(false);
 }
 
 int fProprietarioL::procurar(const QString& chave, const QString& texto, int desde, int ate) const

@@ -222,7 +222,8 @@ bool FichaParceiro::GravarRegisto()
         return false;
     }
     return gravarComPerguntas(
-        [&](bool novo) { return Parceiros::GravarRegisto(*DN, Arranque::DBase(), d_, f, novo); }, d_.jaExiste);
+        [&](const GravacaoFicha::Modo& modo) { return Parceiros::GravarRegisto(*DN, Arranque::DBase(), d_, f, modo); },
+        d_.jaExiste);
 }
 
 void FichaParceiro::aoNovo()

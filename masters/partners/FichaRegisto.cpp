@@ -1,5 +1,6 @@
 #include "masters/partners/FichaRegisto.h"
 
+#include "ui/AlteradoNoutroPosto.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -136,6 +137,7 @@ void FichaRegisto::MostrarRegisto(int codigo, int n)
     }
     if (!GravacaoFicha::Mover(*DN, codigo, n))
         msg::Beep();
+    mostrado_ = GravacaoFicha::Alterar(*DN);
     mostrarCampos();
 }
 
@@ -185,13 +187,11 @@ void FichaRegisto::Eliminar()
         msg::Beep();
         return;
     }
-    if (!podeEliminar())
-        return;
-    if (msg::MsgBox(perguntaEliminar(), msg::YesNo | msg::Question | msg::DefaultButton2, tituloEliminar())
-        != msg::Answer::Yes)
-        return;
     try {
-        TabelaCodigos::Eliminar(*DN);
+        if (!GravacaoFicha::EliminarComPergunta(
+                Arranque::DBase(), [this] { return impedimentoEliminar(); }, {perguntaEliminar(), tituloEliminar()},
+                [this] { TabelaCodigos::Eliminar(*DN); }))
+            return;
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }
@@ -201,15 +201,17 @@ void FichaRegisto::Eliminar()
         fechar();
 }
 
-bool FichaRegisto::gravarComPerguntas(const std::function<GravacaoFicha::Resultado(bool)>& gravar,
-                                      const QString& jaExiste, const QString& tituloJaExiste)
+bool FichaRegisto::gravarComPerguntas(
+    const std::function<GravacaoFicha::Resultado(const GravacaoFicha::Modo&)>& gravar, const QString& jaExiste,
+    const QString& tituloJaExiste)
 {
     using GravacaoFicha::Resultado;
     Ampulheta ampulheta;
+    GravacaoFicha::Modo alteracao = mostrado_;
     for (;;) {
         Resultado resultado;
         try {
-            resultado = gravar(ModoNovo);
+            resultado = gravar(ModoNovo ? GravacaoFicha::Novo() : alteracao);
         } catch (const db::Error& erro) {
             TabelaCodigos::MostrarErro(erro);
             return false;
@@ -229,6 +231,14 @@ bool FichaRegisto::gravarComPerguntas(const std::function<GravacaoFicha::Resulta
                 != msg::Answer::Yes)
                 return false;
             DefinirModo(true, false);
+            break;
+        case Resultado::AlteradoNoutroPosto:
+            if (!ui::SubstituirAlteracoes(QStringLiteral("Este registo"))) {
+                DN->setBookmark(DN->bookmark());  // read afresh
+                MostrarRegisto(0);
+                return false;
+            }
+            alteracao.substituir = true;
             break;
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
-// The record card's frame that the partner and pen cards share: a recordset
-// DN held for the card's life, the navigator, the buttons New/Cancel, Save,
-// Delete and Exit with the rights levels, the two modes, the save with its
-// two questions, the delete sequence, and the refusal to close while a new
-// record is being entered. The cards give their boxes and rules.
+// The record card's frame that the partner, pen, owner and holding cards
+// share: a recordset DN held for the card's life, the navigator, the buttons
+// New/Cancel, Save, Delete and Exit with the rights levels (none while the
+// level cannot be read), the two modes, the save with its questions (a
+// record another workstation changed since it was shown is not overwritten
+// unasked), the delete sequence, and the refusal to close while a new record
+// is being entered. The cards give their boxes and rules.
 
 #include "masters/partners/GravacaoFicha.h"
 
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -67,19 +70,23 @@ protected:
     // What new-record mode does after clearing (the pens propose a number).
     virtual void aoModoNovo() {}
     virtual void aoPrimeiraActivacao() {}
-    // A delete refused with a message of the card's own.
-    virtual bool podeEliminar() { return true; }
+    // What keeps the record shown from being deleted, tested before the
+    // question and again under the write lock; nothing by default.
+    virtual std::optional<GravacaoFicha::Aviso> impedimentoEliminar() { return std::nullopt; }
     virtual QString perguntaEliminar() const;
     virtual QString tituloEliminar() const { return QStringLiteral("Eliminar registo"); }
     // bNovo's caption in browse mode ("&Nova" on the cards of feminine records).
     virtual QString legendaNovo() const { return QStringLiteral("&Novo"); }
     virtual bool beepAoRecusarFecho() const { return false; }
 
-    // The save's common part: runs gravar (new record or change) and answers
-    // its outcome: a taken key, the question when the record is gone (Yes
-    // saves it as new in visible new-record mode, the boxes kept), any other
-    // engine error in a message; the boxes keep what was typed.
-    bool gravarComPerguntas(const std::function<GravacaoFicha::Resultado(bool novo)>& gravar,
+    // The save's common part: runs gravar (new record, or change of the one
+    // shown) and answers its outcome once gravar's transaction is over: a
+    // taken key, the question when the record is gone (Yes saves it as new in
+    // visible new-record mode, the boxes kept), the question when another
+    // workstation changed it (Yes saves over those changes, No shows the
+    // record as stored), any other engine error in a message; otherwise the
+    // boxes keep what was typed.
+    bool gravarComPerguntas(const std::function<GravacaoFicha::Resultado(const GravacaoFicha::Modo&)>& gravar,
                             const QString& jaExiste, const QString& tituloJaExiste = QStringLiteral("Registo Já Existe"));
 
     void showEvent(QShowEvent* event) override;
@@ -96,7 +103,8 @@ private:
 
     QString legenda_;
     QString comando_;
-    qint32 nivelAcesso_ = 2;
+    qint32 nivelAcesso_ = 0;  // none until read
+    GravacaoFicha::Modo mostrado_;  // the record as last shown
     bool primeiraActivacao_ = true;
     bool fechoForcado_ = false;
     QVBoxLayout* coluna_;

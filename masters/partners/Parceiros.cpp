@@ -184,9 +184,9 @@ bool ExisteRegisto(const db::Database& DBase, const Descricao& d, const QVariant
 }
 
 GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Descricao& d,
-                                       const Ficha& f, bool novo)
+                                       const Ficha& f, const GravacaoFicha::Modo& modo)
 {
-    return GravacaoFicha::Gravar(DN, DBase, d.tabela, {{d.chave, Chave(d, f)}}, CamposAGravar(d, f), novo);
+    return GravacaoFicha::Gravar(DN, DBase, d.tabela, {{d.chave, Chave(d, f)}}, CamposAGravar(d, f), modo);
 }
 
 db::Recordset AbrirTabela(const db::Database& DBase, const Descricao& d)

@@ -93,7 +93,7 @@ bool ExisteRegisto(const db::Database& DBase, const Descricao& d, const QVariant
 
 // The save of a card whose checks hold (see GravacaoFicha::Gravar).
 GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Descricao& d,
-                                       const Ficha& f, bool novo);
+                                       const Ficha& f, const GravacaoFicha::Modo& modo);
 
 // The card's recordset as its opener opens it: every record in key order.
 db::Recordset AbrirTabela(const db::Database& DBase, const Descricao& d);

@@ -2,7 +2,6 @@
 
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "platform/db/Recordset.h"
-#include "platform/msg/MsgBox.h"
 
 #include <QLocale>
 
@@ -56,18 +55,19 @@ qint32 ProximoNumero(const db::Database& DBase, qint32 proprietario, const QStri
     return GravacaoFicha::ProximoNumero(DBase, "Parques", {{"Proprietario", proprietario}, {"Exploracao", exploracao}});
 }
 
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo)
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo)
 {
     const GravacaoFicha::Campos campos = CamposAGravar(f);
-    return GravacaoFicha::Gravar(DN, DBase, "Parques", campos.mid(0, 3), campos, novo);
+    return GravacaoFicha::Gravar(DN, DBase, "Parques", campos.mid(0, 3), campos, modo);
 }
 
-bool PodeEliminar(qint32 proprietario, const QString& exploracao, qint32 numero)
+std::optional<GravacaoFicha::Aviso> ImpedimentoEliminar(qint32 proprietario, const QString& exploracao,
+                                                        qint32 numero)
 {
     if (!Mod_Data::ParqueTemAnimais(proprietario, exploracao, numero))
-        return true;
-    msg::MsgBox("Não pode eliminar este Parque porque tem Animais agregados...", msg::Exclamation, "Eliminar Parque");
-    return false;
+        return std::nullopt;
+    return GravacaoFicha::Aviso{"Não pode eliminar este Parque porque tem Animais agregados...", "Eliminar Parque"};
 }
 
 db::Recordset AbrirParques(const db::Database& DBase, qint32 proprietario, const QString& exploracao)

@@ -43,11 +43,13 @@ GravacaoFicha::Campos CamposAGravar(const Ficha& f);
 
 qint32 ProximoNumero(const db::Database& DBase, qint32 proprietario, const QString& exploracao);
 
-GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f, bool novo);
+GravacaoFicha::Resultado GravarRegisto(db::Recordset& DN, const db::Database& DBase, const Ficha& f,
+                                       const GravacaoFicha::Modo& modo);
 
-// False, after "Não pode eliminar este Parque porque tem Animais agregados...",
-// while an animal record names the pen. db::Error passes.
-bool PodeEliminar(qint32 proprietario, const QString& exploracao, qint32 numero);
+// What keeps a pen from being deleted, as the card and the list tell it: an
+// animal record that names it. db::Error passes.
+std::optional<GravacaoFicha::Aviso> ImpedimentoEliminar(qint32 proprietario, const QString& exploracao,
+                                                        qint32 numero);
 
 // Every pen of the holding, by number, editable.
 db::Recordset AbrirParques(const db::Database& DBase, qint32 proprietario, const QString& exploracao);

@@ -161,19 +161,15 @@ bool fParque::GravarRegisto()
         (falta == "Numero" ? Numero : Designacao)->setFocus();
         return false;
     }
-    return gravarComPerguntas([&](bool novo) { return Parques::GravarRegisto(*DN, Arranque::DBase(), f, novo); },
+    return gravarComPerguntas(
+        [&](const GravacaoFicha::Modo& modo) { return Parques::GravarRegisto(*DN, Arranque::DBase(), f, modo); },
                               "Já existe um Parque com este Número...");
 }
 
-bool fParque::podeEliminar()
+std::optional<GravacaoFicha::Aviso> fParque::impedimentoEliminar()
 {
-    try {
-        return Parques::PodeEliminar(PropNumero->text().toInt(), ExpMarca->text(),
-                                     GravacaoFicha::NumeroInicial(Numero->text()));
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-        return false;
-    }
+    return Parques::ImpedimentoEliminar(PropNumero->text().toInt(), ExpMarca->text(),
+                                        GravacaoFicha::NumeroInicial(Numero->text()));
 }
 
 QString fParque::perguntaEliminar() const

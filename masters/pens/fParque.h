@@ -44,7 +44,7 @@ protected:
     QList<QWidget*> botoesDaNavegacao() const override;
     void aoModoNovo() override;
     void aoPrimeiraActivacao() override;
-    bool podeEliminar() override;
+    std::optional<GravacaoFicha::Aviso> impedimentoEliminar() override;
     QString perguntaEliminar() const override;
     bool beepAoRecusarFecho() const override { return true; }
     bool eventFilter(QObject* objecto, QEvent* event) override;

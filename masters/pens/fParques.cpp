@@ -180,14 +180,15 @@ void fParques::Eliminar()
         msg::Beep();
         return;
     }
+    const qint32 proprietario = PropNumero->text().toInt();
+    const QString exploracao = ExpMarca->text();
     try {
-        if (!Parques::PodeEliminar(PropNumero->text().toInt(), ExpMarca->text(), rs_->value("Numero").toInt()))
+        const qint32 numero = rs_->value("Numero").toInt();
+        if (!GravacaoFicha::EliminarComPergunta(
+                Arranque::DBase(), [&] { return Parques::ImpedimentoEliminar(proprietario, exploracao, numero); },
+                {"Confirma a eliminação do registo seleccionado?", "Eliminar registo"},
+                [this] { TabelaCodigos::Eliminar(*rs_); }))
             return;
-        if (msg::MsgBox("Confirma a eliminação do registo seleccionado?",
-                        msg::YesNo | msg::Question | msg::DefaultButton2, "Eliminar registo")
-            != msg::Answer::Yes)
-            return;
-        TabelaCodigos::Eliminar(*rs_);
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }

@@ -64,6 +64,6 @@ private:
     CabecalhoParque cabecalho_;
     std::optional<db::Recordset> rs_;
     ModeloParques* modelo_;
-    qint32 nivelAcesso_ = 2;
+    qint32 nivelAcesso_ = 0;  // none until read
     bool primeiraActivacao_ = true;
 };

@@ -54,6 +54,7 @@ Gravacao Gravar(db::Recordset& DN, const db::Database& DBase, const QString& tab
     case GravacaoFicha::Resultado::NaoExiste:
         return Gravacao::NaoExiste;
     case GravacaoFicha::Resultado::Gravado:
+    case GravacaoFicha::Resultado::AlteradoNoutroPosto:  // a code table's save does not compare
         break;
     }
     return Gravacao::Gravado;

@@ -1,5 +1,6 @@
 #include "users/accounts/fTbUsers1.h"
 
+#include "ui/AlteradoNoutroPosto.h"
 #include "ui/CursorOcupado.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/LugarJanela.h"
@@ -230,10 +231,7 @@ bool fTbUsers1::GravarAlteracao(GravacaoUtilizador::Dados dados)
         dados.novaSenha = true;
         return GravarNovo(dados);
     case GravacaoUtilizador::Resultado::AlteradoNoutroPosto:
-        if (msg::MsgBox(QStringLiteral("Este utilizador foi alterado noutro posto de trabalho.\r\n\r\n"
-                                       "Pretende substituir essas alterações?"),
-                        msg::YesNo | msg::Question | msg::DefaultButton2, QStringLiteral("Registo Alterado"))
-            == msg::Answer::No) {
+        if (!ui::SubstituirAlteracoes(QStringLiteral("Este utilizador"))) {
             CarregarUtilizador();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "masters/animals/card/RegistoAnimal.h"
 
+#include "ui/AlteradoNoutroPosto.h"
 #include "ui/Mod_ComboBox.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QComboBox>
@@ -80,22 +80,24 @@ bool verificar(const db::Recordset& DN, const ValoresFicha& ficha)
     return true;
 }
 
-void escrever(db::Recordset& DN, const ValoresFicha& ficha, bool comData, bool valoresEntrada)
+GravacaoFicha::Campos camposAGravar(const ValoresFicha& ficha, bool comData, bool valoresEntrada)
 {
+    using GravacaoFicha::Aparar;
+    GravacaoFicha::Campos campos;
     if (comData)
-        DN.setValue("DtNascimento", ficha.DtNascimento);
-    DN.setValue("Sexo", ficha.Sexo.left(1).toUpper());
-    DN.setValue("Raca", ficha.Raca);
-    DN.setValue("Aptidao", ficha.Aptidao.value_or(0));
-    DN.setValue("NumCasa", GravacaoFicha::Aparar(ficha.NumCasa));
-    DN.setValue("Passaporte", GravacaoFicha::Aparar(ficha.Passaporte));
-    DN.setValue("AuricularMae", GravacaoFicha::Aparar(ficha.AuricularMae));
-    DN.setValue("AuricularPai", GravacaoFicha::Aparar(ficha.AuricularPai));
-    DN.setValue("Inseminacao", ficha.Inseminacao ? 1 : 0);
-    DN.setValue("NomePai", GravacaoFicha::Aparar(ficha.NomePai));
-    DN.setValue("NomeMae", GravacaoFicha::Aparar(ficha.NomeMae));
-    DN.setValue("Cor", ficha.Cor.value_or(0));
-    DN.setValue("Nome", GravacaoFicha::Aparar(ficha.Nome));
+        campos.append({"DtNascimento", ficha.DtNascimento});
+    campos += GravacaoFicha::Campos{{"Sexo", ficha.Sexo.left(1).toUpper()},
+                                    {"Raca", ficha.Raca},
+                                    {"Aptidao", ficha.Aptidao.value_or(0)},
+                                    {"NumCasa", Aparar(ficha.NumCasa)},
+                                    {"Passaporte", Aparar(ficha.Passaporte)},
+                                    {"AuricularMae", Aparar(ficha.AuricularMae)},
+                                    {"AuricularPai", Aparar(ficha.AuricularPai)},
+                                    {"Inseminacao", ficha.Inseminacao ? 1 : 0},
+                                    {"NomePai", Aparar(ficha.NomePai)},
+                                    {"NomeMae", Aparar(ficha.NomeMae)},
+                                    {"Cor", ficha.Cor.value_or(0)},
+                                    {"Nome", Aparar(ficha.Nome)}};
     if (valoresEntrada) {
         const std::pair<const char*, const QString*> numeros[] = {{"PesoOrigem", &ficha.PesoOrigem},
                                                                   {"PesoEntrada", &ficha.PesoEntrada},
@@ -103,15 +105,16 @@ void escrever(db::Recordset& DN, const ValoresFicha& ficha, bool comData, bool v
                                                                   {"GanhoDiario", &ficha.GanhoDiario}};
         for (const auto& [campo, texto] : numeros) {
             if (const auto valor = LerCaixaNumero(*texto))
-                DN.setValue(campo, *valor);
+                campos.append({campo, *valor});
         }
     }
-    DN.setValue("Obs", GravacaoFicha::Aparar(ficha.Obs));
-    DN.setValue("Sigla", GravacaoFicha::Aparar(ficha.Sigla));
-    DN.setValue("Chip", GravacaoFicha::Aparar(ficha.Chip));
-    DN.setValue("Transferencia", ficha.Transferencia ? 1 : 0);
-    DN.setValue("Dadora", GravacaoFicha::Aparar(ficha.DadoraSIA));
-    DN.setValue("DadoraNome", GravacaoFicha::Aparar(ficha.DadoraNome));
+    campos += GravacaoFicha::Campos{{"Obs", Aparar(ficha.Obs)},
+                                    {"Sigla", Aparar(ficha.Sigla)},
+                                    {"Chip", Aparar(ficha.Chip)},
+                                    {"Transferencia", ficha.Transferencia ? 1 : 0},
+                                    {"Dadora", Aparar(ficha.DadoraSIA)},
+                                    {"DadoraNome", Aparar(ficha.DadoraNome)}};
+    return campos;
 }
 
 }  // namespace
@@ -202,11 +205,11 @@ bool TemEntradaInicial(const db::Database& DBase, const QString& sAuricular)
                 .isNull();
 }
 
-bool GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
-                 bool valoresEntrada)
+Gravacao GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
+                     bool valoresEntrada, const GravacaoFicha::Modo& mostrado)
 {
     if (!verificar(DN, ficha))
-        return false;
+        return Gravacao::NaoGravada;
     bool comData = true;
     if (aviso) {
         const msg::Answer resposta = msg::MsgBox(
@@ -215,34 +218,38 @@ bool GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFich
             "Pretende gravar a data de nascimento apresentada?",
             msg::YesNoCancel | msg::Question | msg::DefaultButton3, "Data de Nascimento");
         if (resposta == msg::Answer::Cancel)
-            return false;
+            return Gravacao::NaoGravada;
         comData = resposta == msg::Answer::Yes;
     }
-    const QString auricular = DN.value("Auricular").toString();
-    try {
-        db::Transaction transaccao(DBase.connection());
-        // Another workstation may have deleted the animal since it was shown.
-        if (DBase.connection()
-                .scalar("SELECT 1 FROM " + DBase.qualify("Animais") + " WHERE Auricular = ?", {auricular})
-                .isNull()) {
-            transaccao.rollback();
-            registoInvalido();
-            return false;
+    const GravacaoFicha::Campos chave = {{"Auricular", DN.value("Auricular").toString()}};
+    const GravacaoFicha::Campos campos = camposAGravar(ficha, comData, valoresEntrada);
+    GravacaoFicha::Modo modo = mostrado;
+    modo.novo = false;
+    for (;;) {
+        GravacaoFicha::Resultado resultado;
+        try {
+            resultado = GravacaoFicha::Gravar(DN, DBase, "Animais", chave, campos, modo);
+        } catch (const db::Error& erro) {
+            // The transaction is rolled back before the message shows.
+            msg::MsgBox("Ocorreu o Erro: " + QString::number(erro.number()) + "\r\n" + erro.description()
+                            + "\r\n\r\nDados não gravados...",
+                        msg::OKOnly | msg::Exclamation, "Gravar Dados");
+            return Gravacao::NaoGravada;
         }
-        DN.edit();
-        escrever(DN, ficha, comData, valoresEntrada);
-        DN.update();
-        transaccao.commit();
-    } catch (const db::Error& erro) {
-        // The transaction is rolled back before the message shows.
-        if (DN.editMode() != db::Recordset::EditMode::None)
-            DN.cancelUpdate();
-        msg::MsgBox("Ocorreu o Erro: " + QString::number(erro.number()) + "\r\n" + erro.description()
-                        + "\r\n\r\nDados não gravados...",
-                    msg::OKOnly | msg::Exclamation, "Gravar Dados");
-        return false;
+        switch (resultado) {
+        case GravacaoFicha::Resultado::Gravado:
+            return Gravacao::Gravada;
+        case GravacaoFicha::Resultado::AlteradoNoutroPosto:
+            if (!ui::SubstituirAlteracoes(QStringLiteral("Este animal")))
+                return Gravacao::Recarregar;
+            modo.substituir = true;
+            break;
+        default:
+            // Another workstation deleted the animal since it was shown.
+            registoInvalido();
+            return Gravacao::NaoGravada;
+        }
     }
-    return true;
 }
 
 std::optional<double> LerCaixaNumero(const QString& texto)

@@ -4,6 +4,7 @@
 // initial-entry check and the save of the editable fields.
 
 #include "masters/animals/card/ValoresFicha.h"
+#include "masters/partners/GravacaoFicha.h"
 
 #include <QString>
 
@@ -41,14 +42,23 @@ bool ProcurarRegisto(db::Recordset& DN, const QString& criterio);
 // True when the animal entered a holding's book without a document.
 bool TemEntradaInicial(const db::Database& DBase, const QString& sAuricular);
 
+enum class Gravacao {
+    Gravada,
+    NaoGravada,
+    Recarregar,  // another workstation changed the record and the user kept that: show it as stored
+};
+
 // Saves the card's values into the current record of DN, with the checks,
-// questions and messages of the save, in one transaction. aviso: the
+// questions and messages of the save, in one transaction that writes
+// nothing over a change another workstation saved since the record was
+// shown (`mostrado`, taken then) unless the user, asked after the rollback,
+// chooses to (and then only the fields the user changed). aviso: the
 // birth-date warning is blinking (the stored date was not valid).
 // valoresEntrada: the four number boxes were filled for this record, so
 // they are written (when they read as numbers); otherwise the four fields
-// keep what is stored. True when the record was saved.
-bool GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
-                 bool valoresEntrada);
+// keep what is stored.
+Gravacao GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
+                     bool valoresEntrada, const GravacaoFicha::Modo& mostrado);
 
 // A number box's text read in the locale's form (or with a full stop);
 // nothing when it is not a finite number.

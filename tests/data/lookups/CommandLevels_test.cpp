@@ -53,4 +53,12 @@ TEST_F(CommandLevelsTest, Access)
     EXPECT_FALSE(CommandLevels::AcessoComando("Clientes", "Ana"));
 }
 
+TEST_F(CommandLevelsTest, ARightThatCannotBeReadIsNotGranted)
+{
+    pasta.direito(5, "Clientes", 1);
+    ASSERT_TRUE(CommandLevels::AcessoComando("Clientes", "Ana"));
+    pasta.exec("DROP TABLE users.Perfis1");
+    EXPECT_FALSE(CommandLevels::AcessoComando("Clientes", "Ana"));
+}
+
 }  // namespace

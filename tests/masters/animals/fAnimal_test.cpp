@@ -437,6 +437,43 @@ TEST_F(fAnimal_, TheSaveWritesTheBoxesAndShowsTheStoredRecordWhenTheLevelAllows)
     EXPECT_TRUE(ficha->bBuscas->isEnabled());
 }
 
+TEST_F(fAnimal_, AColleaguesChangeIsNotOverwrittenUnaskedAndNoShowsItAsStored)
+{
+    animal("PT02", 1, "M", QDate(1998, 9, 30));
+    ScriptedMessages messages;
+    fAnimal& f = abrir("PT02");
+    f.Nome->setText("Malhado");
+    openOther();
+    other.execute("UPDATE Animais SET Nome = 'Estrela', Chip = 'C1'");
+    const QString pergunta =
+        "Este animal foi alterado noutro posto de trabalho.\r\n\r\nPretende substituir essas alterações?";
+    messages.expect(pergunta, msg::Answer::No).exactly().withTitle("Registo Alterado");
+    f.bGravar->click();
+    EXPECT_EQ(value("SELECT Nome || '|' || Chip FROM Animais").toString(), "Estrela|C1");
+    EXPECT_EQ(f.Nome->text(), "Estrela");
+    EXPECT_EQ(f.Chip->text(), "C1");
+
+    // Yes writes what the user changed and keeps the colleague's other field.
+    f.Nome->setText("Malhado");
+    other.execute("UPDATE Animais SET NumCasa = '9'");
+    messages.expect(pergunta, msg::Answer::Yes).exactly();
+    f.bGravar->click();
+    EXPECT_EQ(value("SELECT Nome || '|' || Chip || '|' || NumCasa FROM Animais").toString(), "Malhado|C1|9");
+    EXPECT_EQ(f.NumCasa->text(), "9");
+}
+
+TEST_F(fAnimal_, ALevelThatCannotBeReadLeavesTheSaveOff)
+{
+    animal("PT01");
+    run("UPDATE globais.Manutencoes SET Manutencao = 1 WHERE Comando = 'Animais_ProcessaRacao'");
+    if (value("SELECT count(*) FROM globais.Manutencoes WHERE Comando = 'Animais_ProcessaRacao'").toInt() == 0)
+        run("INSERT INTO globais.Manutencoes (Comando, Manutencao) VALUES ('Animais_ProcessaRacao', 1)");
+    run("DROP TABLE users.Perfis1");
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o erro").withTitle("E R R O");
+    EXPECT_FALSE(abrir().bGravar->isEnabled());
+}
+
 TEST_F(fAnimal_, TheSearchFindsTheFirstAnimalOfABreedInTheCardsOrder)
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KVCrivador")).clear();

@@ -103,7 +103,7 @@ protected:
         f.livroNumero = numero;
         f.livroDRA = DN.value("LivroDRA").toInt();
         f.designacao = designacao;
-        return Exploracoes::GravarRegisto(DN, base(), f, false, "Administrador",
+        return Exploracoes::GravarRegisto(DN, base(), f, GravacaoFicha::Alterar(DN), "Administrador",
                                           momento.isValid() ? momento : QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
     }
 
@@ -136,7 +136,7 @@ TEST_F(Registo, IDsCountPerHoldingAndContinueAfterTheHoldingIsMadeAgain)
     f.livroDRA = 4;
     f.livroObs = "y";
     const QDateTime momento(QDate(2026, 5, 4), QTime(10, 0, 7));
-    ASSERT_EQ(Exploracoes::GravarRegisto(DN, base(), f, false, "Administrador", momento),
+    ASSERT_EQ(Exploracoes::GravarRegisto(DN, base(), f, GravacaoFicha::Alterar(DN), "Administrador", momento),
               GravacaoFicha::Resultado::Gravado);
     EXPECT_EQ(registos(1, "PT'01"), QStringList({"1 Número do Livro 10>11 2026-05-04T10:00:07",
                                                  "2 Direcção Regional de Agricultura 2>4 2026-05-04T10:00:07",
@@ -166,17 +166,46 @@ TEST_F(Registo, AFailedSaveLeavesNoLogRowAndANewHoldingLogsNothing)
     // A holding gone meanwhile: nothing written, nothing logged; saved again
     // as new, it logs nothing either.
     db::Recordset DN = Exploracoes::AbrirExploracoes(base(), 1);
+    const GravacaoFicha::Modo mostrada = GravacaoFicha::Alterar(DN);
     run("DELETE FROM Exploracoes");
     Exploracoes::Ficha f;
     f.proprietario = 1;
     f.marca = " pt01 ";
     f.livroNumero = "12";
-    EXPECT_EQ(Exploracoes::GravarRegisto(DN, base(), f, false, "Administrador", QDateTime::currentDateTime()),
+    EXPECT_EQ(Exploracoes::GravarRegisto(DN, base(), f, mostrada, "Administrador", QDateTime::currentDateTime()),
               GravacaoFicha::Resultado::NaoExiste);
-    EXPECT_EQ(Exploracoes::GravarRegisto(DN, base(), f, true, "Administrador", QDateTime::currentDateTime()),
+    EXPECT_EQ(Exploracoes::GravarRegisto(DN, base(), f, GravacaoFicha::Novo(), "Administrador", QDateTime::currentDateTime()),
               GravacaoFicha::Resultado::Gravado);
     EXPECT_EQ(value("SELECT Exploracao || LivroNumero FROM Exploracoes"), "PT0112");
     EXPECT_EQ(value("SELECT count(*) FROM ExploracoesAlt").toInt(), 0);
+}
+
+TEST_F(Registo, AChangeMadeElsewhereSinceTheCardShowedTheHoldingIsLoggedFromWhatIsStored)
+{
+    proprietario(1);
+    exploracao(1, "PT01");
+    run("UPDATE Exploracoes SET LivroNumero = '10', LivroObs = 'velho', Designacao = 'Quinta'");
+    db::Recordset DN = Exploracoes::AbrirExploracoes(base(), 1);
+    GravacaoFicha::Modo mostrada = GravacaoFicha::Alterar(DN);
+    // Another workstation saves the book number and its notes meanwhile.
+    openOther();
+    other.execute("UPDATE Exploracoes SET LivroNumero = '11', LivroObs = 'novo'");
+    Exploracoes::Ficha f;
+    f.proprietario = 1;
+    f.marca = "PT01";
+    f.designacao = "Quinta";
+    f.livroNumero = "12";
+    f.livroObs = "velho";  // as shown, left alone
+    const QDateTime momento(QDate(2026, 5, 4), QTime(10, 0));
+    EXPECT_EQ(Exploracoes::GravarRegisto(DN, base(), f, mostrada, "Administrador", momento),
+              GravacaoFicha::Resultado::AlteradoNoutroPosto);
+    EXPECT_EQ(value("SELECT count(*) FROM ExploracoesAlt").toInt(), 0);
+
+    mostrada.substituir = true;
+    ASSERT_EQ(Exploracoes::GravarRegisto(DN, base(), f, mostrada, "Administrador", momento),
+              GravacaoFicha::Resultado::Gravado);
+    EXPECT_EQ(registos(1, "PT01"), QStringList({"1 Número do Livro 11>12 2026-05-04T10:00:00"}));
+    EXPECT_EQ(value("SELECT LivroNumero || LivroObs FROM Exploracoes"), "12novo");
 }
 
 const int gravacoes = 12;
@@ -195,13 +224,18 @@ TEST(DuasAlteracoes, Filho)
     while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
         QThread::msleep(1);
     for (int i = 1; i <= gravacoes; ++i) {
-        db::Recordset DN = Exploracoes::AbrirExploracoes(Arranque::DBase(), 1);
         Exploracoes::Ficha f;
         f.proprietario = 1;
         f.marca = "COM'UM";
         f.livroNumero = QString::number(posto * 1000 + i);
-        ASSERT_EQ(Exploracoes::GravarRegisto(DN, Arranque::DBase(), f, false, "Posto", QDateTime::currentDateTime()),
-                  GravacaoFicha::Resultado::Gravado);
+        GravacaoFicha::Resultado resultado;
+        // Refused when the other one saved since the holding was shown: shown again, saved again.
+        do {
+            db::Recordset DN = Exploracoes::AbrirExploracoes(Arranque::DBase(), 1);
+            resultado = Exploracoes::GravarRegisto(DN, Arranque::DBase(), f, GravacaoFicha::Alterar(DN), "Posto",
+                                                   QDateTime::currentDateTime());
+        } while (resultado == GravacaoFicha::Resultado::AlteradoNoutroPosto);
+        ASSERT_EQ(resultado, GravacaoFicha::Resultado::Gravado);
     }
     Arranque::Dados().close();
 }
@@ -231,6 +265,17 @@ TEST_F(Registo, TwoWorkstationsSavingOneHoldingNeverShareAnID)
     EXPECT_EQ(value("SELECT count(*) FROM ExploracoesAlt").toInt(), 2 * gravacoes);
     EXPECT_EQ(value("SELECT count(DISTINCT ID) FROM ExploracoesAlt").toInt(), 2 * gravacoes);
     EXPECT_EQ(value("SELECT max(ID) FROM ExploracoesAlt").toInt(), 2 * gravacoes);
+    // Each row starts from the number the one before left: no change unlogged.
+    QString anterior = "1";
+    for (int id = 1; id <= 2 * gravacoes; ++id) {
+        const QStringList linha = value(QString("SELECT ValorAnt || '>' || ValorPos FROM ExploracoesAlt WHERE ID = %1").arg(id))
+                                      .toString()
+                                      .split('>');
+        ASSERT_EQ(linha.size(), 2);
+        EXPECT_EQ(linha[0], anterior) << "row " << id;
+        anterior = linha[1];
+    }
+    EXPECT_EQ(value("SELECT LivroNumero FROM Exploracoes"), anterior);
 }
 
 }  // namespace

@@ -207,6 +207,19 @@ TEST_F(Ficha, TheRightsLevelRulesTheButtons)
     }
 }
 
+TEST_F(Ficha, ALevelThatCannotBeReadAllowsNothing)
+{
+    partner("Clientes", 1);
+    nivel("Clientes", 2);
+    run("DROP TABLE users.Perfis1");
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o erro").withTitle("E R R O");
+    auto f = abrir<fCliente>();
+    EXPECT_EQ(f->NivelAcesso(), 0);
+    for (QPushButton* b : {f->bNovo, f->bGravar, f->bEliminar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
 TEST_F(Ficha, AtLevelZeroANewRecordCardCanStillBeCancelled)
 {
     nivel("Clientes", 0);

@@ -117,12 +117,12 @@ TEST_F(ParceirosBase, ANewRecordIsStoredTrimmedAndStandsLast)
     db::Recordset DN = Parceiros::AbrirTabela(base(), clientes());
     Parceiros::Ficha f = fichaCompleta(" 2x");
     f.textos["Morada"] = " Rua A ";
-    ASSERT_EQ(Parceiros::GravarRegisto(DN, base(), clientes(), f, true), Resultado::Gravado);
+    ASSERT_EQ(Parceiros::GravarRegisto(DN, base(), clientes(), f, GravacaoFicha::Novo()), Resultado::Gravado);
     EXPECT_EQ(DN.value("Numero").toInt(), 2);
     EXPECT_EQ(DN.absolutePosition(), 2);
     EXPECT_EQ(value("SELECT Morada FROM Clientes WHERE Numero = 2"), "Rua A");
     EXPECT_EQ(value("SELECT Telefone1 FROM Clientes WHERE Numero = 2"), "");
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), clientes(), f, true), Resultado::JaExiste);
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), clientes(), f, GravacaoFicha::Novo()), Resultado::JaExiste);
     EXPECT_EQ(value("SELECT count(*) FROM Clientes").toInt(), 3);
 }
 
@@ -130,14 +130,14 @@ TEST_F(ParceirosBase, SlaughterhouseCodesCompareWithoutCaseAndAreBound)
 {
     db::Recordset DN = Parceiros::AbrirTabela(base(), matadouros());
     Parceiros::Ficha f = fichaCompleta(" Mat'O ");
-    ASSERT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, true), Resultado::Gravado);
+    ASSERT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, GravacaoFicha::Novo()), Resultado::Gravado);
     EXPECT_EQ(value("SELECT Codigo FROM Matadouros"), "Mat'O");
     EXPECT_TRUE(Parceiros::ExisteRegisto(base(), matadouros(), "MAT'O"));
     f.chave = "mat'o";
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, true), Resultado::JaExiste);
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, GravacaoFicha::Novo()), Resultado::JaExiste);
     // Changing the record keeps one row.
     f.textos["Nome"] = "Outro";
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, false), Resultado::Gravado);
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), matadouros(), f, GravacaoFicha::Alterar(DN)), Resultado::Gravado);
     EXPECT_EQ(value("SELECT count(*) || Nome FROM Matadouros"), "1Outro");
 }
 
@@ -146,11 +146,12 @@ TEST_F(ParceirosBase, ARecordDeletedByAnotherWorkstationCanBeStoredAgain)
     partner("Fornecedores", 4);
     const auto& d = Parceiros::descricao(Tipo::Fornecedor);
     db::Recordset DN = Parceiros::AbrirTabela(base(), d);
+    const GravacaoFicha::Modo mostrado = GravacaoFicha::Alterar(DN);
     openOther();
     other.execute("DELETE FROM Fornecedores WHERE Numero = 4");
     Parceiros::Ficha f = fichaCompleta("4");
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, f, false), Resultado::NaoExiste);
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, f, true), Resultado::Gravado);
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, f, mostrado), Resultado::NaoExiste);
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, f, GravacaoFicha::Novo()), Resultado::Gravado);
     EXPECT_EQ(other.scalar("SELECT Nome FROM Fornecedores WHERE Numero = 4"), "Ana");
 }
 
@@ -161,7 +162,7 @@ TEST_F(ParceirosBase, OfTwoWorkstationsSavingOneNumberTheSecondIsRefused)
     const qint32 proposto = Parceiros::ProximoNumero(base(), d);
     openOther();
     other.execute("INSERT INTO Transportadores (Numero, Nome, Contribuinte) VALUES (?, 'Outro', '1')", {proposto});
-    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, fichaCompleta(QString::number(proposto)), true),
+    EXPECT_EQ(Parceiros::GravarRegisto(DN, base(), d, fichaCompleta(QString::number(proposto)), GravacaoFicha::Novo()),
               Resultado::JaExiste);
     EXPECT_EQ(value("SELECT count(*) || max(Nome) FROM Transportadores"), "1Outro");
     EXPECT_EQ(DN.editMode(), db::Recordset::EditMode::None);
@@ -172,7 +173,7 @@ TEST_F(ParceirosBase, AnotherEngineErrorPassesWithNothingWritten)
     db::Recordset DN = Parceiros::AbrirTabela(base(), clientes());
     Parceiros::Ficha f = fichaCompleta("8");
     f.textos["Contribuinte"] = "12345678901";  // longer than the field
-    EXPECT_THROW(Parceiros::GravarRegisto(DN, base(), clientes(), f, true), db::Error);
+    EXPECT_THROW(Parceiros::GravarRegisto(DN, base(), clientes(), f, GravacaoFicha::Novo()), db::Error);
     EXPECT_EQ(value("SELECT count(*) FROM Clientes").toInt(), 0);
     EXPECT_EQ(DN.editMode(), db::Recordset::EditMode::None);
     EXPECT_FALSE(Arranque::Dados().connection().inTransaction());

@@ -75,8 +75,8 @@ TEST_F(Parques_, NumbersAreCountedPerHolding)
     EXPECT_EQ(Parques::ProximoNumero(base(), 1, "E1"), 13);
     db::Recordset DN = Parques::AbrirParques(base(), 1, "E2");
     Parques::Ficha f{1, "E2", "12", "", " Novo ", "", "", "", "abc"};
-    EXPECT_EQ(Parques::GravarRegisto(DN, base(), f, true), GravacaoFicha::Resultado::Gravado);
-    EXPECT_EQ(Parques::GravarRegisto(DN, base(), f, true), GravacaoFicha::Resultado::JaExiste);
+    EXPECT_EQ(Parques::GravarRegisto(DN, base(), f, GravacaoFicha::Novo()), GravacaoFicha::Resultado::Gravado);
+    EXPECT_EQ(Parques::GravarRegisto(DN, base(), f, GravacaoFicha::Novo()), GravacaoFicha::Resultado::JaExiste);
     EXPECT_EQ(value("SELECT Designacao || '|' || PrecoRacao FROM Parques WHERE Exploracao = 'E2' AND Numero = 12"),
               "Novo|0.0");
 }
@@ -228,6 +228,20 @@ TEST_F(ListaParques, DeletingTheLastRowAndTheOnlyRow)
     for (QPushButton* b : {l->bAlterar, l->bEliminar, l->bAnimais})
         b->click();
     EXPECT_EQ(messages.beeps(), 3);
+}
+
+TEST_F(ListaParques, ALevelThatCannotBeReadAllowsNothing)
+{
+    parque(1, "E1", 1);
+    run("UPDATE globais.Manutencoes SET Manutencao = 1 WHERE Comando = 'Proprietarios'");
+    run("DROP TABLE users.Perfis1");
+    ScriptedMessages messages;
+    messages.expect("Ocorreu o erro").withTitle("E R R O");
+    auto l = abrir();
+    for (QPushButton* b : {l->bNovo, l->bAlterar, l->bEliminar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    emit l->Grelha->doubleClicked(l->Grelha->model()->index(0, 0));
+    EXPECT_EQ(messages.beeps(), 1);
 }
 
 TEST_F(ListaParques, AtLevelZeroOnlyTheAnimalsAndExitWork)

@@ -11,6 +11,7 @@
 namespace {
 
 using FichaAnimal::GravarFicha;
+using FichaAnimal::Gravacao;
 
 const QString tag = QStringLiteral("PT123456789");
 
@@ -26,6 +27,11 @@ protected:
     }
 
     db::Recordset todos() { return db::Recordset::openDynaset(base(), "SELECT * FROM Animais ORDER BY Auricular"); }
+    // The record as the card showed it.
+    static GravacaoFicha::Modo mostrado(const db::Recordset& DN)
+    {
+        return DN.recordCount() > 0 ? GravacaoFicha::Alterar(DN) : GravacaoFicha::Modo{};
+    }
 
     // The card as shown for the first animal, then edited.
     static ValoresFicha ficha()
@@ -88,7 +94,7 @@ TEST_P(GravarFichaRecusa, ShowsItsMessageAndWritesNothing)
     const QString antes = estado();
     ScriptedMessages mensagens;
     mensagens.expect(QString::fromUtf8(r.mensagem)).withTitle(QString::fromUtf8(r.titulo)).withIcon(msg::Exclamation);
-    EXPECT_FALSE(GravarFicha(DN, base(), f, false, true));
+    EXPECT_EQ(GravarFicha(DN, base(), f, false, true, mostrado(DN)), Gravacao::NaoGravada);
     EXPECT_EQ(estado(), antes);
     EXPECT_FALSE(Arranque::Dados().connection().inTransaction());
 }
@@ -118,7 +124,7 @@ TEST_F(RegistoAnimalTest, SavesEveryEditableFieldTrimmedAndNothingElse)
     f.Auricular = tag.toLower();  // the tags compare without regard to case
     f.AuricularMae.clear();       // born before the cut-off: no dam needed
     ScriptedMessages mensagens;
-    ASSERT_TRUE(GravarFicha(DN, base(), f, false, true));
+    ASSERT_EQ(GravarFicha(DN, base(), f, false, true, mostrado(DN)), Gravacao::Gravada);
     EXPECT_EQ(campo("DtNascimento").toString(), "1998-09-30");
     EXPECT_EQ(campo("Sexo").toString(), "F");
     EXPECT_EQ(campo("Raca").toInt(), 7);
@@ -157,7 +163,7 @@ TEST_F(RegistoAnimalTest, NoItemChosenStoresZeroAndTheFourValuesStayUnlessLoaded
     f.PesoOrigem = "1";
     f.GanhoDiario = "2";
     ScriptedMessages mensagens;
-    ASSERT_TRUE(GravarFicha(DN, base(), f, false, false));
+    ASSERT_EQ(GravarFicha(DN, base(), f, false, false, mostrado(DN)), Gravacao::Gravada);
     EXPECT_EQ(campo("Sexo").toString(), "M");
     EXPECT_EQ(campo("Aptidao").toInt(), 0);
     EXPECT_EQ(campo("Cor").toInt(), 0);
@@ -173,7 +179,7 @@ TEST_F(RegistoAnimalTest, NewRecordModeIsRefused)
     ScriptedMessages mensagens;
     mensagens.expect("O registo já não é válido...").exactly().withTitle("Registo Inválido");
     const QString antes = estado();
-    EXPECT_FALSE(GravarFicha(DN, base(), f, false, false));
+    EXPECT_EQ(GravarFicha(DN, base(), f, false, false, mostrado(DN)), Gravacao::NaoGravada);
     EXPECT_EQ(estado(), antes);
 }
 
@@ -200,7 +206,7 @@ TEST_P(GravarFichaAviso, AsksWithCancelTheDefault)
         .exactly()
         .withTitle("Data de Nascimento")
         .withStyle(msg::YesNoCancel | msg::Question | msg::DefaultButton3);
-    EXPECT_EQ(GravarFicha(DN, base(), f, true, true), GetParam().gravado);
+    EXPECT_EQ(GravarFicha(DN, base(), f, true, true, mostrado(DN)) == Gravacao::Gravada, GetParam().gravado);
     EXPECT_EQ(campo("Nome").toString(), GetParam().nome);
     EXPECT_EQ(campo("DtNascimento").toString(), GetParam().data);
 }
@@ -218,7 +224,7 @@ TEST_F(RegistoAnimalTest, TheDamCheckComesBeforeTheQuestion)
     f.AuricularMae.clear();
     ScriptedMessages mensagens;
     mensagens.expect("Marca auricular da Mãe obrigatória");
-    EXPECT_FALSE(GravarFicha(DN, base(), f, true, true));
+    EXPECT_EQ(GravarFicha(DN, base(), f, true, true, mostrado(DN)), Gravacao::NaoGravada);
 }
 
 // Records whether a transaction was open when each message showed.
@@ -250,7 +256,7 @@ TEST_P(GravarFichaFalha, RollsBackBeforeTheMessageAndKeepsTheRecord)
     const QString antes = estado();
     Testemunha mensagens;
     mensagens.expect("Ocorreu o Erro: ").withTitle("Gravar Dados").withIcon(msg::Exclamation);
-    EXPECT_FALSE(GravarFicha(DN, base(), f, false, true));
+    EXPECT_EQ(GravarFicha(DN, base(), f, false, true, mostrado(DN)), Gravacao::NaoGravada);
     ASSERT_EQ(mensagens.shown().size(), 1);
     EXPECT_TRUE(mensagens.shown()[0].text.endsWith("\r\n\r\nDados não gravados..."));
     EXPECT_EQ(mensagens.emTransaccao, QList<bool>{false});
@@ -269,14 +275,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegistoAnimalTest, AnAnimalDeletedElsewhereIsNotWrittenBack)
 {
     db::Recordset DN = todos();
+    const GravacaoFicha::Modo lido = mostrado(DN);
     openOther();
     other.execute("DELETE FROM Animais WHERE Auricular = ?", {tag});
     other.close();
     ScriptedMessages mensagens;
     mensagens.expect("O registo já não é válido...").withTitle("Registo Inválido");
-    EXPECT_FALSE(GravarFicha(DN, base(), ficha(), false, true));
+    EXPECT_EQ(GravarFicha(DN, base(), ficha(), false, true, lido), Gravacao::NaoGravada);
     EXPECT_TRUE(value("SELECT Auricular FROM Animais WHERE Auricular = ?", {tag}).isNull());
     EXPECT_EQ(value("SELECT count(*) FROM Animais").toInt(), 1);
+}
+
+TEST_F(RegistoAnimalTest, AColleaguesChangeIsAskedAboutOnlyAfterTheRollback)
+{
+    db::Recordset DN = todos();
+    const GravacaoFicha::Modo lido = mostrado(DN);
+    openOther();
+    other.execute("UPDATE Animais SET Chip = 'C9', Sigla = 'S9' WHERE Auricular = ?", {tag});
+    ValoresFicha f = ficha();
+    f.AuricularMae.clear();
+    f.Sigla.clear();  // shown empty, left alone
+    const QString antes = estado();
+    const QString pergunta =
+        "Este animal foi alterado noutro posto de trabalho.\r\n\r\nPretende substituir essas alterações?";
+    Testemunha mensagens;
+    mensagens.expect(pergunta, msg::Answer::No)
+        .exactly()
+        .withTitle("Registo Alterado")
+        .withStyle(msg::YesNo | msg::Question | msg::DefaultButton2);
+    EXPECT_EQ(GravarFicha(DN, base(), f, false, true, lido), Gravacao::Recarregar);
+    EXPECT_EQ(estado(), antes);
+
+    mensagens.expect(pergunta, msg::Answer::Yes).exactly();
+    EXPECT_EQ(GravarFicha(DN, base(), f, false, true, lido), Gravacao::Gravada);
+    EXPECT_EQ(mensagens.emTransaccao, (QList<bool>{false, false}));
+    EXPECT_EQ(campo("Chip").toString(), "C");
+    EXPECT_EQ(campo("Sigla").toString(), "S9");
+    EXPECT_EQ(campo("Nome").toString(), "Estrela");
 }
 
 TEST_F(RegistoAnimalTest, LimparFichaClearsTheRecordAndKeepsTheRest)

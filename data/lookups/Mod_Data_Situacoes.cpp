@@ -14,24 +14,27 @@ bool SituacaoValida(qint16 situacao)
     return valido && Leitura::numeroPorTexto(*valido) == 1;
 }
 
-bool AnimalValido(const QString& auricular, bool avisar)
+std::optional<msg::Message> AvisoAnimalInvalido(const QString& auricular)
 {
     const auto situacao = Consulta::procurarCampo(QStringLiteral("Animais"), {QStringLiteral("Auricular")},
                                                   {auricular}, QStringLiteral("Situacao"));
-    if (!situacao) {
-        if (avisar)
-            msg::MsgBox(QStringLiteral("Não existe um animal com a marca < ") + auricular + QStringLiteral(" >..."),
-                        msg::Exclamation, QStringLiteral("Animal Não Existe"));
-        return false;
-    }
+    if (!situacao)
+        return msg::Message{QStringLiteral("Não existe um animal com a marca < ") + auricular + QStringLiteral(" >..."),
+                            QStringLiteral("Animal Não Existe"), msg::Exclamation};
     const qint16 codigo = Leitura::integerPorTexto(*situacao);
     if (SituacaoValida(codigo))
-        return true;
-    if (avisar)
-        msg::MsgBox(QStringLiteral("O animal < ") + auricular + QStringLiteral(" > está numa situação inválida...") +
-                        QStringLiteral("\r\n\r\nSituação Actual: ") + DesignacaoSituacao(codigo),
-                    msg::Exclamation, QStringLiteral("Animal Inválido"));
-    return false;
+        return std::nullopt;
+    return msg::Message{QStringLiteral("O animal < ") + auricular + QStringLiteral(" > está numa situação inválida...")
+                            + QStringLiteral("\r\n\r\nSituação Actual: ") + DesignacaoSituacao(codigo),
+                        QStringLiteral("Animal Inválido"), msg::Exclamation};
+}
+
+bool AnimalValido(const QString& auricular, bool avisar)
+{
+    const std::optional<msg::Message> aviso = AvisoAnimalInvalido(auricular);
+    if (aviso && avisar)
+        msg::MsgBox(aviso->text, aviso->style, aviso->title);
+    return !aviso;
 }
 
 }  // namespace Mod_Data

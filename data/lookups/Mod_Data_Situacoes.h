@@ -2,7 +2,11 @@
 // Whether an animal counts as present: its situation's Valido flag in
 // TbSituacoes is 1. And the four situation codes that an exit writes.
 
+#include "platform/msg/MsgBox.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace Mod_Data {
 
@@ -17,5 +21,8 @@ bool SituacaoValida(qint16 situacao);
 // True when an animal has the tag and a valid situation. With avisar, a
 // false answer comes with the warning of its case.
 bool AnimalValido(const QString& auricular, bool avisar);
+// That warning ("Animal Não Existe", "Animal Inválido"), unshown; nothing
+// for a valid animal. Under a write lock it is kept until the rollback.
+std::optional<msg::Message> AvisoAnimalInvalido(const QString& auricular);
 
 }  // namespace Mod_Data

@@ -24,10 +24,15 @@ QVariant hora(const QTime& h)
     return h.isValid() ? QVariant(QDateTime(QDate(1899, 12, 30), h)) : QVariant();
 }
 
-void avisarFalha(const QString& primeiraLinha, const QString& titulo, const db::Error& erro)
+void Falha::mostrar() const
 {
-    msg::MsgBox(primeiraLinha + "\r\n\r\nErro: " + QString::number(erro.number()) + "\r\n" + erro.description(),
-                msg::OKOnly | msg::Exclamation, titulo);
+    msg::MsgBox(aviso.text, aviso.style, aviso.title);
+}
+
+Falha falhaDeEscrita(const QString& primeiraLinha, const QString& titulo, const db::Error& erro)
+{
+    return {{primeiraLinha + "\r\n\r\nErro: " + QString::number(erro.number()) + "\r\n" + erro.description(), titulo,
+             msg::OKOnly | msg::Exclamation}};
 }
 
 QString sqlInsercao(const QString& tabela, const QStringList& colunas)

@@ -1,10 +1,11 @@
 #pragma once
 // What every posting procedure shares: the work file's connection, the
-// failure message of the posting procedures, and prepared writes made once
+// failure of the posting procedures, and prepared writes made once
 // per call and run once per animal, so that a document of any size costs
 // one statement preparation per table.
 
 #include "platform/db/Error.h"
+#include "platform/msg/MsgBox.h"
 
 #include <QDate>
 #include <QString>
@@ -29,27 +30,28 @@ QVariant data(const QDate& dia);
 // an invalid time.
 QVariant hora(const QTime& hora);
 
-// The posting procedures' failure box: the first line, an empty line,
+// A posting's failure, with the message that reports it. A posting never
+// shows it: that would hold the write lock on every file while the user
+// reads. The save that called it rolls back, then shows it.
+struct Falha {
+    msg::Message aviso;
+    void mostrar() const;
+};
+
+// The posting procedures' failure message: the first line, an empty line,
 // "Erro: " with the number, and the description; exclamation icon, OK.
-void avisarFalha(const QString& primeiraLinha, const QString& titulo, const db::Error& erro);
+Falha falhaDeEscrita(const QString& primeiraLinha, const QString& titulo, const db::Error& erro);
 
-// Thrown by a step whose failure has already shown its own message (the
-// occurrence writer's): the procedure answers false without another.
-struct FalhaAvisada {};
-
-// Runs the work; on a database error shows the failure box with the first
-// line as it stands then, and answers false.
+// Runs the work; a database error becomes the posting's Falha, with the
+// first line as it stands then.
 template <typename Trabalho, typename PrimeiraLinha>
-bool comAviso(const QString& titulo, PrimeiraLinha primeiraLinha, Trabalho trabalho)
+bool comFalha(const QString& titulo, PrimeiraLinha primeiraLinha, Trabalho trabalho)
 {
     try {
         trabalho();
         return true;
     } catch (const db::Error& erro) {
-        avisarFalha(primeiraLinha(), titulo, erro);
-        return false;
-    } catch (const FalhaAvisada&) {
-        return false;
+        throw falhaDeEscrita(primeiraLinha(), titulo, erro);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/posting/Escrita.h"
+#include "data/posting/LinhasDocumento.h"
 #include "data/posting/Mod_Data_Distribuicao.h"
 #include "data/posting/Mod_Data_Guias253.h"
 #include "data/posting/Mod_Data_Guias255.h"
@@ -20,7 +21,8 @@ namespace Mod_Data {
 
 namespace {
 
-using Passo = std::function<bool()>;
+// A posting: a failure throws its posting::Falha.
+using Passo = std::function<void()>;
 // The number's check under the write lock: the refusal, or nothing.
 using Verificacao = std::function<std::optional<ResultadoGravacao>()>;
 
@@ -34,7 +36,7 @@ Verificacao numeroDe(bool novo, const std::function<bool()>& existe)
         return std::nullopt;
     };
 }
-using Distribuicao = std::function<bool(PerguntasDistribuicao*)>;
+using Distribuicao = std::function<bool(PerguntasDistribuicao&)>;
 
 // The answers given so far, in the order the questions came; a question
 // without an answer is left waiting for the next round.
@@ -70,10 +72,8 @@ private:
     QString pendente_;
 };
 
-enum class Ronda { Feita, Perguntar };
-
-ResultadoGravacao gravar(const Verificacao& numero, const QList<Passo>& passos, const Distribuicao& distribuicao,
-                         const AntesDeConfirmar& antes)
+ResultadoGravacao gravar(const Verificacao& numero, const VerificarLinhas& linhas, const QList<Passo>& passos,
+                         const Distribuicao& distribuicao, const AntesDeConfirmar& antes)
 {
     Respostas respostas;
     try {
@@ -84,11 +84,13 @@ ResultadoGravacao gravar(const Verificacao& numero, const QList<Passo>& passos, 
                 if (const auto recusa = numero())
                     return *recusa;
             }
-            for (const Passo& p : passos) {
-                if (!p())
-                    return ResultadoGravacao::Falhou;
+            if (linhas) {
+                if (const std::optional<msg::Message> recusa = linhas())
+                    throw posting::Falha{*recusa};
             }
-            if (distribuicao && ControloProducaoActivo() && !distribuicao(&respostas)) {
+            for (const Passo& p : passos)
+                p();
+            if (distribuicao && ControloProducaoActivo() && !distribuicao(respostas)) {
                 if (!respostas.temPendente())
                     return ResultadoGravacao::Cancelado;
                 t.rollback();
@@ -100,58 +102,64 @@ ResultadoGravacao gravar(const Verificacao& numero, const QList<Passo>& passos, 
             t.commit();
             return ResultadoGravacao::Gravado;
         }
+    } catch (const posting::Falha& falha) {
+        // The transaction is undone by now: the lock is free while it shows.
+        falha.mostrar();
+        return ResultadoGravacao::Falhou;
     } catch (const db::Error& e) {
         // A failure that no posting reports itself (the write lock not
         // obtained, a table that cannot be read): the save is undone.
-        posting::avisarFalha(QStringLiteral("Foi impossível gravar o documento."), QStringLiteral("E R R O"), e);
+        posting::falhaDeEscrita(QStringLiteral("Foi impossível gravar o documento."), QStringLiteral("E R R O"), e)
+            .mostrar();
         return ResultadoGravacao::Falhou;
     }
 }
 
 }  // namespace
 
-ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeConfirmar& antes)
+ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeConfirmar& antes,
+                                const VerificarLinhas& verificar)
 {
-    QList<Passo> passos = {[&] { return CriarGuia253(d, nova); }};
-    const Passo entrada[] = {[&] { return CriarFichasAnimais253(d); }, [&] { return AbrirEntradaLivro253(d); }};
+    QList<Passo> passos = {[&] { CriarGuia253(d, nova); }};
+    const Passo entrada[] = {[&] { CriarFichasAnimais253(d); }, [&] { AbrirEntradaLivro253(d); }};
     if (d.Sentido == 0) {
         passos << entrada[0] << entrada[1];
     } else {
-        passos << [&] { return GravarSaidaLivro253(d); };
+        passos << [&] { GravarSaidaLivro253(d); };
         if (d.SaiPara == 0)
-            passos << [&] { return GravarAbatidos253(d); };
+            passos << [&] { GravarAbatidos253(d); };
         else if (d.SaiPara == 1)
-            passos << [&] { return GravarVendidos253(d); };
+            passos << [&] { GravarVendidos253(d); };
         else if (d.SaiPara == 2)
             passos << entrada[0] << entrada[1];
     }
-    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), passos, {}, antes);
+    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), verificar, passos, {}, antes);
 }
 
 ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeConfirmar& antes)
 {
-    return gravar(numeroDe(nova, [&] { return ExisteGuia255(d.Numero); }),
-                  {[&] { return CriarGuia255(d, nova); }, [&] { return CriarFichasAnimais255(d); },
-                   [&] { return GravarMortosDesaparecidos255(d); }, [&] { return AbrirEntradaLivro255(d); },
-                   [&] { return GravarSaidaLivro255(d); }},
-                  [&](PerguntasDistribuicao* p) { return DistribuirValorAnimal255(d, p); }, antes);
+    return gravar(numeroDe(nova, [&] { return ExisteGuia255(d.Numero); }), [&] { return RecusaLinhas255(d); },
+                  {[&] { CriarGuia255(d, nova); }, [&] { CriarFichasAnimais255(d); },
+                   [&] { GravarMortosDesaparecidos255(d); }, [&] { AbrirEntradaLivro255(d); },
+                   [&] { GravarSaidaLivro255(d); }},
+                  [&](PerguntasDistribuicao& p) { return DistribuirValorAnimal255(d, p); }, antes);
 }
 
 ResultadoGravacao GravarGuia376(const DadosGuia376& d, bool nova, const AntesDeConfirmar& antes)
 {
+    // An edited record changes the record alone: its animal is already
+    // dead by it.
     if (!nova)
-        return gravar({}, {[&] { return CriarGuia376(d); }}, {}, antes);
-    return gravar(numeroDe(true, [&] { return ExisteGuia376(d.Numero); }),
-                  {[&] { return CriarGuia376(d); }, [&] { return GravarMortoExploracao376(d); },
-                   [&] { return GravarSaidaLivro376(d); }},
-                  [&](PerguntasDistribuicao* p) { return DistribuirValorAnimal376(d, p); }, antes);
+        return gravar({}, {}, {[&] { CriarGuia376(d); }}, {}, antes);
+    return gravar(numeroDe(true, [&] { return ExisteGuia376(d.Numero); }), [&] { return RecusaLinha376(d); },
+                  {[&] { CriarGuia376(d); }, [&] { GravarMortoExploracao376(d); }, [&] { GravarSaidaLivro376(d); }},
+                  [&](PerguntasDistribuicao& p) { return DistribuirValorAnimal376(d, p); }, antes);
 }
 
 ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& d)
 {
-    return gravar({},
-                  {[&] { return CriarGuiaInicial(d); }, [&] { return CriarFichaAnimal999(d); },
-                   [&] { return AbrirEntradaLivro999(d); }},
+    return gravar({}, [&] { return RecusaLinhaInicial(d); },
+                  {[&] { CriarGuiaInicial(d); }, [&] { CriarFichaAnimal999(d); }, [&] { AbrirEntradaLivro999(d); }},
                   {}, {});
 }
 

@@ -5,7 +5,6 @@
 #include "data/posting/Escrita.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/msg/MsgBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +16,11 @@ namespace {
 
 enum class Fim { Seguir, Parar };
 
-// The answer to one warning: from perguntas, or a message box.
-Fim perguntar(const QString& texto, PerguntasDistribuicao* perguntas)
+// The answer to one warning; a question left waiting stops this round.
+Fim perguntar(const QString& texto, PerguntasDistribuicao& perguntas)
 {
-    if (perguntas) {
-        const std::optional<bool> r = perguntas->responder(texto);
-        return r && *r ? Fim::Seguir : Fim::Parar;
-    }
-    return msg::MsgBox(texto, msg::YesNo | msg::Question | msg::DefaultButton1, TituloDistribuicao()) == msg::Answer::Yes
-               ? Fim::Seguir
-               : Fim::Parar;
+    const std::optional<bool> r = perguntas.responder(texto);
+    return r && *r ? Fim::Seguir : Fim::Parar;
 }
 
 QString aviso(const QString& primeira, const QDate& dia)
@@ -65,7 +59,7 @@ std::vector<Linha> ler(const QString& sql, const QVariantList& parametros, int c
 // pen of every animal but the ones leaving in the same document: a share
 // parked on a departing animal's rows would leave with it.
 Fim distribuir(const QString& auricular, const QStringList& saem, qint32 proprietario, const QString& exploracao,
-               const QDate& dia, PerguntasDistribuicao* perguntas)
+               const QDate& dia, PerguntasDistribuicao& perguntas)
 {
     if (!dia.isValid())
         throw db::Error(db::ErrInvalidArgument, "O dia da distribuição não é uma data válida.");
@@ -107,16 +101,16 @@ Fim distribuir(const QString& auricular, const QStringList& saem, qint32 proprie
     return Fim::Seguir;
 }
 
-// Runs the distribution of one or more animals; reports a database error.
+// Runs the distribution of one or more animals; a database error becomes
+// its Falha.
 template <typename Trabalho>
-bool comAvisoDistribuicao(Trabalho trabalho)
+bool comFalhaDistribuicao(Trabalho trabalho)
 {
     try {
         return trabalho();
     } catch (const db::Error& e) {
-        msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(),
-                    msg::OKOnly | msg::Exclamation, "Distribuição do Valor Animal");
-        return false;
+        throw posting::Falha{{"Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(),
+                              "Distribuição do Valor Animal", msg::OKOnly | msg::Exclamation}};
     }
 }
 
@@ -152,7 +146,7 @@ QString AvisoSemLancamentos(const QDate& dia)
     return aviso("Os lançamentos diários (Alimentação e/ou Extras) ainda", dia);
 }
 
-bool DistribuirValorAnimal255(const DadosGuia255& d, PerguntasDistribuicao* perguntas)
+bool DistribuirValorAnimal255(const DadosGuia255& d, PerguntasDistribuicao& perguntas)
 {
     const auto sai = [](const DadosGuia255Saida& s) {
         return !s.Auricular.isEmpty() && (s.Ocorrencia == Morte || s.Ocorrencia == Desaparecimento);
@@ -162,7 +156,7 @@ bool DistribuirValorAnimal255(const DadosGuia255& d, PerguntasDistribuicao* perg
         if (sai(s))
             saem << s.Auricular;
     }
-    return comAvisoDistribuicao([&] {
+    return comFalhaDistribuicao([&] {
         for (const DadosGuia255Saida& s : d.Saidas) {
             if (!sai(s))
                 continue;
@@ -174,11 +168,11 @@ bool DistribuirValorAnimal255(const DadosGuia255& d, PerguntasDistribuicao* perg
     });
 }
 
-bool DistribuirValorAnimal376(const DadosGuia376& d, PerguntasDistribuicao* perguntas)
+bool DistribuirValorAnimal376(const DadosGuia376& d, PerguntasDistribuicao& perguntas)
 {
     if (d.Auricular.isEmpty())
         return true;
-    return comAvisoDistribuicao(
+    return comFalhaDistribuicao(
         [&] {
             return distribuir(d.Auricular, {d.Auricular}, d.Proprietario, d.Exploracao, d.DtMorte, perguntas)
                    == Fim::Seguir;

@@ -21,11 +21,10 @@ public:
     virtual std::optional<bool> responder(const QString& texto) = 0;
 };
 
-// Without perguntas each warning is asked at once, in a message box.
-// False after a No, or after a database error ("Distribuição do Valor
-// Animal"); also when perguntas left a question waiting.
-bool DistribuirValorAnimal255(const DadosGuia255& dados, PerguntasDistribuicao* perguntas = nullptr);
-bool DistribuirValorAnimal376(const DadosGuia376& dados, PerguntasDistribuicao* perguntas = nullptr);
+// False after a No, and when perguntas left a question waiting; a
+// database error throws posting::Falha ("Distribuição do Valor Animal").
+bool DistribuirValorAnimal255(const DadosGuia255& dados, PerguntasDistribuicao& perguntas);
+bool DistribuirValorAnimal376(const DadosGuia376& dados, PerguntasDistribuicao& perguntas);
 
 // Two decimals, a half away from zero, judged on the number's decimal
 // form (110.125 gives 110.13, -0.125 gives -0.13).

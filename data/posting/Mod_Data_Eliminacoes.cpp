@@ -26,6 +26,18 @@ QString erro(const db::Error& e)
     return "Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description();
 }
 
+// A failure told where no write lock is held: at once when the work ran in
+// a transaction of its own (undone by now), else thrown for the caller to
+// tell once it has rolled back.
+bool falhou(const QString& texto, const QString& titulo)
+{
+    const posting::Falha falha{{texto, titulo, msg::OKOnly | msg::Exclamation}};
+    if (posting::ligacao().inTransaction())
+        throw falha;
+    falha.mostrar();
+    return false;
+}
+
 // A value as the log keeps it: its text, a date as the general date, an
 // empty text for Null.
 QString textoDoValor(const QVariant& v)
@@ -55,8 +67,7 @@ bool EliminarAnimal(const QString& auricular)
             return true;
         });
     } catch (const db::Error& e) {
-        msg::MsgBox(erro(e), msg::OKOnly | msg::Exclamation, "Eliminar Animal (" + auricular + ")");
-        return false;
+        return falhou(erro(e), "Eliminar Animal (" + auricular + ")");
     }
 }
 
@@ -72,9 +83,7 @@ bool EliminarOcorrencia(const QString& auricular, qint32 ocorrencia, const QDate
                    > 0;
         });
     } catch (const db::Error& e) {
-        msg::MsgBox(erro(e) + "\r\n\r\nOcorrência não eliminada!...", msg::OKOnly | msg::Exclamation,
-                    "Eliminar Ocorrência");
-        return false;
+        return falhou(erro(e) + "\r\n\r\nOcorrência não eliminada!...", "Eliminar Ocorrência");
     }
 }
 
@@ -109,8 +118,7 @@ bool GravarAlteracaoLivro(qint32 proprietario, const QString& exploracao, qint32
             return true;
         });
     } catch (const db::Error& e) {
-        msg::MsgBox(erro(e), msg::OKOnly | msg::Exclamation, "Gravar Alteração no Livro");
-        return false;
+        return falhou(erro(e), "Gravar Alteração no Livro");
     }
 }
 

@@ -2,7 +2,10 @@
 // Undoing and correcting what the postings wrote: an animal's record and
 // daily rows, occurrences, the register book's change log and an animal's
 // last guide. Each runs inside the caller's write transaction, or in one of
-// its own when the caller has none, and does all of its work or none.
+// its own when the caller has none, and does all of its work or none. A
+// failure in a transaction of its own shows its message and answers false;
+// inside the caller's it throws posting::Falha, for the caller to show once
+// it has rolled back.
 
 #include <QDate>
 #include <QString>

@@ -59,7 +59,7 @@ bool gravarSaidaAnimais(const DadosGuia253& d, bool abate, const QString& titulo
         sql += ", ValorKilo = ?";
     posting::Repetida actualizar(sql + " WHERE Auricular = ?");
     QString auricular;
-    return posting::comAviso(
+    return posting::comFalha(
         titulo, [&] { return "Foi impossível alterar a ficha do animal '" + auricular + "'."; },
         [&] {
             for (const DadosGuia253Linha& l : d.Linhas) {
@@ -103,7 +103,7 @@ QVariantList valoresSaida(const DadosGuia253& d, const DadosGuia253Linha& l)
 
 bool CriarGuia253(const DadosGuia253& d, bool comCabecalho)
 {
-    return posting::comAviso(
+    return posting::comFalha(
         "Criar Guia 253", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
         [&] {
             posting::Repetida linha(posting::sqlInsercao(
@@ -145,7 +145,7 @@ bool CriarFichasAnimais253(const DadosGuia253& d)
                              "DtEntrada", "DtEntradaParque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
                              "PrecoCompra", "Obs"});
     QString auricular;
-    return posting::comAviso(
+    return posting::comFalha(
         "Criação de Ficha Animal (G.253)",
         [&] { return "Foi impossível criar a ficha do animal '" + auricular + "'."; },
         [&] {
@@ -174,7 +174,7 @@ bool GravarVendidos253(const DadosGuia253& d)
 
 bool AbrirEntradaLivro253(const DadosGuia253& d)
 {
-    return posting::comAviso("Abrir Entrada do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
+    return posting::comFalha("Abrir Entrada do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
         posting::AberturaLivro livro(d.DestinoProp, d.DestinoExp);
         QHash<qint16, QString> racas;
         for (const DadosGuia253Linha& l : d.Linhas) {
@@ -190,7 +190,7 @@ bool AbrirEntradaLivro253(const DadosGuia253& d)
 
 bool GravarSaidaLivro253(const DadosGuia253& d)
 {
-    return posting::comAviso("Gravar Saída do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
+    return posting::comFalha("Gravar Saída do Livro (G.253)", [] { return posting::falhaLivro(); }, [&] {
         posting::FechoLivro livro(d.OrigemProp, d.OrigemExp, colunasSaida(d.SaiPara));
         for (const DadosGuia253Linha& l : d.Linhas) {
             if (comAnimal(l))

@@ -1,8 +1,9 @@
 #pragma once
 // Posting of Mod.253 guides: the guide and its lines, the animals' records
 // and the register books of the holdings they leave and enter. Each
-// procedure runs inside the caller's write transaction, reports its own
-// failure and returns false; the caller then rolls back. See
+// procedure runs inside the caller's write transaction and answers true; a
+// failure throws posting::Falha, which the caller shows once it has rolled
+// back. See
 // GravarDocumento.h for the calling order of a save.
 
 #include "data/posting/DadosGuias.h"

@@ -7,7 +7,6 @@
 #include "data/posting/Escrita.h"
 #include "data/posting/Livro.h"
 #include "platform/db/Connection.h"
-#include "platform/msg/MsgBox.h"
 
 #include <QHash>
 
@@ -67,10 +66,9 @@ void gravarLinhas(const DadosGuia255& d)
         if (s.Auricular.isEmpty())
             continue;
         const qint32 codigo = codigoOcorrencia(s.Ocorrencia);
-        if (codigo != 0
-            && !GravarOcorrencia(s.Auricular, s.DtOcorrencia, codigo, d.Numero, d.DtEmissao, d.Proprietario,
-                                 d.Exploracao, "Guia Mod.255"))
-            throw posting::FalhaAvisada();
+        if (codigo != 0)
+            GravarOcorrencia(s.Auricular, s.DtOcorrencia, codigo, d.Numero, d.DtEmissao, d.Proprietario, d.Exploracao,
+                             "Guia Mod.255");
         saida.executar({d.Numero, 1, s.Linha, s.Auricular, data(s.DtOcorrencia), s.Ocorrencia});
     }
 }
@@ -81,7 +79,7 @@ bool CriarGuia255(const DadosGuia255& d, bool comCabecalho)
 {
     // An occurrence that could not be recorded fails the declaration: the
     // save must not go on without it.
-    return posting::comAviso(
+    return posting::comFalha(
         "Criar Guia 255", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
         [&] {
             if (comCabecalho)
@@ -103,10 +101,10 @@ bool GravarOcorrencia(const QString& auricular, const QDate& dtOcorrencia, qint3
                      exploracao, obs});
         return true;
     } catch (const db::Error& e) {
-        msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n... ao gravar a ocorrência no animal "
-                        + auricular + "\r\n\r\nDescrição do Erro:\r\n" + e.description(),
-                    msg::OKOnly | msg::Exclamation, "Gravar Ocorrência");
-        return false;
+        throw posting::Falha{{"Ocorreu o Erro: " + QString::number(e.number())
+                                  + "\r\n... ao gravar a ocorrência no animal " + auricular
+                                  + "\r\n\r\nDescrição do Erro:\r\n" + e.description(),
+                              "Gravar Ocorrência", msg::OKOnly | msg::Exclamation}};
     }
 }
 
@@ -130,7 +128,7 @@ bool CriarFichasAnimais255(const DadosGuia255& d)
                              "PesoOrigem", "PesoEntrada", "GanhoDiario", "PrecoCompra", "Cor"},
                             {"Obs"});
     QString auricular;
-    return posting::comAviso(
+    return posting::comFalha(
         "Criação de Ficha Animal (G.255)",
         [&] { return "Foi impossível criar a ficha do animal '" + auricular + "'."; },
         [&] {
@@ -153,7 +151,7 @@ bool GravarMortosDesaparecidos255(const DadosGuia255& d)
     posting::Repetida actualizar("UPDATE Animais SET DtSituacao = ?, Situacao = ?, UltimaGuia = ?, UltimaGuiaTipo = ?,"
                                  " DtUltimaGuia = ? WHERE Auricular = ?");
     QString auricular;
-    return posting::comAviso(
+    return posting::comFalha(
         "Gravação de Abatidos/Desaparecidos (G.255)",
         [&] { return "Foi impossível alterar a ficha do animal '" + auricular + "'."; },
         [&] {
@@ -175,7 +173,7 @@ bool GravarMortosDesaparecidos255(const DadosGuia255& d)
 
 bool AbrirEntradaLivro255(const DadosGuia255& d)
 {
-    return posting::comAviso("Abrir Entrada do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
+    return posting::comFalha("Abrir Entrada do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
         posting::AberturaLivro livro(d.Proprietario, d.Exploracao);
         QHash<qint16, QString> racas;
         for (const DadosGuia255Nascimento& n : d.Nascimentos) {
@@ -191,7 +189,7 @@ bool AbrirEntradaLivro255(const DadosGuia255& d)
 
 bool GravarSaidaLivro255(const DadosGuia255& d)
 {
-    return posting::comAviso("Gravar Saída do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
+    return posting::comFalha("Gravar Saída do Livro (G.255)", [] { return posting::falhaLivro(); }, [&] {
         // One prepared close per set of columns: with or without the date,
         // death or disappearance.
         std::map<int, std::unique_ptr<posting::FechoLivro>> fechos;

@@ -17,7 +17,7 @@ using posting::hora;
 
 bool CriarGuia376(const DadosGuia376& d)
 {
-    return posting::comAviso(
+    return posting::comFalha(
         "Criar Guia 376", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
         [&] {
             posting::Gravacao("Guias376", {"Numero"},
@@ -30,9 +30,8 @@ bool CriarGuia376(const DadosGuia376& d)
                          d.IdAlternativo == 1 ? d.NumAlternativo : QString(""), d.Passaporte,
                          d.Passaporte == 1 ? d.Motivo : QString(""), data(d.DtCarga), hora(d.HrCarga),
                          d.Matricula, d.DestinoCarga, d.Obs});
-            if (!GravarOcorrencia(d.Auricular, d.DtMorte, 4, d.Numero, d.DtCarga, d.Proprietario, d.Exploracao,
-                                  "Guia Mod.376-B"))
-                throw posting::FalhaAvisada();
+            GravarOcorrencia(d.Auricular, d.DtMorte, 4, d.Numero, d.DtCarga, d.Proprietario, d.Exploracao,
+                             "Guia Mod.376-B");
         });
 }
 
@@ -45,7 +44,7 @@ bool GravarMortoExploracao376(const DadosGuia376& d)
 {
     posting::Repetida actualizar("UPDATE Animais SET DtSituacao = ?, Situacao = ?, UltimaGuia = ?, UltimaGuiaTipo = ?,"
                                  " DtUltimaGuia = ? WHERE Auricular = ?");
-    return posting::comAviso(
+    return posting::comFalha(
         "Gravação de Mortos na Exploração (G.376)",
         [&] { return "Foi impossível alterar a ficha do animal '" + d.Auricular + "'."; },
         [&] {
@@ -56,7 +55,7 @@ bool GravarMortoExploracao376(const DadosGuia376& d)
 
 bool GravarSaidaLivro376(const DadosGuia376& d)
 {
-    return posting::comAviso(
+    return posting::comFalha(
         "Gravar Saída do Livro (G.376)", [] { return posting::falhaLivro(); },
         [&] {
             QStringList colunas = {"SaiDocumento", "SaiDocumentoData"};

@@ -1,15 +1,15 @@
 #pragma once
 // Posting of Mod.376-B carcass-collection records: the record with the
 // death's occurrence, the animal's record and its book line. Each procedure
-// runs inside the caller's write transaction, reports its own failure and
-// returns false; the caller then rolls back.
+// runs inside the caller's write transaction and answers true; a failure
+// throws posting::Falha, which the caller shows once it has rolled back.
 
 #include "data/posting/DadosGuias.h"
 
 namespace Mod_Data {
 
-// Adds or replaces the record; false also when the occurrence could not
-// be recorded (its own message was shown).
+// Adds or replaces the record; an occurrence that could not be recorded
+// fails it with its own message.
 bool CriarGuia376(const DadosGuia376& dados);
 bool ExisteGuia376(const QString& numero);
 // The animal dead on its holding; nothing when it has no record.

@@ -29,7 +29,7 @@ void recusarOutroAnimal(const DadosGuiaInicial& d)
 
 bool CriarGuiaInicial(const DadosGuiaInicial& d)
 {
-    return posting::comAviso(
+    return posting::comFalha(
         "Criar Guia (999)", [] { return QStringLiteral("Foi impossível gravar estes movimentos iniciais"); },
         [&] {
             recusarOutroAnimal(d);
@@ -55,7 +55,7 @@ bool CriarFichaAnimal999(const DadosGuiaInicial& d)
                              "GanhoDiario", "PrecoCompra", "Obs"});
     if (d.Auricular.isEmpty())
         return true;
-    return posting::comAviso(
+    return posting::comFalha(
         "Criação de Ficha Animal (G.999)",
         [&] { return "Foi impossível criar a ficha do animal '" + Mod_Geral::DuplicarPlicas(d.Auricular) + "'."; },
         [&] {
@@ -69,7 +69,7 @@ bool CriarFichaAnimal999(const DadosGuiaInicial& d)
 
 bool AbrirEntradaLivro999(const DadosGuiaInicial& d)
 {
-    return posting::comAviso(
+    return posting::comFalha(
         "Abrir Entrada do Livro (G.999)", [] { return posting::falhaLivro(); },
         [&] {
             posting::AberturaLivro livro(d.Proprietario, d.Exploracao);

@@ -2,7 +2,8 @@
 // Initial entries: an animal entering a holding without a document, posted
 // into the holding's initial entries, the animal's record and the book
 // (document type 999). Each procedure runs inside the caller's write
-// transaction, reports its own failure and returns false.
+// transaction and answers true; a failure throws posting::Falha, which the
+// caller shows once it has rolled back.
 
 #include "data/posting/DadosGuias.h"
 

@@ -3,21 +3,18 @@
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
-#include "data/posting/Escrita.h"
 #include "data/posting/GravarDocumento.h"
+#include "data/posting/LinhasDocumento.h"
 #include "data/posting/Mod_Data_Guias253.h"
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias253/NumeroGuia253.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QSet>
-
-#include <functional>
 
 namespace GravacaoGuia253 {
 
@@ -48,9 +45,27 @@ void numeroOcupado(const QString& numero)
                 "Gravação de Guia");
 }
 
-// The first line that no longer holds, with the message that tells why
-// (shown once the lock is released).
-std::function<void()> linhaRecusada(const Mod_Data::DadosGuia253& g)
+// The destination owner and holding of the animals entering one, still
+// there: another workstation may have deleted them since the window
+// showed them.
+Mod_Data::Recusa destinoRecusado(const Mod_Data::DadosGuia253& g)
+{
+    if (g.Sentido != 0 && g.SaiPara != 2)
+        return std::nullopt;
+    db::Connection& c = Arranque::DBase().connection();
+    if (!c.scalar("SELECT 1 FROM Proprietarios WHERE Numero = ?", {g.DestinoProp}).isValid())
+        return msg::Message{"O proprietário de destino nº " + QString::number(g.DestinoProp) + " já não existe...",
+                            "Gravação de Guia", msg::OKOnly | msg::Exclamation};
+    if (!c.scalar("SELECT 1 FROM Exploracoes WHERE Proprietario = ? AND Exploracao = ?", {g.DestinoProp, g.DestinoExp})
+             .isValid())
+        return msg::Message{"A exploração de destino '" + g.DestinoExp + "' do proprietário nº "
+                                + QString::number(g.DestinoProp) + " já não existe...",
+                            "Gravação de Guia", msg::OKOnly | msg::Exclamation};
+    return std::nullopt;
+}
+
+// The first line that no longer holds, with the window's message for it.
+Mod_Data::Recusa linhaRecusada(const Mod_Data::DadosGuia253& g)
 {
     const LinhasSaida253::Contexto origem{g.OrigemProp, g.OrigemExp, g.DtSaida, g.SaiPara, g.DestinoProp,
                                           g.DestinoExp};
@@ -60,20 +75,28 @@ std::function<void()> linhaRecusada(const Mod_Data::DadosGuia253& g)
         if (t.isEmpty())
             continue;
         if (vistas.contains(t.toUpper()))
-            return [t] {
-                msg::MsgBox("A marca auricular < " + t + " > já foi utilizada nesta guia...",
-                            msg::OKOnly | msg::Exclamation, "Auricular Repetido");
-            };
+            return msg::Message{"A marca auricular < " + t + " > já foi utilizada nesta guia...",
+                                "Auricular Repetido", msg::OKOnly | msg::Exclamation};
         vistas.insert(t.toUpper());
-        if (g.Sentido == 1 && !LinhasSaida253::LinhaAindaValida(t, origem))
-            return [t, origem] {
-                if (LinhasSaida253::AnimalNaExploracao(t, origem.proprietario, origem.exploracao, true))
-                    Mod_Data::AnimalValido(t, true);
-            };
+        if (g.Sentido == 1 && !LinhasSaida253::LinhaAindaValida(t, origem)) {
+            if (Mod_Data::Recusa fora = Mod_Data::AvisoForaDaExploracao(t, origem.proprietario, origem.exploracao))
+                return fora;
+            return Mod_Data::AvisoAnimalInvalido(t);
+        }
         if (g.Sentido == 0 && !LinhasEntrada253::LinhaAindaLivre(t))
-            return [t] { LinhasEntrada253::AnimalJaRegistado(t, true); };
+            return Mod_Data::AvisoAnimalExiste(t);
     }
-    return {};
+    return std::nullopt;
+}
+
+// A save that did not commit: its refusal or failure has been shown.
+bool recusada(Mod_Data::ResultadoGravacao r, const QString& numero)
+{
+    if (r == Mod_Data::ResultadoGravacao::NumeroOcupado)
+        numeroOcupado(numero);
+    else
+        cancelada();
+    return false;
 }
 
 }  // namespace
@@ -159,49 +182,47 @@ bool NumeroLivre(const QString& numero)
 
 bool Gravar(const Mod_Data::DadosGuia253& g, bool imprimir, ImpressaoGuia253* impressao)
 {
-    try {
-        db::Transaction t(Arranque::DBase().connection());
-        // Another workstation may have taken the number or moved an animal
-        // since the window tested them: again, under the write lock.
-        if (Mod_Data::ExisteGuia253(g.Numero)) {
-            t.rollback();
-            numeroOcupado(g.Numero);
-            return false;
-        }
-        if (const auto recusa = linhaRecusada(g)) {
-            t.rollback();
-            recusa();
-            cancelada();
-            return false;
-        }
-        Mod_Data::AntesDeConfirmar antes;
-        if (imprimir) {
-            ImpressaoGuia253& i = impressao ? *impressao : ImpressaoGuia253::porOmissao();
-            antes = [&] {
-                return i.ImprimirGuia(g.Numero)
-                    || msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + CrLf + CrLf
-                                       + "Pretende gravar a guia mesmo assim?",
-                                   msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
-                    == msg::Answer::Yes;
-            };
-        }
-        const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(g, true, antes);
-        if (r == Mod_Data::ResultadoGravacao::Gravado) {
-            t.commit();
-            return true;
-        }
-        t.rollback();
-        if (r == Mod_Data::ResultadoGravacao::NumeroOcupado)
-            numeroOcupado(g.Numero);
-        else
-            cancelada();
-        return false;
-    } catch (const db::Error& e) {
-        posting::avisarFalha(QStringLiteral("Foi impossível gravar a Guia '") + g.Numero + "'.",
-                             QStringLiteral("Gravar Guia Mod 253"), e);
-        cancelada();
-        return false;
+    // Another workstation may have taken the number, moved an animal or
+    // deleted the destination since the window tested them: again, under
+    // the write lock.
+    const Mod_Data::VerificarLinhas verificar = [&] {
+        Mod_Data::Recusa recusa = destinoRecusado(g);
+        return recusa ? recusa : linhaRecusada(g);
+    };
+    bool impressa = false;
+    if (imprimir) {
+        // The form is drawn from the guide as the save writes it, and the
+        // save undone; the printer and the question come with the lock
+        // free, and the save then runs again with the answer.
+        ImpressaoGuia253& i = impressao ? *impressao : ImpressaoGuia253::porOmissao();
+        bool preparada = false;
+        const Mod_Data::ResultadoGravacao ensaio = Mod_Data::GravarGuia253(
+            g, true,
+            [&] {
+                i.PrepararGuia(g.Numero);
+                preparada = true;
+                return false;
+            },
+            verificar);
+        if (!preparada)
+            return recusada(ensaio, g.Numero);
+        impressa = i.ImprimirGuia(g.Numero);
+        if (!impressa
+            && msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + CrLf + CrLf
+                               + "Pretende gravar a guia mesmo assim?",
+                           msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
+                   != msg::Answer::Yes)
+            return recusada(Mod_Data::ResultadoGravacao::Cancelado, g.Numero);
     }
+    const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(
+        g, true,
+        [&] {
+            if (impressa)
+                Mod_Data::MarcarImpressa253(g.Numero);
+            return true;
+        },
+        verificar);
+    return r == Mod_Data::ResultadoGravacao::Gravado || recusada(r, g.Numero);
 }
 
 }  // namespace GravacaoGuia253

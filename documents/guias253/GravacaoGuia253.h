@@ -1,8 +1,10 @@
 #pragma once
 // The save of a Mod.253 guide as both windows run it: the window's tests of
 // the header in their order, then one transaction that takes the write
-// lock, tests the number and every line again under it, posts the guide and
-// (exit guides) prints the official form before the commit.
+// lock, tests the number, the destination and every line again under it and
+// posts the guide. An exit guide's official form is drawn from the guide as
+// written and printed once that transaction is undone; the save then runs
+// again and commits.
 
 #include "data/posting/DadosGuias.h"
 
@@ -46,10 +48,10 @@ bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco);
 // "Já existe uma guia com este número: N." when the number is taken.
 bool NumeroLivre(const QString& numero);
 
-// The guide in one transaction. With imprimir the official form prints
-// inside it and a failed print asks whether to save all the same. Any
-// refusal or failure rolls everything back and says so; true once
-// committed.
+// The guide in one transaction. With imprimir the official form is printed
+// first (see above) and a failed print asks whether to save all the same.
+// Any refusal or failure rolls everything back and, the lock released,
+// says so; true once committed.
 bool Gravar(const Mod_Data::DadosGuia253& guia, bool imprimir = false,
             ImpressaoGuia253* impressao = nullptr);
 

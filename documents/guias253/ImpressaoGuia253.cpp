@@ -6,6 +6,7 @@ namespace {
 
 class ImpressaoIndisponivel : public ImpressaoGuia253 {
 public:
+    void PrepararGuia(const QString&) override {}
     bool ImprimirGuia(const QString&) override
     {
         ui::FuncaoIndisponivel(QStringLiteral("Imprimir Guia"));

@@ -4,8 +4,8 @@
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Livros.h"
-#include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
+#include "data/posting/LinhasDocumento.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "platform/msg/MsgBox.h"
 
@@ -47,17 +47,11 @@ Readmissao doRegisto(const QString& t)
 
 bool AnimalJaRegistado(const QString& auricular, bool avisar)
 {
-    if (!existe(auricular))
+    const Mod_Data::Recusa aviso = Mod_Data::AvisoAnimalExiste(auricular);
+    if (!aviso)
         return false;
-    const qint16 situacao = Mod_Data::SituacaoDoAnimal(auricular);
-    if (avisar && situacao != Mod_Data::SituacaoVendido()) {
-        const qint32 dono = Mod_Data::ProprietarioDoAnimal(auricular);
-        msg::MsgBox("Já existe registado um animal com a marca '" + auricular + "'" + CrLf + "na Exploração '"
-                        + Mod_Data::ExploracaoDoAnimal(auricular) + "' do proprietário nº " + QString::number(dono)
-                        + CrLf + "'" + Mod_Data::NomeDoProprietario(dono) + "'" + CrLf + CrLf
-                        + "Situação do Animal: " + Mod_Data::DesignacaoSituacao(situacao),
-                    msg::OKOnly | msg::Exclamation, "Animal Existe");
-    }
+    if (avisar && Mod_Data::SituacaoDoAnimal(auricular) != Mod_Data::SituacaoVendido())
+        msg::MsgBox(aviso->text, aviso->style, aviso->title);
     return true;
 }
 

@@ -5,15 +5,14 @@
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Animais.h"
-#include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Consanguinidade.h"
-#include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Livros.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Mod_Data_Retencoes.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/lookups/Relogio.h"
+#include "data/posting/LinhasDocumento.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
@@ -61,23 +60,10 @@ QString NormalizarAuricular(const QString& texto)
 
 bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem)
 {
-    const Registo r = registo(auricular);
-    if (!r.existe) {
-        if (bMensagem)
-            msg::MsgBox("Não existe um animal com a marca '" + auricular + "'...", msg::OKOnly | msg::Exclamation,
-                        "Animal Não Existe");
-        return false;
-    }
-    if (naOrigem(r, proprietario, exploracao))
-        return true;
-    if (bMensagem)
-        msg::MsgBox("Existe um animal '" + auricular + "' mas está registado" + CrLf + "no Proprietário: "
-                        + Mod_Data::NomeDoProprietario(r.proprietario) + " [" + QString::number(r.proprietario) + "]"
-                        + CrLf + "na Exploração: " + Mod_Data::DesignacaoDaExploracao(r.proprietario, r.exploracao)
-                        + " [" + r.exploracao + "]" + CrLf + CrLf + "Situação do Animal: "
-                        + Mod_Data::DesignacaoSituacao(r.situacao) + CrLf,
-                    msg::OKOnly | msg::Exclamation, "Fora de Efectivo");
-    return false;
+    const Mod_Data::Recusa aviso = Mod_Data::AvisoForaDaExploracao(auricular, proprietario, exploracao);
+    if (aviso && bMensagem)
+        msg::MsgBox(aviso->text, aviso->style, aviso->title);
+    return !aviso;
 }
 
 bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDate& data, bool bMensagem)

@@ -32,8 +32,6 @@ const char* const tabelasDoAnimal[] = {
 // Tables that name an animal as dam or sire.
 const char* const tabelasDosPais[] = {"Animais", "Guias255L", "GuiasIniciais"};
 
-// A failed change-log row has told its own failure.
-struct LogFalhou {};
 // A tag found changed by another workstation once the lock was held.
 struct Recusa {
     Resultado resultado;
@@ -83,11 +81,9 @@ void passarLivro(const Passagem& p, const Dados& d, const QString& utilizador, c
     const QVariant hoje = posting::data(Relogio::Hoje());
     for (const Linha& l : todas) {
         const int mudou = actualizar.executar({d.MarcaNova, hoje, l.proprietario, l.exploracao, l.linha});
-        if (mudou > 0 && p.registada
-            && !Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, l.linha, campo,
-                                               QDateTime::currentDateTime(), d.MarcaAnterior, d.MarcaNova,
-                                               utilizador, nota))
-            throw LogFalhou{};
+        if (mudou > 0 && p.registada)
+            Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, l.linha, campo, QDateTime::currentDateTime(),
+                                           d.MarcaAnterior, d.MarcaNova, utilizador, nota);
     }
 }
 
@@ -197,8 +193,10 @@ Resultado Gravar(const Dados& d, const QString& utilizador)
         } catch (const Recusa& r) {
             transaccao.rollback();
             return r.resultado;
-        } catch (const LogFalhou&) {
+        } catch (const posting::Falha& falha) {
+            // A change-log row that failed: told once the lock is released.
             transaccao.rollback();
+            falha.mostrar();
             msg::MsgBox("Não foi possível proceder à reidentificação!...", msg::OKOnly | msg::Exclamation, titulo);
             return Resultado::Falhou;
         }

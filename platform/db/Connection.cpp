@@ -3,10 +3,14 @@
 #include "platform/db/Collation.h"
 #include "platform/db/FileUseLock.h"
 #include "platform/db/Statement.h"
+#include "platform/db/WriteTransactions.h"
 
 #include <sqlite3.h>
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <mutex>
 
 namespace db {
 
@@ -53,7 +57,31 @@ Error namingFile(const Error& error, const QString& path)
     return Error(error.number(), text, error.sqliteCode(), error.sql(), error.function());
 }
 
+// Every open connection of the process, so that one can tell whether any
+// holds the write lock.
+std::mutex registryMutex;
+std::vector<sqlite3*> openHandles;
+
+void registerHandle(sqlite3* handle)
+{
+    const std::lock_guard<std::mutex> guard(registryMutex);
+    openHandles.push_back(handle);
+}
+
+void unregisterHandle(sqlite3* handle)
+{
+    const std::lock_guard<std::mutex> guard(registryMutex);
+    std::erase(openHandles, handle);
+}
+
 }  // namespace
+
+bool anyWriteTransaction()
+{
+    const std::lock_guard<std::mutex> guard(registryMutex);
+    return std::any_of(openHandles.begin(), openHandles.end(),
+                       [](sqlite3* handle) { return sqlite3_txn_state(handle, nullptr) == SQLITE_TXN_WRITE; });
+}
 
 Connection::Connection() = default;
 
@@ -90,6 +118,7 @@ void Connection::open(const QString& path, const Options& options)
     }
     if (lock)
         locks_.emplace_back("main", std::move(lock));
+    registerHandle(handle_);
 }
 
 void Connection::configure(const Options& options)
@@ -125,6 +154,7 @@ void Connection::close()
         return;
     if (depth_ > 0 && !sqlite3_get_autocommit(handle_))
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    unregisterHandle(handle_);
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
     depth_ = 0;

@@ -1,10 +1,15 @@
 #include "platform/msg/MsgBox.h"
 
+#include "platform/msg/MsgGuard.h"
+
+#include <utility>
+
 namespace msg {
 
 namespace {
 
 Handler* currentHandler = nullptr;
+Guard currentGuard;
 
 }  // namespace
 
@@ -15,9 +20,16 @@ Handler* setHandler(Handler* handler)
     return previous;
 }
 
+Guard setGuard(Guard guard)
+{
+    return std::exchange(currentGuard, std::move(guard));
+}
+
 Answer MsgBox(const QString& text, int style, const QString& title)
 {
     const Message message{text, title, style};
+    if (currentGuard && !currentGuard(message))
+        return defaultAnswer(style);
     return currentHandler ? currentHandler->show(message) : defaultAnswer(style);
 }
 

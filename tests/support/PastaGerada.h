@@ -4,6 +4,7 @@
 // start leaves it, with "Administrador" logged in and today fixed at the
 // generator's reference date.
 
+#include "data/posting/Escrita.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/Gerador.h"
 
@@ -28,14 +29,20 @@ public:
     QStringList linhas(const QString& sql, const QVariantList& valores = {});
 
     // Runs a posting as a window does, inside a transaction of its own,
-    // committed whatever it answers.
+    // committed whatever it answers; a failure is rolled back, then shown,
+    // and answers false.
     template <typename Postagem>
     bool dentro(Postagem postagem)
     {
-        db::Transaction t(ligacao());
-        const bool r = postagem();
-        t.commit();
-        return r;
+        try {
+            db::Transaction t(ligacao());
+            const bool r = postagem();
+            t.commit();
+            return r;
+        } catch (const posting::Falha& falha) {
+            falha.mostrar();
+            return false;
+        }
     }
 
     // [Configuracao] ControloProducao of the shared settings file.

@@ -1,7 +1,9 @@
-// Every test program starts here: offscreen platform, and per-workstation
-// settings kept in a private folder so that no test touches the user's own.
+// Every test program starts here: offscreen platform, per-workstation
+// settings kept in a private folder so that no test touches the user's own,
+// and no message allowed under a write lock.
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
+#include "tests/support/WriteLockGuard.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
                                        "Impressora de Testes");
     prn::setDeviceCatalogue(&printers);
     prn::currentPrinter().setOutput(prn::Output::Keep);
+    WriteLockGuard::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

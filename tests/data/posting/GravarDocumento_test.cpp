@@ -3,10 +3,13 @@
 #include "core/ProgramState.h"
 #include "data/posting/Mod_Data_Distribuicao.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/OutroPosto.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Mod_Data;
 
@@ -165,6 +168,198 @@ TEST_F(GravarDocumento, TheHookRunsInsideTheSaveAndCanCancelIt)
     EXPECT_EQ(despejo(), antes);
     EXPECT_EQ(GravarGuia253(d, true, [] { return true; }), ResultadoGravacao::Gravado);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253L"), 2);
+}
+
+// --- the other documents: lines under the lock, boxes with the lock free --------
+
+// A declaration with a calf (PTN) and a death (PTM), a carcass record of
+// PTM and an initial entry of PTI, all in holding M'ONTE of owner 1.
+struct Documentos {
+    DadosGuia255 declaracao;
+    DadosGuia376 registo;
+    DadosGuiaInicial inicial;
+
+    Documentos()
+    {
+        declaracao.Numero = "N000001";
+        declaracao.DtEmissao = dia;
+        declaracao.Proprietario = 1;
+        declaracao.Exploracao = "M'ONTE";
+        declaracao.Nascimentos[0].Linha = 1;
+        declaracao.Nascimentos[0].Auricular = "PTN";
+        declaracao.Nascimentos[0].DtNascimento = dia;
+        declaracao.Nascimentos[0].Sexo = "F";
+        declaracao.Saidas[0] = {1, "PTM", dia, Morte};
+        registo.Numero = "R000001";
+        registo.Proprietario = 1;
+        registo.Exploracao = "M'ONTE";
+        registo.Auricular = "PTM";
+        registo.DtMorte = registo.DtCarga = dia;
+        inicial.Proprietario = 1;
+        inicial.Exploracao = "M'ONTE";
+        inicial.Linha = 1;
+        inicial.Auricular = "PTI";
+        inicial.DtEntrada = dia;
+    }
+};
+
+enum class Documento { Declaracao, Registo, Inicial };
+
+struct CasoDocumento {
+    const char* nome;
+    Documento documento;
+    // The colleague's posting, a failure forced by a trigger, or the
+    // document changed.
+    std::function<void(PastaGerada&, Documentos&)> preparar;
+    QStringList titulos;  // the boxes in order, each answered by its default
+    ResultadoGravacao resultado;
+};
+
+class Documentacao : public GravarDocumento {
+protected:
+    void SetUp() override
+    {
+        // PTM present in pen 2 with an open book line; a pen mate with the
+        // day's cost rows for the value distribution.
+        for (const char* t : {"PTM", "PTP"}) {
+            pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao, Parque, PrecoCompra)"
+                       " VALUES (?, 1, 'M''ONTE', 1, 2, 100)",
+                       {t});
+            pasta.exec("INSERT INTO Livros (Proprietario, Exploracao, Linha, Auricular, SaiDocumentoTipo,"
+                       " LinhaEliminada) VALUES (1, 'M''ONTE', (SELECT COUNT(*) + 1 FROM Livros), ?, 0, 0)",
+                       {t});
+        }
+        pasta.exec("INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, Auricular, Parque,"
+                   " CustoAdmin) VALUES (1, 'M''ONTE', ?, 'PTP', 2, 1)",
+                   {dia});
+        pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular,"
+                   " CustoAlimentacao, CustoExtras) VALUES (1, 'M''ONTE', 2, ?, 'PTP', 1, 1)",
+                   {dia});
+        pasta.controloProducao(true);
+    }
+    ResultadoGravacao gravar(Documento documento, const Documentos& d)
+    {
+        switch (documento) {
+        case Documento::Declaracao:
+            return GravarGuia255(d.declaracao, true);
+        case Documento::Registo:
+            return GravarGuia376(d.registo, true);
+        case Documento::Inicial:
+            return GravarGuiaInicial(d.inicial);
+        }
+        return ResultadoGravacao::Falhou;
+    }
+};
+
+class OutrosDocumentos : public Documentacao, public ::testing::WithParamInterface<CasoDocumento> {};
+
+// Every box the save shows comes with the three files free for another
+// workstation; a refused or failed save leaves everything as it was.
+TEST_P(OutrosDocumentos, RefuseOrFailWithTheLockReleasedBeforeAnyBox)
+{
+    const CasoDocumento& c = GetParam();
+    Documentos d;
+    if (c.preparar)
+        c.preparar(pasta, d);
+    for (const QString& titulo : c.titulos)
+        mensagens.expect("", titulo == TituloDistribuicao() ? msg::Answer::No : msg::Answer::OK).withTitle(titulo);
+    const QString antes = despejo();
+    OutroPosto::SalvaAoMostrar livres;
+    EXPECT_EQ(gravar(c.documento, d), c.resultado);
+    EXPECT_EQ(livres.vistas(), c.titulos.size());
+    if (c.resultado != ResultadoGravacao::Gravado)
+        EXPECT_EQ(despejo(), antes);
+}
+
+std::function<void(PastaGerada&, Documentos&)> gatilho(const char* quando)
+{
+    const QString sql = QString("CREATE TRIGGER falha %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END").arg(quando);
+    return [sql](PastaGerada& p, Documentos&) { p.exec(sql); };
+}
+
+std::function<void(PastaGerada&, Documentos&)> animal(const char* auricular, int situacao, const char* exploracao)
+{
+    return [=](PastaGerada& p, Documentos&) {
+        p.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao) VALUES (?, 1, ?, ?)"
+               " ON CONFLICT (Auricular) DO UPDATE SET Exploracao = excluded.Exploracao, Situacao = excluded.Situacao",
+               {auricular, exploracao, situacao});
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinhasSobBloqueio, OutrosDocumentos,
+    ::testing::Values(
+        CasoDocumento{"calf_whose_tag_is_a_present_animal", Documento::Declaracao, animal("PTN", 1, "OUTRA"),
+                      {"Animal Existe"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"calf_repeated", Documento::Declaracao,
+                      [](PastaGerada&, Documentos& d) {
+                          d.declaracao.Nascimentos[1] = d.declaracao.Nascimentos[0];
+                          d.declaracao.Nascimentos[1].Auricular = "ptn";
+                      },
+                      {"Auricular Repetido"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"death_of_an_animal_already_dead", Documento::Declaracao, animal("PTM", 4, "M'ONTE"),
+                      {"Animal Inválido"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"death_of_an_animal_moved_away", Documento::Declaracao, animal("PTM", 1, "OUTRA"),
+                      {"Fora de Efectivo"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"ear_tag_loss_of_no_animal", Documento::Declaracao,
+                      [](PastaGerada&, Documentos& d) { d.declaracao.Saidas[1] = {2, "PTNADA", dia, PerdaBrinco1}; },
+                      {"Animal Não Existe"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"calf_born_and_dead_in_one_declaration", Documento::Declaracao,
+                      [](PastaGerada&, Documentos& d) { d.declaracao.Saidas[1] = {2, "PTN", dia, Morte}; },
+                      {TituloDistribuicao()}, ResultadoGravacao::Cancelado},
+        CasoDocumento{"carcass_of_an_animal_already_dead", Documento::Registo, animal("PTM", 4, "M'ONTE"),
+                      {"Animal Inválido"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"carcass_of_an_animal_moved_away", Documento::Registo, animal("PTM", 1, "OUTRA"),
+                      {"Fora de Efectivo"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"initial_entry_of_an_animal_on_file", Documento::Inicial, animal("PTI", 2, "OUTRA"),
+                      {"Animal Existe"}, ResultadoGravacao::Falhou}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FalhasForcadas, OutrosDocumentos,
+    ::testing::Values(
+        CasoDocumento{"declaration", Documento::Declaracao, gatilho("BEFORE INSERT ON Guias255L"),
+                      {"Criar Guia 255"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"occurrence", Documento::Declaracao, gatilho("BEFORE INSERT ON AnimaisOcorrencias"),
+                      {"Gravar Ocorrência"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"calves", Documento::Declaracao, gatilho("BEFORE INSERT ON Animais"),
+                      {"Criação de Ficha Animal (G.255)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"dead_animals", Documento::Declaracao, gatilho("BEFORE UPDATE ON Animais"),
+                      {"Gravação de Abatidos/Desaparecidos (G.255)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"calves_book", Documento::Declaracao, gatilho("BEFORE INSERT ON Livros"),
+                      {"Abrir Entrada do Livro (G.255)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"dead_animals_book", Documento::Declaracao, gatilho("BEFORE UPDATE ON Livros"),
+                      {"Gravar Saída do Livro (G.255)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"distribution", Documento::Declaracao, gatilho("BEFORE UPDATE ON AnimaisCalculosAutomaticos"),
+                      {"Distribuição do Valor Animal"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"distribution_question", Documento::Registo,
+                      [](PastaGerada& p, Documentos&) { p.exec("DELETE FROM AnimaisLancamentosDiarios"); },
+                      {TituloDistribuicao()}, ResultadoGravacao::Cancelado},
+        CasoDocumento{"carcass_record", Documento::Registo, gatilho("BEFORE INSERT ON Guias376"),
+                      {"Criar Guia 376"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"carcass_animal", Documento::Registo, gatilho("BEFORE UPDATE ON Animais"),
+                      {"Gravação de Mortos na Exploração (G.376)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"carcass_book", Documento::Registo, gatilho("BEFORE UPDATE ON Livros"),
+                      {"Gravar Saída do Livro (G.376)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"initial_entry", Documento::Inicial, gatilho("BEFORE INSERT ON GuiasIniciais"),
+                      {"Criar Guia (999)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"initial_animal", Documento::Inicial, gatilho("BEFORE INSERT ON Animais"),
+                      {"Criação de Ficha Animal (G.999)"}, ResultadoGravacao::Falhou},
+        CasoDocumento{"initial_book", Documento::Inicial, gatilho("BEFORE INSERT ON Livros"),
+                      {"Abrir Entrada do Livro (G.999)"}, ResultadoGravacao::Falhou}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Documentacao, EachDocumentSavesWhenItsLinesStillHold)
+{
+    const Documentos d;
+    EXPECT_EQ(GravarGuiaInicial(d.inicial), ResultadoGravacao::Gravado);
+    EXPECT_EQ(GravarGuia255(d.declaracao, true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(pasta.linhas("SELECT Auricular, Situacao FROM Animais WHERE Auricular IN ('PTI', 'PTM', 'PTN')"
+                           " ORDER BY 1"),
+              (QStringList{"PTI|1", "PTM|4", "PTN|1"}));
+    // The carcass of the animal the declaration has just declared dead.
+    mensagens.expect("").withTitle("Animal Inválido");
+    EXPECT_EQ(GravarGuia376(d.registo, true), ResultadoGravacao::Falhou);
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST_F(Distribuicao, WithTheProductionControlOffNothingIsSpread)
 TEST_F(Distribuicao, AnimalsLeavingInOneDeclarationGiveNothingToEachOther)
 {
     animal("PTB", 90);
+    animal("PTC", 0);  // an ear-tag loss is of an animal on the holding
     linhas("PTB", diaDistribuicao, 0, 0);
     linhas("PTC", diaDistribuicao, 0, 0);
     DadosGuia255 d;

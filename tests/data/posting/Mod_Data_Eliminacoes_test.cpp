@@ -2,7 +2,6 @@
 
 #include "core/DateText.h"
 #include "core/ProgramState.h"
-#include "platform/db/Transaction.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -82,10 +81,13 @@ TEST_F(Eliminacoes, TheChangeLogNumbersAfterTheLogAndItsHistoryAndKeepsValuesAsT
     ASSERT_TRUE(GravarAlteracaoLivro(1, "X", 3, "Sexo", hoje, "M", "F", "Admin", ""));
     EXPECT_EQ(pasta.valor("SELECT MAX(ID) FROM LivrosAlt").toInt(), 8);
 
+    // Alone, it tells its failure; inside a caller's save, the caller does
+    // once it has rolled back.
     mensagens.expect("Ocorreu o Erro: 3163\r\n").withTitle("Gravar Alteração no Livro");
-    db::Transaction t(Arranque::Dados().connection());
     EXPECT_FALSE(GravarAlteracaoLivro(1, "X", 3, "Obs", hoje, QString(300, 'a'), "", "Admin", ""));
-    t.commit();
+    mensagens.expect("Ocorreu o Erro: 3163\r\n").withTitle("Gravar Alteração no Livro");
+    EXPECT_FALSE(pasta.dentro(
+        [&] { return GravarAlteracaoLivro(1, "X", 3, "Obs", hoje, QString(300, 'a'), "", "Admin", ""); }));
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM LivrosAlt").toInt(), 2);
 }
 

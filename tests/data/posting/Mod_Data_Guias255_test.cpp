@@ -153,7 +153,7 @@ TEST_F(Guias255, ASecondRecordingReplacesTheFirstAndAFailedOneStopsTheDeclaratio
     mensagens.expect("Ocorreu o Erro: 3163\r\n... ao gravar a ocorrência no animal PT-COM-UM-BRINCO-LONGO\r\n\r\n"
                      "Descrição do Erro:\r\n")
         .withTitle("Gravar Ocorrência");
-    EXPECT_EQ(GravarGuia255(d, true), ResultadoGravacao::Falhou);
+    EXPECT_FALSE(pasta.dentro([&] { return CriarGuia255(d, true); }));
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias255").toInt(), 0);
 }
 

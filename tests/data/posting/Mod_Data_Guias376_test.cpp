@@ -52,6 +52,7 @@ protected:
 
 TEST_F(Guias376, TheRecordKeepsTimesOfDayAndItsDeathAsAnOccurrence)
 {
+    pasta.exec("INSERT INTO Animais (Auricular, Situacao, Proprietario, Exploracao) VALUES ('PTA', 1, 1, 'M''ONTE')");
     ASSERT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::Gravado);
     EXPECT_EQ(pasta.linhas("SELECT DtComunicacao, HrComunicacao, DtMorte, HrMorte, NumAlternativo, Motivo, DtCarga,"
                            " HrCarga FROM Guias376"),

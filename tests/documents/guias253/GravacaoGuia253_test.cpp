@@ -1,7 +1,8 @@
 // The save of a Mod.253 guide as the windows run it: the header's tests in
-// their order, the postings of each kind in one transaction, the number
-// and lines tested again under the write lock, the official print inside
-// the transaction, and two workstations saving at once.
+// their order, the postings of each kind in one transaction, the number,
+// the destination and the lines tested again under the write lock, the
+// official form drawn under it and printed with it released, every box of
+// the save shown with the files free, and two workstations saving at once.
 #include "documents/guias253/GravacaoGuia253.h"
 
 #include "core/ProgramState.h"
@@ -10,6 +11,7 @@
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "platform/db/Connection.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
+#include "tests/support/OutroPosto.h"
 #include "tests/support/ProcessoFilho.h"
 #include "tests/support/TestDataFolder.h"
 
@@ -70,11 +72,15 @@ class Impressao : public ImpressaoGuia253 {
 public:
     bool imprime = true;
     QStringList vistas;
+    void PrepararGuia(const QString& n) override
+    {
+        // The pages come from what the open transaction has written.
+        vistas << n + (Arranque::DBase().connection().inTransaction() ? " dentro " : " fora ")
+                      + Arranque::DBase().connection().scalar("SELECT COUNT(*) FROM Guias253L WHERE Numero = ?", {n}).toString();
+    }
     bool ImprimirGuia(const QString& n) override
     {
-        // It prints what the open transaction has written.
-        vistas << n + (Arranque::DBase().connection().inTransaction() ? " dentro" : " fora") + " "
-                      + Arranque::DBase().connection().scalar("SELECT COUNT(*) FROM Guias253L WHERE Numero = ?", {n}).toString();
+        vistas << n + (OutroPosto::FicheirosBloqueados().isEmpty() ? " impressa" : " impressa sob bloqueio");
         return imprime;
     }
     bool ImprimirGuiaSaida(const QString&) override { return true; }
@@ -274,8 +280,11 @@ TEST_P(FalhaPostagem, LeavesEveryTableAsItWas)
     mensagens.expect("").withTitle(c.titulo);
     mensagens.expect("A gravação da Guia foi Cancelada...").exactly().withTitle("Gravar Guia Mod 253")
         .withIcon(msg::Information);
+    // Both boxes come with every file free for another workstation.
+    OutroPosto::SalvaAoMostrar livres;
     const auto linhas = QList<QPair<int, QString>>{{1, tag(1)}, {3, tag(3)}};
     EXPECT_FALSE(Gravar(c.sentido == 0 ? entrada({{1, "NOVO1"}, {3, "NOVO2"}}) : saida(c.saiPara, linhas)));
+    EXPECT_EQ(livres.vistas(), 2);
     EXPECT_EQ(tudo(), antes);
     EXPECT_FALSE(Arranque::DBase().connection().inTransaction());
 }
@@ -297,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n.replace(' ', '_').toStdString();
     });
 
-TEST_F(Gravacao, TheOfficialFormPrintsInsideTheTransactionAndNoCancelsTheSave)
+TEST_F(Gravacao, TheOfficialFormIsDrawnUnderTheLockAndPrintedWithTheLockReleased)
 {
     Impressao impressao;
     impressao.imprime = false;
@@ -306,16 +315,20 @@ TEST_F(Gravacao, TheOfficialFormPrintsInsideTheTransactionAndNoCancelsTheSave)
         .exactly().withTitle("Impressão da Guia").withStyle(msg::YesNo | msg::Exclamation | msg::DefaultButton1);
     mensagens.expect("A gravação da Guia foi Cancelada...");
     EXPECT_FALSE(Gravar(saida(0, {{1, tag(1)}}), true, &impressao));
-    EXPECT_EQ(impressao.vistas, QStringList{"A000042 dentro 1"});
+    EXPECT_EQ(impressao.vistas, (QStringList{"A000042 dentro 1", "A000042 impressa"}));
     EXPECT_EQ(tudo(), antes);
 
+    // Yes saves it unprinted.
     mensagens.expect("Não foi possível imprimir a Guia A000042.", Answer::Yes);
     EXPECT_TRUE(Gravar(saida(0, {{1, tag(1)}}), true, &impressao));
+    EXPECT_EQ(pasta.linhas("SELECT Numero, Impressa FROM Guias253"), QStringList{"A000042|<null>"});
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253L").toInt(), 1);
 
     impressao.imprime = true;
+    impressao.vistas.clear();
     EXPECT_TRUE(Gravar(saida(0, {{1, tag(2)}}, "A000043"), true, &impressao));
-    EXPECT_EQ(impressao.vistas.size(), 3);
+    EXPECT_EQ(impressao.vistas, (QStringList{"A000043 dentro 1", "A000043 impressa"}));
+    EXPECT_EQ(pasta.valor("SELECT Impressa FROM Guias253 WHERE Numero = 'A000043'").toInt(), 1);
 }
 
 TEST_F(Gravacao, WithoutTheDriverTheUserIsToldThePrintIsNotAvailable)
@@ -324,6 +337,55 @@ TEST_F(Gravacao, WithoutTheDriverTheUserIsToldThePrintIsNotAvailable)
     mensagens.expect("Não foi possível imprimir a Guia A000042.", Answer::Yes);
     EXPECT_TRUE(Gravar(saida(0, {{1, tag(1)}}), true));
 }
+
+// Every box a save can show, besides the postings' failures above: each
+// comes with the three files free for another workstation.
+struct CasoCaixa {
+    const char* nome;
+    std::function<void(PastaGerada&)> preparar;
+    bool imprimir;
+    bool imprime;  // the form's print, when a driver is given
+    bool comDriver;
+    QStringList titulos;  // in order; every one answered by its default
+};
+
+class CaixasDaGravacao : public Guias253Fixture, public ::testing::WithParamInterface<CasoCaixa> {};
+
+TEST_P(CaixasDaGravacao, ShowWithEveryFileFreeForAnotherWorkstation)
+{
+    const CasoCaixa& c = GetParam();
+    if (c.preparar)
+        c.preparar(pasta);
+    for (const QString& titulo : c.titulos)
+        mensagens.expect("", titulo == "Impressão da Guia" ? Answer::No : Answer::OK).withTitle(titulo);
+    Impressao impressao;
+    impressao.imprime = c.imprime;
+    const QStringList antes = tudo();
+    OutroPosto::SalvaAoMostrar livres;
+    EXPECT_FALSE(Gravar(saida(2, {{1, tag(1)}}), c.imprimir, c.comDriver ? &impressao : nullptr));
+    EXPECT_EQ(livres.vistas(), c.titulos.size());
+    EXPECT_EQ(tudo(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caixas, CaixasDaGravacao,
+    ::testing::Values(
+        CasoCaixa{"printing_unavailable", {}, true, false, false,
+                  {"Imprimir Guia", "Impressão da Guia", "Gravar Guia Mod 253"}},
+        CasoCaixa{"print_failed", {}, true, false, true, {"Impressão da Guia", "Gravar Guia Mod 253"}},
+        CasoCaixa{"number_taken",
+                  [](PastaGerada& p) { p.exec("INSERT INTO Guias253 (Numero) VALUES ('A000042')"); }, false,
+                  true, true, {"Gravação de Guia"}},
+        CasoCaixa{"line_no_longer_valid",
+                  [](PastaGerada& p) { p.exec("UPDATE Animais SET Situacao = 3 WHERE Auricular = 'AN01'"); },
+                  true, true, true, {"Animal Inválido", "Gravar Guia Mod 253"}},
+        CasoCaixa{"destination_gone",
+                  [](PastaGerada& p) { p.exec("DELETE FROM Exploracoes WHERE Exploracao = 'DES'"); }, true,
+                  true, true, {"Gravação de Guia", "Gravar Guia Mod 253"}},
+        CasoCaixa{"unexpected_error",
+                  [](PastaGerada& p) { p.exec("ALTER TABLE Proprietarios RENAME TO Antigos"); }, false,
+                  true, true, {"E R R O", "Gravar Guia Mod 253"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // --- tested again under the lock -----------------------------------------------
 
@@ -353,6 +415,34 @@ TEST_F(Gravacao, ATakenNumberOrALineNoLongerValidIsRefusedUnderTheLock)
         EXPECT_FALSE(Gravar(c.guia));
         EXPECT_EQ(tudo(), antes);
     }
+}
+
+TEST_F(Gravacao, AnEntryWhoseDestinationWasDeletedMeanwhileIsRefused)
+{
+    const struct {
+        const char* apagar;
+        const char* repor;
+        const char* mensagem;
+    } casos[] = {
+        {"DELETE FROM Proprietarios WHERE Numero = 8", "INSERT INTO Proprietarios (Numero, Nome) VALUES (8, 'Bruno')",
+         "O proprietário de destino nº 8 já não existe..."},
+        {"DELETE FROM Exploracoes WHERE Exploracao = 'DES'",
+         "INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (8, 'DES', 'Destino')",
+         "A exploração de destino 'DES' do proprietário nº 8 já não existe..."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.apagar);
+        pasta.exec(c.apagar);
+        const QStringList antes = tudo();
+        mensagens.expect(QString::fromUtf8(c.mensagem)).exactly().withTitle("Gravação de Guia")
+            .withStyle(msg::OKOnly | msg::Exclamation);
+        mensagens.expect("A gravação da Guia foi Cancelada...");
+        OutroPosto::SalvaAoMostrar livres;
+        EXPECT_FALSE(Gravar(entrada({{1, "NOVO1"}})));
+        EXPECT_EQ(tudo(), antes);
+        pasta.exec(c.repor);
+    }
+    EXPECT_TRUE(Gravar(entrada({{1, "NOVO1"}})));
 }
 
 // --- two workstations ----------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Workspace.h"
+#include "platform/db/WriteTransactions.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +435,38 @@ TEST_F(ConnectionTest, FileInUseIsSeenFromAnotherProcess)
     } catch (const db::Error& e) {
         EXPECT_EQ(e.number(), db::ErrFileInUse);
     }
+}
+
+// What no message may be shown under: a write transaction of any open
+// connection, on any of its files; reading, or a connection closed in the
+// middle of a transaction, is none.
+TEST_F(ConnectionTest, AnyWriteTransactionLooksAtEveryOpenConnection)
+{
+    const QString main = makeFile("main.db");
+    const QString other = makeFile("other.db");
+    db::Connection a;
+    a.open(main);
+    db::Connection b;
+    b.open(main);
+    b.attach(other, "outro");
+    EXPECT_FALSE(db::anyWriteTransaction());
+    {
+        db::Statement reading(a, "SELECT k FROM T");
+        reading.step();
+        a.executeScript("SAVEPOINT leitura");
+        EXPECT_FALSE(db::anyWriteTransaction());
+        a.executeScript("RELEASE leitura");
+    }
+    b.begin();
+    EXPECT_TRUE(db::anyWriteTransaction());
+    b.rollback();
+    b.executeScript("BEGIN; INSERT INTO outro.T VALUES ('x', 1)");
+    EXPECT_TRUE(db::anyWriteTransaction());
+    b.close();
+    EXPECT_FALSE(db::anyWriteTransaction());
+    a.begin();
+    a.commit();
+    EXPECT_FALSE(db::anyWriteTransaction());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/msg/MsgBox.h"
+#include "platform/msg/MsgGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,36 @@ TEST(MsgBox, WithoutAHandlerAnswersTheDefaultButton)
     msg::Handler* before = msg::setHandler(nullptr);
     EXPECT_EQ(msg::MsgBox(QStringLiteral("Apagar?"), msg::YesNo | msg::DefaultButton2), Answer::No);
     msg::setHandler(before);
+}
+
+class Recording : public msg::Handler {
+public:
+    QStringList shown;
+    Answer show(const msg::Message& m) override
+    {
+        shown << m.text;
+        return Answer::No;
+    }
+};
+
+// A guard that refuses a message keeps it from the handler: it answers its
+// default button unseen.
+TEST(MsgBoxGuard, ARefusedMessageNeverReachesTheHandler)
+{
+    Recording handler;
+    msg::Handler* previousHandler = msg::setHandler(&handler);
+    QStringList asked;
+    const msg::Guard previous = msg::setGuard([&](const msg::Message& m) {
+        asked << m.title;
+        return m.title != "Recusada";
+    });
+    EXPECT_EQ(msg::MsgBox("a", msg::YesNo, "Aceite"), Answer::No);
+    EXPECT_EQ(msg::MsgBox("b", msg::YesNo | msg::DefaultButton1, "Recusada"), Answer::Yes);
+    EXPECT_EQ(msg::MsgBox("c", msg::YesNo | msg::DefaultButton2, "Recusada"), Answer::No);
+    EXPECT_EQ(asked, (QStringList{"Aceite", "Recusada", "Recusada"}));
+    EXPECT_EQ(handler.shown, QStringList{"a"});
+    EXPECT_TRUE(msg::setGuard(previous));  // the guard it replaced comes back
+    msg::setHandler(previousHandler);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Another workstation on the same data folder, as seen from this process:
+// whether it could take the write lock on a file right now, and a check of
+// that at every message box the program shows.
+
+#include "platform/msg/MsgBox.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace OutroPosto {
+
+// A connection of its own begins a write transaction on the file, waiting
+// a moment at most, and lets it go: true when it got the lock.
+bool PodeEscrever(const QString& ficheiro);
+
+// The files of the open workspace (work file, users, globals) it could not
+// take the write lock on; empty when it could on all three.
+QStringList FicheirosBloqueados();
+
+// While it lives, each message shown tries the three files first, while
+// the box is up, and a file it could not write fails the test; then the
+// handler it wraps (a ScriptedMessages made before it) answers.
+class SalvaAoMostrar : public msg::Handler {
+public:
+    SalvaAoMostrar();
+    ~SalvaAoMostrar() override;
+    SalvaAoMostrar(const SalvaAoMostrar&) = delete;
+    SalvaAoMostrar& operator=(const SalvaAoMostrar&) = delete;
+
+    msg::Answer show(const msg::Message& message) override;
+    void beep() override;
+    // The messages that tried.
+    int vistas() const { return vistas_; }
+
+private:
+    msg::Handler* anterior_;
+    int vistas_ = 0;
+};
+
+}  // namespace OutroPosto

@@ -92,16 +92,20 @@ QString fillWhole(const Picture& p, const QString& digits, const QLocale& locale
     return out;
 }
 
-}  // namespace
-
-QString Formatar(const QVariant& valor, const QString& formato, const QLocale& locale)
+// A null value's section: its literals, without digit places.
+QString nulo(const QString& seccao)
 {
-    if (!valor.isValid() || valor.isNull())
-        return {};
-    bool ok = false;
-    const double numero = valor.toDouble(&ok);
-    if (!ok || !std::isfinite(numero))
-        return valor.toString();
+    QString out;
+    for (const QChar c : seccao) {
+        if (!isPlace(c) && c != u'.' && c != u',')
+            out.append(c);
+    }
+    return out;
+}
+
+// One section's picture applied to a number (its sign included).
+QString umaSeccao(double numero, const QString& formato, const QLocale& locale)
+{
     if (formato.isEmpty())
         return locale.toString(numero, 'g', 15);
 
@@ -134,6 +138,28 @@ QString Formatar(const QVariant& valor, const QString& formato, const QLocale& l
     }
     const bool negative = numero < 0 && rounded > 0;
     return negative ? QStringLiteral("-") + out : out;
+}
+
+}  // namespace
+
+QString Formatar(const QVariant& valor, const QString& formato, const QLocale& locale)
+{
+    const QStringList seccoes = formato.split(u';');
+    if (!valor.isValid() || valor.isNull())
+        return seccoes.size() > 3 ? nulo(seccoes[3]) : QString();
+    bool ok = false;
+    const double numero = valor.toDouble(&ok);
+    if (!ok || !std::isfinite(numero))
+        return valor.toString();
+    if (seccoes.size() == 1)
+        return umaSeccao(numero, formato, locale);
+    // An empty section of several writes nothing.
+    auto com = [&](double n, const QString& seccao) { return seccao.isEmpty() ? QString() : umaSeccao(n, seccao, locale); };
+    if (numero < 0)
+        return com(-numero, seccoes[1]);
+    if (numero == 0 && seccoes.size() > 2)
+        return com(0, seccoes[2]);
+    return com(numero, seccoes[0]);
 }
 
 }  // namespace FormatoNumero

@@ -1,9 +1,13 @@
 #include "controls/grid/FlexGrid.h"
 
+#include "controls/grid/MarcaNo.h"
+#include "controls/grid/Papeis.h"
 #include "core/DateText.h"
 #include "core/FormatoNumero.h"
 
+#include <QBrush>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
@@ -94,6 +98,25 @@ std::vector<Entrada> separarColunas(QString lista)
     return entradas;
 }
 
+// Twips per pixel at the 96 dots per inch the grids are drawn for, and the
+// room for a cell's border and padding beside its text.
+constexpr int twipsPorPixel = 15;
+constexpr int margemTwips = 120;
+
+// A cell's value as a number to sum: numbers as they are, texts read in the
+// user's locale or with a full stop; anything else counts 0.
+double parcela(const QVariant& valor)
+{
+    if (valor.metaType().id() != QMetaType::QString)
+        return valor.toDouble();
+    const QString t = valor.toString().trimmed();
+    bool ok = false;
+    double n = QLocale().toDouble(t, &ok);
+    if (!ok)
+        n = QLocale::c().toDouble(t, &ok);
+    return ok ? n : 0;
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(QObject* parent) : QAbstractTableModel(parent) {}
@@ -102,12 +125,12 @@ FlexGrid::FlexGrid(QObject* parent) : QAbstractTableModel(parent) {}
 
 FlexGrid::Linha* FlexGrid::linha(int row)
 {
-    return row >= 1 && row < Rows() ? &linhas_[row - 1] : nullptr;
+    return row >= fixas_ && row < Rows() ? &linhas_[row - fixas_] : nullptr;
 }
 
 const FlexGrid::Linha* FlexGrid::linha(int row) const
 {
-    return row >= 1 && row < Rows() ? &linhas_[row - 1] : nullptr;
+    return row >= fixas_ && row < Rows() ? &linhas_[row - fixas_] : nullptr;
 }
 
 void FlexGrid::setRedraw(bool redraw)
@@ -149,7 +172,7 @@ void FlexGrid::mudou()
 void FlexGrid::setRows(int rows)
 {
     alterar([&] {
-        linhas_.resize(std::max(0, rows - 1));
+        linhas_.resize(std::max(0, rows - fixas_));
         for (Linha& l : linhas_)
             l.valores.resize(colunas_.size());
     });
@@ -159,8 +182,22 @@ void FlexGrid::setCols(int cols)
 {
     alterar([&] {
         colunas_.resize(std::max(0, cols));
+        for (Coluna& c : colunas_)
+            c.headings.resize(fixas_);
         for (Linha& l : linhas_)
             l.valores.resize(colunas_.size());
+    });
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    rows = std::max(1, rows);
+    if (rows == fixas_)
+        return;
+    alterar([&] {
+        fixas_ = rows;
+        for (Coluna& c : colunas_)
+            c.headings.resize(fixas_);
     });
 }
 
@@ -180,8 +217,8 @@ QVariant FlexGrid::Valor(int row, int col) const
 {
     if (!valida(col))
         return {};
-    if (row == 0)
-        return colunas_[col].heading;
+    if (row >= 0 && row < fixas_)
+        return colunas_[col].headings[row];
     const Linha* l = linha(row);
     return l ? l->valores[col] : QVariant();
 }
@@ -202,8 +239,8 @@ QString FlexGrid::TextMatrix(int row, int col) const
 {
     if (!valida(col))
         return {};
-    if (row == 0)
-        return colunas_[col].heading.toString();
+    if (row >= 0 && row < fixas_)
+        return colunas_[col].headings[row].toString();
     const Linha* l = linha(row);
     if (!l)
         return {};
@@ -214,8 +251,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QVariant& valor)
 {
     if (!valida(col))
         return;
-    if (row == 0) {
-        colunas_[col].heading = valor;
+    if (row >= 0 && row < fixas_) {
+        colunas_[col].headings[row] = valor;
         if (redraw_)
             emit headerDataChanged(Qt::Horizontal, col, col);
         return;
@@ -225,7 +262,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QVariant& valor)
         return;
     l->valores[col] = valor;
     if (redraw_)
-        emit dataChanged(index(row - 1, col), index(row - 1, col));
+        emit dataChanged(index(linhaModelo(row), col), index(linhaModelo(row), col));
 }
 
 QString FlexGrid::ColKey(int col) const
@@ -330,10 +367,208 @@ void FlexGrid::setColPosition(int col, int position)
         v.erase(v.begin() + col);
         v.insert(v.begin() + position, std::move(item));
     };
+    // A cell's extras, the sum columns and the outline column follow it.
+    auto novaPosicao = [&](int c) {
+        if (c == col)
+            return position;
+        if (col < position && c > col && c <= position)
+            return c - 1;
+        if (position < col && c >= position && c < col)
+            return c + 1;
+        return c;
+    };
     alterar([&] {
         mover(colunas_);
-        for (Linha& l : linhas_)
+        for (Linha& l : linhas_) {
             mover(l.valores);
+            std::map<int, Extra> extras;
+            for (auto& [c, e] : l.extras)
+                extras[novaPosicao(c)] = std::move(e);
+            l.extras = std::move(extras);
+        }
+        for (Agrupamento& a : agrupamentos_) {
+            if (a.coluna >= 0)
+                a.coluna = novaPosicao(a.coluna);
+            for (ColunaSoma& soma : a.somas)
+                soma.coluna = novaPosicao(soma.coluna);
+        }
+        if (colunaArvore_ >= 0)
+            colunaArvore_ = novaPosicao(colunaArvore_);
+    });
+}
+
+void FlexGrid::setFixedAlignment(int alignment)
+{
+    alinhamentoFixas_ = alignment;
+    if (redraw_ && Cols() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+void FlexGrid::setForeColorFixed(const QColor& cor)
+{
+    corFixas_ = cor;
+    if (redraw_ && Cols() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+// --- cells beyond their value ---------------------------------------------------
+
+const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
+{
+    const Linha* l = linha(row);
+    if (!l || l->extras.empty())
+        return nullptr;
+    const auto it = l->extras.find(col);
+    return it == l->extras.end() ? nullptr : &it->second;
+}
+
+FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
+{
+    Linha* l = linha(row);
+    return l && valida(col) ? &l->extras[col] : nullptr;
+}
+
+void FlexGrid::celulaMudou(int row, int col, int role)
+{
+    if (redraw_ && linha(row))
+        emit dataChanged(index(linhaModelo(row), col), index(linhaModelo(row), col), {role});
+}
+
+QVariant FlexGrid::CellData(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->dado : QVariant();
+}
+
+void FlexGrid::setCellData(int row, int col, const QVariant& valor)
+{
+    if (Extra* e = extraPara(row, col))
+        e->dado = valor;
+}
+
+QPixmap FlexGrid::CellPicture(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->imagem : QPixmap();
+}
+
+void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->imagem = imagem;
+        celulaMudou(row, col, Qt::DecorationRole);
+    }
+}
+
+int FlexGrid::CellPictureAlignment(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->alinhamentoImagem >= 0 ? e->alinhamentoImagem : grid::AlinhaEsquerda;
+}
+
+void FlexGrid::setCellPictureAlignment(int row, int col, int alignment)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->alinhamentoImagem = alignment;
+        celulaMudou(row, col, grid::PapelAlinhamentoImagem);
+    }
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->fundo : QColor();
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->fundo = cor;
+        celulaMudou(row, col, Qt::BackgroundRole);
+    }
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->texto : QColor();
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->texto = cor;
+        celulaMudou(row, col, Qt::ForegroundRole);
+    }
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->negrito;
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool negrito)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->negrito = negrito;
+        celulaMudou(row, col, Qt::FontRole);
+    }
+}
+
+bool FlexGrid::CellFontStrikethru(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->riscado;
+}
+
+void FlexGrid::setCellFontStrikethru(int row, int col, bool riscado)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->riscado = riscado;
+        celulaMudou(row, col, Qt::FontRole);
+    }
+}
+
+// --- widths from the contents ---------------------------------------------------
+
+int FlexGrid::LarguraTexto(const QString& texto) const
+{
+    return QFontMetrics(fonte_).horizontalAdvance(texto) * twipsPorPixel;
+}
+
+void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
+{
+    for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
+        int largura = 0;
+        for (int r = 0; r < Rows(); ++r)
+            largura = std::max(largura, LarguraTexto(TextMatrix(r, c)));
+        setColWidth(c, largura + margemTwips + extraTwips);
+    }
+}
+
+// --- sorting -----------------------------------------------------------------
+
+void FlexGrid::Sort(int col, bool ascendente)
+{
+    if (!valida(col))
+        return;
+    const bool data = colunas_[col].dataType == grid::TipoData;
+    alterar([&] {
+        retirarNos();
+        agrupamentos_.clear();
+        std::vector<std::pair<Chave, size_t>> chaves;
+        chaves.reserve(linhas_.size());
+        for (size_t i = 0; i < linhas_.size(); ++i)
+            chaves.push_back({chave(linhas_[i].valores[col], data), i});
+        std::stable_sort(chaves.begin(), chaves.end(), [&](const auto& a, const auto& b) {
+            return ascendente ? a.first < b.first : b.first < a.first;
+        });
+        std::vector<Linha> ordenadas;
+        ordenadas.reserve(linhas_.size());
+        for (const auto& k : chaves)
+            ordenadas.push_back(std::move(linhas_[k.second]));
+        linhas_ = std::move(ordenadas);
     });
 }
 
@@ -344,8 +579,8 @@ void FlexGrid::Reagrupar(int niveis, const QString& colunasTotais, Agregado agre
     const bool proprio = redraw_;
     setRedraw(false);
     niveis_ = std::clamp(niveis, 0, std::max(0, Cols() - 1));
-    linhas_.erase(std::remove_if(linhas_.begin(), linhas_.end(), [](const Linha& l) { return l.subtotal; }),
-                  linhas_.end());
+    retirarNos();
+    agrupamentos_.clear();
     for (int c = 0; c < Cols(); ++c)
         colunas_[c].hidden = c < niveis_;
     ordenar();
@@ -355,6 +590,141 @@ void FlexGrid::Reagrupar(int niveis, const QString& colunasTotais, Agregado agre
     }
     if (proprio)
         setRedraw(true);
+}
+
+void FlexGrid::retirarNos()
+{
+    linhas_.erase(std::remove_if(linhas_.begin(), linhas_.end(), [](const Linha& l) { return l.subtotal; }),
+                  linhas_.end());
+}
+
+// --- sum rows ----------------------------------------------------------------
+
+void FlexGrid::Subtotal(Agregado agregado, int grupoCol, int totalCol, const QString& formato, const QColor& fundo,
+                        const QColor& texto, bool negrito, const QString& legenda)
+{
+    if (grupoCol < -1 || grupoCol >= Cols() || !valida(totalCol))
+        return;
+    auto it = std::find_if(agrupamentos_.begin(), agrupamentos_.end(),
+                           [&](const Agrupamento& a) { return a.coluna == grupoCol; });
+    if (it == agrupamentos_.end()) {
+        agrupamentos_.push_back({grupoCol, legenda, {fundo, texto, negrito}, {}});
+        it = agrupamentos_.end() - 1;
+    }
+    auto soma = std::find_if(it->somas.begin(), it->somas.end(), [&](const ColunaSoma& s) { return s.coluna == totalCol; });
+    if (soma == it->somas.end())
+        it->somas.push_back({totalCol, formato, agregado});
+    else
+        *soma = {totalCol, formato, agregado};
+    alterar([&] { construirSubtotais(); });
+}
+
+void FlexGrid::LimparSubtotais()
+{
+    agrupamentos_.clear();
+    alterar([&] { retirarNos(); });
+}
+
+void FlexGrid::setOutlineCol(int col)
+{
+    colunaArvore_ = valida(col) ? col : -1;
+    if (redraw_ && Rows() > fixas_)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, Cols() - 1), {Qt::DecorationRole});
+}
+
+// The data rows in their order, a sum row per run of every grouping (a run
+// of an inner grouping ends where an outer one does) above or below it,
+// the grand total above or below everything.
+void FlexGrid::construirSubtotais()
+{
+    retirarNos();
+    niveis_ = 0;
+    std::vector<const Agrupamento*> grupos;
+    const Agrupamento* geral = nullptr;
+    for (const Agrupamento& a : agrupamentos_) {
+        if (a.coluna < 0)
+            geral = &a;
+        else
+            grupos.push_back(&a);
+    }
+    const bool abaixo = posicaoSubtotal_ == Abaixo;
+    struct Aberto {
+        const Agrupamento* agrupamento;
+        int nivel;
+        QString valor;
+        std::vector<double> somas;
+        int linhas = 0;
+        size_t posicao = 0;  // where its row goes (above) or is
+    };
+    std::vector<Linha> saida;
+    saida.reserve(linhas_.size() + linhas_.size() / 4 + 1);
+    auto novoNo = [&](const Aberto& a) {
+        Linha no;
+        no.subtotal = true;
+        no.abaixo = abaixo;
+        no.nivel = a.nivel;
+        no.aspecto = a.agrupamento->aspecto;
+        no.valores.resize(colunas_.size());
+        return no;
+    };
+    auto preencher = [&](Linha& no, const Aberto& a) {
+        const Agrupamento& g = *a.agrupamento;
+        int coluna = g.coluna;
+        for (int c = 0; coluna < 0 && c < Cols(); ++c) {
+            if (!colunas_[c].hidden)
+                coluna = c;
+        }
+        if (coluna >= 0)
+            no.valores[coluna] = QString(g.legenda).replace(QStringLiteral("%s"), a.valor);
+        for (size_t t = 0; t < g.somas.size(); ++t) {
+            const double v = g.somas[t].agregado == Soma ? a.somas[t] : a.linhas;
+            no.valores[g.somas[t].coluna] = FormatoNumero::Formatar(v, g.somas[t].formato);
+        }
+    };
+    std::vector<Aberto> abertos;
+    auto abrir = [&](const Agrupamento* g, int nivel, const QString& valor) {
+        abertos.push_back({g, nivel, valor, std::vector<double>(g->somas.size(), 0.0), 0, saida.size()});
+        if (!abaixo)
+            saida.push_back(novoNo(abertos.back()));
+    };
+    auto fechar = [&](size_t ate) {
+        while (abertos.size() > ate) {
+            const Aberto& a = abertos.back();
+            if (abaixo) {
+                saida.push_back(novoNo(a));
+                preencher(saida.back(), a);
+            } else {
+                preencher(saida[a.posicao], a);
+            }
+            abertos.pop_back();
+        }
+    };
+    const size_t base = geral ? 1 : 0;
+    if (geral)
+        abrir(geral, -1, QString());
+    std::vector<QString> anteriores(grupos.size());
+    for (size_t r = 0; r < linhas_.size(); ++r) {
+        Linha& l = linhas_[r];
+        size_t primeiro = grupos.size();
+        for (size_t k = 0; k < grupos.size(); ++k) {
+            const QString valor = mostrado(l.valores[grupos[k]->coluna], grupos[k]->coluna);
+            if (primeiro == grupos.size() && (r == 0 || valor != anteriores[k]))
+                primeiro = k;
+            anteriores[k] = valor;
+        }
+        fechar(base + primeiro);
+        for (size_t k = primeiro; k < grupos.size(); ++k)
+            abrir(grupos[k], static_cast<int>(k), anteriores[k]);
+        for (Aberto& a : abertos) {
+            ++a.linhas;
+            for (size_t t = 0; t < a.agrupamento->somas.size(); ++t)
+                a.somas[t] += parcela(l.valores[a.agrupamento->somas[t].coluna]);
+        }
+        saida.push_back(std::move(l));
+    }
+    fechar(0);
+    linhas_ = std::move(saida);
+    niveis_ = static_cast<int>(grupos.size());
 }
 
 // Each cell becomes the rank of its value in its column (equal values, equal
@@ -529,7 +899,7 @@ int FlexGrid::GetNodeRow(int row, int which) const
         return -1;
     int ultimo = -1;
     for (int r = row + 1; r < Rows(); ++r) {
-        const Linha& f = linhas_[r - 1];
+        const Linha& f = linhas_[linhaModelo(r)];
         if (f.subtotal && f.nivel <= l->nivel)
             break;
         if (which == PrimeiroFilho)
@@ -542,22 +912,28 @@ int FlexGrid::GetNodeRow(int row, int which) const
 void FlexGrid::RecolherNo(int row)
 {
     Linha* l = linha(row);
-    if (!l || !l->subtotal)
+    if (!l || !l->subtotal || l->abaixo)
         return;
     const int primeiro = GetNodeRow(row, PrimeiroFilho);
     const int ultimo = GetNodeRow(row, UltimoFilho);
     for (int r = ultimo; primeiro >= 0 && r >= primeiro; --r) {
-        if (linhas_[r - 1].subtotal)
-            linhas_[r - 1].estado = Recolhido;
+        if (linhas_[linhaModelo(r)].subtotal)
+            linhas_[linhaModelo(r)].estado = Recolhido;
     }
     l->estado = Recolhido;
     mudou();
 }
 
+bool FlexGrid::PodeRecolher(int row) const
+{
+    const Linha* l = linha(row);
+    return l && l->subtotal && !l->abaixo;
+}
+
 void FlexGrid::setIsCollapsed(int row, int estado)
 {
     Linha* l = linha(row);
-    if (!l || !l->subtotal)
+    if (!l || !l->subtotal || l->abaixo)
         return;
     if (estado == Expandido) {
         l->estado = Expandido;
@@ -572,7 +948,7 @@ void FlexGrid::setIsCollapsed(int row, int estado)
 void FlexGrid::Outline(int level)
 {
     for (Linha& l : linhas_) {
-        if (l.subtotal)
+        if (l.subtotal && !l.abaixo)
             l.estado = level < 0 || l.nivel < level ? Expandido : Recolhido;
     }
     mudou();
@@ -585,7 +961,8 @@ bool FlexGrid::RowHidden(int row) const
 }
 
 // A row shows when no node above it is closed; a node showing totals only
-// keeps its inner nodes and hides its data rows.
+// keeps its inner nodes and hides its data rows. Sum rows below their groups
+// never fold and always show.
 void FlexGrid::recalcularVisiveis()
 {
     visiveis_.clear();
@@ -598,6 +975,11 @@ void FlexGrid::recalcularVisiveis()
     int soTotais = 0;
     for (size_t i = 0; i < linhas_.size(); ++i) {
         Linha& l = linhas_[i];
+        if (l.abaixo) {
+            l.oculta = false;
+            visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
+            continue;
+        }
         if (l.subtotal) {
             while (!pais.empty() && pais.back().nivel >= l.nivel) {
                 recolhidos -= pais.back().estado == Recolhido;
@@ -607,7 +989,7 @@ void FlexGrid::recalcularVisiveis()
         }
         l.oculta = recolhidos > 0 || (!l.subtotal && soTotais > 0);
         if (!l.oculta)
-            visiveis_.push_back(static_cast<int>(i) + 1);
+            visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
         if (l.subtotal) {
             pais.push_back({l.nivel, l.estado});
             recolhidos += l.estado == Recolhido;
@@ -640,16 +1022,47 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int row = index.row() + 1;
+    const int row = linhaGrelha(index.row());
+    const int col = index.column();
+    const Linha& l = linhas_[index.row()];
+    const Extra* e = extra(row, col);
     switch (role) {
     case Qt::DisplayRole:
-        return TextMatrix(row, index.column());
+        return TextMatrix(row, col);
+    case Qt::EditRole:
+        return l.valores[col];
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alinhamento(row, index.column()));
+        return QVariant::fromValue(alinhamento(row, col));
     case Qt::BackgroundRole:
-        if (IsSubtotal(row))
-            return QGuiApplication::palette().button();
+        if (e && e->fundo.isValid())
+            return e->fundo;
+        if (l.subtotal)
+            return l.aspecto.fundo.isValid() ? QBrush(l.aspecto.fundo) : QGuiApplication::palette().button();
         return {};
+    case Qt::ForegroundRole:
+        if (e && e->texto.isValid())
+            return e->texto;
+        if (l.subtotal && l.aspecto.texto.isValid())
+            return l.aspecto.texto;
+        return {};
+    case Qt::FontRole: {
+        const bool negrito = (e && e->negrito) || (l.subtotal && l.aspecto.negrito);
+        const bool riscado = e && e->riscado;
+        if (!negrito && !riscado)
+            return {};
+        QFont f = fonte_;
+        f.setBold(negrito);
+        f.setStrikeOut(riscado);
+        return f;
+    }
+    case Qt::DecorationRole:
+        if (e && !e->imagem.isNull())
+            return e->imagem;
+        if (col == colunaArvore_ && l.subtotal && !l.abaixo)
+            return grid::MarcaNo(l.estado == Expandido);
+        return {};
+    case grid::PapelAlinhamentoImagem:
+        return CellPictureAlignment(row, col);
     case Qt::UserRole:
         return RowData(row);
     default:
@@ -657,9 +1070,34 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     }
 }
 
+Qt::ItemFlags FlexGrid::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (editavel_ && index.isValid() && !linhas_[index.row()].subtotal)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
 QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && valida(section))
-        return TextMatrix(0, section);
-    return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || !valida(section))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return TextMatrix(fixas_ - 1, section);
+    case grid::PapelCabecalhos: {
+        QStringList legendas;
+        for (int r = 0; r < fixas_; ++r)
+            legendas << TextMatrix(r, section);
+        return legendas;
+    }
+    case Qt::TextAlignmentRole:
+        if (alinhamentoFixas_ == grid::AlinhaGeral)
+            return {};
+        return QVariant::fromValue(alinhamentoQt(alinhamentoFixas_, {}));
+    case Qt::ForegroundRole:
+        return corFixas_.isValid() ? QVariant(corFixas_) : QVariant();
+    default:
+        return {};
+    }
 }

@@ -1,19 +1,25 @@
 #pragma once
-// The grid inside the grouping grids: columns with keys, headings, formats,
-// data types, alignments, widths (twips) and hidden flags; one heading row
-// (row 0) and the data rows, each with a datum of the host's; and, once
-// regrouped, node (subtotal) rows with outline levels and states. The host
-// fills it through the grouping grid's FlexGrid; the view shows only the
-// rows the outline leaves open (Visiveis). Members keep the names the grid
-// control of the listings has.
+// The one grid of the program, as a model: columns with keys, headings
+// (one caption per fixed row), formats, data types, alignments, widths
+// (twips) and hidden flags; the fixed (heading) rows, then the data rows,
+// each with a datum of the host's and cells that may carry a hidden value,
+// a picture, colours, bold and strike-through; sorting by a column; sum
+// rows over runs of equal values (Subtotal) or the grouping grid's node
+// rows (Reagrupar), with outline levels and states. GrelhaFlex shows it;
+// the grouping grid's view shows only the rows the outline leaves open
+// (Visiveis). Members keep the names the grid control of the listings has.
 
 #include "controls/grid/PrintableGrid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class FlexGrid : public QAbstractTableModel, public grid::PrintableGrid {
@@ -27,19 +33,23 @@ public:
     // How a text runs on over the empty cells to its right: never, every
     // text, or the labels of node rows only.
     enum Merge { MergeNone = 0, MergeSpill = 6, MergeOutline = 7 };
+    // Where Subtotal puts its rows: above the rows they sum, or below.
+    enum PosicaoSubtotal { Acima = 0, Abaixo = 1 };
 
     explicit FlexGrid(QObject* parent = nullptr);
 
     // --- filling, as the host does it
-    int Rows() const { return static_cast<int>(linhas_.size()) + 1; }
-    void setRows(int rows);  // heading row included; new rows are empty data rows
+    int Rows() const { return static_cast<int>(linhas_.size()) + fixas_; }
+    void setRows(int rows);  // heading rows included; new rows are empty data rows
     int Cols() const { return static_cast<int>(colunas_.size()); }
     void setCols(int cols);
-    int FixedRows() const { return 1; }
+    // The heading rows, 1 or more; data rows are numbered after them.
+    int FixedRows() const { return fixas_; }
+    void setFixedRows(int rows);
     void AddItem(const QVariantList& valores, const QVariant& rowData = {});
 
-    // Row 0 is the heading. A value is kept as given (number, date, text)
-    // and shown with the column's format.
+    // Rows 0 .. FixedRows() - 1 are the headings. A value is kept as given
+    // (number, date, text) and shown with the column's format.
     QVariant Valor(int row, int col) const;
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QVariant& valor);
@@ -62,6 +72,48 @@ public:
     // Moves a column to another position; the columns between shift by one.
     void setColPosition(int col, int position);
 
+    // The headings' alignment (an Alinhamento code; general leaves each
+    // caption left) and text colour, for every column at once.
+    int FixedAlignment() const { return alinhamentoFixas_; }
+    void setFixedAlignment(int alignment);
+    QColor ForeColorFixed() const { return corFixas_; }
+    void setForeColorFixed(const QColor& cor);
+
+    // --- cells beyond their value (data rows)
+    QVariant CellData(int row, int col) const;  // kept beside the text, never shown
+    void setCellData(int row, int col, const QVariant& valor);
+    QPixmap CellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QPixmap& imagem);
+    int CellPictureAlignment(int row, int col) const;  // an Alinhamento code
+    void setCellPictureAlignment(int row, int col, int alignment);
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& cor);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& cor);
+    bool CellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool negrito);
+    bool CellFontStrikethru(int row, int col) const;
+    void setCellFontStrikethru(int row, int col, bool riscado);
+
+    // Whether the view may open an editor on data cells (never on sum rows).
+    bool Editable() const { return editavel_; }
+    void setEditable(bool editavel) { editavel_ = editavel; }
+
+    // --- widths from the contents
+    QFont Fonte() const { return fonte_; }
+    void setFonte(const QFont& fonte) { fonte_ = fonte; }
+    // Twips a text takes in the grid's font.
+    int LarguraTexto(const QString& texto) const;
+    // Each column from col1 to col2 as wide as its widest text (captions
+    // included) plus the cell's padding and the extra twips given.
+    void AutoSize(int col1, int col2, int extraTwips = 0);
+
+    // --- sorting
+    // The data rows by one column, numbers as numbers and dates as dates,
+    // equal values keeping their order. The sum rows and their groupings
+    // go: their runs no longer hold.
+    void Sort(int col, bool ascendente);
+
     // Row and column the user is on (0 when none below the heading).
     int Row() const { return row_; }
     void setRow(int row) { row_ = row; }
@@ -69,6 +121,27 @@ public:
     // While off, changes are kept and shown in one go when it comes back on.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
+
+    // --- sum rows
+    // Adds or refreshes the sum rows of a grouping: one per run of equal
+    // consecutive shown values of grupoCol (within the runs of the
+    // groupings added before it), or one grand total for grupoCol -1. The
+    // first call for a grouping gives its rows their look (colours, bold,
+    // caption with "%s" for the group's value, written in grupoCol or, for
+    // the grand total, in the first visible column); a later one adds
+    // totalCol's sums to the same rows. Every call rebuilds all sum rows
+    // from the data rows as they now are. Outline levels: the groupings in
+    // the order added from 0, the grand total -1.
+    void Subtotal(Agregado agregado, int grupoCol, int totalCol, const QString& formato = {},
+                  const QColor& fundo = {}, const QColor& texto = {}, bool negrito = false,
+                  const QString& legenda = QStringLiteral("%s"));
+    // Removes every sum row and forgets the groupings.
+    void LimparSubtotais();
+    PosicaoSubtotal SubtotalPosition() const { return posicaoSubtotal_; }
+    void setSubtotalPosition(PosicaoSubtotal posicao) { posicaoSubtotal_ = posicao; }
+    // The column that carries the fold buttons (-1: none).
+    int OutlineCol() const { return colunaArvore_; }
+    void setOutlineCol(int col);
 
     // --- grouping
     // Removes the node rows, shows columns from the level count on and hides
@@ -89,8 +162,10 @@ public:
     void setIsSubtotal(int row, bool no);
     void setRowOutlineLevel(int row, int level);
     int IsCollapsed(int row) const;
-    // A node row's state; closing also closes every node inside it.
+    // A node row's state; closing also closes every node inside it. Sum
+    // rows below their groups do not fold.
     void setIsCollapsed(int row, int estado);
+    bool PodeRecolher(int row) const;
     // -1 when the row is no node or has no children.
     int GetNodeRow(int row, int which) const;
     // -1 opens everything; n opens the levels before n and closes level n
@@ -108,6 +183,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The model row of a grid data row, and back.
+    int linhaModelo(int row) const { return row - fixas_; }
+    int linhaGrelha(int linhaModelo) const { return linhaModelo + fixas_; }
     // The alignment a cell shows with.
     Qt::Alignment alinhamento(int row, int col) const;
 
@@ -133,17 +212,46 @@ signals:
 private:
     struct Coluna {
         QString key;
-        QVariant heading;
+        std::vector<QVariant> headings;  // one per fixed row
         QString format;
         int dataType = 0;
         int alignment = grid::AlinhaGeral;
         bool hidden = false;
         int width = 1200;
     };
+    struct Extra {
+        QVariant dado;
+        QPixmap imagem;
+        int alinhamentoImagem = -1;
+        QColor fundo;
+        QColor texto;
+        bool negrito = false;
+        bool riscado = false;
+    };
+    // The look of a sum row, or of a grouping's.
+    struct Aspecto {
+        QColor fundo;
+        QColor texto;
+        bool negrito = false;
+    };
+    struct ColunaSoma {
+        int coluna;
+        QString formato;
+        Agregado agregado;
+    };
+    struct Agrupamento {
+        int coluna;  // -1: the grand total
+        QString legenda;
+        Aspecto aspecto;
+        std::vector<ColunaSoma> somas;
+    };
     struct Linha {
         std::vector<QVariant> valores;
         QVariant rowData;
+        std::map<int, Extra> extras;  // by column, only where set
         bool subtotal = false;
+        bool abaixo = false;  // a sum row below its group
+        Aspecto aspecto;
         int nivel = 0;
         int estado = Expandido;
         bool oculta = false;
@@ -155,6 +263,11 @@ private:
     const Linha* linha(int row) const;
     bool valida(int col) const { return col >= 0 && col < Cols(); }
     QString mostrado(const QVariant& valor, int col) const;
+    const Extra* extra(int row, int col) const;
+    Extra* extraPara(int row, int col);
+    void celulaMudou(int row, int col, int role);
+    void retirarNos();
+    void construirSubtotais();
     void ordenar();
     void inserirNos(const QString& colunasTotais, Agregado agregado);
     void recalcularVisiveis();
@@ -165,8 +278,16 @@ private:
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
     std::vector<int> visiveis_;
     std::vector<int> ranks_;  // per sorted data row and column, after ordenar
+    std::vector<Agrupamento> agrupamentos_;
     int niveis_ = 0;
+    int fixas_ = 1;
     int merge_ = MergeNone;
+    int alinhamentoFixas_ = grid::AlinhaGeral;
+    QColor corFixas_;
+    bool editavel_ = false;
+    QFont fonte_;
+    PosicaoSubtotal posicaoSubtotal_ = Acima;
+    int colunaArvore_ = -1;
     int row_ = 0;
     bool redraw_ = true;
 };

@@ -1,30 +1,9 @@
 #include "controls/grid/ModeloVisivel.h"
 
 #include "controls/grid/FlexGrid.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
+#include "controls/grid/MarcaNo.h"
 
 #include <algorithm>
-
-namespace {
-
-QPixmap marca(bool aberto)
-{
-    QPixmap p(11, 11);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setPen(QApplication::palette().color(QPalette::WindowText));
-    pintor.drawRect(0, 0, 10, 10);
-    pintor.drawLine(2, 5, 8, 5);
-    if (!aberto)
-        pintor.drawLine(5, 2, 5, 8);
-    return p;
-}
-
-}  // namespace
 
 ModeloVisivel::ModeloVisivel(FlexGrid* grelha, QObject* parent) : QAbstractTableModel(parent), grelha_(grelha)
 {
@@ -76,7 +55,7 @@ QVariant ModeloVisivel::data(const QModelIndex& index, int role) const
     if (arvore && role == Qt::DisplayRole)
         return QString(grelha_->RowOutlineLevel(row) * 3, u' ') + grelha_->TextMatrix(row, index.column());
     if (arvore && role == Qt::DecorationRole)
-        return marca(grelha_->IsCollapsed(row) == FlexGrid::Expandido);
+        return grid::MarcaNo(grelha_->IsCollapsed(row) == FlexGrid::Expandido);
     return grelha_->data(grelha_->index(row - 1, index.column()), role);
 }
 

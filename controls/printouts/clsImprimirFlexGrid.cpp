@@ -48,7 +48,8 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
 
     long impressas = 0;
     const int linhas = grelha.rows();
-    for (int r = 1; r < linhas; ++r) {
+    const int fixas = grelha.fixedRows();
+    for (int r = fixas; r < linhas; ++r) {
         if (!(semOcultas && grelha.rowHidden(r))) {
             ++impressas;
             linha(pagina, r);
@@ -56,7 +57,7 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
             QCoreApplication::processEvents();
             pagina.QuebrarPagina();
         }
-        emit Percentagem(double(r) * 100 / (linhas - 1));
+        emit Percentagem(double(r - fixas + 1) * 100 / (linhas - fixas));
     }
     pagina.Terminar(impressas);
     emit Percentagem(100);
@@ -78,7 +79,7 @@ void clsImprimirFlexGrid::cabecalhos(PaginaListagem& pagina) const
 {
     for (int c = 0; c < pagina.Colunas(); ++c)
         if (pagina.ColunaVisivel(c))
-            colocar(pagina, c, grelha_->text(0, c), false);
+            colocar(pagina, c, grelha_->text(grelha_->fixedRows() - 1, c), false);
 }
 
 void clsImprimirFlexGrid::linha(PaginaListagem& pagina, int row) const

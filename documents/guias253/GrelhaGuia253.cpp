@@ -6,91 +6,24 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// The editors of the grid: a line for texts, numbers and dates (these
-// through the locale's date mask), a list for codes. Only Enter, Tab and
-// Esc end an edit; a focus change is no confirmation.
-class EditoresGuia : public QStyledItemDelegate {
-public:
-    explicit EditoresGuia(GrelhaGuia253* grelha) : QStyledItemDelegate(grelha), grelha_(grelha) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
-        const ColunaGuia253& col = grelha_->modelo()->definicao(index.column());
-        if (col.tipo == ColunaGuia253::Lista) {
-            auto* lista = new QComboBox(parent);
-            for (const auto& [codigo, designacao] : grelha_->modelo()->lista(col.chave))
-                lista->addItem(designacao, codigo);
-            QObject::connect(lista, &QComboBox::activated, grelha_, [this, lista] { grelha_->confirmarEditor(lista, false); });
-            return lista;
-        }
-        auto* caixa = new QLineEdit(parent);
-        caixa->setFrame(false);
-        if (col.tipo == ColunaGuia253::Data)
-            caixa->setInputMask(basFile::MascaraDataLocal().replace(u'#', u'0'));
-        return caixa;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        const QVariant valor = index.data(Qt::EditRole);
-        if (auto* lista = qobject_cast<QComboBox*>(editor))
-            lista->setCurrentIndex(lista->findData(valor.toInt()));
-        else if (auto* caixa = qobject_cast<QLineEdit*>(editor))
-            caixa->setText(index.data(Qt::DisplayRole).toString());
-    }
-
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        grelha_->editorFechado(editor);
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-protected:
-    bool eventFilter(QObject* objecto, QEvent* evento) override
-    {
-        auto* editor = qobject_cast<QWidget*>(objecto);
-        if (!editor || evento->type() != QEvent::KeyPress)
-            return false;
-        switch (static_cast<QKeyEvent*>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            grelha_->confirmarEditor(editor, false);
-            return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            grelha_->confirmarEditor(editor, true);
-            return true;
-        case Qt::Key_Escape:
-            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    GrelhaGuia253* grelha_;
-};
-
-}  // namespace
 
 GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent)
-    : QTableView(parent), modelo_(new ModeloGrelhaGuia253(std::move(colunas), this))
+    : GrelhaFlex(parent), modelo_(new ModeloGrelhaGuia253(std::move(colunas), this))
 {
     setModel(modelo_);
-    setItemDelegate(new EditoresGuia(this));
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditavel(true);
+    verticalHeader()->show();
+    horizontalHeader()->setSectionsClickable(true);
+    connect(this, &GrelhaFlex::BeforeEdit, this, [this](int linha, int coluna, bool& cancelar) {
+        if (podeEditar_ && !podeEditar_(linha, chave(coluna)))
+            cancelar = true;
+    });
+    connect(this, &GrelhaFlex::AfterEdit, this, [this](int linha, int coluna) {
+        if (depois_)
+            depois_(linha, chave(coluna));
+    });
     // Column 0 (the line numbers and the marker) is drawn by the vertical
     // header, so that it stays in place while the grid scrolls sideways.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -126,6 +59,37 @@ GrelhaGuia253::Validacao GrelhaGuia253::validarTipo(int coluna, QString& texto) 
     return Validacao::Aceite;
 }
 
+QWidget* GrelhaGuia253::criarEditor(QWidget* pai, const QModelIndex& index)
+{
+    const ColunaGuia253& col = modelo_->definicao(index.column());
+    if (col.tipo == ColunaGuia253::Lista) {
+        auto* lista = new QComboBox(pai);
+        for (const auto& [codigo, designacao] : modelo_->lista(col.chave))
+            lista->addItem(designacao, codigo);
+        connect(lista, &QComboBox::activated, this, [this, lista] { confirmarEditor(lista, false); });
+        return lista;
+    }
+    QWidget* editor = GrelhaFlex::criarEditor(pai, index);
+    if (auto* caixa = qobject_cast<QLineEdit*>(editor); caixa && col.tipo == ColunaGuia253::Data)
+        caixa->setInputMask(basFile::MascaraDataLocal().replace(u'#', u'0'));
+    return editor;
+}
+
+void GrelhaGuia253::prepararEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* lista = qobject_cast<QComboBox*>(editor))
+        lista->setCurrentIndex(lista->findData(index.data(Qt::EditRole).toInt()));
+    else
+        GrelhaFlex::prepararEditor(editor, index);
+}
+
+QString GrelhaGuia253::textoDoEditor(QWidget* editor) const
+{
+    if (auto* lista = qobject_cast<QComboBox*>(editor))
+        return lista->currentIndex() < 0 ? QString() : QString::number(lista->currentData().toInt());
+    return GrelhaFlex::textoDoEditor(editor);
+}
+
 void GrelhaGuia253::guardar(int linha, int coluna, const QString& texto)
 {
     const ColunaGuia253& col = modelo_->definicao(coluna);
@@ -148,83 +112,36 @@ void GrelhaGuia253::guardar(int linha, int coluna, const QString& texto)
     modelo_->setValor(linha, col.chave, valor);
 }
 
+// The type's check first, then the window's.
+GrelhaGuia253::Validacao GrelhaGuia253::verificar(int linha, int coluna, QString& texto)
+{
+    const Validacao v = validarTipo(coluna, texto);
+    if (v == Validacao::Aceite && validador_)
+        return validador_(linha, chave(coluna), texto);
+    return v;
+}
+
 GrelhaGuia253::Validacao GrelhaGuia253::confirmar(int linha, const QString& chave, QString& texto)
 {
     const int c = modelo_->coluna(chave);
     if (c <= 0)
         return Validacao::Recusada;
-    Validacao v = validarTipo(c, texto);
-    if (v == Validacao::Aceite && validador_)
-        v = validador_(linha, chave, texto);
-    if (v != Validacao::Aceite)
-        return v;
-    guardar(linha, c, texto);
-    if (depois_)
-        depois_(linha, chave);
-    return Validacao::Aceite;
-}
-
-void GrelhaGuia253::confirmarEditor(QWidget* editor, bool seguinte)
-{
-    const QModelIndex i = currentIndex();
-    if (editor != editor_ || !i.isValid())
-        return;
-    QString texto;
-    auto* caixa = qobject_cast<QLineEdit*>(editor);
-    if (auto* lista = qobject_cast<QComboBox*>(editor))
-        texto = lista->currentIndex() < 0 ? QString() : QString::number(lista->currentData().toInt());
-    else if (caixa)
-        texto = caixa->text();
-    const Validacao v = confirmar(i.row() + 1, chave(i.column()), texto);
-    if (v == Validacao::Aceite) {
-        closeEditor(editor, seguinte ? QAbstractItemDelegate::EditNextItem : QAbstractItemDelegate::NoHint);
-        return;
-    }
-    // Refused: the editor stays, with the text as the check left it.
-    if (caixa)
-        caixa->setText(v == Validacao::RecusadaVazia ? QString() : texto);
-    editor->setFocus();
-}
-
-void GrelhaGuia253::editorFechado(QWidget* editor)
-{
-    if (editor == editor_)
-        editor_ = nullptr;
+    return Validar(linha, c, texto);
 }
 
 bool GrelhaGuia253::editar(int linha, const QString& chave)
 {
-    const QModelIndex i = modelo_->index(linha - 1, modelo_->coluna(chave));
-    setCurrentIndex(i);
-    return edit(i, QAbstractItemView::AllEditTriggers, nullptr);
+    return GrelhaFlex::editar(linha, modelo_->coluna(chave));
 }
 
 void GrelhaGuia253::irPara(int linha, const QString& chave)
 {
-    const QModelIndex i = modelo_->index(linha - 1, modelo_->coluna(chave));
-    setCurrentIndex(i);
-    scrollTo(i);
-}
-
-bool GrelhaGuia253::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    if (!index.isValid() || editor_ || (trigger != QAbstractItemView::NoEditTriggers && podeEditar_
-                                         && !podeEditar_(index.row() + 1, chave(index.column()))))
-        return false;
-    const bool aberto = QTableView::edit(index, trigger, event);
-    if (aberto)
-        editor_ = indexWidget(index) ? indexWidget(index) : focusWidget();
-    return aberto;
-}
-
-void GrelhaGuia253::commitData(QWidget*)
-{
-    // Values reach the cells only through confirmar.
+    setCurrentCell(linha, modelo_->coluna(chave));
 }
 
 void GrelhaGuia253::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
+    GrelhaFlex::currentChanged(current, previous);
     if (current.isValid())
         modelo_->setActual(current.row() + 1, current.column());
 }

@@ -1,23 +1,21 @@
 #pragma once
 // The grid of both Mod.253 guide windows: 24 numbered lines over
-// ModeloGrelhaGuia253, edited in place. A typed value reaches its cell only
-// through one explicit check (confirmar): Enter or Tab runs it, a refusal
-// keeps the editor open with its text (or emptied), Esc abandons the edit,
-// and leaving the editor any other way drops it without a word. Numbers are
-// read in the user's locale and refused silently when they are none; a
-// date that is none beeps. The window adds its own checks per column and
-// what follows an accepted value.
+// ModeloGrelhaGuia253, edited in place on the program's grid. A typed value
+// reaches its cell only through the grid's one explicit check (confirmar):
+// Enter or Tab runs it, a refusal keeps the editor open with its text (or
+// emptied), Esc abandons the edit, and leaving the editor any other way
+// drops it without a word. Numbers are read in the user's locale and
+// refused silently when they are none; a date that is none beeps. The
+// window adds its own checks per column and what follows an accepted value.
 
+#include "controls/grid/GrelhaFlex.h"
 #include "documents/guias253/ModeloGrelhaGuia253.h"
-
-#include <QTableView>
 
 #include <functional>
 
-class GrelhaGuia253 : public QTableView {
+class GrelhaGuia253 : public GrelhaFlex {
     Q_OBJECT
 public:
-    enum class Validacao { Aceite, Recusada, RecusadaVazia };
     // The window's check of a typed text, which it may rewrite.
     using Validador = std::function<Validacao(int linha, const QString& chave, QString& texto)>;
     using PodeEditar = std::function<bool(int linha, const QString& chave)>;
@@ -37,7 +35,6 @@ public:
 
     // Opens the editor on a cell when the window allows it.
     bool editar(int linha, const QString& chave);
-    QWidget* editorAberto() const { return editor_; }
 
     void irPara(int linha, const QString& chave);
     void mostrarColuna(const QString& chave, bool mostrar);
@@ -45,23 +42,23 @@ public:
     // Every column but the first to its content, plus a margin.
     void alargarColunas(int margem);
 
-    // Called by the editors (internal).
-    void confirmarEditor(QWidget* editor, bool seguinte);
-    void editorFechado(QWidget* editor);
+    // The editors: a list for codes, a line for the rest (dates through
+    // the locale's date mask).
+    QWidget* criarEditor(QWidget* pai, const QModelIndex& index) override;
+    void prepararEditor(QWidget* editor, const QModelIndex& index) const override;
+    QString textoDoEditor(QWidget* editor) const override;
 
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void commitData(QWidget* editor) override;
+    Validacao verificar(int linha, int coluna, QString& texto) override;
+    void guardar(int linha, int coluna, const QString& texto) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     QString chave(int coluna) const { return modelo_->definicao(coluna).chave; }
     Validacao validarTipo(int coluna, QString& texto) const;
-    void guardar(int linha, int coluna, const QString& texto);
 
     ModeloGrelhaGuia253* modelo_;
     Validador validador_;
     PodeEditar podeEditar_;
     DepoisDeEditar depois_;
-    QWidget* editor_ = nullptr;
 };

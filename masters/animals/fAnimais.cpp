@@ -1,5 +1,6 @@
 #include "masters/animals/fAnimais.h"
 
+#include "ui/LimitarTamanho.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
@@ -437,7 +438,7 @@ void fAnimais::AbrirFicha()
 
 void fAnimais::LimitarTamanho()
 {
-    setMinimumSize(Twips::px(6090), Twips::px(4095));
+    ui::LimitarTamanho(this, 6090, 4095);
 }
 
 void fAnimais::showEvent(QShowEvent* event)

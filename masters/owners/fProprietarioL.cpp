@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "ui/CursorOcupado.h"
+#include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -264,10 +264,7 @@ QLabel* fProprietarioL::painel(const QString& chave) const
 
 void fProprietarioL::LimitarTamanho()
 {
-    const QScreen* ecra = screen();
-    setMinimumWidth(Twips::px(7200));
-    setMaximumWidth(ecra ? std::max(ecra->availableGeometry().width(), Twips::px(7200)) : QWIDGETSIZE_MAX);
-    setFixedHeight(Twips::px(6750));
+    ui::LimitarTamanho(this, 7200, 6750, ui::LimiteMaximo::AlturaFixa);
 }
 
 void fProprietarioL::CarregarArvore()

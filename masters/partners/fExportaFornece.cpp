@@ -1,5 +1,6 @@
 #include "masters/partners/fExportaFornece.h"
 
+#include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -319,9 +319,7 @@ void fExportaFornece::DisporControlos()
 
 void fExportaFornece::LimitarTamanho()
 {
-    setMinimumSize(Twips::px(8850), Twips::px(4560));
-    if (const QScreen* ecra = screen())
-        setMaximumSize(ecra->size());
+    ui::LimitarTamanho(this, 8850, 4560, ui::LimiteMaximo::Ecra);
 }
 
 void fExportaFornece::resizeEvent(QResizeEvent* event)

@@ -46,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
         // not numbers and no picture
         Caso{QString("abc"), "0.00", "abc"}, Caso{2.5, "", "2,5"}));
 
+// Positive; negative without its sign; zero; null.
+INSTANTIATE_TEST_SUITE_P(
+    Seccoes, FormatoNumeroTest,
+    ::testing::Values(Caso{1.5, "0.000;0.000;#;#", "1,500"}, Caso{-1.5, "0.000;0.000;#;#", "1,500"},
+                      Caso{0, "0.000;0.000;#;#", ""}, Caso{QVariant(), "0.000;0.000;#;#", ""},
+                      Caso{-0.0004, "0.000;0.000;#;#", "0,000"}, Caso{12, "#;#;", "12"}, Caso{-12, "#;#;", "12"},
+                      Caso{0, "#;#;", ""}, Caso{QVariant(), "#;#;", ""}, Caso{-3, "0;(0)", "(3)"},
+                      Caso{0, "0;(0)", "0"},
+                      Caso{QVariant(), "0;0;0;nada", "nada"}, Caso{1234.5, "#,##0.00;-#,##0.00", "1G234,50"},
+                      Caso{-1234.5, "#,##0.00;-#,##0.00", "-1G234,50"}));
+
 TEST(FormatoNumero, TheCLocaleWritesAFullStop)
 {
     EXPECT_EQ(FormatoNumero::Formatar(1234.5, "#,##0.00", QLocale::c()), "1,234.50");

@@ -1,5 +1,6 @@
 #include "users/profiles/fPerfil1.h"
 
+#include "ui/LimitarTamanho.h"
 #include "ui/CursorOcupado.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/LugarJanela.h"
@@ -168,7 +169,7 @@ void fPerfil1::criarControlos()
 
 void fPerfil1::LimitarTamanho()
 {
-    setMinimumSize(Twips::px(6705), Twips::px(3315));
+    ui::LimitarTamanho(this, 6705, 3315);
 }
 
 void fPerfil1::ConfigurarGrelha()

@@ -1,5 +1,6 @@
 #include "users/register/fTbUsersReg.h"
 
+#include "ui/LimitarTamanho.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
@@ -96,7 +97,7 @@ void fTbUsersReg::criarControlos()
 
 void fTbUsersReg::LimitarTamanho()
 {
-    setMinimumSize(Twips::px(6540), Twips::px(4125));
+    ui::LimitarTamanho(this, 6540, 4125);
 }
 
 void fTbUsersReg::ConfigurarGrelha()

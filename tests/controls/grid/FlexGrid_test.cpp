@@ -1,10 +1,14 @@
 #include "controls/grid/FlexGrid.h"
 
 #include "controls/grid/ModeloVisivel.h"
+#include "controls/grid/Papeis.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
+#include <QBrush>
 #include <QDate>
+#include <QFont>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +252,180 @@ TEST_F(FlexGridTest, ATreeBuiltRowByRowFoldsUnderItsNodes)
     EXPECT_EQ(g.Visiveis(), std::vector<int>({1}));
     g.setIsSubtotal(1, false);
     EXPECT_EQ(g.RowOutlineLevel(1), 0);
+}
+
+// Pens of two owners and three holdings, in the order the host reads them:
+// owner, holding, pen, date of the load (dd/MM/yyyy), weight.
+class SubtotaisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        g.setCols(5);
+        const char* chaves[] = {"Dono", "Exploracao", "Parque", "Data", "Peso"};
+        for (int c = 0; c < 5; ++c) {
+            g.setColKey(c, chaves[c]);
+            g.setTextMatrix(0, c, chaves[c]);
+        }
+        g.setColDataType(3, grid::TipoData);
+        const struct {
+            const char* dono;
+            const char* exploracao;
+            const char* parque;
+            QDate data;
+            double peso;
+        } linhas[] = {
+            {"Ana", "Vale", "P1", {2026, 3, 2}, 10.5},  {"Ana", "Vale", "P2", {2025, 12, 30}, 2.25},
+            {"Ana", "Monte", "P1", {2026, 1, 9}, 7},    {"Rui", "Monte", "P3", {2024, 7, 1}, 100},
+            {"Rui", "Monte", "P4", {2026, 1, 10}, 0.125}, {"Rui", "Serra", "P1", {2025, 2, 28}, 30},
+        };
+        for (const auto& l : linhas)
+            g.AddItem({l.dono, l.exploracao, l.parque, l.data.toString("dd/MM/yyyy"),
+                       QLocale().toString(l.peso, 'f', 3)});
+    }
+
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // The sum of the weights of the data rows whose column col reads valor,
+    // worked out apart from the grid.
+    double somaApart(int col, const QString& valor) const
+    {
+        double soma = 0;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (!g.IsSubtotal(r) && (col < 0 || g.TextMatrix(r, col) == valor))
+                soma += QLocale().toDouble(g.TextMatrix(r, 4));
+        }
+        return soma;
+    }
+
+    QStringList linhas() const
+    {
+        QStringList out;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g.Cols(); ++c)
+                cells << g.TextMatrix(r, c);
+            out << (g.IsSubtotal(r) ? QString("S%1:").arg(g.RowOutlineLevel(r)) : QString()) + cells.join('|');
+        }
+        return out;
+    }
+
+    FlexGrid g;
+    QAbstractItemModelTester tester{&g, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(SubtotaisTest, TwoLevelsAndAGrandTotalSumRunsOfEqualValuesAboveThem)
+{
+    g.Subtotal(FlexGrid::Soma, -1, 4, "0.000", Qt::yellow, Qt::blue, true, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.000", Qt::gray, Qt::red, false, "Dono %s");
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000", Qt::lightGray, Qt::darkRed, false, "%s");
+    EXPECT_EQ(linhas(), QStringList({
+                            "S-1:Total||||149,875",
+                            "S0:Dono Ana||||19,750",
+                            "S1:|Vale|||12,750",
+                            "Ana|Vale|P1|02/03/2026|10,500",
+                            "Ana|Vale|P2|30/12/2025|2,250",
+                            "S1:|Monte|||7,000",
+                            "Ana|Monte|P1|09/01/2026|7,000",
+                            "S0:Dono Rui||||130,125",
+                            "S1:|Monte|||100,125",
+                            "Rui|Monte|P3|01/07/2024|100,000",
+                            "Rui|Monte|P4|10/01/2026|0,125",
+                            "S1:|Serra|||30,000",
+                            "Rui|Serra|P1|28/02/2025|30,000",
+                        }));
+    // Each sum row against the sum worked out apart.
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(g.TextMatrix(1, 4)), somaApart(-1, {}));
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(g.TextMatrix(2, 4)), somaApart(0, "Ana"));
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(g.TextMatrix(8, 4)), somaApart(0, "Rui"));
+    // The look of a level's rows, and the "Monte" of Rui apart from Ana's.
+    EXPECT_EQ(g.data(g.index(0, 4), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_EQ(g.data(g.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_TRUE(g.data(g.index(0, 4), Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(g.data(g.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(g.data(g.index(3, 0), Qt::ForegroundRole).isValid());
+
+    // Folding: a level-0 row hides its group, the grand total everything.
+    g.setIsCollapsed(2, FlexGrid::Recolhido);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1, 2, 8, 9, 10, 11, 12, 13}));
+    g.setIsCollapsed(1, FlexGrid::Recolhido);
+    EXPECT_EQ(g.Visiveis(), std::vector<int>({1}));
+}
+
+TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowAre)
+{
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.0", {}, {}, false, "%s");
+    g.Subtotal(FlexGrid::Contagem, 0, 2, "0");
+    EXPECT_EQ(g.Rows(), 1 + 6 + 2);
+    EXPECT_EQ(g.TextMatrix(1, 2), "3");
+    EXPECT_EQ(g.TextMatrix(1, 4), "19,8");
+    // A value changed, then the sums asked again: the rows are rebuilt.
+    g.setTextMatrix(3, 4, "1000,5");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.0");
+    EXPECT_EQ(g.Rows(), 1 + 6 + 2);
+    EXPECT_EQ(g.TextMatrix(1, 4), "1018,0");
+    EXPECT_EQ(g.TextMatrix(1, 0), "Ana");  // the first call's caption stays
+    g.LimparSubtotais();
+    EXPECT_EQ(g.Rows(), 1 + 6);
+    EXPECT_FALSE(g.IsSubtotal(1));
+}
+
+TEST_F(SubtotaisTest, TotalsBelowTheDataDoNotFoldAndAnEmptySectionHidesAZeroSum)
+{
+    g.setSubtotalPosition(FlexGrid::Abaixo);
+    g.setColHidden(0, true);
+    g.setTextMatrix(1, 2, "x");
+    g.Subtotal(FlexGrid::Soma, -1, 4, "#;#;", {}, {}, true, "Totais");
+    g.Subtotal(FlexGrid::Soma, -1, 2, "#;#;", {}, {}, true, "Totais");
+    const int total = g.Rows() - 1;
+    EXPECT_TRUE(g.IsSubtotal(total));
+    EXPECT_EQ(g.RowOutlineLevel(total), -1);
+    EXPECT_EQ(g.TextMatrix(total, 1), "Totais");  // the first visible column
+    EXPECT_EQ(g.TextMatrix(total, 4), "150");
+    EXPECT_EQ(g.TextMatrix(total, 2), "");  // no numbers: a zero sum
+    EXPECT_FALSE(g.PodeRecolher(total));
+    g.setIsCollapsed(total, FlexGrid::Recolhido);
+    EXPECT_EQ(g.Visiveis().size(), 7u);
+}
+
+TEST_F(SubtotaisTest, DatesSortAsDatesAndCellExtrasFollowTheirRows)
+{
+    g.setCellData(4, 0, 99);  // Rui's P3 of 2024
+    g.setCellPicture(4, 2, QPixmap(4, 4));
+    g.setCellFontStrikethru(4, 1, true);
+    g.Sort(3, true);
+    QStringList datas;
+    for (int r = 1; r < g.Rows(); ++r)
+        datas << g.TextMatrix(r, 3);
+    EXPECT_EQ(datas, QStringList({"01/07/2024", "28/02/2025", "30/12/2025", "09/01/2026", "10/01/2026", "02/03/2026"}));
+    EXPECT_EQ(g.CellData(1, 0).toInt(), 99);
+    EXPECT_FALSE(g.CellPicture(1, 2).isNull());
+    EXPECT_TRUE(g.data(g.index(0, 1), Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_FALSE(g.CellData(4, 0).isValid());
+    g.Sort(3, false);
+    EXPECT_EQ(g.TextMatrix(1, 3), "02/03/2026");
+    // A column moved takes its extras along.
+    g.setColPosition(2, 0);
+    EXPECT_FALSE(g.CellPicture(6, 0).isNull());
+    EXPECT_EQ(g.ColIndex("PARQUE"), 0);
+}
+
+TEST_F(SubtotaisTest, HeadingsOfTwoFixedRowsNumberTheDataRowsAfterThem)
+{
+    g.setFixedRows(2);
+    g.setTextMatrix(0, 3, "Carga");
+    g.setTextMatrix(0, 4, "Carga");
+    g.setTextMatrix(1, 3, "Dia");
+    EXPECT_EQ(g.Rows(), 2 + 6);  // the data rows numbered after both headings
+    EXPECT_EQ(g.rowCount(), 6);
+    EXPECT_EQ(g.headerData(3, Qt::Horizontal, grid::PapelCabecalhos).toStringList(), QStringList({"Carga", "Dia"}));
+    EXPECT_EQ(g.headerData(3, Qt::Horizontal).toString(), "Dia");
+    EXPECT_EQ(g.TextMatrix(3, 2), "P2");
+    EXPECT_EQ(g.data(g.index(1, 2)).toString(), "P2");
+
+    g.setFonte(QFont(QStringLiteral("Liberation Sans"), 9));
+    g.AutoSize(0, 4, 100);
+    EXPECT_EQ(g.ColWidth(2), g.LarguraTexto("Parque") + 120 + 100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "controls/printouts/clsImprimirFlexGrid.h"
 
+#include "controls/grid/FlexGrid.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/GrelhaTabela.h"
 #include "tests/controls/printouts/ListagemTeste.h"
@@ -347,4 +348,53 @@ TEST_F(ImprimirFlexGridTest, ThePreviewOpensWithEveryPage)
     executar(grelhaAnimais(70));
 
     EXPECT_EQ(preview.pages(), 3);
+}
+
+// Weights of two owners' holdings with a sum per owner and per holding and a
+// grand total, a heading of two rows and a hidden column.
+TEST_F(FlexGridTest, AGridWithSumRowsPrintsThemAndMatchesItsGoldenDump)
+{
+    FlexGrid g;
+    g.setFixedRows(2);
+    g.setCols(5);
+    const char* chaves[] = {"Dono", "Exploracao", "Parque", "Peso", "Interna"};
+    const char* legendas[] = {"Proprietário", "Exploração", "Parque", "Peso (kg)", "Interna"};
+    for (int c = 0; c < 5; ++c) {
+        g.setColKey(c, chaves[c]);
+        g.setTextMatrix(0, c, QStringLiteral("Cargas"));
+        g.setTextMatrix(1, c, QString::fromUtf8(legendas[c]));
+        g.setColWidth(c, 1400);
+    }
+    g.setColAlignment(3, grid::AlinhaDireita);
+    g.setColHidden(4, true);
+    const struct {
+        const char* dono;
+        const char* exploracao;
+        const char* parque;
+        double peso;
+    } linhas[] = {
+        {"Ana Sousa", "Herdade do Vale", "Norte", 1250.5}, {"Ana Sousa", "Herdade do Vale", "Sul", 980.25},
+        {"Ana Sousa", "Monte Alto", "Eira", 310},          {"Rui Lopes", "Monte Alto", "Poço", 45.125},
+        {"Rui Lopes", "Serra", "Cimo", 2000},
+    };
+    for (const auto& l : linhas)
+        g.AddItem({QString::fromUtf8(l.dono), QString::fromUtf8(l.exploracao), QString::fromUtf8(l.parque), l.peso,
+                   QStringLiteral("oculta")});
+    g.setColFormat(3, QStringLiteral("0.000"));
+    g.Subtotal(FlexGrid::Soma, -1, 3, QStringLiteral("0.000"), {}, {}, true, QStringLiteral("Total Geral"));
+    g.Subtotal(FlexGrid::Soma, 0, 3, QStringLiteral("0.000"), {}, {}, false, QStringLiteral("%s"));
+    g.Subtotal(FlexGrid::Soma, 1, 3, QStringLiteral("0.000"), {}, {}, false, QStringLiteral("  %s"));
+    executar(g);
+
+    compararComGolden(paginas(), QStringLiteral("FlexGrid_subtotais.txt"));
+    const QStringList texts = textos(paginas().front());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Geral")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4585,875")));  // 1250.5 + 980.25 + 310 + 45.125 + 2000
+    EXPECT_TRUE(texts.contains(QStringLiteral("2540,750")));  // Ana Sousa
+    EXPECT_TRUE(texts.contains(QStringLiteral("2230,750")));  // her Herdade do Vale
+    EXPECT_TRUE(texts.contains(QStringLiteral("Peso (kg)")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Cargas")));  // the upper heading row stays on screen
+    EXPECT_FALSE(texts.contains(QStringLiteral("oculta")));
+    // Sum rows count among the rows printed: 5 + 1 + 2 + 4.
+    EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total de Registos Listados: ")) + 1), QStringLiteral("12"));
 }

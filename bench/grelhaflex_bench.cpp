@@ -1,0 +1,158 @@
+// The program's grid on 100,000 load rows (owner, holding, pen, weight) in
+// the order a listing's query gives them: filled, then sum rows per holding
+// within each owner, per owner and a grand total of the weights. Beside it,
+// raw SQLite summing the same rows of an in-memory table with one GROUP BY
+// per level and the total, and the grouping grid regrouping the same rows
+// on owner and holding with the same sums.
+
+#include "controls/grid/FlexGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <random>
+#include <tuple>
+
+namespace {
+
+constexpr int linhas = 100000;
+
+struct Linha {
+    QString dono, exploracao, parque;
+    double peso;
+};
+
+const std::vector<Linha>& dados()
+{
+    static const std::vector<Linha> d = [] {
+        std::mt19937 gerador(28);
+        std::vector<Linha> v;
+        v.reserve(linhas);
+        for (int i = 0; i < linhas; ++i) {
+            const int dono = static_cast<int>(gerador() % 200);
+            v.push_back({QString("Proprietário %1").arg(dono, 3, 10, QChar(u'0')),
+                         QString("Exploração %1").arg(dono * 2 + static_cast<int>(gerador() % 2)),
+                         QString("Parque %1").arg(gerador() % 12), (gerador() % 500000) / 1000.0});
+        }
+        std::sort(v.begin(), v.end(), [](const Linha& a, const Linha& b) {
+            return std::tie(a.dono, a.exploracao) < std::tie(b.dono, b.exploracao);
+        });
+        return v;
+    }();
+    return d;
+}
+
+void encher(FlexGrid& g)
+{
+    g.setRedraw(false);
+    g.setCols(4);
+    const char* chaves[] = {"Dono", "Exploracao", "Parque", "Peso"};
+    for (int c = 0; c < 4; ++c) {
+        g.setColKey(c, chaves[c]);
+        g.setTextMatrix(0, c, chaves[c]);
+    }
+    for (const Linha& l : dados())
+        g.AddItem({l.dono, l.exploracao, l.parque, l.peso});
+    g.setRedraw(true);
+}
+
+void subtotais(FlexGrid& g)
+{
+    g.setRedraw(false);
+    g.Subtotal(FlexGrid::Soma, -1, 3, "0.000", Qt::yellow, Qt::black, true, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 3, "0.000", Qt::lightGray, Qt::blue, false, "%s");
+    g.Subtotal(FlexGrid::Soma, 1, 3, "0.000", Qt::white, Qt::blue, false, "%s");
+    g.setRedraw(true);
+}
+
+void BM_GrelhaEncherESubtotais(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        FlexGrid g;
+        encher(g);
+        subtotais(g);
+        rows = g.Rows();
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_GrelhaSubtotais(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlexGrid g;
+        encher(g);
+        state.ResumeTiming();
+        subtotais(g);
+        rows = g.Rows();
+    }
+    state.counters["rows"] = rows;
+}
+
+// The grouping grid's own regroup on owner and holding: a sort on every
+// column, then its node rows with the sums.
+void BM_GrelhaGruposReagrupar(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlexGrid g;
+        encher(g);
+        state.ResumeTiming();
+        g.Reagrupar(2, "#Peso|0.000", FlexGrid::Soma);
+        rows = g.Rows();
+    }
+    state.counters["rows"] = rows;
+}
+
+void executar(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_finalize(st);
+}
+
+void BM_SQLiteGroupBy(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db, "CREATE TABLE t (Dono TEXT, Exploracao TEXT, Parque TEXT, Peso REAL)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
+    for (const Linha& l : dados()) {
+        const QString campos[] = {l.dono, l.exploracao, l.parque};
+        for (int c = 0; c < 3; ++c) {
+            const QByteArray b = campos[c].toUtf8();
+            sqlite3_bind_text(ins, c + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_double(ins, 4, l.peso);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        executar(db, "SELECT printf('%.3f', SUM(Peso)) FROM t");
+        executar(db, "SELECT Dono, printf('%.3f', SUM(Peso)) FROM t GROUP BY Dono");
+        executar(db, "SELECT Dono, Exploracao, printf('%.3f', SUM(Peso)) FROM t GROUP BY Dono, Exploracao");
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrelhaEncherESubtotais)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrelhaSubtotais)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrelhaGruposReagrupar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLiteGroupBy)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,145 @@
+#include "controls/grid/CabecalhoGrelha.h"
+
+#include "controls/grid/Papeis.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+CabecalhoGrelha::CabecalhoGrelha(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+std::vector<CabecalhoGrelha::Bloco> CabecalhoGrelha::Blocos(const std::vector<QStringList>& colunas)
+{
+    const int n = static_cast<int>(colunas.size());
+    int linhas = 0;
+    for (const QStringList& c : colunas)
+        linhas = std::max(linhas, static_cast<int>(c.size()));
+    auto texto = [&](int linha, int coluna) { return linha < colunas[coluna].size() ? colunas[coluna][linha] : QString(); };
+    auto acimaIguais = [&](int linha, int a, int b) {
+        for (int k = 0; k < linha; ++k)
+            if (texto(k, a) != texto(k, b))
+                return false;
+        return true;
+    };
+    std::vector<std::vector<bool>> coberto(linhas, std::vector<bool>(n, false));
+    std::vector<Bloco> blocos;
+    for (int linha = 0; linha < linhas; ++linha) {
+        for (int c = 0; c < n;) {
+            const QString t = texto(linha, c);
+            int fim = c;
+            while (fim + 1 < n && !t.isEmpty() && texto(linha, fim + 1) == t && acimaIguais(linha, c, fim + 1)
+                   && !coberto[linha][fim + 1])
+                ++fim;
+            if (coberto[linha][c]) {
+                c = fim + 1;
+                continue;
+            }
+            int abaixo = linha + 1;
+            auto igualAbaixo = [&](int k) {
+                for (int x = c; x <= fim; ++x)
+                    if (texto(k, x) != t)
+                        return false;
+                return !t.isEmpty();
+            };
+            while (abaixo < linhas && igualAbaixo(abaixo)) {
+                for (int x = c; x <= fim; ++x)
+                    coberto[abaixo][x] = true;
+                ++abaixo;
+            }
+            blocos.push_back({c, fim, linha, abaixo - linha, t});
+            c = fim + 1;
+        }
+    }
+    return blocos;
+}
+
+QStringList CabecalhoGrelha::legendas(int coluna) const
+{
+    if (!model())
+        return {};
+    const QVariant v = model()->headerData(coluna, Qt::Horizontal, grid::PapelCabecalhos);
+    return v.isValid() ? v.toStringList() : QStringList{model()->headerData(coluna, Qt::Horizontal).toString()};
+}
+
+int CabecalhoGrelha::linhasFixas() const
+{
+    return count() > 0 ? std::max<int>(1, legendas(0).size()) : 1;
+}
+
+QSize CabecalhoGrelha::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(s.height() * linhasFixas());
+    return s;
+}
+
+// Each section draws its own bottom caption (with the sort mark) so that
+// Qt's sizing and hit tests stay as they are; the merged blocks go over it.
+void CabecalhoGrelha::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    const int linhas = linhasFixas();
+    const int altura = rect.height() / linhas;
+    const QRect baixo(rect.left(), rect.top() + altura * (linhas - 1), rect.width(), rect.height() - altura * (linhas - 1));
+    desenhar(painter, baixo, legendas(logicalIndex).value(linhas - 1), logicalIndex, true);
+}
+
+void CabecalhoGrelha::paintEvent(QPaintEvent* event)
+{
+    QHeaderView::paintEvent(event);
+    if (!model() || count() == 0)
+        return;
+    std::vector<QStringList> colunas;
+    for (int c = 0; c < count(); ++c)
+        colunas.push_back(legendas(c));
+    const int linhas = linhasFixas();
+    const int altura = viewport()->height() / linhas;
+    QPainter painter(viewport());
+    for (const Bloco& b : Blocos(colunas)) {
+        if (b.linha + b.linhas == linhas && b.linhas == 1 && b.primeira == b.ultima)
+            continue;  // a plain bottom caption: its section drew it
+        int esquerda = -1;
+        int direita = -1;
+        for (int k = b.primeira; k <= b.ultima; ++k) {
+            if (isSectionHidden(k))
+                continue;
+            const int x = sectionViewportPosition(k);
+            esquerda = esquerda < 0 ? x : std::min(esquerda, x);
+            direita = std::max(direita, x + sectionSize(k));
+        }
+        if (esquerda < 0)
+            continue;
+        const bool fundo = b.linha + b.linhas == linhas;
+        const int topo = b.linha * altura;
+        const int fim = fundo ? viewport()->height() : topo + b.linhas * altura;
+        desenhar(&painter, QRect(esquerda, topo, direita - esquerda, fim - topo), b.texto, b.primeira,
+                 fundo && b.primeira == b.ultima);
+    }
+}
+
+void CabecalhoGrelha::desenhar(QPainter* painter, const QRect& rect, const QString& legenda, int coluna,
+                               bool ultimaLinha) const
+{
+    QStyleOptionHeader opcao;
+    initStyleOption(&opcao);
+    opcao.rect = rect;
+    opcao.text = legenda;
+    opcao.section = coluna;
+    const QVariant alinhamento = model() ? model()->headerData(coluna, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
+    opcao.textAlignment = alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) : defaultAlignment();
+    const QVariant cor = model() ? model()->headerData(coluna, Qt::Horizontal, Qt::ForegroundRole) : QVariant();
+    if (cor.canConvert<QBrush>())
+        opcao.palette.setBrush(QPalette::ButtonText, cor.value<QBrush>());
+    const QVariant fonte = model() ? model()->headerData(coluna, Qt::Horizontal, Qt::FontRole) : QVariant();
+    if (ultimaLinha && isSortIndicatorShown() && sortIndicatorSection() == coluna)
+        opcao.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                         : QStyleOptionHeader::SortUp;
+    painter->save();
+    painter->setClipRect(rect);
+    if (fonte.canConvert<QFont>())
+        painter->setFont(fonte.value<QFont>());
+    style()->drawControl(QStyle::CE_Header, &opcao, painter, this);
+    painter->restore();
+}

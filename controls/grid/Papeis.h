@@ -1,0 +1,15 @@
+#pragma once
+// The item roles by which a grid's views read what Qt's own roles do not
+// carry.
+
+#include <Qt>
+
+namespace grid {
+
+// headerData, horizontal: the captions of a column, one per fixed row from
+// the top (a QStringList).
+constexpr int PapelCabecalhos = Qt::UserRole + 100;
+// data: where a cell's picture sits (an Alinhamento code).
+constexpr int PapelAlinhamentoImagem = Qt::UserRole + 101;
+
+}  // namespace grid

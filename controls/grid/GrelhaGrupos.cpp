@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int porPixel = Twips::porPixel;
+using Twips::porPixel;
 
 QToolButton* botaoBarra(QWidget* pai, const char* nome, const QString& dica, QStyle::StandardPixmap icone)
 {

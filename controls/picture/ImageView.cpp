@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int porPixel = Twips::porPixel;
+using Twips::porPixel;
 
 QSize emTwips(const QSize& pixels)
 {

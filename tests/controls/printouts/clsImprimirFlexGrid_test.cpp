@@ -352,7 +352,7 @@ TEST_F(ImprimirFlexGridTest, ThePreviewOpensWithEveryPage)
 
 // Weights of two owners' holdings with a sum per owner and per holding and a
 // grand total, a heading of two rows and a hidden column.
-TEST_F(FlexGridTest, AGridWithSumRowsPrintsThemAndMatchesItsGoldenDump)
+TEST_F(ImprimirFlexGridTest, AGridWithSumRowsPrintsThemAndMatchesItsGoldenDump)
 {
     FlexGrid g;
     g.setFixedRows(2);

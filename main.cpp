@@ -1,5 +1,5 @@
 #include "app/start/Arranque.h"
-#include "documents/picker/LigarSelAnimais.h"
+#include "app/start/RegistoJanelas.h"
 #include "filter/Crivador.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/msgbox/MessageBoxHandler.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     msgbox::installMessageBoxes();
     Crivex1::setBeepHandler(msg::Beep);  // the filter dialog's beeps as the program's own
-    LigarSelAnimais::Ligar();
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();
     Arranque::Main();
     return QApplication::exec();
 }

@@ -1,20 +1,18 @@
 #include "documents/guias253/ImpressaoGuia253.h"
 
-#include "ui/FuncaoIndisponivel.h"
+#include "ui/Abridores.h"
 
 namespace {
 
 class ImpressaoIndisponivel : public ImpressaoGuia253 {
 public:
-    bool ImprimirGuia(const QString&) override
+    bool ImprimirGuia(const QString& numero) override
     {
-        ui::FuncaoIndisponivel(QStringLiteral("Imprimir Guia"));
-        return false;
+        return ui::Abridor<bool(const QString&)>(QStringLiteral("ImprimirGuia253"), QStringLiteral("Imprimir Guia"))(numero);
     }
-    bool ImprimirGuiaSaida(const QString&) override
+    bool ImprimirGuiaSaida(const QString& numero) override
     {
-        ui::FuncaoIndisponivel(QStringLiteral("Guia de Saída"));
-        return false;
+        return ui::Abridor<bool(const QString&)>(QStringLiteral("ImprimirGuiaSaida253"), QStringLiteral("Guia de Saída"))(numero);
     }
 };
 

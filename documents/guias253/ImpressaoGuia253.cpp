@@ -8,11 +8,15 @@ class ImpressaoIndisponivel : public ImpressaoGuia253 {
 public:
     bool ImprimirGuia(const QString& numero) override
     {
-        return ui::Abridor<bool(const QString&)>(QStringLiteral("ImprimirGuia253"), QStringLiteral("Imprimir Guia"))(numero);
+        const ui::Abridor<bool(const QString&)> imprimir(QStringLiteral("ImprimirGuia253"),
+                                                         QStringLiteral("Imprimir Guia"));
+        return imprimir(numero);
     }
     bool ImprimirGuiaSaida(const QString& numero) override
     {
-        return ui::Abridor<bool(const QString&)>(QStringLiteral("ImprimirGuiaSaida253"), QStringLiteral("Guia de Saída"))(numero);
+        const ui::Abridor<bool(const QString&)> imprimir(QStringLiteral("ImprimirGuiaSaida253"),
+                                                         QStringLiteral("Guia de Saída"));
+        return imprimir(numero);
     }
 };
 

@@ -27,7 +27,8 @@ struct Pedido {
 
 const ui::Abridor<void(const QString&)> kSemResultado{QStringLiteral("TesteSemResultado"), QStringLiteral("Árvore")};
 const ui::Abridor<bool(const Pedido&)> kBooleano{QStringLiteral("TesteBooleano"), QStringLiteral("Ocorrência")};
-const ui::Abridor<QStringList(qint32, const QString&)> kLista{QStringLiteral("TesteLista"), QStringLiteral("Sel. Animal")};
+const ui::Abridor<QStringList(qint32, const QString&)> kLista{QStringLiteral("TesteLista"),
+                                                              QStringLiteral("Sel. Animal")};
 
 TEST(Abridores, ANameNobodyRegisteredSaysSoOnceAndAnswersNothing)
 {

@@ -1,7 +1,7 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
 #include "core/ProgramState.h"
-#include "ui/FuncaoIndisponivel.h"
+#include "ui/Abridores.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"
@@ -73,7 +73,7 @@ void CalculosPrincipal::mostrarOcupado(bool visivel)
 
 void CalculosPrincipal::pedirCalculos(const QString&)
 {
-    ui::FuncaoIndisponivel(kTitulo);
+    ui::Abridor<void()>(QStringLiteral("PedirCalculos"), kTitulo)();
     adiarUmDia();
 }
 

@@ -9,7 +9,7 @@
 #include "app/mainwindow/ComandosProprietarios.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "ui/FuncaoIndisponivel.h"
+#include "ui/Abridores.h"
 
 namespace Comandos {
 
@@ -90,9 +90,11 @@ QString ComandoDaChave(const QString& chave)
     return QString();
 }
 
+// Asked of the table of openers under the command's name, titled with its
+// menu item's caption.
 void Indisponivel(const Pedido& pedido)
 {
-    ui::FuncaoIndisponivel(pedido.legenda);
+    ui::Abridor<void()>(pedido.comando, pedido.legenda)();
 }
 
 void SemAccao(const Pedido&) {}

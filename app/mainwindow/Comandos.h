@@ -31,7 +31,7 @@ const QHash<QString, Accao>& tabela();
 // a key that names no button.
 QString ComandoDaChave(const QString& chave);
 
-// The table's handler of such a command.
+// The table's handler of a command whose window is not built yet.
 void Indisponivel(const Pedido& pedido);
 
 // No action (the help items).

@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -172,7 +173,7 @@ void fGuiasSelAnimais::criarControlos()
     mnu_FichaAnimal->setObjectName(QStringLiteral("mnu_FichaAnimal"));
     mnu_Arvore->setObjectName(QStringLiteral("mnu_Arvore"));
     mnu_Descendencia->setObjectName(QStringLiteral("mnu_Descendencia"));
-    const auto abrir = [this](void (*opener)(const QString&, QWidget*)) {
+    const auto abrir = [this](std::function<void(const QString&, QWidget*)> opener) {
         return [this, opener] {
             const QString auricular = auricularActual();
             if (!auricular.isEmpty())
@@ -180,8 +181,8 @@ void fGuiasSelAnimais::criarControlos()
         };
     };
     connect(mnu_FichaAnimal, &QAction::triggered, this, abrir(&fGuiasSelAnimais::AbrirFicha));
-    connect(mnu_Arvore, &QAction::triggered, this, abrir(&JanelasAnimal::AbrirArvore));
-    connect(mnu_Descendencia, &QAction::triggered, this, abrir(&JanelasAnimal::ListarDescendencia));
+    connect(mnu_Arvore, &QAction::triggered, this, abrir(JanelasAnimal::AbrirArvore));
+    connect(mnu_Descendencia, &QAction::triggered, this, abrir(JanelasAnimal::ListarDescendencia));
     for (QWidget* w : {static_cast<QWidget*>(Grelha), static_cast<QWidget*>(cabecalho)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,

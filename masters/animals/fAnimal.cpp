@@ -993,7 +993,7 @@ void fAnimal::AdicionarOcorrencia()
     o.sDtOcorrencia = QDate::currentDate();
     o.nProprietario = GravacaoFicha::NumeroInicial(PropNumero->text());
     o.sExploracao = ExpMarca->text();
-    if (JanelasAnimal::AbrirOcorrencia(o, this))
+    if (JanelasAnimal::AbrirOcorrencia.comLegenda(QStringLiteral("NOVA Ocorrência"))(o, this))
         recarregarOcorrencias();
 }
 

@@ -258,8 +258,8 @@ void FichaParceiro::Buscas()
 void FichaParceiro::Movimentos()
 {
     const QString chave = caixaChave()->text();
-    JanelasPorLigar::AbrirMovimentos(d_.janelaMovimentos, d_.legendaMovimentos,
-                                     d_.chaveTexto ? QVariant(chave) : QVariant(GravacaoFicha::NumeroInicial(chave)));
+    JanelasPorLigar::Movimentos(d_.janelaMovimentos, d_.legendaMovimentos)(
+        d_.chaveTexto ? QVariant(chave) : QVariant(GravacaoFicha::NumeroInicial(chave)));
 }
 
 void FichaParceiro::TbCPO()

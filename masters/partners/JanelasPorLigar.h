@@ -1,34 +1,30 @@
 #pragma once
-// The windows the cards open that other subsystems build (the partners'
-// movement analyses, the animal picker): one opener each, telling the user
-// the function is not available until that window exists; and a pen's
-// animal list.
+// The windows the cards open that other folders build (the partners'
+// movement analyses, the animal list of a pen, the animal picker), one
+// opener each, reached through the table of openers.
+
+#include "ui/Abridores.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
 namespace JanelasPorLigar {
 
-// The movement window of a partner (fClienteMovimento, fForneceMovimento,
-// fTranspMovimento, fMatadouroMovimento) on that partner's key.
-void AbrirMovimentos(const QString& janela, const QString& legenda, const QVariant& chave);
+// The movement window of a partner on that partner's key, named after the
+// window (fClienteMovimento, fForneceMovimento, fTranspMovimento,
+// fMatadouroMovimento) and titled with the caption of the card's button.
+using Movimentos = ui::Abridor<void(const QVariant& chave)>;
 
 // The animal list fAnimais locked on an owner, holding and pen (0 or an
 // empty mark: every one), valid animals only, modal.
-void AbrirAnimaisDoParque(qint32 proprietario, const QString& exploracao, qint32 parque);
+inline const ui::Abridor<void(qint32 proprietario, const QString& exploracao, qint32 parque)>
+    AbrirAnimaisDoParque{QStringLiteral("AbrirAnimaisDoParque"), QStringLiteral("Manutenção de Animais")};
 
 // The animal picker over the valid animals of a holding (every pen for
 // pen 0), at most `maximo` marked: the marked ear tags in the picker's
 // order, none when cancelled.
-QStringList AbrirSelAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo);
-
-// The picker stands above the cards (it opens the animal card itself), so
-// the program hands it in at start; until then the user is told it is not
-// available.
-using SelAnimais = std::function<QStringList(qint32, const QString&, qint32, qint32)>;
-void DefinirSelAnimais(SelAnimais abrir);
+inline const ui::Abridor<QStringList(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo)>
+    AbrirSelAnimais{QStringLiteral("AbrirSelAnimais"), QStringLiteral("Sel. Animal")};
 
 }  // namespace JanelasPorLigar

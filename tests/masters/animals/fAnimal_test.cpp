@@ -1,6 +1,7 @@
 #include "masters/animals/fAnimal.h"
 
 #include "core/DateText.h"
+#include "app/start/RegistoJanelas.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"
@@ -596,6 +597,7 @@ TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
         EXPECT_EQ(messages.pending(), 0) << c.titulo.toStdString();
     }
     f.SeleccionarSeparador(fAnimal::Localizacao);
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();  // as the program at start
     // The pens' card opens for real, on the animal's pen.
     QuandoModal<fParque> parque([](fParque& p) {
         EXPECT_EQ(p.Numero->text(), "4");

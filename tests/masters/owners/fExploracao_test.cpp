@@ -1,5 +1,6 @@
 #include "masters/owners/fExploracao.h"
 
+#include "app/start/RegistoJanelas.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
@@ -360,6 +361,7 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     exploracao(1, "PT01");
     ScriptedMessages messages;
     auto f = abrir();
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();  // as the program at start
     QuandoModal<fAnimais> animais([](fAnimais& a) {
         EXPECT_EQ(a.Proprietario->mValorNumero(), 1);
         EXPECT_EQ(a.Exploracao->mValorCodigo(), "PT01");

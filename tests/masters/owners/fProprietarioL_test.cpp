@@ -1,5 +1,6 @@
 #include "masters/owners/fProprietarioL.h"
 
+#include "app/start/RegistoJanelas.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
@@ -222,6 +223,7 @@ TEST_F(Browser, TheAnimalListOpensLockedOnTheNode)
     quinta();
     auto j = abrir();
     clicar(*j, linha(*j, "PT'01", 2));
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();  // as the program at start
     QuandoModal<fAnimais> animais([](fAnimais& a) {
         EXPECT_EQ(a.Exploracao->mValorCodigo(), "PT'01");
         EXPECT_EQ(a.Parque->mValorNumero(), 0);

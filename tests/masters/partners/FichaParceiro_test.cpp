@@ -2,6 +2,7 @@
 
 #include "controls/combo/ComboCPO.h"
 #include "controls/navigator/VolanteV3.h"
+#include "masters/partners/JanelasPorLigar.h"
 #include "masters/partners/clsFicClientes.h"
 #include "masters/partners/clsFicMatadouros.h"
 #include "masters/partners/fCliente.h"
@@ -316,6 +317,29 @@ TEST_F(Ficha, AnEmptyTableOpensInNewModeAndCancelCloses)
     });
     clsFicClientes().Executar();
     EXPECT_TRUE(visto);
+}
+
+// The movement analyses are built elsewhere: the button asks for its
+// card's window by name with the card's key, and says it is not available
+// while no window of that name is registered.
+TEST_F(Ficha, TheMovementsButtonAsksForItsCardsWindowWithTheKey)
+{
+    partner("Clientes", 5);
+    partner("Transportadores", 3);
+    ScriptedMessages messages;
+    QVariant recebida;
+    {
+        ui::RegistoAbridores registo;
+        registo.registar(JanelasPorLigar::Movimentos(QStringLiteral("fClienteMovimento"), QString()),
+                         [&](const QVariant& chave) { recebida = chave; });
+        auto f = abrir<fCliente>();
+        f->bMovimentos->click();
+        EXPECT_EQ(recebida, QVariant(5));
+    }
+    auto t = abrir<fTransportador>();
+    messages.expect("Esta função ainda não está disponível.").exactly().withTitle("Histórico");
+    t->bMovimentos->click();
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "masters/pens/fParques.h"
 
+#include "app/start/RegistoJanelas.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "masters/animals/fAnimais.h"
@@ -259,6 +260,7 @@ TEST_F(ListaParques, AtLevelZeroOnlyTheAnimalsAndExitWork)
     // The pen's valid animals, its choosers locked out of sight.
     run("INSERT INTO Proprietarios (Numero, Nome) VALUES (1, 'Ana')");
     run("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'E1', 'Monte')");
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();  // as the program at start
     QuandoModal<fAnimais> animais([](fAnimais& a) {
         EXPECT_EQ(a.Parque->mValorNumero(), 1);
         EXPECT_EQ(a.Exploracao->mValorCodigo(), "E1");

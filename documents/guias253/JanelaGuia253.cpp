@@ -11,8 +11,6 @@
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Parceiros.h"
-#include "masters/owners/clsFicExploracao.h"
-#include "masters/owners/clsFicProprietarios.h"
 #include "masters/partners/clsFicTransportadores.h"
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
@@ -156,52 +154,9 @@ QFrame* JanelaGuia253::novoFrameTransportador()
     return f;
 }
 
-void JanelaGuia253::PreencherProprietarios(ComboNum* combo)
-{
-    preencher(combo, "SELECT Numero, Nome FROM Proprietarios ORDER BY Nome", {}, "Numero", "Nome");
-}
-
-void JanelaGuia253::PreencherExploracoes(ComboText* combo, qint32 proprietario)
-{
-    preencher(combo, "SELECT Exploracao, Designacao FROM Exploracoes WHERE Proprietario = ? ORDER BY Designacao",
-              {proprietario}, "Exploracao", "Designacao");
-}
-
 void JanelaGuia253::PreencherTransportadores()
 {
     preencher(Transportador, "SELECT Numero, Nome FROM Transportadores ORDER BY Nome", {}, "Numero", "Nome");
-}
-
-void JanelaGuia253::ligarDono(ComboNum* dono, QToolButton* bDono, ComboText* exploracao, QToolButton* bExploracoes,
-                              const std::function<void()>& depois)
-{
-    connect(dono, &ComboNum::mValorAlterou, this, [exploracao, bExploracoes](qint32& novo, qint32& ultimo, const QVariant&) {
-        if (novo == ultimo)
-            return;
-        exploracao->setmValorCodigo(QString());
-        bExploracoes->setToolTip(novo <= 0 ? QString("Ficheiro de Explorações")
-                                           : "Ficheiro de Explorações do Proprietário " + QString::number(novo));
-        PreencherExploracoes(exploracao, novo);
-    });
-    // Each card closes on a list read again and the control's own code
-    // assigned once more (its handler sees no change).
-    connect(bDono, &QToolButton::clicked, this, [this, dono, depois] {
-        clsFicProprietarios ficha;
-        ficha.BuscaProprietario = dono->mValorNumero();
-        ficha.Executar(false, this);
-        PreencherProprietarios(dono);
-        dono->setmValorNumero(dono->mValorNumero());
-        depois();
-    });
-    connect(bExploracoes, &QToolButton::clicked, this, [this, dono, exploracao, depois] {
-        clsFicExploracao ficha;
-        ficha.Proprietario = dono->mValorNumero();
-        ficha.BuscaExploracao = exploracao->mValorCodigo();
-        ficha.Executar(false, this);
-        PreencherExploracoes(exploracao, dono->mValorNumero());
-        exploracao->setmValorCodigo(exploracao->mValorCodigo());
-        depois();
-    });
 }
 
 Mod_Data::DadosGuia253 JanelaGuia253::cabecalhoGuia() const

@@ -12,8 +12,6 @@
 #include <QDialog>
 #include <QList>
 
-#include <functional>
-
 class ComboBase;
 class ComboNum;
 class ComboText;
@@ -88,14 +86,7 @@ protected:
     static void preencher(ComboBase* combo, const QString& sql, const QVariantList& valores, const QString& codigo,
                           const QString& lista);
     static ListaGuia253 lista(const QString& sql, const QVariantList& valores = {});
-    static void PreencherProprietarios(ComboNum* combo);
-    static void PreencherExploracoes(ComboText* combo, qint32 proprietario);
     void PreencherTransportadores();
-    // An owner's change empties its holding and lists the new owner's
-    // holdings; the two card buttons read the lists again, and depois runs
-    // after either card.
-    void ligarDono(ComboNum* dono, QToolButton* bDono, ComboText* exploracao, QToolButton* bExploracoes,
-                   const std::function<void()>& depois);
     // The guide's number, country, certificate and transporter as the save
     // hands them on.
     Mod_Data::DadosGuia253 cabecalhoGuia() const;

@@ -15,6 +15,7 @@
 #include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/NumeroGuia253.h"
+#include "masters/owners/ProprietarioExploracao.h"
 #include "masters/partners/clsFicFornecedores.h"
 #include "platform/msg/MsgBox.h"
 
@@ -103,7 +104,7 @@ fEntrada253::fEntrada253(QWidget* parent)
 
     LugarJanela::Restaurar(this);
     PreencherFornecedores();
-    PreencherProprietarios(Proprietario);
+    ProprietarioExploracao::CarregarProprietarios(Proprietario);
     PreencherTransportadores();
     linhas()->setLista("Sexo", {{LinhasEntrada253::Macho, "Macho"}, {LinhasEntrada253::Femea, "Fêmea"}});
     linhas()->setLista("Raca", lista("SELECT Codigo, Designacao FROM TbRacas ORDER BY Designacao"));
@@ -153,7 +154,9 @@ void fEntrada253::ligarCombos()
         FornMarca->setText(Mod_Data::MarcaDoFornecedor(novo));
         FornMorada->setText(Mod_Data::EnderecoDoFornecedor(novo));
     });
-    ligarDono(Proprietario, bProprietarios, Exploracao, bExploracoes, [this] { CarregarParques(); });
+    auto* dono = new ProprietarioExploracao(this, Proprietario, Exploracao, bProprietarios, bExploracoes,
+                                            {.recarregarAposFicha = true, .dicaComProprietario = true});
+    connect(dono, &ProprietarioExploracao::FichaFechou, this, [this] { CarregarParques(); });
     connect(Exploracao, &ComboText::mCodigoAlterou, this, [this](QString& novo, QString& ultimo, const QVariant&) {
         if (novo.compare(ultimo, Qt::CaseInsensitive) == 0)
             return;

@@ -22,6 +22,7 @@
 #include "documents/guias253/ImpressaoGuia253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "masters/owners/ProprietarioExploracao.h"
 #include "masters/partners/clsFicClientes.h"
 #include "masters/partners/clsFicMatadouros.h"
 #include "platform/msg/MsgBox.h"
@@ -169,8 +170,8 @@ fSaida253::fSaida253(QWidget* parent)
     cGuiaSaida->setChecked(Numeros::LerNumero(LerSetting("ConfiguracaoLocal", "ImprimeGuia253Saida", "0")) != 0);
     PreencherMatadouros();
     PreencherClientes();
-    PreencherProprietarios(Proprietario);
-    PreencherProprietarios(DestProprietario);
+    ProprietarioExploracao::CarregarProprietarios(Proprietario);
+    ProprietarioExploracao::CarregarProprietarios(DestProprietario);
     PreencherTransportadores();
     Pais->setCurrentIndex(0);
     SaiPara->addItems({"Matadouro", "Cliente", "Exploração Interna"});
@@ -251,8 +252,11 @@ void fSaida253::PreencherClientes()
 
 void fSaida253::ligarCombos()
 {
-    ligarDono(Proprietario, bProprietarios, Exploracao, bExploracoes, [] {});
-    ligarDono(DestProprietario, bDestProprietarios, DestExploracao, bDestExploracoes, [this] {
+    const ProprietarioExploracao::Opcoes opcoes{.recarregarAposFicha = true, .dicaComProprietario = true};
+    new ProprietarioExploracao(this, Proprietario, Exploracao, bProprietarios, bExploracoes, opcoes);
+    auto* destino =
+        new ProprietarioExploracao(this, DestProprietario, DestExploracao, bDestProprietarios, bDestExploracoes, opcoes);
+    connect(destino, &ProprietarioExploracao::FichaFechou, this, [this] {
         ListaParques(DestProprietario->mValorNumero(), DestExploracao->mValorCodigo(), "ParqueDestino");
     });
     connect(Exploracao, &ComboText::mCodigoAlterou, this, [this](QString& novo, QString& ultimo, const QVariant&) {

@@ -4,7 +4,7 @@
 #include "app/maintenance/fConfigura.h"
 #include "app/maintenance/fRepoe.h"
 #include "app/maintenance/fSegura.h"
-#include "controls/textdialog/fEditaTexto.h"
+#include "book/upkeep/fEditarTexto.h"
 #include "core/ProgramState.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/fEntrada253.h"
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(janela<fPerfis>("fPerfis"), janela<fPerfil1>("fPerfil1"), janela<fTbUsersReg>("fTbUsersReg"),
                       janela<fPersonal>("fPersonal"), janela<fTbUsers>("fTbUsers"), janela<fTbUsers1>("fTbUsers1"),
                       janela<fRepoe>("fRepoe"), janela<fSegura>("fSegura"), janela<fConfigura>("fConfigura"),
-                      janela<fCompactar>("fCompactar"), janela<fEditaTexto>("fEditaTexto"),
+                      janela<fCompactar>("fCompactar"), janela<fEditarTexto>("fEditarTexto"),
                       janela<fParques>("fParques"), janela<fParque>("fParque"), janela<fExploracao>("fExploracao"),
                       janela<fProprietarioL>("fProprietarioL"), janela<fTbRacas>("fTbRacas"),
                       janela<fTbSituacoes1>("fTbSituacoes1"), janela<fTbINE>("fTbINE"),

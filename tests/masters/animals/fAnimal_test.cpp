@@ -1,7 +1,7 @@
 #include "masters/animals/fAnimal.h"
 
-#include "core/DateText.h"
 #include "app/start/RegistoJanelas.h"
+#include "core/DateText.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/Settings.h"
 #include "masters/animals/GrelhaCongelada.h"

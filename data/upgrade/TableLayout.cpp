@@ -1,6 +1,7 @@
 #include "data/upgrade/TableLayout.h"
 
 #include "data/upgrade/UpgradeStep.h"
+#include "platform/msg/AvisosAdiados.h"
 
 namespace upgrade {
 
@@ -29,6 +30,8 @@ void createTableWhenMissing(const db::Database& db, const db::TableDef& def,
 bool createWhenMissing(const db::Database& db, const QString& name,
                        const std::function<bool(const db::Database&)>& creator)
 {
+    // A creator's failure is told after the transaction, not under its lock.
+    const msg::AvisosAdiados avisos;
     bool created = true;
     applyWhenNeeded(
         db, [&] { return !db::tableExists(db, name); }, [&] { created = creator(db); });

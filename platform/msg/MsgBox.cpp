@@ -1,5 +1,6 @@
 #include "platform/msg/MsgBox.h"
 
+#include "platform/msg/AvisosAdiados.h"
 #include "platform/msg/MsgGuard.h"
 
 #include <utility>
@@ -28,6 +29,8 @@ Guard setGuard(Guard guard)
 Answer MsgBox(const QString& text, int style, const QString& title)
 {
     const Message message{text, title, style};
+    if (AvisosAdiados::guardar(message))
+        return Answer::OK;
     if (currentGuard && !currentGuard(message))
         return defaultAnswer(style);
     return currentHandler ? currentHandler->show(message) : defaultAnswer(style);

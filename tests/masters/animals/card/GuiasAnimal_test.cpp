@@ -46,13 +46,13 @@ TEST_F(GuiasAnimalTest, OneRowPerDocumentAndDirectionByDateNumberAsTextAndModel)
     FichaAnimal::CarregarGuias(g, base(), tag);
     const QStringList linhas = linhasGrelha(g);
     ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
-    EXPECT_EQ(linhas[0], "Mod.253|0000011|Entrada|01/01/23||X|6|Y|");
-    EXPECT_EQ(linhas[1], "Mod.376|10|Saída|01/02/24|5|X|||");
-    EXPECT_EQ(linhas[2], "Mod.253|9|Saída|01/02/24|5|X||Y|M1");
+    EXPECT_EQ(linhas[0], "Mod.253|0000011|Entrada|01/01/2023||X|6|Y|");
+    EXPECT_EQ(linhas[1], "Mod.376|10|Saída|01/02/2024|5|X|||");
+    EXPECT_EQ(linhas[2], "Mod.253|9|Saída|01/02/2024|5|X||Y|M1");
     // A declaration holding the tag as an entry and as an exit: two rows.
     EXPECT_EQ(QStringList(linhas.mid(3)).join(',').count("Mod.255|9|"), 2);
-    EXPECT_TRUE(linhas.contains("Mod.255|9|Entrada|01/02/24|5|X|||"));
-    EXPECT_TRUE(linhas.contains("Mod.255|9|Saída|01/02/24|5|X|||"));
+    EXPECT_TRUE(linhas.contains("Mod.255|9|Entrada|01/02/2024|5|X|||"));
+    EXPECT_TRUE(linhas.contains("Mod.255|9|Saída|01/02/2024|5|X|||"));
 
     // What the double-click opens, and nothing on the header row.
     EXPECT_EQ(FichaAnimal::GuiaDaLinha(g).Modelo, 0);

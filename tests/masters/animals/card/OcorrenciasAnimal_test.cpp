@@ -41,10 +41,10 @@ TEST_F(OcorrenciasAnimalTest, ByDateThenTypeWithTheUnknownTypeFirst)
     GrelhaFicha g;
     QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
     FichaAnimal::CarregarOcorrencias(g, base(), auricular);
-    EXPECT_EQ(linhasGrelha(g), QStringList({"01/01/24|Zeta|G0|02/01/24|Ana|X|primeira|901",
-                                            "05/01/24|||||X||999",
-                                            "05/01/24|Alfa|G2|07/01/24|Ana|X||902",
-                                            "05/01/24|Zeta|G1|06/01/24|Ana|X|nota|901"}));
+    EXPECT_EQ(linhasGrelha(g), QStringList({"01/01/2024|Zeta|G0|02/01/2024|Ana|X|primeira|901",
+                                            "05/01/2024|||||X||999",
+                                            "05/01/2024|Alfa|G2|07/01/2024|Ana|X||902",
+                                            "05/01/2024|Zeta|G1|06/01/2024|Ana|X|nota|901"}));
     EXPECT_TRUE(g.ColHidden(g.ColIndex("nOcorrencia")));
     EXPECT_EQ(g.Row(), 0);
 }

@@ -3,11 +3,10 @@
 // the same grouping work on an in-memory table (every row ordered on all
 // columns, one GROUP BY per level with the 4 counts).
 
+#include "bench/TabelaEmMemoria.h"
 #include "controls/grid/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sqlite3.h>
 
 #include <QString>
 
@@ -88,36 +87,15 @@ void BM_GrelhaExpandirRecolherTodos(benchmark::State& state)
     }
 }
 
-void executar(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-}
-
 void BM_SQLiteAgrupar(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "CREATE TABLE t (Origem TEXT, Sexo TEXT, Raca TEXT, Destino TEXT)", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
-    for (const Linha& l : dados()) {
-        const QString campos[] = {l.origem, l.sexo, l.raca, l.destino};
-        for (int c = 0; c < 4; ++c) {
-            const QByteArray b = campos[c].toUtf8();
-            sqlite3_bind_text(ins, c + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-        }
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3* db = tabelaEmMemoria("CREATE TABLE t (Origem TEXT, Sexo TEXT, Raca TEXT, Destino TEXT)",
+                                  "INSERT INTO t VALUES (?, ?, ?, ?)", dados(), [](sqlite3_stmt* ins, const Linha& l) {
+                                      ligarTexto(ins, 1, l.origem);
+                                      ligarTexto(ins, 2, l.sexo);
+                                      ligarTexto(ins, 3, l.raca);
+                                      ligarTexto(ins, 4, l.destino);
+                                  });
     for (auto _ : state) {
         executar(db, "SELECT * FROM t ORDER BY Origem, Sexo, Raca, Destino");
         executar(db, "SELECT Origem, COUNT(Origem), COUNT(Sexo), COUNT(Raca), COUNT(Destino) FROM t GROUP BY Origem");

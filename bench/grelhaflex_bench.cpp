@@ -5,11 +5,10 @@
 // per level and the total, and the grouping grid regrouping the same rows
 // on owner and holding with the same sums.
 
+#include "bench/TabelaEmMemoria.h"
 #include "controls/grid/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sqlite3.h>
 
 #include <QString>
 
@@ -111,37 +110,15 @@ void BM_GrelhaGruposReagrupar(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-void executar(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-}
-
 void BM_SQLiteGroupBy(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "CREATE TABLE t (Dono TEXT, Exploracao TEXT, Parque TEXT, Peso REAL)", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
-    for (const Linha& l : dados()) {
-        const QString campos[] = {l.dono, l.exploracao, l.parque};
-        for (int c = 0; c < 3; ++c) {
-            const QByteArray b = campos[c].toUtf8();
-            sqlite3_bind_text(ins, c + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-        }
-        sqlite3_bind_double(ins, 4, l.peso);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3* db = tabelaEmMemoria("CREATE TABLE t (Dono TEXT, Exploracao TEXT, Parque TEXT, Peso REAL)",
+                                  "INSERT INTO t VALUES (?, ?, ?, ?)", dados(), [](sqlite3_stmt* ins, const Linha& l) {
+                                      ligarTexto(ins, 1, l.dono);
+                                      ligarTexto(ins, 2, l.exploracao);
+                                      ligarTexto(ins, 3, l.parque);
+                                      sqlite3_bind_double(ins, 4, l.peso);
+                                  });
     for (auto _ : state) {
         executar(db, "SELECT printf('%.3f', SUM(Peso)) FROM t");
         executar(db, "SELECT Dono, printf('%.3f', SUM(Peso)) FROM t GROUP BY Dono");

@@ -28,7 +28,7 @@ void DataFolderFixture::TearDown()
 QString DataFolderFixture::prepareLocation(const QString& name) const
 {
     const QString where = temp.filePath(name) + u'/';
-    TestDataFolder::fill(where, TestDataFolder::Started);
+    TestDataFolder::fill(where, TestDataFolder::Opened);
     return where;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/TestDataFolder.h"
 
+#include "app/start/Arranque_BasesDados.h"
 #include "core/ProgramState.h"
 #include "data/schema/DataFolderSetup.h"
 #include "tests/support/MadeOnce.h"
@@ -25,6 +26,21 @@ void makePristine(const QString& location)
 const QDir& pristine()
 {
     static const QDir folder(datafolder::dataFolder(madeOnce(QStringLiteral("pristine"), makePristine)));
+    return folder;
+}
+
+// The pristine folder's files after the start's first opening: its
+// structure steps take most of a start, so most tests begin from here.
+void makeOpened(const QString& location)
+{
+    TestDataFolder::fill(location, TestDataFolder::Started);
+    ASSERT_TRUE(Arranque::AbrirBasesDados(location));
+    Arranque::Dados().close();
+}
+
+const QDir& opened()
+{
+    static const QDir folder(datafolder::dataFolder(madeOnce(QStringLiteral("opened"), makeOpened)));
     return folder;
 }
 
@@ -81,9 +97,10 @@ void TestDataFolder::fill(const QString& workLocation, Contents contents)
     if (contents >= Installed) {
         ASSERT_TRUE(folder.mkpath("Bases"));
     }
+    const QDir& source = contents == Opened ? opened() : pristine();
     for (const QString& name : filesOf(contents)) {
         if (!folder.exists(name)) {
-            ASSERT_TRUE(QFile::copy(pristine().filePath(name), folder.filePath(name))) << name.toStdString();
+            ASSERT_TRUE(QFile::copy(source.filePath(name), folder.filePath(name))) << name.toStdString();
         }
     }
 }

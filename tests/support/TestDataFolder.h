@@ -13,7 +13,8 @@ public:
         NoFolder,     // nothing: the work location is an empty folder
         EmptyFolder,  // the data folder, with no file in it
         Installed,    // the globals file and the templates in Bases/, as the set-up leaves them
-        Started,      // and the work and users files made from the templates, as a first start leaves them
+        Started,      // and the work and users files copied from the templates
+        Opened,       // those opened once by the start, which brought their structure up to date
     };
 
     explicit TestDataFolder(Contents contents = NoFolder);

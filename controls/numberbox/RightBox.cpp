@@ -27,6 +27,7 @@ RightBox::RightBox(QWidget* parent) : ControloComEventos(parent), caixa_(new QLi
     caixa_->installEventFilter(this);
     setFocusProxy(caixa_);
     connect(caixa_, &QLineEdit::textChanged, this, &RightBox::textoMudou);
+    connect(caixa_, &QLineEdit::textEdited, this, [this] { digitado_ = true; });
     resize(Twips::px(4800), Twips::px(3600));
     MostrarValor();
 }
@@ -123,9 +124,13 @@ QString RightBox::Texto() const
     return caixa_->text();
 }
 
+// While the box is being edited it keeps the plain number: a formatted text
+// there would be read back as the value when the focus leaves.
 void RightBox::MostrarValor()
 {
-    if (valor_ == 0 && !mostraZero_)
+    if (editando_)
+        caixa_->setText(QString::number(valor_, 'g', 15));
+    else if (valor_ == 0 && !mostraZero_)
         caixa_->setText(QString());
     else
         caixa_->setText(FormatoNumero::Formatar(valor_, mascara_) + radical_);
@@ -140,6 +145,31 @@ void RightBox::textoMudou()
         emit ValorAlterado(novo, valor_);
 }
 
+// Also when the box has the focus as its window opens or comes back: what
+// the user was typing stays.
+void RightBox::comecarEdicao()
+{
+    if (editando_)
+        return;
+    editando_ = true;
+    digitado_ = false;
+    MostrarValor();
+    if (seleccionar_)
+        caixa_->selectAll();
+}
+
+// Only a typed text becomes the value: the plain number shown may carry
+// fewer digits than the value holds.
+void RightBox::acabarEdicao()
+{
+    if (!editando_)
+        return;
+    if (digitado_)
+        valor_ = Numeros::LerNumero(caixa_->text());
+    editando_ = false;
+    MostrarValor();
+}
+
 void RightBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -151,11 +181,13 @@ void RightBox::resizeEvent(QResizeEvent* event)
 }
 
 // KeyPress goes first and may change the character; then only digits, "."
-// and Backspace reach the box.
+// and Backspace reach the box. Tab and Shift+Tab move the focus, as in any
+// other box of a form.
 bool RightBox::filtrarTecla(QKeyEvent* event)
 {
     const QString texto = event->text();
-    if (texto.isEmpty() || event->key() == Qt::Key_Delete)
+    if (texto.isEmpty() || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Tab
+        || event->key() == Qt::Key_Backtab)
         return false;
     int codigo = texto.front().unicode();
     const int original = codigo;
@@ -167,6 +199,7 @@ bool RightBox::filtrarTecla(QKeyEvent* event)
     if (codigo == original)
         return false;
     caixa_->insert(QString(QChar(codigo)));
+    digitado_ = true;
     return true;
 }
 
@@ -185,21 +218,14 @@ bool RightBox::eventFilter(QObject* objecto, QEvent* event)
         emit KeyUp(tecla->key(), EventosRato::teclas(tecla->modifiers()));
         break;
     }
-    case QEvent::FocusIn: {
-        const auto razao = static_cast<QFocusEvent*>(event)->reason();
-        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
-            break;
-        caixa_->setText(QString::number(valor_, 'g', 15));
-        if (seleccionar_)
-            caixa_->selectAll();
+    case QEvent::FocusIn:
+        comecarEdicao();
         break;
-    }
     case QEvent::FocusOut: {
+        // Another window or a menu taking the focus for a while ends nothing.
         const auto razao = static_cast<QFocusEvent*>(event)->reason();
-        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
-            break;
-        valor_ = Numeros::LerNumero(caixa_->text());
-        MostrarValor();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+            acabarEdicao();
         break;
     }
     case QEvent::MouseButtonPress:

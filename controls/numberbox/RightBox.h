@@ -61,6 +61,8 @@ private:
     void MostrarValor();
     void textoMudou();
     bool filtrarTecla(QKeyEvent* event);
+    void comecarEdicao();
+    void acabarEdicao();
 
     QLineEdit* caixa_;
     double valor_ = 0;
@@ -68,4 +70,8 @@ private:
     QString radical_;
     bool mostraZero_ = true;
     bool seleccionar_ = true;
+    // The box shows the plain number for editing (it has had the focus since
+    // that began), and whether the user has typed since.
+    bool editando_ = false;
+    bool digitado_ = false;
 };

@@ -40,6 +40,55 @@ TEST_F(RightBoxTest, AValueWithAPictureAndAUnit)
     EXPECT_DOUBLE_EQ(caixa()->Valor(), 2.5);
 }
 
+TEST(RightBoxAoAbrir, ABoxFocusedAsItsWindowOpensEditsThePlainNumberAndKeepsTheValue)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    QWidget janela;
+    auto* caixa = new RightBox(&janela);
+    auto* outro = new QLineEdit(&janela);
+    caixa->setGeometry(0, 0, 200, 21);
+    outro->setGeometry(0, 40, 100, 21);
+    caixa->setMascara("0.00");
+    caixa->setRadical(" kg");
+    caixa->setValor(2.5);
+    caixa->setFocus();
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QApplication::processEvents();
+    ASSERT_TRUE(caixa->Caixa()->hasFocus());
+    EXPECT_EQ(caixa->Texto(), "2.5");
+    caixa->setValor(3.25);
+    EXPECT_EQ(caixa->Texto(), "3.25");
+    outro->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(caixa->Valor(), 3.25);
+    EXPECT_EQ(caixa->Texto(), "3,25 kg");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(RightBoxTest, TabAndShiftTabLeaveTheBoxWithTheTypedValue)
+{
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(tecla);
+        caixa()->setValor(0);
+        host.focar(caixa()->Caixa());
+        QTest::keyClicks(caixa()->Caixa(), "7.5");
+        QTest::keyClick(caixa()->Caixa(), tecla);
+        QApplication::processEvents();
+        EXPECT_FALSE(caixa()->Caixa()->hasFocus());
+        EXPECT_DOUBLE_EQ(caixa()->Valor(), 7.5);
+    }
+}
+
+TEST_F(RightBoxTest, FocusComingAndGoingWithoutTypingKeepsEveryDigit)
+{
+    const double valor = 0.1 + 0.2;  // more digits than the plain text shows
+    caixa()->setValor(valor);
+    host.focar(caixa()->Caixa());
+    host.sair();
+    EXPECT_EQ(caixa()->Valor(), valor);
+}
+
 TEST_F(RightBoxTest, ZeroShownOrEmpty)
 {
     caixa()->setMascara("0.00");

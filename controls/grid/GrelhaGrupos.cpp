@@ -287,6 +287,12 @@ bool GrelhaGrupos::eventFilter(QObject* objecto, QEvent* event)
                 iniciarArrastoCabecalho(rato);
             return true;
         }
+        // A click on a node's mark opens or closes it, as a double click does.
+        if (corpo && rato->button() == Qt::LeftButton && vista_->naMarca(rato->position().toPoint())) {
+            vista_->setCurrentIndex(vista_->indexAt(rato->position().toPoint()));
+            alternarNo(grelha_->Row());
+            return true;
+        }
         if (corpo && event->type() == QEvent::MouseButtonDblClick) {
             QWidget::eventFilter(objecto, event);
             duploClique(rato->position().toPoint());
@@ -314,15 +320,21 @@ void GrelhaGrupos::duploClique(const QPoint& ponto)
         vista_->setCurrentIndex(sob);
     const int row = grelha_->Row();
     if (grelha_->IsSubtotal(row)) {
-        const int estado = grelha_->IsCollapsed(row);
-        if (estado == ::FlexGrid::Expandido)
-            grelha_->setIsCollapsed(row, ::FlexGrid::Recolhido);
-        else if (estado == ::FlexGrid::Recolhido)
-            grelha_->setIsCollapsed(row, ::FlexGrid::Expandido);
+        alternarNo(row);
         return;
     }
     if (MouseRow(ponto) > 0)
         emit Escolheu(row, grelha_->RowData(row));
+}
+
+// An open node closes, a closed one opens; one showing totals only stays.
+void GrelhaGrupos::alternarNo(int row)
+{
+    const int estado = grelha_->IsCollapsed(row);
+    if (estado == ::FlexGrid::Expandido)
+        grelha_->setIsCollapsed(row, ::FlexGrid::Recolhido);
+    else if (estado == ::FlexGrid::Recolhido)
+        grelha_->setIsCollapsed(row, ::FlexGrid::Expandido);
 }
 
 // --- dragging ---------------------------------------------------------------

@@ -91,6 +91,7 @@ private:
     void expandir();
     void recolher();
     void duploClique(const QPoint& ponto);
+    void alternarNo(int row);
 
     bool contagem_;
     ::FlexGrid* grelha_;

@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 VistaGrelha::VistaGrelha(FlexGrid* grelha, ModeloVisivel* visiveis, QWidget* parent)
     : QTableView(parent), grelha_(grelha), visiveis_(visiveis)
@@ -71,4 +74,20 @@ void VistaGrelha::paintEvent(QPaintEvent* event)
             pintor.drawText(celula.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
         }
     }
+}
+
+bool VistaGrelha::naMarca(const QPoint& ponto) const
+{
+    const QModelIndex indice = indexAt(ponto);
+    if (!indice.isValid() || indice.data(Qt::DecorationRole).isNull())
+        return false;
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    opcao.rect = visualRect(indice);
+    opcao.index = indice;
+    opcao.features |= QStyleOptionViewItem::HasDecoration;
+    opcao.decorationSize = indice.data(Qt::DecorationRole).value<QPixmap>().size();
+    opcao.text = indice.data(Qt::DisplayRole).toString();
+    opcao.features |= QStyleOptionViewItem::HasDisplay;
+    return style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &opcao, this).contains(ponto);
 }

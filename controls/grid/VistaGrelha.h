@@ -18,6 +18,9 @@ public:
     // itself and the empty visible cells after it (view row and column).
     int colunasDoTexto(int linhaVista, int coluna) const;
 
+    // Whether the point falls on the open or closed mark of a node row.
+    bool naMarca(const QPoint& ponto) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -172,6 +172,20 @@ TEST_F(GrelhaGruposTest, DoubleClicksOpenAndCloseNodesAndChooseDataRows)
     EXPECT_EQ(escolhas.size(), 1);
 }
 
+TEST_F(GrelhaGruposTest, AClickOnANodesMarkOpensAndClosesIt)
+{
+    g->setGrupos(1);
+    QWidget* vp = g->Grelha()->viewport();
+    const QRect celula = g->Grelha()->visualRect(g->visiveis()->index(0, 1));
+    const QPoint marca(celula.left() + 8, celula.center().y());
+    QTest::mouseClick(vp, Qt::LeftButton, {}, celula.center());  // on the label: nothing
+    EXPECT_EQ(mostradas(), (QStringList{"Norte", "Sul"}));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, marca);
+    EXPECT_EQ(mostradas().size(), 4);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, marca);
+    EXPECT_EQ(mostradas(), (QStringList{"Norte", "Sul"}));
+}
+
 TEST_F(GrelhaGruposTest, CollapseAllOnTwoLevels)
 {
     g->setGrupos(2);

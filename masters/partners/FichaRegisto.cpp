@@ -107,9 +107,6 @@ void FichaRegisto::DefinirModo(bool novo, bool limpar)
         if (limpar)
             LimparCampos();
         bNovo->setText("Cancelar");
-        // Cancelling is always possible, whatever the level: a card in
-        // new-record mode cannot be closed otherwise.
-        bNovo->setEnabled(true);
         setWindowTitle(legenda_ + " [NOVA]");
     } else {
         bNovo->setText(legendaNovo());
@@ -267,8 +264,10 @@ void FichaRegisto::fechar()
 
 void FichaRegisto::done(int resultado)
 {
-    // The card closes itself when a cancel or a delete leaves DN empty.
-    if (ModoNovo && !fechoForcado_) {
+    // The card closes itself when a cancel or a delete leaves DN empty. A
+    // user whose level leaves "Cancelar" disabled may close it, or the card
+    // would offer no way out.
+    if (ModoNovo && !fechoForcado_ && bNovo->isEnabled()) {
         if (beepAoRecusarFecho())
             msg::Beep();
         return;

@@ -221,15 +221,29 @@ TEST_F(Ficha, ALevelThatCannotBeReadAllowsNothing)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
-TEST_F(Ficha, AtLevelZeroANewRecordCardCanStillBeCancelled)
+TEST_F(Ficha, AtLevelZeroANewRecordCardHasCancelDisabledAndClosesByItsCloseBox)
 {
     nivel("Clientes", 0);
     ScriptedMessages messages;
     auto f = abrir<fCliente>();
     EXPECT_TRUE(f->ModoNovo);
     EXPECT_EQ(f->caixa("Numero")->text(), "");
+    EXPECT_EQ(f->bNovo->text(), "Cancelar");
+    EXPECT_FALSE(f->bNovo->isEnabled());
     EXPECT_FALSE(f->bGravar->isEnabled());
-    ASSERT_TRUE(f->bNovo->isEnabled());
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Ficha, AtLevelOneANewRecordCardRefusesItsCloseBox)
+{
+    nivel("Clientes", 1);
+    ScriptedMessages messages;
+    auto f = abrir<fCliente>();
+    ASSERT_TRUE(f->ModoNovo);
+    EXPECT_TRUE(f->bNovo->isEnabled());
+    f->close();
+    EXPECT_TRUE(f->isVisible());
     f->bNovo->click();
     EXPECT_FALSE(f->isVisible());
 }

@@ -8,6 +8,9 @@
 #include "tests/support/ScriptedMessages.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -160,6 +163,45 @@ TEST_F(Exporta, TheBarsPlaceIsKeptAndANonNumberReadsAsAbsent)
     fExportaFornece j;
     EXPECT_EQ(j.pBarra->x(), 200);
     EXPECT_EQ(j.gFornece->width(), 200 - j.gFornece->x());
+}
+
+// A drag with the left button: the bar's middle follows the cursor, which
+// is put back 50 pixels inside the window's edge it went past; the place
+// is stored when the button is released.
+TEST_F(Exporta, DraggingTheBarKeepsTheCursorFiftyPixelsInsideTheWindow)
+{
+    ScriptedMessages messages;
+    fExportaFornece j;
+    j.show();
+    QApplication::processEvents();
+    const QRect janela = j.frameGeometry();
+    const auto arrastar = [&](int xEcra) {
+        const QPoint ecra(xEcra, janela.center().y());
+        QCursor::setPos(ecra);
+        const QPoint local = j.pBarra->mapFromGlobal(ecra);
+        QMouseEvent mover(QEvent::MouseMove, local, ecra, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(j.pBarra, &mover);
+    };
+    const QPoint meio = j.pBarra->rect().center();
+    QMouseEvent premir(QEvent::MouseButtonPress, meio, j.pBarra->mapToGlobal(meio), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(j.pBarra, &premir);
+
+    arrastar(janela.left() + 250);
+    EXPECT_EQ(QCursor::pos().x(), janela.left() + 250);
+    EXPECT_EQ(j.mapToGlobal(QPoint(j.pBarra->x() + j.pBarra->width() / 2, 0)).x(), janela.left() + 250);
+    EXPECT_EQ(j.gFornece->width(), j.pBarra->x() - j.gFornece->x());
+
+    arrastar(janela.right() - 10);
+    EXPECT_EQ(QCursor::pos().x(), janela.right() - 50);
+    arrastar(janela.left() + 10);
+    EXPECT_EQ(QCursor::pos().x(), janela.left() + 50);
+
+    arrastar(janela.left() + 300);
+    QMouseEvent largar(QEvent::MouseButtonRelease, meio, j.pBarra->mapToGlobal(meio), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(j.pBarra, &largar);
+    EXPECT_EQ(LerSetting("Tamanhos", "pBarraExpFornece", ""), QString::number(j.pBarra->x() * 15));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,6 +35,23 @@ TEST(LimitarTamanho, TheMinimumInTwipsAndTheMaximumTheWindowsRuleGives)
         EXPECT_EQ(janela.minimumSize(), c.minimo) << c.largura;
         EXPECT_EQ(janela.maximumSize(), c.maximoEsperado) << c.largura;
     }
+}
+
+TEST(LimitarTamanho, EveryActivationSetsTheLastLimitsAgain)
+{
+    QWidget janela;
+    ui::LimitarTamanho(&janela, 6090, 4095);
+    ui::LimitarTamanho(&janela, 8850, 4560, ui::LimiteMaximo::Ecra);
+    janela.setMinimumSize(0, 0);
+    janela.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (int activacao = 0; activacao < 2; ++activacao) {
+        QEvent activar(QEvent::WindowActivate);
+        QApplication::sendEvent(&janela, &activar);
+        EXPECT_EQ(janela.minimumSize(), QSize(590, 304));
+        EXPECT_EQ(janela.maximumSize(), janela.screen()->size());
+        janela.setMinimumSize(0, 0);
+    }
+    EXPECT_EQ(janela.findChildren<QObject*>().size(), 1);
 }
 
 }  // namespace

@@ -136,6 +136,10 @@ void FichaRegisto::MostrarRegisto(int codigo, int n)
         msg::Beep();
     mostrado_ = GravacaoFicha::Alterar(*DN);
     mostrarCampos();
+    // A long run of moves repaints as it goes; while the window is still
+    // being shown, a pending event would find it half made.
+    if (!aActivar_)
+        QApplication::processEvents();
 }
 
 void FichaRegisto::BuscarRegisto(const QString& condicao)
@@ -247,6 +251,7 @@ void FichaRegisto::showEvent(QShowEvent* event)
     if (!primeiraActivacao_)
         return;
     primeiraActivacao_ = false;
+    aActivar_ = true;
     aoPrimeiraActivacao();
     if (ModoNovo) {
         DefinirModo(true);
@@ -254,6 +259,7 @@ void FichaRegisto::showEvent(QShowEvent* event)
         DefinirModo(false);
         MostrarRegisto(0);
     }
+    aActivar_ = false;
 }
 
 void FichaRegisto::fechar()

@@ -106,6 +106,7 @@ private:
     qint32 nivelAcesso_ = 0;  // none until read
     GravacaoFicha::Modo mostrado_;  // the record as last shown
     bool primeiraActivacao_ = true;
+    bool aActivar_ = false;
     bool fechoForcado_ = false;
     QVBoxLayout* coluna_;
 };

@@ -285,7 +285,7 @@ TEST_F(FichaExploracao, DeletingLooksForAnimalsBeforePens)
     EXPECT_EQ(value("SELECT count(*) FROM Exploracoes").toInt(), 0);
 }
 
-TEST_F(FichaExploracao, LevelsSetTheButtonsAndLevel0CanStillCancel)
+TEST_F(FichaExploracao, LevelsSetTheButtonsAndLevel0ClosesByTheCloseBox)
 {
     exploracao(1, "PT01");
     nivel(1);
@@ -302,10 +302,8 @@ TEST_F(FichaExploracao, LevelsSetTheButtonsAndLevel0CanStillCancel)
     auto g = abrir(2);
     EXPECT_TRUE(g->ModoNovo);
     EXPECT_FALSE(g->bGravar->isEnabled());
-    ASSERT_TRUE(g->bNova->isEnabled());
+    EXPECT_FALSE(g->bNova->isEnabled());
     g->close();
-    EXPECT_TRUE(g->isVisible());
-    g->bNova->click();
     EXPECT_FALSE(g->isVisible());
 }
 

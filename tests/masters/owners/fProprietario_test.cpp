@@ -157,15 +157,16 @@ TEST_F(FichaProprietario, TheLevelOfProprietariosSetsTheButtons)
         EXPECT_EQ(f->bEliminar->isEnabled(), c.eliminar);
         EXPECT_TRUE(f->bBuscas->isEnabled());
     }
-    // Level 0 on an empty table: new-record mode, and Cancel still leaves it.
+    // Level 0 on an empty table: new-record mode with Cancel off as the level
+    // leaves it; the close box leaves the card.
     run("DELETE FROM Proprietarios");
     nivel(0);
     ScriptedMessages messages;
     auto f = abrir();
     EXPECT_TRUE(f->ModoNovo);
     EXPECT_FALSE(f->bGravar->isEnabled());
-    ASSERT_TRUE(f->bNovo->isEnabled());
-    f->bNovo->click();
+    EXPECT_FALSE(f->bNovo->isEnabled());
+    f->close();
     EXPECT_FALSE(f->isVisible());
 }
 

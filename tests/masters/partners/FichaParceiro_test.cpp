@@ -191,6 +191,19 @@ TEST_F(Ficha, DeletingTheLastShowsTheNewLastAndTheOnlyClosesTheCard)
     EXPECT_EQ(value("SELECT count(*) FROM Clientes").toInt(), 0);
 }
 
+TEST_F(Ficha, ShowingARecordLetsPendingWindowEventsThrough)
+{
+    partner("Clientes", 1);
+    partner("Clientes", 2);
+    ScriptedMessages messages;
+    auto f = abrir<fCliente>();
+    bool correu = false;
+    QMetaObject::invokeMethod(f.get(), [&correu] { correu = true; }, Qt::QueuedConnection);
+    f->MostrarRegisto(1);
+    EXPECT_TRUE(correu);
+    EXPECT_EQ(f->caixa("Numero")->text(), "2");
+}
+
 TEST_F(Ficha, TheRightsLevelRulesTheButtons)
 {
     partner("Clientes", 1);

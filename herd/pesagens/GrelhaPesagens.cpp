@@ -1,0 +1,191 @@
+#include "herd/pesagens/GrelhaPesagens.h"
+
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/PrintableGrid.h"
+#include "core/FormatoNumero.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int larguraMarcador = 200;  // twips
+
+// "." typed becomes the locale's decimal separator.
+class CaixaNumero : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->text() == QStringLiteral(".")) {
+            insert(QLocale().decimalPoint());
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+QPixmap triangulo(int largura, int altura, const QColor& cor)
+{
+    QPixmap p(largura, altura);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(cor);
+    const QPointF pontas[] = {{0, 0}, {double(largura), altura / 2.0}, {0, double(altura)}};
+    pintor.drawPolygon(pontas, 3);
+    return p;
+}
+
+}  // namespace
+
+QPixmap GrelhaPesagens::Marcador()
+{
+    return triangulo(9, 11, Qt::black);
+}
+
+QPixmap GrelhaPesagens::Bandeira()
+{
+    return triangulo(6, 7, Qt::red);
+}
+
+GrelhaPesagens::GrelhaPesagens(QWidget* parent) : GrelhaFlex(parent), grelha_(new FlexGrid(this))
+{
+    grelha_->setFixedRows(2);
+    setModel(grelha_);
+    setOrdenarPeloCabecalho(true);
+    setColunasMoveis(true);
+    setFrozenCols(2);
+    connect(this, &GrelhaFlex::RowColChange, this, &GrelhaPesagens::MoverMarcador);
+}
+
+int GrelhaPesagens::col(const QString& chave) const
+{
+    return grelha_->ColIndex(chave);
+}
+
+void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
+{
+    linhaMarcador_ = -1;
+    grelha_->setRedraw(false);
+    grelha_->setRows(2);
+    grelha_->setCols(static_cast<int>(colunas.size()) + 1);
+    grelha_->setColKey(0, QStringLiteral("Sel"));
+    grelha_->setTextMatrix(0, 0, QStringLiteral("  "));
+    grelha_->setTextMatrix(1, 0, QStringLiteral("  "));
+    for (int c = 1; c <= static_cast<int>(colunas.size()); ++c) {
+        const Coluna& k = colunas[c - 1];
+        grelha_->setColKey(c, QString::fromUtf8(k.chave));
+        grelha_->setTextMatrix(0, c, QString::fromUtf8(k.grupo));
+        grelha_->setTextMatrix(1, c, QString::fromUtf8(k.legenda));
+        grelha_->setColDataType(c, k.tipo == Coluna::Data ? grid::TipoData : 0);
+        grelha_->setColFormat(c, k.tipo == Coluna::Numero ? QString::fromLatin1(FormatoPeso) : QString());
+        grelha_->setColAlignment(c, k.centrada ? grid::AlinhaCentro
+                                               : (k.tipo == Coluna::Numero ? grid::AlinhaDireita : grid::AlinhaGeral));
+    }
+    grelha_->setFixedAlignment(grid::AlinhaCentro);
+    grelha_->AutoSize(1, grelha_->Cols() - 1);
+    grelha_->setColWidth(0, larguraMarcador);
+    grelha_->setRedraw(true);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    vistaFixa()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+}
+
+void GrelhaPesagens::Juntar(const std::vector<std::pair<const char*, QVariant>>& valores)
+{
+    QVariantList linha;
+    for (int c = 0; c < grelha_->Cols(); ++c)
+        linha << QVariant();
+    for (const auto& [chave, valor] : valores) {
+        const int c = col(QString::fromLatin1(chave));
+        if (c >= 0)
+            linha[c] = valor;
+    }
+    grelha_->AddItem(linha);
+    const int c = col(QStringLiteral("Auricular"));
+    if (c >= 0)
+        grelha_->setCellBackColor(grelha_->Rows() - 1, c, CorAuricular());
+}
+
+void GrelhaPesagens::Ajustar()
+{
+    grelha_->AutoSize(1, grelha_->Cols() - 1);
+    grelha_->setColWidth(0, larguraMarcador);
+}
+
+// The value to the three decimals shown; the sign, which the format leaves
+// out of the text, is kept.
+double GrelhaPesagens::Numero(int row, const QString& chave) const
+{
+    const QVariant v = grelha_->Valor(row, col(chave));
+    QVariant valor = v;
+    if (v.typeId() == QMetaType::QString && !LerNumero(v.toString(), valor))
+        return 0;
+    return valor.isNull() ? 0 : std::round(valor.toDouble() * 1000) / 1000;
+}
+
+bool GrelhaPesagens::LerNumero(const QString& texto, QVariant& valor)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        valor = QVariant();
+        return true;
+    }
+    bool ok = false;
+    double n = QLocale().toDouble(t, &ok);
+    if (!ok)
+        n = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(n))
+        return false;
+    valor = n;
+    return true;
+}
+
+void GrelhaPesagens::MoverMarcador()
+{
+    const int nova = Row();
+    if (nova == linhaMarcador_)
+        return;
+    if (linhaMarcador_ >= grelha_->FixedRows() && linhaMarcador_ < grelha_->Rows())
+        grelha_->setCellPicture(linhaMarcador_, 0, QPixmap());
+    linhaMarcador_ = nova;
+    if (nova >= grelha_->FixedRows()) {
+        grelha_->setCellPicture(nova, 0, Marcador());
+        grelha_->setCellPictureAlignment(nova, 0, grid::AlinhaCentro);
+    }
+}
+
+QWidget* GrelhaPesagens::criarEditor(QWidget* pai, const QModelIndex&)
+{
+    auto* caixa = new CaixaNumero(pai);
+    caixa->setFrame(false);
+    return caixa;
+}
+
+// The stored number with its sign, which the shown text leaves out.
+void GrelhaPesagens::prepararEditor(QWidget* editor, const QModelIndex& index) const
+{
+    auto* caixa = qobject_cast<QLineEdit*>(editor);
+    if (!caixa)
+        return;
+    const QVariant v = index.data(Qt::EditRole);
+    caixa->setText(v.isNull() ? QString() : FormatoNumero::Formatar(v, QStringLiteral("0.000")));
+    caixa->selectAll();
+}
+
+// A typed number is kept to the three decimals the cell shows.
+void GrelhaPesagens::guardar(int row, int c, const QString& texto)
+{
+    QVariant valor;
+    if (LerNumero(texto, valor) && !valor.isNull())
+        valor = std::round(valor.toDouble() * 1000) / 1000;
+    grelha_->setTextMatrix(row, c, valor);
+}

@@ -64,7 +64,6 @@ GrelhaPesagens::GrelhaPesagens(QWidget* parent) : GrelhaFlex(parent), grelha_(ne
     setOrdenarPeloCabecalho(true);
     setColunasMoveis(true);
     setFrozenCols(2);
-    connect(this, &GrelhaFlex::RowColChange, this, &GrelhaPesagens::MoverMarcador);
 }
 
 int GrelhaPesagens::col(const QString& chave) const
@@ -74,7 +73,6 @@ int GrelhaPesagens::col(const QString& chave) const
 
 void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
 {
-    linhaMarcador_ = -1;
     grelha_->setRedraw(false);
     grelha_->setRows(2);
     grelha_->setCols(static_cast<int>(colunas.size()) + 1);
@@ -149,15 +147,15 @@ bool GrelhaPesagens::LerNumero(const QString& texto, QVariant& valor)
     return true;
 }
 
+// A sort carries the marker with its row: it is looked for, not remembered.
 void GrelhaPesagens::MoverMarcador()
 {
     const int nova = Row();
-    if (nova == linhaMarcador_)
-        return;
-    if (linhaMarcador_ >= grelha_->FixedRows() && linhaMarcador_ < grelha_->Rows())
-        grelha_->setCellPicture(linhaMarcador_, 0, QPixmap());
-    linhaMarcador_ = nova;
-    if (nova >= grelha_->FixedRows()) {
+    for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
+        if (r != nova && !grelha_->CellPicture(r, 0).isNull())
+            grelha_->setCellPicture(r, 0, QPixmap());
+    }
+    if (nova >= grelha_->FixedRows() && grelha_->CellPicture(nova, 0).isNull()) {
         grelha_->setCellPicture(nova, 0, Marcador());
         grelha_->setCellPictureAlignment(nova, 0, grid::AlinhaCentro);
     }

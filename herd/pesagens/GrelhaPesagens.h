@@ -54,7 +54,7 @@ public:
     // one is 0.
     double Numero(int row, const QString& chave) const;
 
-    // Moves the marker to the current row.
+    // Puts the marker on the current row, and on no other.
     void MoverMarcador();
 
     // The number a typed text stands for, read in the locale (a full stop
@@ -69,5 +69,4 @@ protected:
 
 private:
     FlexGrid* grelha_;
-    int linhaMarcador_ = -1;
 };

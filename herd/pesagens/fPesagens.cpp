@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -311,7 +312,7 @@ void fPesagens::ImprimirListagemPesagens(bool bApenasComPesagens)
 {
     // The window's controls stay still while the listing lets events run.
     setEnabled(false);
+    const auto reactivar = qScopeGuard([this] { setEnabled(true); });
     ::ImprimirListagemPesagens::Imprimir(Grelha->g(), NumeroInicial(txtPeso->text()), DtSaida->date(),
                                          bApenasComPesagens, impressora_);
-    setEnabled(true);
 }

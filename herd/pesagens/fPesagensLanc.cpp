@@ -138,6 +138,7 @@ void fPesagensLanc::criarControlos()
     connect(Grelha, &GrelhaFlex::BeforeEdit, this, &fPesagensLanc::antesDeEditar);
     connect(Grelha, &GrelhaFlex::ValidateEdit, this, &fPesagensLanc::validar);
     connect(Grelha, &GrelhaFlex::AfterEdit, this, &fPesagensLanc::depoisDeEditar);
+    connect(Grelha, &GrelhaFlex::RowColChange, Grelha, &GrelhaPesagens::MoverMarcador);
 }
 
 void fPesagensLanc::CarregarProprietarios()

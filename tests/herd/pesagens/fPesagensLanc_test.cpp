@@ -281,6 +281,14 @@ TEST_F(EntradaPesagens, TheMarkerFollowsTheCurrentRow)
     j->Grelha->setCurrentCell(3, 1);
     EXPECT_TRUE(g.CellPicture(2, 0).isNull());
     EXPECT_FALSE(g.CellPicture(3, 0).isNull());
+    // A sort takes the marked row elsewhere: still one marker, on the current row.
+    g.Sort(g.ColIndex("Auricular"), false);
+    j->Grelha->setCurrentCell(2, 1);
+    int marcadas = 0;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        marcadas += !g.CellPicture(r, 0).isNull();
+    EXPECT_EQ(marcadas, 1);
+    EXPECT_FALSE(g.CellPicture(2, 0).isNull());
 }
 
 }  // namespace

@@ -5,14 +5,22 @@
 #include "controls/combo/ComboText.h"
 #include "controls/combo/ModeloCodigos.h"
 #include "controls/grid/FlexGrid.h"
+#include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "herd/pesagens/GrelhaPesagens.h"
 #include "tests/support/PastaGerada.h"
+#include "tests/support/ProcessoFilho.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -223,6 +231,52 @@ TEST_F(EntradaPesagens, SavingAsksFirstAndWritesTheEditedRows)
     EXPECT_FALSE(j->Alterado());
     EXPECT_TRUE(j->AnimaisLidos());
     EXPECT_FALSE(j->Fita->isVisible());
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// The other workstation: holds the write lock on the file until told to
+// let it go.
+TEST(PesagensOutroPosto, SeguraOFicheiro)
+{
+    const auto ficheiro = filho::papel("HXR_FICHEIRO");
+    if (!ficheiro)
+        GTEST_SKIP() << "run as the other workstation only";
+    db::Connection c;
+    c.open(*ficheiro);
+    c.execute("BEGIN IMMEDIATE");
+    QFile(*filho::papel("HXR_PRONTO")).open(QIODevice::WriteOnly);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!QFile::exists(*filho::papel("HXR_LARGAR")) && relogio.elapsed() < 30000)
+        QThread::msleep(10);
+    c.execute("ROLLBACK");
+}
+
+TEST_F(EntradaPesagens, ASaveThatFailsTellsTheErrorAfterTheRollbackAndKeepsTheEdits)
+{
+    auto j = lida(abrir());
+    ASSERT_TRUE(digitar(*j, "PT1", "Peso", "310"));
+    QTemporaryDir sinais;
+    const QString pronto = sinais.filePath("pronto");
+    const QString largar = sinais.filePath("largar");
+    auto outro = filho::lancar("PesagensOutroPosto.SeguraOFicheiro",
+                               {{"HXR_FICHEIRO", pasta.ficheiro("HXR.db")}, {"HXR_PRONTO", pronto},
+                                {"HXR_LARGAR", largar}});
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!QFile::exists(pronto) && relogio.elapsed() < 30000)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(pronto));
+    const db::ShortBusyWait curta(Arranque::DBase().connection(), 50);
+    mensagens.expect("Confirma a gravação das pesagens assinaladas", Answer::Yes);
+    mensagens.expect("Ocorreu o Erro: ").withTitle("Gravar Pesagens").withIcon(msg::Exclamation);
+    j->bGravar->click();
+    QFile(largar).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(outro->waitForFinished(30000));
+    EXPECT_TRUE(j->Alterado());
+    EXPECT_FALSE(j->Fita->isVisible());
+    EXPECT_EQ(celula(*j, "PT1", "Peso"), "310,000");
+    EXPECT_TRUE(guardadas().isEmpty());
     EXPECT_EQ(mensagens.pending(), 0);
 }
 

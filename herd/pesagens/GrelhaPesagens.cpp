@@ -3,8 +3,12 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/PrintableGrid.h"
 #include "core/FormatoNumero.h"
+#include "ui/Twips.h"
 
 #include <QHeaderView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +19,16 @@
 namespace {
 
 constexpr int larguraMarcador = 200;  // twips
+// Room for a cell's border and padding beside its text, and between a flag
+// and the text after it.
+constexpr int margemTwips = 120;
+constexpr int margemImagem = 8;  // pixels
+
+// The view gives a picture at least the style's small icon size.
+int larguraImagem(const QPixmap& imagem)
+{
+    return std::max(imagem.width(), QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)) + margemImagem;
+}
 
 // "." typed becomes the locale's decimal separator.
 class CaixaNumero : public QLineEdit {
@@ -90,8 +104,7 @@ void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
                                                : (k.tipo == Coluna::Numero ? grid::AlinhaDireita : grid::AlinhaGeral));
     }
     grelha_->setFixedAlignment(grid::AlinhaCentro);
-    grelha_->AutoSize(1, grelha_->Cols() - 1);
-    grelha_->setColWidth(0, larguraMarcador);
+    Ajustar();
     grelha_->setRedraw(true);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     vistaFixa()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -113,9 +126,29 @@ void GrelhaPesagens::Juntar(const std::vector<std::pair<const char*, QVariant>>&
         grelha_->setCellBackColor(grelha_->Rows() - 1, c, CorAuricular());
 }
 
+// Each column to its own caption and its cells: the group captions above
+// span several columns and widen none; a flagged cell counts in bold with
+// its flag.
 void GrelhaPesagens::Ajustar()
 {
-    grelha_->AutoSize(1, grelha_->Cols() - 1);
+    QFont negrito = grelha_->Fonte();
+    negrito.setBold(true);
+    const QFontMetrics normal(grelha_->Fonte());
+    const QFontMetrics forte(negrito);
+    const int legendas = grelha_->FixedRows() - 1;
+    for (int c = 1; c < grelha_->Cols(); ++c) {
+        int px = normal.horizontalAdvance(grelha_->TextMatrix(legendas, c));
+        for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
+            const QString texto = grelha_->TextMatrix(r, c);
+            if (texto.isEmpty())
+                continue;
+            const QPixmap imagem = grelha_->CellPicture(r, c);
+            const int largura = (grelha_->CellFontBold(r, c) ? forte : normal).horizontalAdvance(texto)
+                                + (imagem.isNull() ? 0 : larguraImagem(imagem));
+            px = std::max(px, largura);
+        }
+        grelha_->setColWidth(c, px * Twips::porPixel + margemTwips);
+    }
     grelha_->setColWidth(0, larguraMarcador);
 }
 

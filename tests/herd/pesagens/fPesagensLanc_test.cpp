@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using msg::Answer;
@@ -198,6 +199,48 @@ TEST_F(EntradaPesagens, OnlyWeightAndGrowthEditAndADotBecomesTheComma)
     EXPECT_EQ(mensagens.beeps(), beeps + 1);
     ASSERT_TRUE(j->Grelha->editorAberto());
     EXPECT_EQ(qobject_cast<QLineEdit*>(j->Grelha->editorAberto())->text(), "abc");
+}
+
+TEST_F(EntradaPesagens, ATypedWeightTakesTheGrowthFromTheLastWeighingAnEarlierOneOrTheBreed)
+{
+    const auto pesagem = [&](const char* dia, double crescimento) {
+        pasta.exec("INSERT INTO AnimaisPesagens (Detentor, Exploracao, Auricular, DtPesagem, Peso, Crescimento)"
+                   " VALUES (1, 'M''ONTE', 'PT1', ?, 280, ?)",
+                   {QString::fromLatin1(dia), crescimento});
+    };
+    const struct {
+        const char* fonte;
+        std::function<void()> preparar;
+        const char* crescimento;
+    } casos[] = {
+        {"the breed", [] {}, "0,900"},
+        {"the last weighing", [&] { pesagem("2026-05-01", 1.1); }, "1,100"},
+        {"an earlier positive one", [&] { pesagem("2026-06-01", 0); }, "1,100"},
+        {"the last weighing again", [&] { pesagem("2026-06-10", 1.3); }, "1,300"},
+    };
+    for (const auto& c : casos) {
+        c.preparar();
+        auto j = lida(abrir());
+        ASSERT_TRUE(digitar(*j, "PT1", "Peso", "300"));
+        EXPECT_EQ(celula(*j, "PT1", "Crescimento"), c.crescimento) << c.fonte;
+    }
+}
+
+TEST_F(EntradaPesagens, AnAnimalOfAnotherPenKeepsItsWeighing)
+{
+    pasta.exec("INSERT INTO AnimaisPesagens (Detentor, Exploracao, Auricular, DtPesagem, Peso, Crescimento)"
+               " VALUES (1, 'M''ONTE', 'PT2', '2026-06-20', 200, 0.5)");
+    auto j = abrir();
+    escolher(*j);
+    j->Parque->setmValorNumero(1);
+    j->DtPesagem->setDate(QDate(2026, 6, 20));
+    j->bLerAnimais->click();
+    EXPECT_EQ(j->registos->text(), "Registos: 1");
+    EXPECT_EQ(linha(*j, "PT2"), -1);
+    ASSERT_TRUE(digitar(*j, "PT1", "Peso", "300"));
+    mensagens.expect("Confirma a gravação das pesagens assinaladas", Answer::Yes);
+    j->bGravar->click();
+    EXPECT_EQ(guardadas(), QStringList({"PT1|2026-06-20|300|0.9", "PT2|2026-06-20|200|0.5"}));
 }
 
 TEST_F(EntradaPesagens, SavingAsksFirstAndWritesTheEditedRows)

@@ -18,20 +18,20 @@
 
 namespace {
 
-constexpr int larguraMarcador = 200;  // twips
+constexpr int larguraMarcadorPesagens = 200;  // twips
 // Room for a cell's border and padding beside its text, and between a flag
 // and the text after it.
-constexpr int margemTwips = 120;
-constexpr int margemImagem = 8;  // pixels
+constexpr int margemCelulaPesagens = 120;
+constexpr int margemImagemPesagens = 8;  // pixels
 
 // The view gives a picture at least the style's small icon size.
-int larguraImagem(const QPixmap& imagem)
+int larguraImagemPesagens(const QPixmap& imagem)
 {
-    return std::max(imagem.width(), QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)) + margemImagem;
+    return std::max(imagem.width(), QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)) + margemImagemPesagens;
 }
 
 // "." typed becomes the locale's decimal separator.
-class CaixaNumero : public QLineEdit {
+class CaixaNumeroPesagem : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-QPixmap triangulo(int largura, int altura, const QColor& cor)
+QPixmap trianguloPesagens(int largura, int altura, const QColor& cor)
 {
     QPixmap p(largura, altura);
     p.fill(Qt::transparent);
@@ -63,12 +63,12 @@ QPixmap triangulo(int largura, int altura, const QColor& cor)
 
 QPixmap GrelhaPesagens::Marcador()
 {
-    return triangulo(9, 11, Qt::black);
+    return trianguloPesagens(9, 11, Qt::black);
 }
 
 QPixmap GrelhaPesagens::Bandeira()
 {
-    return triangulo(6, 7, Qt::red);
+    return trianguloPesagens(6, 7, Qt::red);
 }
 
 GrelhaPesagens::GrelhaPesagens(QWidget* parent) : GrelhaFlex(parent), grelha_(new FlexGrid(this))
@@ -144,12 +144,12 @@ void GrelhaPesagens::Ajustar()
                 continue;
             const QPixmap imagem = grelha_->CellPicture(r, c);
             const int largura = (grelha_->CellFontBold(r, c) ? forte : normal).horizontalAdvance(texto)
-                                + (imagem.isNull() ? 0 : larguraImagem(imagem));
+                                + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem));
             px = std::max(px, largura);
         }
-        grelha_->setColWidth(c, px * Twips::porPixel + margemTwips);
+        grelha_->setColWidth(c, px * Twips::porPixel + margemCelulaPesagens);
     }
-    grelha_->setColWidth(0, larguraMarcador);
+    grelha_->setColWidth(0, larguraMarcadorPesagens);
 }
 
 // The value to the three decimals shown; the sign, which the format leaves
@@ -196,7 +196,7 @@ void GrelhaPesagens::MoverMarcador()
 
 QWidget* GrelhaPesagens::criarEditor(QWidget* pai, const QModelIndex&)
 {
-    auto* caixa = new CaixaNumero(pai);
+    auto* caixa = new CaixaNumeroPesagem(pai);
     caixa->setFrame(false);
     return caixa;
 }

@@ -62,7 +62,7 @@ const std::vector<GrelhaPesagens::Coluna>& colunasPrevisoes()
     return c;
 }
 
-QVariant dataOuNada(const QDate& dia)
+QVariant dataDaPrevisao(const QDate& dia)
 {
     return dia.isValid() ? QVariant(dia) : QVariant();
 }
@@ -254,10 +254,10 @@ void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint3
     for (const LeituraPesagens::Animal& a : animais) {
         Grelha->Juntar({{"Auricular", a.auricular},
                         {"NumCasa", a.numCasa},
-                        {"DtNascimento", dataOuNada(a.dtNascimento)},
+                        {"DtNascimento", dataDaPrevisao(a.dtNascimento)},
                         {"Idade", QString::number(a.idade)},
                         {"Sexo", a.sexo},
-                        {"DtPesagem", dataOuNada(a.dtPesagem)},
+                        {"DtPesagem", dataDaPrevisao(a.dtPesagem)},
                         {"Peso", a.peso},
                         {"Crescimento", a.crescimento}});
         const int row = g.Rows() - 1;
@@ -267,7 +267,7 @@ void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint3
         d.crescimentoRaca = a.crescimentoRaca;
         const PrevisaoPesagem::Previsao p = PrevisaoPesagem::Calcular(d);
         g.setTextMatrix(row, Grelha->col("PesoCalc"), p.pesoCalc);
-        g.setTextMatrix(row, Grelha->col("DtSaida"), dataOuNada(p.dtSaida));
+        g.setTextMatrix(row, Grelha->col("DtSaida"), dataDaPrevisao(p.dtSaida));
         if (p.pesoData)
             g.setTextMatrix(row, Grelha->col("PesoData"), *p.pesoData);
         for (const auto& [chave, assinalada] : {std::pair{"PesoCalc", p.pesoCalcAtingido},

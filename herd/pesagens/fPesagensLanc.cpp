@@ -56,7 +56,7 @@ const std::vector<GrelhaPesagens::Coluna>& colunasLancamento()
     return c;
 }
 
-bool editavel(const QString& chave)
+bool colunaDePesagem(const QString& chave)
 {
     return chave.compare("Peso", Qt::CaseInsensitive) == 0 || chave.compare("Crescimento", Qt::CaseInsensitive) == 0;
 }
@@ -238,7 +238,7 @@ void fPesagensLanc::LerAnimais(qint32 proprietario, const QString& exploracao, q
 
 void fPesagensLanc::antesDeEditar(int, int col, bool& cancelar)
 {
-    cancelar = !editavel(Grelha->g().ColKey(col));
+    cancelar = !colunaDePesagem(Grelha->g().ColKey(col));
 }
 
 // A text that is no number is refused with a beep; the editor stays.

@@ -15,7 +15,7 @@ namespace {
 
 using GravarPesagens::Linha;
 
-const QDate dia(2026, 6, 20);
+const QDate diaPesagens(2026, 6, 20);
 
 // Owner 1's holding M'ONTE: PT1 in pen 1, PT2 in pen 2, PT3 sold from pen 1;
 // PT4 at another holding of the same owner.
@@ -44,7 +44,7 @@ protected:
     }
 
     void pesagem(const QString& auricular, double peso, double crescimento, int detentor = 1,
-                 const QDate& data = dia, const QString& exploracao = "M'ONTE")
+                 const QDate& data = diaPesagens, const QString& exploracao = "M'ONTE")
     {
         pasta.exec("INSERT INTO AnimaisPesagens (Detentor, Exploracao, Auricular, DtPesagem, Peso, Crescimento)"
                    " VALUES (?, ?, ?, ?, ?, ?)",
@@ -68,7 +68,7 @@ protected:
 
     void gravar(std::vector<Linha> linhas)
     {
-        GravarPesagens::Pesagens p{1, "M'ONTE", dia, std::move(linhas)};
+        GravarPesagens::Pesagens p{1, "M'ONTE", diaPesagens, std::move(linhas)};
         GravarPesagens::Gravar(Arranque::DBase().connection(), p);
     }
 };
@@ -76,17 +76,17 @@ protected:
 TEST_F(PesagensEmFicheiro, TheDaysListHoldsThePresentAnimalsOfTheHoldingOrPenWithThatDaysWeighing)
 {
     pesagem("PT1", 300.5, 0.8);
-    pesagem("PT1", 290, 0.7, 1, dia.addDays(-10));         // another day
+    pesagem("PT1", 290, 0.7, 1, diaPesagens.addDays(-10));         // another day
     pesagem("PT2", 200, 0.4, 2);                            // another owner
-    pesagem("PT2", 210, 0.4, 1, dia, "VALE");               // another holding
+    pesagem("PT2", 210, 0.4, 1, diaPesagens, "VALE");               // another holding
     const struct {
         qint32 parque;
         QStringList esperados;
     } casos[] = {{0, {"PT1", "PT2"}}, {1, {"PT1"}}, {2, {"PT2"}}, {7, {}}};
     for (const auto& c : casos)
-        EXPECT_EQ(auriculares(LeituraPesagens::DoDia(1, "M'ONTE", c.parque, dia)), c.esperados) << c.parque;
+        EXPECT_EQ(auriculares(LeituraPesagens::DoDia(1, "M'ONTE", c.parque, diaPesagens)), c.esperados) << c.parque;
 
-    for (const auto& a : LeituraPesagens::DoDia(1, "M'ONTE", 0, dia)) {
+    for (const auto& a : LeituraPesagens::DoDia(1, "M'ONTE", 0, diaPesagens)) {
         if (a.auricular == "PT1") {
             EXPECT_EQ(a.peso.toDouble(), 300.5);
             EXPECT_EQ(a.crescimento.toDouble(), 0.8);
@@ -95,20 +95,20 @@ TEST_F(PesagensEmFicheiro, TheDaysListHoldsThePresentAnimalsOfTheHoldingOrPenWit
             EXPECT_TRUE(a.crescimento.isNull());
         }
     }
-    EXPECT_TRUE(LeituraPesagens::DoDia(0, "", 0, dia).empty());
+    EXPECT_TRUE(LeituraPesagens::DoDia(0, "", 0, diaPesagens).empty());
 }
 
 TEST_F(PesagensEmFicheiro, TheLastWeighingIsTheOwnersAndHoldingsOwn)
 {
-    pesagem("PT1", 280, 0.7, 1, dia.addDays(-10));
-    pesagem("PT1", 300, 0, 1, dia);
-    pesagem("PT1", 400, 1, 2, dia.addDays(5));               // another owner, later
-    pesagem("PT2", 250, 1, 1, dia.addDays(3), "VALE");       // another holding
+    pesagem("PT1", 280, 0.7, 1, diaPesagens.addDays(-10));
+    pesagem("PT1", 300, 0, 1, diaPesagens);
+    pesagem("PT1", 400, 1, 2, diaPesagens.addDays(5));               // another owner, later
+    pesagem("PT2", 250, 1, 1, diaPesagens.addDays(3), "VALE");       // another holding
     pasta.exec("UPDATE TbRacas SET Crescimento = 0.9 WHERE Codigo = 1");
     for (const auto& a : LeituraPesagens::ComUltimaPesagem(1, "M'ONTE", 0)) {
         EXPECT_DOUBLE_EQ(a.crescimentoRaca, 0.9);
         if (a.auricular == "PT1") {
-            EXPECT_EQ(a.dtPesagem, dia);
+            EXPECT_EQ(a.dtPesagem, diaPesagens);
             EXPECT_EQ(a.peso.toDouble(), 300);
             EXPECT_EQ(a.crescimento.toDouble(), 0);
         } else {
@@ -126,7 +126,7 @@ TEST_F(PesagensEmFicheiro, AgeCountsWholeMonthsToToday)
     } casos[] = {{{2026, 2, 14}, 0}, {{2026, 2, 15}, 1}, {{2026, 6, 30}, 5}};
     for (const auto& c : casos) {
         Relogio::Fixar(c.hoje);
-        for (const auto& a : LeituraPesagens::DoDia(1, "M'ONTE", 0, dia)) {
+        for (const auto& a : LeituraPesagens::DoDia(1, "M'ONTE", 0, diaPesagens)) {
             if (a.auricular == "PT1")
                 EXPECT_EQ(a.idade, c.idade) << c.hoje.toString().toStdString();
             else
@@ -141,7 +141,7 @@ TEST_F(PesagensEmFicheiro, OnlyTheEditedRowsAreWritten)
     pesagem("PT2", 200, 0.4);
     pesagem("PT3", 150, 0.3);                   // not listed: sold
     pesagem("PT1", 500, 0.5, 2);                // another owner
-    pesagem("PT1", 310, 0.8, 1, dia.addDays(1));  // another day
+    pesagem("PT1", 310, 0.8, 1, diaPesagens.addDays(1));  // another day
     gravar({{"PT1", 0, 0.8, true},        // weight cleared: deleted
             {"PT2", 999, 9, false},       // untouched: what is stored stays
             {"PT9", -5, 0.25, true}});    // negative: stored as typed
@@ -159,7 +159,7 @@ TEST_F(PesagensEmFicheiro, AnEditedRowReplacesThatDaysWeighing)
 
 TEST_F(PesagensEmFicheiro, AnotherWorkstationsWeighingOfAnUntouchedRowSurvives)
 {
-    const auto lidos = LeituraPesagens::DoDia(1, "M'ONTE", 0, dia);
+    const auto lidos = LeituraPesagens::DoDia(1, "M'ONTE", 0, diaPesagens);
     ASSERT_EQ(lidos.size(), 2u);
     db::Connection outro;
     outro.open(pasta.ficheiro("HXR.db"));

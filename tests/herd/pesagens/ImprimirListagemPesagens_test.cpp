@@ -15,7 +15,7 @@ namespace {
 const char* const chavesListagem[] = {"Sel",       "Auricular", "Numcasa",     "DtNascimento", "Idade",   "Sexo",
                                       "DtPesagem", "Peso",      "Crescimento", "PesoCalc",     "DtSaida", "PesoData"};
 
-struct Animal {
+struct AnimalListado {
     QString auricular;
     QVariant peso;
     QVariant crescimento;
@@ -49,7 +49,7 @@ protected:
         ListagemTest::TearDown();
     }
 
-    void juntar(const Animal& a)
+    void juntar(const AnimalListado& a)
     {
         g.AddItem({{}, a.auricular, "12", QDate(2025, 1, 15), "13", "M", QDate(2026, 3, 1), a.peso, a.crescimento,
                    a.pesoCalc, a.dtSaida, a.pesoData});

@@ -15,7 +15,7 @@ using PrevisaoPesagem::Previsao;
 
 // The worked example: 250 kg on 1 March 2023 growing 1.2 a day, seen on
 // 11 March against 400 kg and 31 March.
-Dados exemplo()
+Dados exemploPrevisao()
 {
     Dados d;
     d.peso = 250;
@@ -27,7 +27,7 @@ Dados exemplo()
     return d;
 }
 
-struct Caso {
+struct CasoPrevisao {
     const char* nome;
     std::function<void(Dados&)> mudar;
     double pesoCalc;
@@ -37,14 +37,14 @@ struct Caso {
     bool dtSaidaAtingida;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoPrevisao& c, std::ostream* os) { *os << c.nome; }
 
-class PrevisaoPesagemCasos : public ::testing::TestWithParam<Caso> {};
+class PrevisaoPesagemCasos : public ::testing::TestWithParam<CasoPrevisao> {};
 
 TEST_P(PrevisaoPesagemCasos, GivesTheThreeCellsAndBothFlags)
 {
-    const Caso& c = GetParam();
-    Dados d = exemplo();
+    const CasoPrevisao& c = GetParam();
+    Dados d = exemploPrevisao();
     if (c.mudar)
         c.mudar(d);
     const Previsao p = PrevisaoPesagem::Calcular(d);
@@ -57,65 +57,65 @@ TEST_P(PrevisaoPesagemCasos, GivesTheThreeCellsAndBothFlags)
     EXPECT_EQ(p.dtSaidaAtingida, c.dtSaidaAtingida);
 }
 
-const QDate semData;
+const QDate semDataPrevisao;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PrevisaoPesagemCasos,
     ::testing::Values(
-        Caso{"WorkedExample", nullptr, 262, QDate(2023, 7, 4), 286, false, false},
-        Caso{"TargetReached", [](Dados& d) { d.pesoAlvo = 260; }, 262, QDate(2023, 3, 9), 286, true, true},
+        CasoPrevisao{"WorkedExample", nullptr, 262, QDate(2023, 7, 4), 286, false, false},
+        CasoPrevisao{"TargetReached", [](Dados& d) { d.pesoAlvo = 260; }, 262, QDate(2023, 3, 9), 286, true, true},
         // n = 100.5 rounds to 100 (k = 100 / 1.2 = 83.3 -> 83)
-        Caso{"HalfDifferenceDownToEven", [](Dados& d) { d.pesoAlvo = 350.5; }, 262, QDate(2023, 5, 23), 286, false,
+        CasoPrevisao{"HalfDifferenceDownToEven", [](Dados& d) { d.pesoAlvo = 350.5; }, 262, QDate(2023, 5, 23), 286, false,
              false},
         // n = 101.5 rounds to 102 (k = 85)
-        Caso{"HalfDifferenceUpToEven", [](Dados& d) { d.pesoAlvo = 351.5; }, 262, QDate(2023, 5, 25), 286, false,
+        CasoPrevisao{"HalfDifferenceUpToEven", [](Dados& d) { d.pesoAlvo = 351.5; }, 262, QDate(2023, 5, 25), 286, false,
              false},
         // 150 / 1.3 = 115.38 -> 115 days
-        Caso{"GrowthOfOnePointThree", [](Dados& d) { d.crescimento = 1.3; }, 263, QDate(2023, 6, 24), 289, false,
+        CasoPrevisao{"GrowthOfOnePointThree", [](Dados& d) { d.crescimento = 1.3; }, 263, QDate(2023, 6, 24), 289, false,
              false},
         // k = 10 / 4 = 2.5 -> 2, the half going to the even day count
-        Caso{"HalfDayCountToEven",
+        CasoPrevisao{"HalfDayCountToEven",
              [](Dados& d) {
                  d.crescimento = 4;
                  d.pesoAlvo = 260;
              },
              290, QDate(2023, 3, 3), 370, true, true},
-        Caso{"GrowthZeroTakesTheBreeds",
+        CasoPrevisao{"GrowthZeroTakesTheBreeds",
              [](Dados& d) {
                  d.crescimento = 0;
                  d.crescimentoRaca = 1.2;
              },
              262, QDate(2023, 7, 4), 286, false, false},
-        Caso{"NoGrowthAnywhere", [](Dados& d) { d.crescimento = 0; }, 250, semData, 0.0, false, false},
-        Caso{"NegativeGrowthCountsAsNone", [](Dados& d) { d.crescimento = -1; }, 250, semData, 0.0, false, false},
-        Caso{"NoWeighingAtAll",
+        CasoPrevisao{"NoGrowthAnywhere", [](Dados& d) { d.crescimento = 0; }, 250, semDataPrevisao, 0.0, false, false},
+        CasoPrevisao{"NegativeGrowthCountsAsNone", [](Dados& d) { d.crescimento = -1; }, 250, semDataPrevisao, 0.0, false, false},
+        CasoPrevisao{"NoWeighingAtAll",
              [](Dados& d) {
                  d.peso = 0;
                  d.dtPesagem = {};
                  d.crescimento.reset();
                  d.crescimentoRaca = 1.2;
              },
-             0, semData, 0.0, false, false},
-        Caso{"WeighedToday", [](Dados& d) { d.hoje = d.dtPesagem; }, 250, QDate(2023, 7, 4), 286, false, false},
-        Caso{"WeighedAfterToday", [](Dados& d) { d.hoje = QDate(2023, 2, 21); }, 240.4, QDate(2023, 7, 4), 286, false,
+             0, semDataPrevisao, 0.0, false, false},
+        CasoPrevisao{"WeighedToday", [](Dados& d) { d.hoje = d.dtPesagem; }, 250, QDate(2023, 7, 4), 286, false, false},
+        CasoPrevisao{"WeighedAfterToday", [](Dados& d) { d.hoje = QDate(2023, 2, 21); }, 240.4, QDate(2023, 7, 4), 286, false,
              false},
-        Caso{"TargetDateBeforeTheWeighing", [](Dados& d) { d.dtAlvo = QDate(2023, 2, 1); }, 262, QDate(2023, 7, 4),
+        CasoPrevisao{"TargetDateBeforeTheWeighing", [](Dados& d) { d.dtAlvo = QDate(2023, 2, 1); }, 262, QDate(2023, 7, 4),
              250 - 1.2 * 28, false, false},
-        Caso{"TargetBelowTheWeightGoesBack", [](Dados& d) { d.pesoAlvo = 238; }, 262, QDate(2023, 2, 19), 286, true,
+        CasoPrevisao{"TargetBelowTheWeightGoesBack", [](Dados& d) { d.pesoAlvo = 238; }, 262, QDate(2023, 2, 19), 286, true,
              true},
-        Caso{"TargetEqualToTheWeight", [](Dados& d) { d.pesoAlvo = 250; }, 262, QDate(2023, 3, 1), 286, true, true},
-        Caso{"TargetZeroFlagsNothing", [](Dados& d) { d.pesoAlvo = 0; }, 262, semData, 286, false, false},
-        Caso{"NoTargetDate", [](Dados& d) { d.dtAlvo = {}; }, 262, QDate(2023, 7, 4), std::nullopt, false, false},
+        CasoPrevisao{"TargetEqualToTheWeight", [](Dados& d) { d.pesoAlvo = 250; }, 262, QDate(2023, 3, 1), 286, true, true},
+        CasoPrevisao{"TargetZeroFlagsNothing", [](Dados& d) { d.pesoAlvo = 0; }, 262, semDataPrevisao, 286, false, false},
+        CasoPrevisao{"NoTargetDate", [](Dados& d) { d.dtAlvo = {}; }, 262, QDate(2023, 7, 4), std::nullopt, false, false},
         // 150 / 0.00001 = 15 million days: past the last date a file holds
-        Caso{"TinyGrowthPastTheLastDate", [](Dados& d) { d.crescimento = 0.00001; }, 250.0001, semData,
+        CasoPrevisao{"TinyGrowthPastTheLastDate", [](Dados& d) { d.crescimento = 0.00001; }, 250.0001, semDataPrevisao,
              250.0003, false, false},
         // 150 / 1e-12 is beyond 32 bits
-        Caso{"DayCountBeyond32Bits", [](Dados& d) { d.crescimento = 1e-12; }, 250 + 1e-11, semData,
+        CasoPrevisao{"DayCountBeyond32Bits", [](Dados& d) { d.crescimento = 1e-12; }, 250 + 1e-11, semDataPrevisao,
              250 + 3e-11, false, false},
-        Caso{"DifferenceBeyond32Bits", [](Dados& d) { d.pesoAlvo = 1e12; }, 262, semData, 286, false, false},
-        Caso{"SmallGrowthStillInRange", [](Dados& d) { d.crescimento = 0.1; }, 251, QDate(2027, 4, 9), 253, false,
+        CasoPrevisao{"DifferenceBeyond32Bits", [](Dados& d) { d.pesoAlvo = 1e12; }, 262, semDataPrevisao, 286, false, false},
+        CasoPrevisao{"SmallGrowthStillInRange", [](Dados& d) { d.crescimento = 0.1; }, 251, QDate(2027, 4, 9), 253, false,
              false}),
-    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+    [](const ::testing::TestParamInfo<CasoPrevisao>& i) { return std::string(i.param.nome); });
 
 TEST(PrevisaoPesagemArredondar, HalvesGoToEvenAndOutOfRangeIsNone)
 {

@@ -7,11 +7,14 @@
 #include "data/lookups/Relogio.h"
 #include "herd/pesagens/GrelhaPesagens.h"
 #include "platform/print/PageRecord.h"
+#include "platform/print/PrintSetup.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QLabel>
@@ -124,6 +127,28 @@ TEST_F(PrevisoesPesagens, StatesAndCaptions)
     EXPECT_FALSE(j->txtPeso->isReadOnly());
     EXPECT_TRUE(j->DtSaida->isEnabled());
     EXPECT_EQ(j->Grelha->g().Rows(), 2);
+}
+
+TEST_F(PrevisoesPesagens, ThePrinterSetUpRewritesThePanelEitherWay)
+{
+    auto j = abrir();
+    const auto naConfiguracao = [](bool aceitar) {
+        QTimer::singleShot(0, [aceitar] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<prn::PrintSetupDialog*>(w); d && d->isVisible()) {
+                    auto* lista = d->findChild<QComboBox*>(QStringLiteral("impressoras"));
+                    lista->setCurrentIndex(lista->findText(QStringLiteral("Matricial Armazem")));
+                    aceitar ? d->accept() : d->reject();
+                }
+        });
+    };
+    naConfiguracao(false);
+    j->bConfPRN->click();
+    EXPECT_EQ(j->impressora->text(), "Impressora: Laser Escritorio em USB001 (Vertical)");
+    naConfiguracao(true);
+    j->bConfPRN->click();
+    EXPECT_EQ(j->impressora->text(), "Impressora: Matricial Armazem (Vertical)");
+    EXPECT_TRUE(j->bConfPRN->isEnabled());
 }
 
 TEST_F(PrevisoesPesagens, TheWorkedExampleAndItsTargetReached)

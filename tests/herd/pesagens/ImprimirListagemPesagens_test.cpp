@@ -190,6 +190,7 @@ TEST_F(ListagemPesagens, ZeroMarginsGiveTenAndFifteenAndALongTagIsCut)
     printer().setFont(cortado->font);
     EXPECT_LE(printer().TextWidth(cortado->text), 23);
     EXPECT_GT(printer().TextWidth(cortado->text + "9"), 23);
+    golden(paginas(), "Pesagens_margens_zero.txt");
 }
 
 TEST_F(ListagemPesagens, WithoutAPrinterItWarnsAndPrintsNothing)

@@ -369,6 +369,16 @@ TEST_F(EntradaPesagens, YesToTheChangedDataQuestionStaysWhenTheSaveIsRefused)
     EXPECT_TRUE(guardadas().isEmpty());
 }
 
+TEST_F(EntradaPesagens, ClosingWithUnsavedEditsAsksNothingAndStoresNothing)
+{
+    auto j = lida(abrir());
+    ASSERT_TRUE(digitar(*j, "PT1", "Peso", "300"));
+    j->bSair->click();
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+    EXPECT_TRUE(guardadas().isEmpty());
+}
+
 TEST_F(EntradaPesagens, TheMarkerFollowsTheCurrentRow)
 {
     auto j = lida(abrir());

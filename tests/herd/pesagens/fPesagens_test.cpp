@@ -181,6 +181,28 @@ TEST_F(PrevisoesPesagens, TheWorkedExampleAndItsTargetReached)
     EXPECT_FALSE(assinalada(*j, "PT2", "PesoCalc"));
 }
 
+TEST_F(PrevisoesPesagens, ASecondReadingGivesTheSameGrid)
+{
+    auto j = abrir();
+    const auto grelha = [&] {
+        const FlexGrid& g = j->Grelha->g();
+        QStringList linhas;
+        for (int r = 0; r < g.Rows(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < g.Cols(); ++c)
+                celulas << g.TextMatrix(r, c) + (g.CellFontBold(r, c) ? "*" : "");
+            linhas << celulas.join(u'|');
+        }
+        return linhas;
+    };
+    ler(*j, "260");
+    const QStringList primeira = grelha();
+    j->bLerAnimais->click();
+    j->bLerAnimais->click();
+    EXPECT_EQ(grelha(), primeira);
+    EXPECT_EQ(primeira.size(), 5);
+}
+
 TEST_F(PrevisoesPesagens, TheTargetWeightShowsItsBareNumberWhileTyped)
 {
     auto j = abrir();

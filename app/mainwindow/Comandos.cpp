@@ -6,6 +6,7 @@
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosParceiros.h"
+#include "app/mainwindow/ComandosPesagens.h"
 #include "app/mainwindow/ComandosProprietarios.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
@@ -59,8 +60,8 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ListaManut", ComandosAnimais::Animais_ListaManut},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
         {"Animais_Ascendentes", Indisponivel},
-        {"Animais_PesagensLancamento", Indisponivel},
-        {"Animais_Pesagens", Indisponivel},
+        {"Animais_PesagensLancamento", ComandosPesagens::Animais_PesagensLancamento},
+        {"Animais_Pesagens", ComandosPesagens::Animais_Pesagens},
         {"Animais_Retidos", Indisponivel},
         {"Animais_EfectivosData", Indisponivel},
         {"Animais_Permanencias", Indisponivel},

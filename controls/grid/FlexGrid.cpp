@@ -960,6 +960,15 @@ bool FlexGrid::RowHidden(int row) const
     return l && l->oculta;
 }
 
+void FlexGrid::setRowHidden(int row, bool hidden)
+{
+    Linha* l = linha(row);
+    if (!l || l->escondida == hidden)
+        return;
+    l->escondida = hidden;
+    mudou();
+}
+
 // A row shows when no node above it is closed; a node showing totals only
 // keeps its inner nodes and hides its data rows. Sum rows below their groups
 // never fold and always show.
@@ -976,8 +985,9 @@ void FlexGrid::recalcularVisiveis()
     for (size_t i = 0; i < linhas_.size(); ++i) {
         Linha& l = linhas_[i];
         if (l.abaixo) {
-            l.oculta = false;
-            visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
+            l.oculta = l.escondida;
+            if (!l.oculta)
+                visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
             continue;
         }
         if (l.subtotal) {
@@ -987,7 +997,7 @@ void FlexGrid::recalcularVisiveis()
                 pais.pop_back();
             }
         }
-        l.oculta = recolhidos > 0 || (!l.subtotal && soTotais > 0);
+        l.oculta = l.escondida || recolhidos > 0 || (!l.subtotal && soTotais > 0);
         if (!l.oculta)
             visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
         if (l.subtotal) {

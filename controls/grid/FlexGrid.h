@@ -174,6 +174,8 @@ public:
     // Closes a node row and every node row inside it.
     void RecolherNo(int row);
     bool RowHidden(int row) const;
+    // A data row the host hides, whatever the outline says.
+    void setRowHidden(int row, bool hidden);
 
     // The rows the outline leaves open, in order (data rows only).
     const std::vector<int>& Visiveis() const { return visiveis_; }
@@ -255,6 +257,7 @@ private:
         int nivel = 0;
         int estado = Expandido;
         bool oculta = false;
+        bool escondida = false;  // by the host
         // A node's own cell alignments: its label is left-centred.
         int alinhamentoRotulo = -1;
     };

@@ -1,0 +1,222 @@
+#include "herd/pesagens/GrelhaPesagens.h"
+
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/PrintableGrid.h"
+#include "core/FormatoNumero.h"
+#include "ui/Twips.h"
+
+#include <QHeaderView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int larguraMarcadorPesagens = 200;  // twips
+// Room for a cell's border and padding beside its text, and between a flag
+// and the text after it.
+constexpr int margemCelulaPesagens = 120;
+constexpr int margemImagemPesagens = 8;  // pixels
+
+// The view gives a picture at least the style's small icon size.
+int larguraImagemPesagens(const QPixmap& imagem)
+{
+    return std::max(imagem.width(), QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)) + margemImagemPesagens;
+}
+
+// "." typed becomes the locale's decimal separator.
+class CaixaNumeroPesagem : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->text() == QStringLiteral(".")) {
+            insert(QLocale().decimalPoint());
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+QPixmap trianguloPesagens(int largura, int altura, const QColor& cor)
+{
+    QPixmap p(largura, altura);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(cor);
+    const QPointF pontas[] = {{0, 0}, {double(largura), altura / 2.0}, {0, double(altura)}};
+    pintor.drawPolygon(pontas, 3);
+    return p;
+}
+
+}  // namespace
+
+QPixmap GrelhaPesagens::Marcador()
+{
+    return trianguloPesagens(9, 11, Qt::black);
+}
+
+QPixmap GrelhaPesagens::Bandeira()
+{
+    return trianguloPesagens(6, 7, Qt::red);
+}
+
+GrelhaPesagens::GrelhaPesagens(QWidget* parent) : GrelhaFlex(parent), grelha_(new FlexGrid(this))
+{
+    grelha_->setFixedRows(2);
+    setModel(grelha_);
+    setOrdenarPeloCabecalho(true);
+    setColunasMoveis(true);
+    setFrozenCols(2);
+}
+
+int GrelhaPesagens::col(const QString& chave) const
+{
+    return grelha_->ColIndex(chave);
+}
+
+void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
+{
+    grelha_->setRedraw(false);
+    grelha_->setRows(2);
+    grelha_->setCols(static_cast<int>(colunas.size()) + 1);
+    grelha_->setColKey(0, QStringLiteral("Sel"));
+    grelha_->setTextMatrix(0, 0, QStringLiteral("  "));
+    grelha_->setTextMatrix(1, 0, QStringLiteral("  "));
+    for (int c = 1; c <= static_cast<int>(colunas.size()); ++c) {
+        const Coluna& k = colunas[c - 1];
+        grelha_->setColKey(c, QString::fromUtf8(k.chave));
+        grelha_->setTextMatrix(0, c, QString::fromUtf8(k.grupo));
+        grelha_->setTextMatrix(1, c, QString::fromUtf8(k.legenda));
+        grelha_->setColDataType(c, k.tipo == Coluna::Data ? grid::TipoData : 0);
+        grelha_->setColFormat(c, k.tipo == Coluna::Numero ? QString::fromLatin1(FormatoPeso) : QString());
+        grelha_->setColAlignment(c, k.centrada ? grid::AlinhaCentro
+                                               : (k.tipo == Coluna::Numero ? grid::AlinhaDireita : grid::AlinhaGeral));
+    }
+    grelha_->setFixedAlignment(grid::AlinhaCentro);
+    Ajustar();
+    grelha_->setRedraw(true);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    vistaFixa()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+}
+
+void GrelhaPesagens::Juntar(const std::vector<std::pair<const char*, QVariant>>& valores)
+{
+    QVariantList linha;
+    for (int c = 0; c < grelha_->Cols(); ++c)
+        linha << QVariant();
+    for (const auto& [chave, valor] : valores) {
+        const int c = col(QString::fromLatin1(chave));
+        if (c >= 0)
+            linha[c] = valor;
+    }
+    grelha_->AddItem(linha);
+    const int c = col(QStringLiteral("Auricular"));
+    if (c >= 0)
+        grelha_->setCellBackColor(grelha_->Rows() - 1, c, CorAuricular());
+}
+
+// Each column to its own caption and its cells: the group captions above
+// span several columns and widen none; a flagged cell counts in bold with
+// its flag.
+void GrelhaPesagens::Ajustar()
+{
+    QFont negrito = grelha_->Fonte();
+    negrito.setBold(true);
+    const QFontMetrics normal(grelha_->Fonte());
+    const QFontMetrics forte(negrito);
+    const int legendas = grelha_->FixedRows() - 1;
+    for (int c = 1; c < grelha_->Cols(); ++c) {
+        int px = normal.horizontalAdvance(grelha_->TextMatrix(legendas, c));
+        for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
+            const QString texto = grelha_->TextMatrix(r, c);
+            if (texto.isEmpty())
+                continue;
+            const QPixmap imagem = grelha_->CellPicture(r, c);
+            const int largura = (grelha_->CellFontBold(r, c) ? forte : normal).horizontalAdvance(texto)
+                                + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem));
+            px = std::max(px, largura);
+        }
+        grelha_->setColWidth(c, px * Twips::porPixel + margemCelulaPesagens);
+    }
+    grelha_->setColWidth(0, larguraMarcadorPesagens);
+}
+
+// The value to the three decimals shown; the sign, which the format leaves
+// out of the text, is kept.
+double GrelhaPesagens::Numero(int row, const QString& chave) const
+{
+    const QVariant v = grelha_->Valor(row, col(chave));
+    QVariant valor = v;
+    if (v.typeId() == QMetaType::QString && !LerNumero(v.toString(), valor))
+        return 0;
+    return valor.isNull() ? 0 : std::round(valor.toDouble() * 1000) / 1000;
+}
+
+bool GrelhaPesagens::LerNumero(const QString& texto, QVariant& valor)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        valor = QVariant();
+        return true;
+    }
+    bool ok = false;
+    double n = QLocale().toDouble(t, &ok);
+    if (!ok)
+        n = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(n))
+        return false;
+    valor = n;
+    return true;
+}
+
+// A sort carries the marker with its row: it is looked for, not remembered.
+void GrelhaPesagens::MoverMarcador()
+{
+    const int nova = Row();
+    for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
+        if (r != nova && !grelha_->CellPicture(r, 0).isNull())
+            grelha_->setCellPicture(r, 0, QPixmap());
+    }
+    if (nova >= grelha_->FixedRows() && grelha_->CellPicture(nova, 0).isNull()) {
+        grelha_->setCellPicture(nova, 0, Marcador());
+        grelha_->setCellPictureAlignment(nova, 0, grid::AlinhaCentro);
+    }
+}
+
+QWidget* GrelhaPesagens::criarEditor(QWidget* pai, const QModelIndex&)
+{
+    auto* caixa = new CaixaNumeroPesagem(pai);
+    caixa->setFrame(false);
+    return caixa;
+}
+
+// The stored number with its sign, which the shown text leaves out.
+void GrelhaPesagens::prepararEditor(QWidget* editor, const QModelIndex& index) const
+{
+    auto* caixa = qobject_cast<QLineEdit*>(editor);
+    if (!caixa)
+        return;
+    const QVariant v = index.data(Qt::EditRole);
+    caixa->setText(v.isNull() ? QString() : FormatoNumero::Formatar(v, QStringLiteral("0.000")));
+    caixa->selectAll();
+}
+
+// A typed number is kept to the three decimals the cell shows.
+void GrelhaPesagens::guardar(int row, int c, const QString& texto)
+{
+    QVariant valor;
+    if (LerNumero(texto, valor) && !valor.isNull())
+        valor = std::round(valor.toDouble() * 1000) / 1000;
+    grelha_->setTextMatrix(row, c, valor);
+}

@@ -1,0 +1,68 @@
+#include "herd/pesagens/LeituraPesagens.h"
+
+#include "core/Mod_Geral_Datas.h"
+#include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+namespace LeituraPesagens {
+
+namespace {
+
+const QString kAnimais = QStringLiteral(
+    "SELECT a.Auricular, a.NumCasa, a.Sexo, a.DtNascimento, p.DtPesagem, p.Peso, p.Crescimento, "
+    "Coalesce(r.Crescimento, 0) "
+    "FROM Animais a JOIN TbSituacoes s ON s.Codigo = a.Situacao "
+    "LEFT JOIN TbRacas r ON r.Codigo = a.Raca "
+    "LEFT JOIN AnimaisPesagens p ON p.Detentor = a.Proprietario AND p.Exploracao = a.Exploracao "
+    "AND p.Auricular = a.Auricular AND p.DtPesagem = %1 "
+    "WHERE a.Proprietario = ? AND a.Exploracao = ? AND (? < 1 OR a.Parque = ?) AND s.Valido = 1");
+
+QDate data(const db::Statement& st, int coluna)
+{
+    return st.isNull(coluna) ? QDate() : db::textToDateTime(st.value(coluna).toString()).date();
+}
+
+std::vector<Animal> ler(const QString& dia, qint32 proprietario, const QString& exploracao, qint32 parque,
+                        QVariantList valores)
+{
+    db::Statement st(Arranque::DBase().connection(), kAnimais.arg(dia));
+    valores << proprietario << exploracao << parque << parque;
+    st.bindAll(valores);
+    const QDate hoje = Relogio::Hoje();
+    std::vector<Animal> animais;
+    while (st.step()) {
+        Animal a;
+        a.auricular = st.value(0).toString();
+        a.numCasa = st.value(1).toString();
+        a.sexo = st.value(2).toString();
+        a.dtNascimento = data(st, 3);
+        if (a.dtNascimento.isValid())
+            a.idade = Mod_Geral::PeriodosDecorridos(a.dtNascimento, hoje, QStringLiteral("m"));
+        a.dtPesagem = data(st, 4);
+        a.peso = st.value(5);
+        a.crescimento = st.value(6);
+        a.crescimentoRaca = st.value(7).toDouble();
+        animais.push_back(std::move(a));
+    }
+    return animais;
+}
+
+}  // namespace
+
+std::vector<Animal> DoDia(qint32 proprietario, const QString& exploracao, qint32 parque, const QDate& dia)
+{
+    return ler(QStringLiteral("?"), proprietario, exploracao, parque, {dia});
+}
+
+// The last date through the weighings' key, animal by animal: one pass of
+// the index instead of grouping every weighing of the file.
+std::vector<Animal> ComUltimaPesagem(qint32 proprietario, const QString& exploracao, qint32 parque)
+{
+    return ler(QStringLiteral("(SELECT Max(u.DtPesagem) FROM AnimaisPesagens u WHERE u.Detentor = a.Proprietario "
+                              "AND u.Exploracao = a.Exploracao AND u.Auricular = a.Auricular)"),
+               proprietario, exploracao, parque, {});
+}
+
+}  // namespace LeituraPesagens

@@ -1,0 +1,318 @@
+#include "herd/pesagens/fPesagens.h"
+
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/PrintableGrid.h"
+#include "controls/printouts/PainelImpressora.h"
+#include "core/FormatoNumero.h"
+#include "data/lookups/Relogio.h"
+#include "herd/pesagens/CriteriosPesagens.h"
+#include "herd/pesagens/GrelhaPesagens.h"
+#include "herd/pesagens/ImprimirListagemPesagens.h"
+#include "herd/pesagens/LeituraPesagens.h"
+#include "herd/pesagens/PrevisaoPesagem.h"
+#include "masters/reference/TabelaCodigos.h"
+#include "platform/db/Error.h"
+#include "platform/msg/MsgBox.h"
+#include "ui/CursorOcupado.h"
+#include "ui/LimitarTamanho.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+#include "ui/Twips.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using ui::named;
+
+namespace {
+
+const QString textoLerAnimais = QStringLiteral("&Ler Animais >>");
+
+const std::vector<GrelhaPesagens::Coluna>& colunasPrevisoes()
+{
+    using C = GrelhaPesagens::Coluna;
+    static const std::vector<C> c = {
+        {"Auricular", "Dados do Animal", "Auricular"},
+        {"Numcasa", "Dados do Animal", "Num.Casa"},
+        {"DtNascimento", "Dados do Animal", "Dt.Nascimento", C::Data},
+        {"Idade", "Dados do Animal", "Idade"},
+        {"Sexo", "Dados do Animal", "Sexo"},
+        {"DtPesagem", "Última Pesagem", "Data", C::Data, true},
+        {"Peso", "Última Pesagem", "Peso", C::Numero},
+        {"Crescimento", "Última Pesagem", "Cresc.", C::Numero},
+        {"PesoCalc", "Previsões", "Peso Actual", C::Numero},
+        {"DtSaida", "Previsões", "Dt.Prev.Peso", C::Data, true},
+        {"PesoData", "Previsões", "Peso Prev.Data", C::Numero},
+    };
+    return c;
+}
+
+QVariant dataDaPrevisao(const QDate& dia)
+{
+    return dia.isValid() ? QVariant(dia) : QVariant();
+}
+
+}  // namespace
+
+fPesagens::fPesagens(QWidget* parent) : fPesagens(parent, prn::currentPrinter()) {}
+
+fPesagens::fPesagens(QWidget* parent, prn::Printer& impressora) : QDialog(parent), impressora_(impressora)
+{
+    setObjectName(QStringLiteral("fPesagens"));
+    setWindowTitle(QStringLiteral("Tratamento de Pesagens"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    criarControlos();
+    LugarJanela::Restaurar(this);
+    Mod_Geral::FormatarBotaoPlano(bLerAnimais);
+    try {
+        criterios_->CarregarProprietarios();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    DtSaida->setDate(Relogio::Hoje());
+    FormatarGrelha();
+    ActivarCriterios(true);
+}
+
+fPesagens::~fPesagens() = default;
+
+void fPesagens::criarControlos()
+{
+    resize(Twips::px(10500), Twips::px(6600));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 6, 6, 0);
+
+    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Animais pertencentes a:"));
+    auto* grelhaCriterios = new QGridLayout(Frame1);
+    const char* rotulos[] = {"Proprietário:", "Exploração:", "Parque:", "Peso de saída pretendido:",
+                             "Data de saída pretendida:"};
+    for (int i = 0; i < 5; ++i)
+        grelhaCriterios->addWidget(named<QLabel>(Frame1, "Label1", QString::fromUtf8(rotulos[i])), i, 0);
+    Proprietario = named<ComboNum>(Frame1, "Proprietario");
+    Exploracao = named<ComboText>(Frame1, "Exploracao");
+    Parque = named<ComboNum>(Frame1, "Parque");
+    txtPeso = named<QLineEdit>(Frame1, "txtPeso", QStringLiteral("0"));
+    txtPeso->setAlignment(Qt::AlignRight);
+    txtPeso->installEventFilter(this);
+    DtSaida = named<QDateEdit>(Frame1, "DtSaida");
+    DtSaida->setCalendarPopup(true);
+    bLerAnimais = named<QPushButton>(Frame1, "bLerAnimais", QStringLiteral("Ler Animais >>"));
+    bLerAnimais->setAutoDefault(false);
+    grelhaCriterios->addWidget(Proprietario, 0, 1, 1, 3);
+    grelhaCriterios->addWidget(Exploracao, 1, 1, 1, 3);
+    grelhaCriterios->addWidget(Parque, 2, 1, 1, 3);
+    grelhaCriterios->addWidget(txtPeso, 3, 1);
+    grelhaCriterios->addWidget(DtSaida, 4, 1);
+    grelhaCriterios->addWidget(bLerAnimais, 4, 3, Qt::AlignRight);
+    grelhaCriterios->setColumnStretch(2, 1);
+    raiz->addWidget(Frame1);
+
+    auto* corpo = new QHBoxLayout;
+    Grelha = named<GrelhaPesagens>(this, "Grelha");
+    Grelha->setEditavel(false);
+    corpo->addWidget(Grelha, 1);
+    auto* botoes = new QVBoxLayout;
+    bConfPRN = named<QPushButton>(this, "bConfPRN", QStringLiteral("Conf.Impressora"));
+    bListagem = named<QPushButton>(this, "bListagem", QStringLiteral("Listagem"));
+    bSair = named<QPushButton>(this, "bSair", QStringLiteral("&Sair"));
+    for (QPushButton* b : {bConfPRN, bListagem, bSair})
+        b->setAutoDefault(false);
+    botoes->addWidget(bConfPRN);
+    botoes->addWidget(bListagem);
+    botoes->addStretch(1);
+    botoes->addWidget(bSair);
+    corpo->addLayout(botoes);
+    raiz->addLayout(corpo, 1);
+
+    Estado = named<QStatusBar>(this, "Estado");
+    impressora = Mod_Geral::PainelEstado(Estado, "impressora", QStringLiteral("Impressora:"));
+    registos = Mod_Geral::PainelEstado(Estado, "registos", QStringLiteral("Registos: 0"));
+    Estado->addWidget(impressora, 1);
+    Estado->addWidget(registos);
+    raiz->addWidget(Estado);
+
+    criterios_ = new CriteriosPesagens(this, Proprietario, Exploracao, Parque);
+    painel_ = new PainelImpressora(impressora, this, true, impressora_);
+    painel_->ligarBotao(bConfPRN);
+    connect(bLerAnimais, &QPushButton::clicked, this, &fPesagens::lerOuVoltar);
+    connect(bListagem, &QPushButton::clicked, this, &fPesagens::listagem);
+    connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void fPesagens::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        LimitarTamanho();
+}
+
+void fPesagens::LimitarTamanho()
+{
+    ui::LimitarTamanho(this, 7215, 5235);
+}
+
+void fPesagens::done(int r)
+{
+    LugarJanela::Gravar(this);
+    QDialog::done(r);
+}
+
+double fPesagens::NumeroInicial(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    double n = QLocale().toDouble(t, &ok);
+    if (ok && std::isfinite(n))
+        return n;
+    const QString separador = QRegularExpression::escape(QLocale().decimalPoint());
+    const QRegularExpression inicio("^[-+]?\\d*(?:(?:" + separador + "|\\.)\\d*)?");
+    QString numero = inicio.match(t).captured(0);
+    numero.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    n = QLocale::c().toDouble(numero, &ok);
+    return ok && std::isfinite(n) ? n : 0;
+}
+
+// Entering the target weight shows its bare number, selected; leaving it
+// shows three decimals. Nothing is ever refused.
+bool fPesagens::eventFilter(QObject* objecto, QEvent* event)
+{
+    if (objecto == txtPeso && !txtPeso->isReadOnly()) {
+        if (event->type() == QEvent::FocusIn) {
+            QLocale local;
+            local.setNumberOptions(QLocale::OmitGroupSeparator);
+            txtPeso->setText(local.toString(NumeroInicial(txtPeso->text()), 'g', 15));
+            Mod_Geral::SeleccionarTexto(txtPeso);
+        } else if (event->type() == QEvent::FocusOut) {
+            txtPeso->setText(FormatoNumero::Formatar(NumeroInicial(txtPeso->text()), QStringLiteral("0.000")));
+        }
+    }
+    return QDialog::eventFilter(objecto, event);
+}
+
+void fPesagens::ActivarCriterios(bool bActivar)
+{
+    criterios_->Activar(bActivar, {DtSaida});
+    txtPeso->setReadOnly(!bActivar);
+    QPalette p = txtPeso->palette();
+    p.setColor(QPalette::Base, QPalette().color(bActivar ? QPalette::Base : QPalette::Button));
+    txtPeso->setPalette(p);
+    lidos_ = !bActivar;
+}
+
+void fPesagens::FormatarGrelha()
+{
+    Grelha->Formatar(colunasPrevisoes());
+}
+
+void fPesagens::lerOuVoltar()
+{
+    CursorOcupado cursor;
+    FormatarGrelha();
+    if (lidos_) {
+        ActivarCriterios(true);
+        bLerAnimais->setText(textoLerAnimais);
+        return;
+    }
+    ActivarCriterios(false);
+    LerAnimais(criterios_->proprietario(), criterios_->exploracao(), criterios_->parque());
+    bLerAnimais->setText(QStringLiteral("<< &Outras Pesagens"));
+}
+
+void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint32 parque)
+{
+    FormatarGrelha();
+    PrevisaoPesagem::Dados d;
+    bool numero = false;
+    d.pesoAlvo = QLocale().toDouble(txtPeso->text().trimmed(), &numero);
+    if (!numero)
+        d.pesoAlvo = 0;
+    d.dtAlvo = DtSaida->date();
+    d.hoje = Relogio::Hoje();
+    std::vector<LeituraPesagens::Animal> animais;
+    try {
+        animais = LeituraPesagens::ComUltimaPesagem(proprietario, exploracao, parque);
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
+    FlexGrid& g = Grelha->g();
+    g.setRedraw(false);
+    for (const LeituraPesagens::Animal& a : animais) {
+        Grelha->Juntar({{"Auricular", a.auricular},
+                        {"NumCasa", a.numCasa},
+                        {"DtNascimento", dataDaPrevisao(a.dtNascimento)},
+                        {"Idade", QString::number(a.idade)},
+                        {"Sexo", a.sexo},
+                        {"DtPesagem", dataDaPrevisao(a.dtPesagem)},
+                        {"Peso", a.peso},
+                        {"Crescimento", a.crescimento}});
+        const int row = g.Rows() - 1;
+        d.peso = Grelha->Numero(row, "Peso");
+        d.dtPesagem = a.dtPesagem;
+        d.crescimento = a.crescimento.isNull() ? std::nullopt : std::optional<double>(a.crescimento.toDouble());
+        d.crescimentoRaca = a.crescimentoRaca;
+        const PrevisaoPesagem::Previsao p = PrevisaoPesagem::Calcular(d);
+        g.setTextMatrix(row, Grelha->col("PesoCalc"), p.pesoCalc);
+        g.setTextMatrix(row, Grelha->col("DtSaida"), dataDaPrevisao(p.dtSaida));
+        if (p.pesoData)
+            g.setTextMatrix(row, Grelha->col("PesoData"), *p.pesoData);
+        for (const auto& [chave, assinalada] : {std::pair{"PesoCalc", p.pesoCalcAtingido},
+                                                std::pair{"DtSaida", p.dtSaidaAtingida}}) {
+            if (!assinalada)
+                continue;
+            const int c = Grelha->col(chave);
+            g.setCellPicture(row, c, GrelhaPesagens::Bandeira());
+            g.setCellPictureAlignment(row, c, grid::AlinhaEsquerda);
+            g.setCellFontBold(row, c, true);
+        }
+    }
+    Grelha->Ajustar();
+    g.setRedraw(true);
+    registos->setText(QStringLiteral("Registos: ") + QString::number(animais.size()));
+}
+
+void fPesagens::OcultarSemPesagem(bool ocultar)
+{
+    FlexGrid& g = Grelha->g();
+    g.setRedraw(false);
+    for (int row = g.FixedRows(); row < g.Rows(); ++row)
+        g.setRowHidden(row, ocultar && Grelha->Numero(row, "Peso") == 0);
+    g.setRedraw(true);
+}
+
+void fPesagens::listagem()
+{
+    const msg::Answer r =
+        msg::MsgBox(QStringLiteral("Pretende a listagem apenas dos animais que têm pesagens lançadas?"),
+                    msg::YesNoCancel | msg::Information | msg::DefaultButton1, QStringLiteral("Listagem de Pesagens"));
+    if (r == msg::Answer::Cancel)
+        return;
+    const bool apenas = r == msg::Answer::Yes;
+    if (apenas)
+        OcultarSemPesagem(true);
+    ImprimirListagemPesagens(apenas);
+    OcultarSemPesagem(false);
+}
+
+void fPesagens::ImprimirListagemPesagens(bool bApenasComPesagens)
+{
+    // The window's controls stay still while the listing lets events run.
+    setEnabled(false);
+    const auto reactivar = qScopeGuard([this] { setEnabled(true); });
+    ::ImprimirListagemPesagens::Imprimir(Grelha->g(), NumeroInicial(txtPeso->text()), DtSaida->date(),
+                                         bApenasComPesagens, impressora_);
+}

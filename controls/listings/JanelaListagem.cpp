@@ -34,12 +34,6 @@ namespace {
 // Long fills let the window's events through this often.
 constexpr qint64 intervaloEventosMs = 100;
 
-void mostrarErro(const db::Error& erro)
-{
-    msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2").arg(erro.number()).arg(erro.description()),
-                msg::OKOnly | msg::Critical, QStringLiteral("E R R O"));
-}
-
 // The grid's drawing off while it fills, back on along every path.
 class RedesenhoSuspenso {
 public:
@@ -139,6 +133,12 @@ JanelaListagem::JanelaListagem(QWidget* parent, const char* nome, const QString&
 }
 
 JanelaListagem::~JanelaListagem() = default;
+
+void JanelaListagem::MostrarErro(const db::Error& erro)
+{
+    msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2").arg(erro.number()).arg(erro.description()),
+                msg::OKOnly | msg::Critical, QStringLiteral("E R R O"));
+}
 
 void JanelaListagem::Hospedar(GrelhaGrupos* grelha)
 {
@@ -243,7 +243,7 @@ void JanelaListagem::PreencherDe(db::Recordset& sn, const std::function<void(con
             }
         }
     } catch (const db::Error& erro) {
-        mostrarErro(erro);
+        MostrarErro(erro);
     }
     MostrarRegistos(n);
 }
@@ -291,7 +291,7 @@ void JanelaListagem::primeiraActivacao()
     try {
         Preencher();
     } catch (const db::Error& erro) {
-        mostrarErro(erro);
+        MostrarErro(erro);
     }
 }
 

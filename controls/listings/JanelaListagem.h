@@ -31,6 +31,7 @@ class QStatusBar;
 class QVBoxLayout;
 
 namespace db {
+class Error;
 class Recordset;
 }
 
@@ -62,6 +63,10 @@ public:
     // The right mouse button over the grid opens the menu on the current
     // row; the signature is GrelhaGrupos::MouseClick's.
     void RatoNaGrelha(int Button, int nRow, int nCol, int nMouseRow, int nMouseCol);
+
+    // An engine error the window did not expect: "Ocorreu o Erro: " and its
+    // number, its description on the next line; the window stays usable.
+    static void MostrarErro(const db::Error& erro);
 
     // The rows of the grid hosted.
     FlexGrid* Linhas() const { return linhas_; }

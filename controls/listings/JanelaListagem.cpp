@@ -224,18 +224,34 @@ void JanelaListagem::PreencherDe(db::Recordset& sn, const std::function<void(con
 {
     int n = 0;
     try {
+        n = sn.recordCount();
+        if (n > 0)
+            sn.moveFirst();
+    } catch (const db::Error& erro) {
+        MostrarErro(erro);
+        MostrarRegistos(0);
+        return;
+    }
+    PreencherDe(n, [&sn, &linha](int) {
+        linha(sn);
+        sn.moveNext();
+    });
+}
+
+void JanelaListagem::PreencherDe(int n, const std::function<void(int)>& linha)
+{
+    try {
         const Ocupacao ocupada(*this);
         const CursorOcupado cursor;
         const RedesenhoSuspenso redesenho(linhas_);
-        n = sn.recordCount();
         if (n > 0) {
             Fita->setValue(0);
             MostrarFita(true);
             QElapsedTimer relogio;
             relogio.start();
-            for (sn.moveFirst(); !sn.eof(); sn.moveNext()) {
-                linha(sn);
-                Fita->setValue(int(sn.percentPosition()));
+            for (int i = 0; i < n; ++i) {
+                linha(i);
+                Fita->setValue(int(double(i + 1) * 100 / n));
                 if (relogio.elapsed() >= intervaloEventosMs) {
                     QApplication::processEvents();
                     relogio.restart();

@@ -106,6 +106,8 @@ protected:
     // let through now and then; every path puts them back. "Registos: " and
     // the record count at the end.
     void PreencherDe(db::Recordset& sn, const std::function<void(const db::Recordset&)>& linha);
+    // The same over n rows the window already holds (0 .. n - 1).
+    void PreencherDe(int n, const std::function<void(int)>& linha);
     // Runs a printout with the strip shown and the commands off; its
     // progress goes to Percentagem.
     void Imprimir(const std::function<void()>& imprimir);

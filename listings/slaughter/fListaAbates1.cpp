@@ -137,7 +137,6 @@ void fListaAbates1::PrepararGrelha()
 
 void fListaAbates1::PreencherGrelha()
 {
-    QApplication::processEvents();
     if (!SN)
         return;
     FlexGrid& f = *Linhas();

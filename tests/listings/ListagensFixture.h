@@ -75,6 +75,56 @@ protected:
                        {g.numero, i + 1, g.auriculares[i]});
     }
 
+    struct LinhaLivro {
+        qint32 proprietario = 1;
+        QString exploracao = "PT1";
+        qint32 linha = 0;
+        QString auricular;
+        QDate nascimento;
+        QString sexo;
+        QString raca;
+        QString mae;
+        QDate entrada;
+        QString entDocumento;
+        QVariant entTipo;
+        QString entExploracao;
+        QDate saida;
+        QString saiDocumento;
+        QVariant saiTipo;
+        QString saiExploracao;
+        QVariant saiMatadouro;
+        QVariant eliminada = 0;
+    };
+    void livro(const LinhaLivro& l, const QString& tabela = "Livros")
+    {
+        const auto texto = [](const QString& s) { return s.isNull() ? QVariant() : QVariant(s); };
+        const auto data = [](const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); };
+        pasta.exec("INSERT INTO " + tabela
+                       + " (Proprietario, Exploracao, Linha, Auricular, DtNascimento, Sexo, Raca, AuricularMae, "
+                         "EntDataEntrada, EntDocumento, EntDocumentoTipo, EntExploracao, SaiDataSaida, SaiDocumento, "
+                         "SaiDocumentoTipo, SaiExploracao, SaiMatadouro, LinhaEliminada) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {l.proprietario, l.exploracao, l.linha, texto(l.auricular), data(l.nascimento), texto(l.sexo),
+                    texto(l.raca), texto(l.mae), data(l.entrada), texto(l.entDocumento), l.entTipo,
+                    texto(l.entExploracao), data(l.saida), texto(l.saiDocumento), l.saiTipo, texto(l.saiExploracao),
+                    l.saiMatadouro, l.eliminada});
+    }
+    void animal(const QString& auricular, const QVariant& situacao, const QString& numCasa = {},
+                const QDate& nascimento = {})
+    {
+        pasta.exec("INSERT INTO Animais (Auricular, Situacao, NumCasa, DtNascimento) VALUES (?, ?, ?, ?)",
+                   {auricular, situacao, numCasa.isEmpty() ? QVariant() : QVariant(numCasa),
+                    nascimento.isValid() ? QVariant(nascimento.toString(Qt::ISODate)) : QVariant()});
+    }
+    // A valid situation and one that is not.
+    static constexpr int situacaoValida = 91;
+    static constexpr int situacaoInvalida = 92;
+    void situacoes()
+    {
+        pasta.exec("INSERT INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (91, 'Presente', 1), "
+                   "(92, 'Vendido', 0)");
+    }
+
     // --- the grid
     static QString celula(const FlexGrid& f, int row, const QString& chave) { return f.TextMatrix(row, f.ColIndex(chave)); }
     static QVariant dado(const FlexGrid& f, int row, const QString& chave) { return f.CellData(row, f.ColIndex(chave)); }

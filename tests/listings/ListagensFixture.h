@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QMenu>
 #include <QStringList>
 #include <QWidget>

@@ -25,7 +25,7 @@ QList<LinhaParto> LerPartos(const db::Database& DBase, const SeleccaoPartos& s)
 
     QList<LinhaParto> partos;
     db::Recordset r = c.Abrir(DBase);
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
+    for (; !r.eof(); r.moveNext()) {
         using listagens::Texto;
         partos.append({Texto(r, "AuricularMae"), Texto(r, "NumCasaMae"), Texto(r, "SiglaMae"),
                        listagens::Data(r, "DtNascimento").toDate(), Texto(r, "Auricular"), Texto(r, "NumCasaVitelo"),

@@ -114,7 +114,7 @@ void fAnaliseMovimentos::Analisar()
         btnAnalisar->setEnabled(false);
         f.setRedraw(false);
         db::Recordset sn = AnaliseEntradasSaidas::Consulta(filtro).Abrir(Arranque::DBase());
-        for (sn.moveFirst(); !sn.eof(); sn.moveNext()) {
+        for (; !sn.eof(); sn.moveNext()) {
             using listagens::Texto;
             listagens::LinhaNova linha(f);
             linha("Origem", Texto(sn, "Origem"))("Sexo", Texto(sn, "Sexo"))("Raca", Texto(sn, "Raca"))(

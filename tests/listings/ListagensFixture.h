@@ -137,6 +137,16 @@ protected:
                 return r;
         return -1;
     }
+    // The group row whose label starts with `texto`; -1 when none.
+    static int linhaComNo(const FlexGrid& f, const QString& texto)
+    {
+        for (int r = f.FixedRows(); r < f.Rows(); ++r)
+            if (f.IsSubtotal(r))
+                for (int c = 0; c < f.Cols(); ++c)
+                    if (f.TextMatrix(r, c).startsWith(texto))
+                        return r;
+        return -1;
+    }
     // A menu item of the window, triggered as the user would.
     static void escolher(QWidget& janela, const char* item)
     {

@@ -46,9 +46,10 @@ void PrepararColunas(FlexGrid& grelha, const QList<Coluna>& colunas, Larguras la
     grelha.setRedraw(desenho);
 }
 
+// Appended, not resized to: a resize touches every row.
 LinhaNova::LinhaNova(FlexGrid& grelha) : grelha_(grelha), row_(grelha.Rows())
 {
-    grelha_.setRows(row_ + 1);
+    grelha_.AddItem({});
 }
 
 LinhaNova& LinhaNova::operator()(const QString& chave, const QVariant& valor)

@@ -87,8 +87,8 @@ fAnaliseMovimentos::fAnaliseMovimentos(QWidget* parent) : QDialog(parent)
     auto* par = new ProprietarioExploracao(this, Proprietario, Exploracao, bProprietarios, bExploracoes, opcoes);
     connect(btnAnalisar, &QPushButton::clicked, this, &fAnaliseMovimentos::Analisar);
     PrepararGrelha();
-    LugarJanela::Restaurar(this);
     try {
+        LugarJanela::Restaurar(this);
         par->CarregarProprietarios();
     } catch (const db::Error& erro) {
         JanelaListagem::MostrarErro(erro);

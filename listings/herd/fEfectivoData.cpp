@@ -102,8 +102,8 @@ fEfectivoData::fEfectivoData(QWidget* parent) : QDialog(parent), impressora_(&pr
     connect(chkDtNascimento, &QCheckBox::toggled, this, &fEfectivoData::FiltroNascimento);
     connect(bConfirmar, &QPushButton::clicked, this, &fEfectivoData::Confirmar);
     connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    LugarJanela::Restaurar(this);
     try {
+        LugarJanela::Restaurar(this);
         par->CarregarProprietarios();
     } catch (const db::Error& erro) {
         JanelaListagem::MostrarErro(erro);

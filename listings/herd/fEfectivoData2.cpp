@@ -122,7 +122,11 @@ fEfectivoData2::fEfectivoData2(QWidget* parent) : QDialog(parent)
 
     connect(bCalculos, &QPushButton::clicked, this, &fEfectivoData2::CalcularEncabecamento);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
-    LugarJanela::Restaurar(this);
+    try {
+        LugarJanela::Restaurar(this);
+    } catch (const db::Error& erro) {
+        JanelaListagem::MostrarErro(erro);
+    }
 }
 
 void fEfectivoData2::showEvent(QShowEvent* event)

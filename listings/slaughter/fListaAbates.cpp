@@ -92,8 +92,8 @@ fListaAbates::fListaAbates(QWidget* parent) : QDialog(parent), impressora_(&prn:
     auto* par = new ProprietarioExploracao(this, Proprietario, Exploracao, bProprietarios, bExploracoes, {});
     connect(bConfirmar, &QPushButton::clicked, this, &fListaAbates::Confirmar);
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
-    LugarJanela::Restaurar(this);
     try {
+        LugarJanela::Restaurar(this);
         par->CarregarProprietarios();
         par->EscolherUnico();
     } catch (const db::Error& erro) {

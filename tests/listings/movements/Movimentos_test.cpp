@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,39 @@ TEST_F(MovimentosTest, SlaughterhouseAndClientTakeOnlyTheirOwnExits)
         guias << celula(f, r, "Guia");
     EXPECT_EQ(guias, QStringList({"C1", "M1"}));
     EXPECT_EQ(celula(f, 1, "DtEntrada"), DateText::shortDate(QDate(2024, 3, 2)));
+}
+
+// While the rows come in, events run: the commands that would rebuild or
+// free the grid, and closing the window, wait for the fill to end.
+TEST_F(MovimentosTest, CommandsAndClosingWaitForTheFill)
+{
+    guia({.numero = "G1", .sentido = 0, .dtSaida = inicio, .origemProp = 5, .transportador = 3});
+    pasta.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+               "INSERT INTO Guias253L (Numero, Linha, Auricular) SELECT 'G1', i, printf('PT%06d', i) FROM n");
+    auto w = transportador();
+    int vistas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!w->Ocupada())
+            return;
+        ++vistas;
+        EXPECT_FALSE(w->bListar->isEnabled());
+        EXPECT_FALSE(w->bSair->isEnabled());
+        EXPECT_FALSE(w->DtSaidaInf->isEnabled());
+        w->bListar->click();
+        w->close();
+        w->reject();
+    });
+    vigia.start(0);
+    listar(*w);
+    vigia.stop();
+    EXPECT_GT(vistas, 0) << "the fill ended before any event ran";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Linhas()->Rows(), 12001);
+    EXPECT_EQ(w->registos->text(), "Registos: 12000");
+    EXPECT_TRUE(w->Listado());
+    EXPECT_TRUE(w->bListar->isEnabled());
+    EXPECT_TRUE(w->bSair->isEnabled());
 }
 
 // The printouts as grouped, with the observation built from the window.

@@ -34,7 +34,7 @@ void PrepararColunas(FlexGrid& grelha, const QList<Coluna>& colunas, Larguras la
     }
     if (centrarLegendas)
         grelha.setFixedAlignment(grid::AlinhaCentro);
-    if (larguras == Larguras::Conteudo && !colunas.isEmpty()) {
+    if (larguras == Larguras::Conteudo) {
         grelha.AutoSize(0, int(colunas.size()) - 1);
     } else {
         for (int c = 0; c < colunas.size(); ++c) {
@@ -47,6 +47,16 @@ void PrepararColunas(FlexGrid& grelha, const QList<Coluna>& colunas, Larguras la
 }
 
 // Appended, not resized to: a resize touches every row.
+// Widths set while the drawing is off reach the views when it resumes.
+void AjustarAoConteudo(FlexGrid& grelha)
+{
+    const bool desenho = grelha.Redraw();
+    grelha.setRedraw(false);
+    if (grelha.Cols() > 0)
+        grelha.AutoSize(0, grelha.Cols() - 1);
+    grelha.setRedraw(desenho);
+}
+
 LinhaNova::LinhaNova(FlexGrid& grelha) : grelha_(grelha), row_(grelha.Rows())
 {
     grelha_.AddItem({});

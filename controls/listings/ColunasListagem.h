@@ -37,6 +37,9 @@ enum class Larguras {
 void PrepararColunas(FlexGrid& grelha, const QList<Coluna>& colunas, Larguras larguras,
                      bool centrarLegendas = false);
 
+// Every column fitted to its contents, the views told.
+void AjustarAoConteudo(FlexGrid& grelha);
+
 // A row appended at the end, written cell by cell through its column key.
 class LinhaNova {
 public:

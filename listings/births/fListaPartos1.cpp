@@ -92,7 +92,7 @@ void fListaPartos1::PreencherGrelha()
             p.Proprietario)("Exploracao", p.Exploracao)("Guia", p.Guia)("MarcaPai", p.AuricularPai)(
             "Sigla", p.SiglaMae);
     });
-    f.AutoSize(0, f.Cols() - 1);
+    listagens::AjustarAoConteudo(f);
 }
 
 QString fListaPartos1::Obs() const

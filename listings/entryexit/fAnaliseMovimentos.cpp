@@ -129,9 +129,9 @@ void fAnaliseMovimentos::Analisar()
     }
     f.setRedraw(true);
     btnAnalisar->setEnabled(true);
+    // Counted at the user's first grouping.
     if (linhas > 0)
         Grelha->setColCount(QStringLiteral("#Origem|0#Sexo|0#Raca|0#Destino|0"));
-    Grelha->Redesenhar();
 }
 
 void fAnaliseMovimentos::done(int resultado)

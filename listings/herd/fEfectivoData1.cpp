@@ -105,7 +105,7 @@ void fEfectivoData1::PreencherGrelha()
             "NumCasa", Texto(r, "NumCasa"))("Situacao", Texto(r, "Situacao1"))("DocSaida", Texto(r, "SaiDocumento"))(
             "DtEntrada", listagens::Data(r, "EntDataEntrada"))("DtSaida", listagens::Data(r, "SaiDataSaida"));
     });
-    f.AutoSize(0, f.Cols() - 1);
+    listagens::AjustarAoConteudo(f);
 }
 
 void fEfectivoData1::Escolheu(int nRow)

@@ -150,7 +150,7 @@ void fListaAbates1::PreencherGrelha()
             "GuiaSaida", Texto(r, "SaiDocumento"))("Matadouro", codigo + QStringLiteral(" - ") + Texto(r, "NomeMatadouro"))(
             "Matadouro1", codigo)("GuiaEntradaTipo", Texto(r, "EntDocumentoTipo"));
     });
-    f.AutoSize(0, f.Cols() - 1);
+    listagens::AjustarAoConteudo(f);
 }
 
 void fListaAbates1::Rato(int Button, int /*nRow*/, int nCol, int nMouseRow, int nMouseCol)

@@ -65,8 +65,8 @@ TEST_F(AnaliseMovimentosTest, EveryEntryLineWithItsOriginAndDestinationPrefixes)
     periodo(w);
     w.btnAnalisar->click();
     EXPECT_EQ(linhas(*w.Grelha->FlexGrid()),
-              QStringList({"<Outros>|F|Mertolenga|", "FR|F|Mertolenga|PT", "PT|M|Mertolenga|",
-                           "PT|M|Mertolenga|ES"}));
+              QStringList({"<Outros>|F|Mertolenga|", "FR|F|Mertolenga|PT", "PT|M|Mertolenga|ES",
+                           "PT|M|Mertolenga|"}));
     EXPECT_EQ(w.Grelha->ColCount(), "#Origem|0#Sexo|0#Raca|0#Destino|0");
 
     // Run again: the rows are replaced, not added; the owner chosen limits.

@@ -229,6 +229,23 @@ TEST_F(EfectivoDataTest, NoQualifyingLineOpensNothingAndLeavesNoTable)
     EXPECT_FALSE(listagens::TabelaTemporaria::Existe(Arranque::DBase().connection(), EfectivoData::NomeTabela()));
 }
 
+// An engine error while the table is built: said once, under the
+// program's error title, and nothing left behind.
+TEST_F(EfectivoDataTest, AnEngineErrorIsToldAndLeavesNoTable)
+{
+    livro(presente(1, "A1", D.addDays(-10)));
+    pasta.exec("ALTER TABLE TbSituacoes RENAME TO TbSituacoesFora");
+    fEfectivoData w;
+    w.Proprietario->setmValorNumero(1);
+    w.Exploracao->setmValorCodigo(marcaHerd);
+    w.DtReferencia->setDate(D);
+    mensagens.expect("Ocorreu o Erro: ").withTitle("E R R O");
+    w.bConfirmar->click();
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_FALSE(listagens::TabelaTemporaria::Existe(Arranque::DBase().connection(), EfectivoData::NomeTabela()));
+    pasta.exec("ALTER TABLE TbSituacoesFora RENAME TO TbSituacoes");
+}
+
 class EncabecamentoDataTest : public EfectivoDataTest {
 protected:
     // The herd's table with one line per animal, each born on its date.

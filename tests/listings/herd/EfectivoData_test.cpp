@@ -206,12 +206,15 @@ TEST_F(EfectivoDataTest, SelectionWindowRunsOnEscShowsTheHerdAndDropsTheTable)
         EXPECT_EQ(r.Sexo->text(), "<Todos>");
         EXPECT_EQ(r.DtReferencia->text(), DateText::shortDate(D));
         EXPECT_TRUE(listagens::TabelaTemporaria::Existe(Arranque::DBase().connection(), r.sTabela));
+        // Choosing a row opens its animal's card.
+        emit r.Grelha->Escolheu(2, {});
         r.bSair->click();
     });
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(resultado.visto());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(linhas, QStringList({"A0/Fêmea//", "A1/Fêmea/12/Presente"}));
+    EXPECT_EQ(aberturas, QStringList({"Animal A1"}));
     EXPECT_FALSE(listagens::TabelaTemporaria::Existe(Arranque::DBase().connection(), EfectivoData::NomeTabela()));
     const QString texto = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(texto.startsWith("SELECT L.Auricular")) << texto.toStdString();

@@ -182,6 +182,10 @@ TEST_F(EfectivoDataTest, SelectionWindowRunsOnEscShowsTheHerdAndDropsTheTable)
     animal("A1", situacaoValida, "12");
     livro(presente(1, "A1", D.addDays(-10)));
     livro(presente(2, "A0", D.addDays(-10)));
+    // A colleague saving meanwhile holds the work file's write lock.
+    db::Connection colega;
+    colega.open(Arranque::DBase().path());
+    colega.execute("BEGIN IMMEDIATE");
     fEfectivoData w;
     w.setImpressora(printer());
     w.show();

@@ -206,6 +206,14 @@ TEST_F(AbatesTest, MenuAndDoubleClickUseTheClickedRowsOwnCellsAfterASortOrMove)
     w->mnu_FichaAnimal->trigger();
     EXPECT_EQ(aberturas, QStringList({"Guia 253 S2", "Matadouro M1", "Animal A-PRIMEIRO"}));
 
+    // Over the heading or below the last row: no menu, the current row kept.
+    const int actual = f.Row();
+    QTest::mouseClick(g.viewport(), Qt::RightButton, {}, QPoint(5, g.viewport()->height() - 2));
+    EXPECT_FALSE(w->mnu->isVisible());
+    EXPECT_EQ(f.Row(), actual);
+    QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::RightButton, {}, QPoint(5, 3));
+    EXPECT_FALSE(w->mnu->isVisible());
+
     aberturas.clear();
     clicar(g, 3, 0, Qt::RightButton);
     EXPECT_EQ(f.Row(), 3);

@@ -8,7 +8,6 @@
 #include "listings/comum/FichasListagem.h"
 #include "masters/animals/JanelasAnimal.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {

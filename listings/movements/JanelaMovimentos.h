@@ -35,6 +35,10 @@ public:
     GrelhaGrupos* Grelha;
 
     bool Listado() const { return listado_; }
+
+    // The guide query's common part: Guias253 AS G with its lines L (a
+    // guide without lines still one row), by guide number.
+    static listagens::ConsultaListagem ConsultaGuias(const QString& campos);
     // A field of the partner's frame by its name.
     QLineEdit* Campo(const QString& nome) const { return campos_.value(nome); }
 
@@ -78,9 +82,6 @@ protected:
     qint32 DadoNumero(int row, const QString& chave) const;
     QString TextoCampo(const QString& nome) const;
     void EscreverCampo(const QString& nome, const QString& texto);
-
-    // The guide query's common part: Guias253 AS G with its lines L.
-    static listagens::ConsultaListagem ConsultaGuias(const QString& campos);
 
 private:
     void Preencher() override;

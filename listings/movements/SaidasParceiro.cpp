@@ -1,5 +1,6 @@
 #include "listings/movements/SaidasParceiro.h"
 
+#include "listings/movements/JanelaMovimentos.h"
 #include "platform/db/Recordset.h"
 
 namespace SaidasParceiro {
@@ -7,13 +8,12 @@ namespace SaidasParceiro {
 listagens::ConsultaListagem Consulta(int saiPara, const QString& condicao, const QVariant& parceiro,
                                      const listagens::IntervaloDias& dias)
 {
-    listagens::ConsultaListagem c(QStringLiteral("Guias253 AS G LEFT JOIN Guias253L AS L ON G.Numero = L.Numero"));
-    c.Campos(QStringLiteral("G.Numero, G.DtSaida, G.OrigemProp, G.OrigemExp, G.DtEntrada, L.Auricular"));
+    listagens::ConsultaListagem c =
+        JanelaMovimentos::ConsultaGuias(QStringLiteral("G.Numero, G.DtSaida, G.OrigemProp, G.OrigemExp, G.DtEntrada, L.Auricular"));
     c.Nome(listagens::Mestre::Proprietario, QStringLiteral("ProprietarioOrigem"), {QStringLiteral("G.OrigemProp")});
     c.Onde(condicao, {parceiro});
     c.Onde(QStringLiteral("G.Sentido = 1 AND G.SaiPara = ?"), {saiPara});
     c.Entre(QStringLiteral("G.DtSaida"), dias);
-    c.Ordem(QStringLiteral("G.Numero, L.Linha"));
     return c;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/db/Recordset.h"
 #include "ui/NamedControl.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
 #include "listings/herd/CalculoEncabecamento.h"
 #include "listings/herd/EfectivoData.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +236,17 @@ TEST_F(EfectivoDataTest, NoQualifyingLineOpensNothingAndLeavesNoTable)
     w.DtReferencia->setDate(D);
     w.bConfirmar->click();
     EXPECT_FALSE(listagens::TabelaTemporaria::Existe(Arranque::DBase().connection(), EfectivoData::NomeTabela()));
+
+    // The birth range: off at opening; unticked again, its dates go back.
+    EXPECT_FALSE(w.frDatas->isEnabled());
+    w.chkDtNascimento->setChecked(true);
+    EXPECT_TRUE(w.frDatas->isEnabled());
+    w.DtInf->setDate(QDate(2020, 1, 1));
+    w.DtSup->setDate(QDate(2021, 1, 1));
+    w.chkDtNascimento->setChecked(false);
+    EXPECT_FALSE(w.frDatas->isEnabled());
+    EXPECT_EQ(w.DtInf->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(w.DtSup->date(), Relogio::Hoje());
 }
 
 // An engine error while the table is built: said once, under the

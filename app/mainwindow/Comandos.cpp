@@ -4,6 +4,7 @@
 #include "app/mainwindow/ComandosAnimais.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
+#include "app/mainwindow/ComandosListagens.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosPesagens.h"
@@ -39,7 +40,7 @@ const QHash<QString, Accao>& tabela()
         {"Transportadores", ComandosParceiros::Transportadores},
         {"Matadouros", ComandosParceiros::Matadouros},
         {"ExportarFornece_Clientes", ComandosParceiros::ExportarFornece_Clientes},
-        {"AnaliseEntradasSaidas", Indisponivel},
+        {"AnaliseEntradasSaidas", ComandosListagens::AnaliseEntradasSaidas},
         {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
         {"Animais_Guia255", Indisponivel},
         {"Animais_Guia255B", Indisponivel},
@@ -63,9 +64,9 @@ const QHash<QString, Accao>& tabela()
         {"Animais_PesagensLancamento", ComandosPesagens::Animais_PesagensLancamento},
         {"Animais_Pesagens", ComandosPesagens::Animais_Pesagens},
         {"Animais_Retidos", Indisponivel},
-        {"Animais_EfectivosData", Indisponivel},
+        {"Animais_EfectivosData", ComandosListagens::Animais_EfectivosData},
         {"Animais_Permanencias", Indisponivel},
-        {"Animais_Abatidos", Indisponivel},
+        {"Animais_Abatidos", ComandosListagens::Animais_Abatidos},
         {"Animais_ListaParam", Indisponivel},
         {"Animais_ListaPartos", Indisponivel},
         {"Animais_Parturientes", Indisponivel},

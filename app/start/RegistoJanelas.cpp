@@ -3,6 +3,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "listings/comum/RegistoListagens.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/owners/JanelasDaExploracao.h"
@@ -82,6 +83,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasDaExploracao::AbrirAnimais,
                      [](qint32 proprietario, const QString& exploracao) { abrirAnimais(proprietario, exploracao, 0); });
     registo.registar(JanelasPorLigar::AbrirSelAnimais, seleccionarAnimais);
+    RegistoListagens::Registar(registo);
     return registo;
 }
 

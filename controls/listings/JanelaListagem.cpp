@@ -34,12 +34,6 @@ namespace {
 // Long fills let the window's events through this often.
 constexpr qint64 intervaloEventosMs = 100;
 
-void mostrarErro(const db::Error& erro)
-{
-    msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2").arg(erro.number()).arg(erro.description()),
-                msg::OKOnly | msg::Critical, QStringLiteral("E R R O"));
-}
-
 // The grid's drawing off while it fills, back on along every path.
 class RedesenhoSuspenso {
 public:
@@ -140,6 +134,12 @@ JanelaListagem::JanelaListagem(QWidget* parent, const char* nome, const QString&
 
 JanelaListagem::~JanelaListagem() = default;
 
+void JanelaListagem::MostrarErro(const db::Error& erro)
+{
+    msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2").arg(erro.number()).arg(erro.description()),
+                msg::OKOnly | msg::Critical, QStringLiteral("E R R O"));
+}
+
 void JanelaListagem::Hospedar(GrelhaGrupos* grelha)
 {
     Hospedar(grelha, grelha->FlexGrid());
@@ -224,18 +224,34 @@ void JanelaListagem::PreencherDe(db::Recordset& sn, const std::function<void(con
 {
     int n = 0;
     try {
+        n = sn.recordCount();
+        if (n > 0)
+            sn.moveFirst();
+    } catch (const db::Error& erro) {
+        MostrarErro(erro);
+        MostrarRegistos(0);
+        return;
+    }
+    PreencherDe(n, [&sn, &linha](int) {
+        linha(sn);
+        sn.moveNext();
+    });
+}
+
+void JanelaListagem::PreencherDe(int n, const std::function<void(int)>& linha)
+{
+    try {
         const Ocupacao ocupada(*this);
         const CursorOcupado cursor;
         const RedesenhoSuspenso redesenho(linhas_);
-        n = sn.recordCount();
         if (n > 0) {
             Fita->setValue(0);
             MostrarFita(true);
             QElapsedTimer relogio;
             relogio.start();
-            for (sn.moveFirst(); !sn.eof(); sn.moveNext()) {
-                linha(sn);
-                Fita->setValue(int(sn.percentPosition()));
+            for (int i = 0; i < n; ++i) {
+                linha(i);
+                Fita->setValue(int(double(i + 1) * 100 / n));
                 if (relogio.elapsed() >= intervaloEventosMs) {
                     QApplication::processEvents();
                     relogio.restart();
@@ -243,7 +259,7 @@ void JanelaListagem::PreencherDe(db::Recordset& sn, const std::function<void(con
             }
         }
     } catch (const db::Error& erro) {
-        mostrarErro(erro);
+        MostrarErro(erro);
     }
     MostrarRegistos(n);
 }
@@ -291,7 +307,7 @@ void JanelaListagem::primeiraActivacao()
     try {
         Preencher();
     } catch (const db::Error& erro) {
-        mostrarErro(erro);
+        MostrarErro(erro);
     }
 }
 

@@ -31,6 +31,7 @@ class QStatusBar;
 class QVBoxLayout;
 
 namespace db {
+class Error;
 class Recordset;
 }
 
@@ -62,6 +63,10 @@ public:
     // The right mouse button over the grid opens the menu on the current
     // row; the signature is GrelhaGrupos::MouseClick's.
     void RatoNaGrelha(int Button, int nRow, int nCol, int nMouseRow, int nMouseCol);
+
+    // An engine error the window did not expect: "Ocorreu o Erro: " and its
+    // number, its description on the next line; the window stays usable.
+    static void MostrarErro(const db::Error& erro);
 
     // The rows of the grid hosted.
     FlexGrid* Linhas() const { return linhas_; }
@@ -101,6 +106,8 @@ protected:
     // let through now and then; every path puts them back. "Registos: " and
     // the record count at the end.
     void PreencherDe(db::Recordset& sn, const std::function<void(const db::Recordset&)>& linha);
+    // The same over n rows the window already holds (0 .. n - 1).
+    void PreencherDe(int n, const std::function<void(int)>& linha);
     // Runs a printout with the strip shown and the commands off; its
     // progress goes to Percentagem.
     void Imprimir(const std::function<void()>& imprimir);

@@ -100,6 +100,11 @@ bool TabelaTemporaria::Existe(db::Connection& ligacao, const QString& nome)
     return db::tableExists(db::Database(ligacao, esquemaTemporario), nome);
 }
 
+QString TabelaTemporaria::SqlDe(db::Connection& ligacao, const QString& nome)
+{
+    return db::Database(ligacao, esquemaTemporario).qualify(nome);
+}
+
 void TabelaTemporaria::largar() const
 {
     ligacao_.execute(QStringLiteral("DROP TABLE IF EXISTS ") + Sql());

@@ -52,6 +52,9 @@ public:
 
     // Whether this workstation has such a table now.
     static bool Existe(db::Connection& ligacao, const QString& nome);
+    // A table of that full name as it stands in SQL, for a window handed
+    // only its name.
+    static QString SqlDe(db::Connection& ligacao, const QString& nome);
 
 private:
     void largar() const;

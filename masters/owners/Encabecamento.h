@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -37,6 +38,28 @@ struct Resultado {
     QString Cabecas;
     QString Encabecamento;
 };
+
+// The head count of a herd by age class at a reference date: born after
+// the date moved 6 months back, born after the date moved 24 months back
+// (and not after the first), the rest (older, or without a birth date).
+struct Contagem {
+    qint64 total = 0;
+    qint64 ate6 = 0;
+    qint64 de6a24 = 0;
+    qint64 mais24() const { return total - ate6 - de6a24; }
+};
+
+// Counts the rows of `origem` ("Tabela AS A", its birth date column
+// A.DtNascimento) whose situation (A.Situacao) is valid and that meet
+// `condicao` (its values bound in order; empty for none).
+Contagem ContarClasses(const db::Database& DBase, const QString& origem, const QString& condicao,
+                       const QVariantList& valores, const QDate& referencia);
+
+// The values, the livestock units and the density of a count: each class
+// times its coefficient rounded to two decimals, their sum as shown, per
+// hectare of the area when it is a number above 0, else "0.00".
+Resultado Valores(const Contagem& contagem, double coef0to6, double coef6to24, double coef24toN,
+                  std::optional<double> area);
 
 // One query over the holding's animals. A valid animal of the holding is
 // one whose situation has `Valido` 1 (a code missing from the situations

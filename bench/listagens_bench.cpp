@@ -1,0 +1,288 @@
+// The movement and herd listings over an office work file (100,000
+// animals): the herd of the largest holding at the reference date, that
+// holding's animals sent to slaughter over all dates, the busiest
+// transporter over all dates, the entry/exit analysis and a year of
+// births, each filled into its window's grid; beside each, raw SQLite
+// stepping the same SELECT and reading every value of its rows.
+#include "controls/grid/FlexGrid.h"
+#include "controls/listings/ConsultaListagem.h"
+#include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
+#include "listings/births/DadosPartos.h"
+#include "listings/births/fListaPartos1.h"
+#include "listings/entryexit/AnaliseEntradasSaidas.h"
+#include "listings/entryexit/fAnaliseMovimentos.h"
+#include "listings/herd/EfectivoData.h"
+#include "listings/herd/fEfectivoData1.h"
+#include "listings/movements/fTranspMovimento.h"
+#include "listings/slaughter/ConsultaAbates.h"
+#include "listings/slaughter/fListaAbates1.h"
+#include "controls/grid/GrelhaGruposCount.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "tests/support/PastaGerada.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+db::Connection& ligacao()
+{
+    return Arranque::DBase().connection();
+}
+
+struct Dados {
+    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    qint32 proprietario = 0;
+    QString exploracao;
+    qint32 transportador = 0;
+    QDate hoje;
+
+    Dados()
+    {
+        db::Statement maior(ligacao(), "SELECT Proprietario, Exploracao FROM Livros GROUP BY Proprietario, Exploracao"
+                                       " ORDER BY COUNT(*) DESC LIMIT 1");
+        maior.step();
+        proprietario = maior.value(0).toInt();
+        exploracao = maior.value(1).toString();
+        transportador = ligacao()
+                            .scalar("SELECT G.TranspNumero FROM Guias253 G JOIN Guias253L L ON L.Numero = G.Numero"
+                                    " WHERE G.TranspNumero IS NOT NULL GROUP BY G.TranspNumero ORDER BY COUNT(*) DESC"
+                                    " LIMIT 1")
+                            .toInt();
+        hoje = Relogio::Hoje();
+        std::fprintf(stderr, "largest holding %d %s, busiest transporter %d, today %s\n", proprietario,
+                     qPrintable(exploracao), transportador, qPrintable(hoje.toString(Qt::ISODate)));
+    }
+};
+
+Dados& dados()
+{
+    static int argc = 1;
+    static char nome[] = "listagens_bench";
+    static char* argv[] = {nome, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static Dados d;
+    return d;
+}
+
+// Every row of the SELECT stepped, every value read.
+int passar(const QString& sql, const QVariantList& valores)
+{
+    db::Statement s(ligacao(), sql);
+    s.bindAll(valores);
+    int linhas = 0;
+    while (s.step()) {
+        for (int c = 0; c < s.columnCount(); ++c)
+            benchmark::DoNotOptimize(s.value(c));
+        ++linhas;
+    }
+    return linhas;
+}
+
+void mostrar(QWidget& janela)
+{
+    janela.show();
+    QApplication::processEvents();
+}
+
+const QDate sempre(1900, 1, 1);
+const QDate ate(2100, 12, 31);
+
+// --- The herd at a date ------------------------------------------------------
+
+EfectivoData::Seleccao seleccao()
+{
+    Dados& d = dados();
+    EfectivoData::Seleccao s;
+    s.proprietario = d.proprietario;
+    s.exploracao = d.exploracao;
+    s.referencia = d.hoje;
+    return s;
+}
+
+void Efectivo_Listagem(benchmark::State& state)
+{
+    const EfectivoData::Seleccao s = seleccao();
+    int linhas = 0;
+    for (auto _ : state) {
+        auto tabela = EfectivoData::Construir(ligacao(), s);
+        fEfectivoData1 janela;
+        janela.sTabela = tabela->Nome();
+        janela.nProprietario = s.proprietario;
+        janela.sExploracao = s.exploracao;
+        janela.sDtReferencia = s.referencia;
+        mostrar(janela);
+        linhas = janela.Linhas()->Rows() - 1;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+void Efectivo_Raw(benchmark::State& state)
+{
+    const EfectivoData::Seleccao s = seleccao();
+    const QString sql = EfectivoData::TextoSeleccao(s);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar(sql.chopped(1) + " ORDER BY L.Auricular", {});
+    state.counters["linhas"] = linhas;
+}
+
+// --- The slaughtered animals -------------------------------------------------
+
+void Abates_Listagem(benchmark::State& state)
+{
+    Dados& d = dados();
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Recordset sn = ConsultaAbates::Consulta(d.proprietario, d.exploracao, sempre, ate).Abrir(Arranque::DBase());
+        fListaAbates1 janela;
+        janela.SN = &sn;
+        janela.nProprietario = d.proprietario;
+        janela.sExploracao = d.exploracao;
+        mostrar(janela);
+        linhas = janela.Linhas()->Rows() - 1;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+void Abates_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    const listagens::ConsultaListagem c = ConsultaAbates::Consulta(d.proprietario, d.exploracao, sempre, ate);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar(c.Sql(), c.Valores());
+    state.counters["linhas"] = linhas;
+}
+
+// --- The busiest transporter -------------------------------------------------
+
+class Transportador : public fTranspMovimento {
+public:
+    using fTranspMovimento::Consulta;
+};
+
+void Transportador_Listagem(benchmark::State& state)
+{
+    Dados& d = dados();
+    int linhas = 0;
+    for (auto _ : state) {
+        fTranspMovimento janela;
+        janela.NumTransp = d.transportador;
+        mostrar(janela);
+        janela.DtSaidaInf->setDate(sempre);
+        janela.DtSaidaSup->setDate(ate);
+        janela.bListar->click();
+        linhas = janela.Linhas()->Rows() - 1;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+void Transportador_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    Transportador janela;
+    janela.NumTransp = d.transportador;
+    const listagens::ConsultaListagem c = janela.Consulta(listagens::IntervaloDias(sempre, ate));
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar(c.Sql(), c.Valores());
+    state.counters["linhas"] = linhas;
+}
+
+// --- The entry/exit analysis -------------------------------------------------
+
+void Analise_Listagem(benchmark::State& state)
+{
+    dados();
+    int linhas = 0;
+    for (auto _ : state) {
+        fAnaliseMovimentos janela;
+        janela.DtInferior->setDate(sempre);
+        janela.DtSuperior->setDate(ate);
+        janela.Analisar();
+        linhas = janela.Grelha->FlexGrid()->Rows() - 1;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+void Analise_Raw(benchmark::State& state)
+{
+    dados();
+    const listagens::ConsultaListagem c = AnaliseEntradasSaidas::Consulta({0, {}, sempre, ate});
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar(c.Sql(), c.Valores());
+    state.counters["linhas"] = linhas;
+}
+
+// --- A year of births --------------------------------------------------------
+
+DadosPartos::SeleccaoPartos umAno()
+{
+    DadosPartos::SeleccaoPartos s;
+    s.DtNascSup = dados().hoje;
+    s.DtNascInf = s.DtNascSup.addYears(-1).addDays(1);
+    return s;
+}
+
+void Partos_Listagem(benchmark::State& state)
+{
+    const DadosPartos::SeleccaoPartos s = umAno();
+    int linhas = 0;
+    for (auto _ : state) {
+        fListaPartos1 janela;
+        janela.SN = DadosPartos::LerPartos(Arranque::DBase(), s);
+        janela.Seleccao = s;
+        mostrar(janela);
+        linhas = janela.Linhas()->Rows() - 1;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+void Partos_Raw(benchmark::State& state)
+{
+    const DadosPartos::SeleccaoPartos s = umAno();
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Statement q(ligacao(),
+                        "SELECT DISTINCT L.AuricularMae, L.DtNascimento, L.Auricular, G.Numero, G.Proprietario,"
+                        " G.Exploracao, P.Nome, L.AuricularPai, M.NumCasa, M.Sigla, V.NumCasa, V.Sexo"
+                        " FROM Guias255 G JOIN Guias255L L ON G.Numero = L.Numero"
+                        " JOIN Exploracoes E ON G.Proprietario = E.Proprietario AND G.Exploracao = E.Exploracao"
+                        " JOIN Proprietarios P ON E.Proprietario = P.Numero"
+                        " LEFT JOIN Animais M ON M.Auricular = L.AuricularMae"
+                        " LEFT JOIN Animais V ON V.Auricular = L.Auricular"
+                        " WHERE L.TipoMovimento = 0 AND L.DtNascimento >= ? AND L.DtNascimento < ?"
+                        " ORDER BY L.AuricularMae, L.DtNascimento");
+        q.bindAll({db::dateToText(s.DtNascInf), db::dateToText(s.DtNascSup.addDays(1))});
+        linhas = 0;
+        while (q.step()) {
+            for (int c = 0; c < q.columnCount(); ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++linhas;
+        }
+    }
+    state.counters["linhas"] = linhas;
+}
+
+}  // namespace
+
+BENCHMARK(Efectivo_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Efectivo_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Abates_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Abates_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Transportador_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Transportador_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Analise_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Analise_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Partos_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Partos_Raw)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,38 @@
+#pragma once
+// The entries by Mod.253 guide of an owner and holding (every one when none
+// is chosen) in a period of entry dates, in the counting grouping grid: the
+// user groups them by origin, sex, breed or destination and reads how many
+// lines each group holds.
+
+#include <QDialog>
+
+class ComboNum;
+class ComboText;
+class GrelhaGruposCount;
+class QDateEdit;
+class QPushButton;
+class QToolButton;
+
+class fAnaliseMovimentos : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit fAnaliseMovimentos(QWidget* parent = nullptr);
+
+    ComboNum* Proprietario;
+    ComboText* Exploracao;
+    QToolButton* bProprietarios;
+    QToolButton* bExploracoes;
+    QDateEdit* DtInferior;
+    QDateEdit* DtSuperior;
+    QPushButton* btnAnalisar;
+    GrelhaGruposCount* Grelha;
+
+    void Analisar();
+
+public slots:
+    void done(int resultado) override;
+
+private:
+    void PrepararGrelha();
+};

@@ -3,6 +3,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "herd/genealogy/fArvore1.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/owners/JanelasDaExploracao.h"
@@ -70,11 +71,19 @@ QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, q
     return marcados;
 }
 
+void abrirArvore(const QString& animalBase, QWidget* dono)
+{
+    fArvore1 janela(dono);
+    janela.AnimalBase = animalBase;
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
 {
     ui::RegistoAbridores registo;
+    registo.registar(JanelasAnimal::AbrirArvore, abrirArvore);
     registo.registar(JanelasAnimal::AbrirProprietario, abrirProprietario);
     registo.registar(JanelasAnimal::AbrirExploracao, abrirExploracao);
     registo.registar(JanelasAnimal::AbrirParque, abrirParque);

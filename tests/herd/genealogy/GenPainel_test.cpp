@@ -1,5 +1,7 @@
 #include "herd/genealogy/GenPainel.h"
 
+#include "tests/herd/genealogy/DuploClique.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -110,7 +112,7 @@ TEST(GenPainel, ADoubleClickLeavesThePanelRaised)
     p.show();
     int duplos = 0;
     QObject::connect(&p, &GenPainel::DblClick, [&] { ++duplos; });
-    QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(10, 10));
+    duploClique(&p);
     EXPECT_EQ(duplos, 1);
     EXPECT_EQ(p.Bevel(), 0);
 }

@@ -58,7 +58,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},
         {"Animais_ListaManut", ComandosAnimais::Animais_ListaManut},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
-        {"Animais_Ascendentes", Indisponivel},
+        {"Animais_Ascendentes", ComandosAnimais::Animais_Ascendentes},
         {"Animais_PesagensLancamento", Indisponivel},
         {"Animais_Pesagens", Indisponivel},
         {"Animais_Retidos", Indisponivel},

@@ -86,7 +86,8 @@ void fArvore1::criarBarra()
 {
     Barra = ui::named<QToolBar>(this, "Barra");
     Barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Barra->setFixedHeight(Twips::px(570));
+    Barra->setIconSize(QSize(16, 16));
+    Barra->setMinimumHeight(Twips::px(570));
     QStyle* s = style();
     auto botao = [this](const char* nome, const QString& legenda, const QString& dica, const QIcon& icone) {
         QAction* a = Barra->addAction(icone, legenda);

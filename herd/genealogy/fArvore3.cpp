@@ -44,7 +44,8 @@ QPixmap fArvore3::ImagemLegenda()
     p.drawText(QRect(0, 6, 299, 24), Qt::AlignHCenter, QStringLiteral("Legenda"));
 
     GenPainel amostra;
-    amostra.resize(130, 76);
+    const int h = QFontMetrics(amostra.font()).height();
+    amostra.resize(150, 5 * h + 8);
     amostra.setBackColor(CoresArvore().CorAnimalBase);
     amostra.setParentesco(QStringLiteral("[Mãe]"));
     amostra.setAuricular(QStringLiteral("PT123456789"));
@@ -52,14 +53,13 @@ QPixmap fArvore3::ImagemLegenda()
     amostra.setParametro2(QStringLiteral("Mimosa"));
     amostra.setParametro3(QStringLiteral("AB12C [35]"));
     amostra.MostrarBola();
-    const QPoint canto(85, 90);
+    const QPoint canto(75, 127 - amostra.height() / 2);
     amostra.render(&p, canto);
 
     QFont pequena;
     pequena.setPointSize(7);
     p.setFont(pequena);
     p.setPen(QColor(0, 0, 128));
-    const int h = QFontMetrics(amostra.font()).height();
     auto linhaDoPainel = [&](int k) { return canto.y() + 3 + k * h + h / 2.0; };
     struct Rotulo {
         QString texto;
@@ -71,7 +71,7 @@ QPixmap fArvore3::ImagemLegenda()
         {"Marca SIA", {8, 70}, {canto.x() + 20, linhaDoPainel(1)}},
         {"Data de Nascimento", {8, 200}, {canto.x() + 20, linhaDoPainel(2)}},
         {"Nome do Animal", {8, 230}, {canto.x() + 15, linhaDoPainel(3)}},
-        {"Animal Seleccionado", {190, 40}, {canto.x() + 124.0, canto.y() + 8.0}},
+        {"Animal Seleccionado", {190, 40}, {canto.x() + 144.0, canto.y() + 8.0}},
         {"Sexo", {230, 75}, {canto.x() + 95.0, linhaDoPainel(2)}},
         {"Exploração Actual", {150, 200}, {canto.x() + 20, linhaDoPainel(4)}},
         {"Número de Casa", {190, 230}, {canto.x() + 55, linhaDoPainel(4)}},

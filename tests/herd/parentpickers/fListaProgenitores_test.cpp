@@ -223,6 +223,28 @@ TEST_F(Pickers, TheMaskRefillsTheDamsWhileItsDialogIsOpen)
     });
 }
 
+TEST_F(Pickers, ButtonsAndTheCloseBoxWaitForTheFillsEnd)
+{
+    for (int i = 0; i < 120; ++i)
+        res({.auricular = QString("PX%1").arg(i, 3, 10, QChar('0'))});
+    int cancelados = 0;
+    femea([&](fListaProgenitores& w) {
+        QObject::connect(&w, &fListaProgenitores::Terminado, [&] { ++cancelados; });
+        // Asked while the rows come in (the fill lets events through every 50 rows).
+        QTimer::singleShot(0, &w, [&w] {
+            w.bCancelar->click();
+            w.bConfirmar->click();
+            w.close();
+        });
+        w.CarregarGrelha();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.painelRegistos->text(), "Registos: 123");
+        EXPECT_EQ(cancelados, 0);
+        w.bCancelar->click();
+    });
+    EXPECT_EQ(cancelados, 1);
+}
+
 TEST_F(Pickers, TheSirePickerListsEveryMaleWithHisSituationAndHasNoMask)
 {
     clsListaMachos c;

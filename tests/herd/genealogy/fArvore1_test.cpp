@@ -11,11 +11,13 @@
 #include "masters/animals/fAnimal.h"
 #include "masters/owners/fExploracao.h"
 #include "masters/owners/fProprietario.h"
+#include "platform/db/Recordset.h"
 #include "tests/herd/genealogy/DuploClique.h"
 #include "tests/herd/genealogy/GenealogiaFixture.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -264,6 +266,31 @@ TEST_F(fArvore1_, TheCardsTreeButtonsOpenTheTreeOnTheirTag)
     JanelasAnimal::AbrirArvore("MAE", nullptr);
     EXPECT_TRUE(arvore.visto());
     EXPECT_EQ(centro, "MAE");
+}
+
+TEST_F(fArvore1_, TheCardsTreeButtonsCentreTheTreeOnTheAnimalItsDamOrItsSire)
+{
+    bicho({.auricular = "TOURO-R", .sexo = "M"});
+    bicho({.auricular = "D", .sexo = "F", .mae = "MAE", .pai = "TOURO-R"});
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();
+    db::Recordset DN = db::Recordset::openDynaset(base(), "SELECT * FROM Animais ORDER BY Auricular");
+    DN.findFirst("Auricular = ?", {"D"});
+    fAnimal ficha;
+    ficha.DN = &DN;
+    ficha.show();
+    ficha.SeleccionarSeparador(fAnimal::Localizacao);
+    const QList<QPair<QAbstractButton*, QString>> botoes = {
+        {ficha.bArvore, "D"}, {ficha.bArvoreMae, "MAE"}, {ficha.bArvorePai, "TOURO-R"}};
+    for (const auto& [botao, centro] : botoes) {
+        QString visto;
+        QuandoModal<fArvore1> arvore([&visto](fArvore1& a) {
+            visto = a.Animal->Auricular();
+            a.close();
+        });
+        botao->click();
+        EXPECT_TRUE(arvore.visto());
+        EXPECT_EQ(visto, centro);
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},
         {"Animais_ListaManut", ComandosAnimais::Animais_ListaManut},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},
-        {"Animais_Ascendentes", Indisponivel},
+        {"Animais_Ascendentes", ComandosAnimais::Animais_Ascendentes},
         {"Animais_PesagensLancamento", ComandosPesagens::Animais_PesagensLancamento},
         {"Animais_Pesagens", ComandosPesagens::Animais_Pesagens},
         {"Animais_Retidos", Indisponivel},

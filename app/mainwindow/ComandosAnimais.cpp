@@ -1,6 +1,7 @@
 #include "app/mainwindow/ComandosAnimais.h"
 
 #include "app/mainwindow/Principal.h"
+#include "herd/ancestors/fTbAscendentes.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/animals/fReidentificacao.h"
@@ -25,6 +26,11 @@ void Animais_Ficheiro(const Comandos::Pedido& pedido)
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fTbTouros>(&pedido.janela, true);
+}
+
+void Animais_Ascendentes(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbAscendentes>(&pedido.janela, false);
 }
 
 void Animais_ListaManut(const Comandos::Pedido& pedido)

@@ -11,6 +11,9 @@ void Animais_Ficheiro(const Comandos::Pedido& pedido);
 // The insemination bulls table (a hidden item).
 void Animais_TourosInseminacao(const Comandos::Pedido& pedido);
 
+// "Tabela de Ascendentes Genealógicos".
+void Animais_Ascendentes(const Comandos::Pedido& pedido);
+
 // "Listagem/Manutenção de Animais" (toolbar bAnimais).
 void Animais_ListaManut(const Comandos::Pedido& pedido);
 

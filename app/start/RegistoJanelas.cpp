@@ -2,7 +2,13 @@
 
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "herd/genealogy/fArvore1.h"
+#include "herd/parentpickers/clsListaFemeas.h"
+#include "herd/parentpickers/clsListaMachos.h"
+#include "herd/parentpickers/clsListaTouros.h"
+#include "herd/parentpickers/clsListaVacasAsc.h"
 #include "listings/comum/RegistoListagens.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimais.h"
@@ -71,11 +77,33 @@ QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, q
     return marcados;
 }
 
+void abrirArvore(const QString& animalBase, QWidget* dono)
+{
+    fArvore1 janela(dono);
+    janela.AnimalBase = animalBase;
+    janela.exec();
+}
+
+template <typename Abridor>
+QString escolherNaExploracao(qint32 proprietario, const QString& exploracao, QWidget* dono)
+{
+    Abridor abridor;
+    abridor.Proprietario = proprietario;
+    abridor.Exploracao = exploracao;
+    return abridor.Executar(dono);
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
 {
     ui::RegistoAbridores registo;
+    registo.registar(JanelasAnimal::AbrirArvore, abrirArvore);
+    registo.registar(JanelasProgenitores::EscolherMae, escolherNaExploracao<clsListaFemeas>);
+    registo.registar(JanelasProgenitores::EscolherPai, escolherNaExploracao<clsListaMachos>);
+    registo.registar(JanelasProgenitores::EscolherTouro, [](QWidget* dono) { return clsListaTouros().Executar(dono); });
+    registo.registar(JanelasProgenitores::EscolherDadora,
+                     [](QWidget* dono) { return clsListaVacasAsc().Executar(dono); });
     registo.registar(JanelasAnimal::AbrirProprietario, abrirProprietario);
     registo.registar(JanelasAnimal::AbrirExploracao, abrirExploracao);
     registo.registar(JanelasAnimal::AbrirParque, abrirParque);

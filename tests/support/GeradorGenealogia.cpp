@@ -145,6 +145,9 @@ private:
         for (int i = 0; i < 3; ++i) {
             const Reprodutor r = reprodutor(sia("PT97", 3000 + i), nomesVacas, i + 3, 2010, 2016);
             dadora({r.sia, r.nome, QString::number(i + 1), "Portugal", r.nascimento, "Estação Zootécnica"});
+            // The embryo donors are ancestors of the calves they give, with
+            // parents of the eldest generation: the tree follows them there.
+            escrever(r, "F", 200 + i, &avoF[i % avos], &avoM[(i + 1) % avos]);
             dadoras_.push_back(r);
         }
     }
@@ -336,9 +339,13 @@ private:
                 Vitelo v{auricularGerado(20 + novos_ / 1000000, novos_ % 1000000), a_.chance(50) ? "M" : "F",
                          nascido, mae, pai(*e, nascido)};
                 ++novos_;
-                if (a_.chance(3)) {
+                // Every tenth calf, besides the 3 % drawn, comes from a
+                // transfer, so that a small folder holds some.
+                const bool sorteada = a_.chance(3);
+                if (sorteada || novos_ % 10 == 1) {
                     v.te = 1;
-                    v.dadora = a_.ate(static_cast<int>(dadoras_.size()));
+                    v.dadora = sorteada ? a_.ate(static_cast<int>(dadoras_.size()))
+                                        : static_cast<int>(novos_ % static_cast<int>(dadoras_.size()));
                 }
                 vitelos.push_back(v);
             }

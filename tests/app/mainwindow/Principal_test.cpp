@@ -149,7 +149,7 @@ TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)
         {"Geral_Racas", "fTbRacas"},       {"Geral_Cores", "fTbCores"},
         {"Geral_Situacoes", "fTbSituacoes"}, {"Geral_Ocorrencias", "fTbOcorrencias"},
         {"Geral_TbPaises", "fTbPaises"},   {"Animais_TourosInseminacao", "fTbTouros"},
-        {"Exploracoes", "fProprietarioL"}};
+        {"Exploracoes", "fProprietarioL"}, {"Animais_Ascendentes", "fTbAscendentes"}};
     ScriptedMessages mensagens;
     for (const auto& [comando, nome] : janelas) {
         QString vista;

@@ -196,6 +196,9 @@ TEST(Gerador, TheSmallPresetFillsTheLaterTables)
              QString("SELECT COUNT(*) FROM Animais a JOIN Animais p ON p.Auricular = a.AuricularPai"),
              QString("SELECT COUNT(*) FROM Animais a JOIN TbTouros t ON t.SIA = a.AuricularPai WHERE a.Inseminacao = 1"),
              QString("SELECT COUNT(*) FROM TbAscendentes WHERE Mae <> '' AND Pai <> ''"),
+             // Embryo transfers, their donors in the ancestors table with parents.
+             QString("SELECT COUNT(*) FROM Animais a JOIN TbAscendentes t ON t.SIA = a.Dadora"
+                     " WHERE a.Transferencia = 1 AND t.Sexo = 'F' AND t.Mae <> '' AND t.Pai <> ''"),
              // Occurrences of the user's types, exit and carcass data.
              QString("SELECT COUNT(*) FROM AnimaisOcorrencias o JOIN TbOcorrencias t ON t.Codigo = o.Ocorrencia"
                      " WHERE o.Ocorrencia > 4"),

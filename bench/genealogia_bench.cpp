@@ -1,0 +1,188 @@
+// The genealogy tree and the dam picker over the office work file (100,000
+// animals): the tree of the dam with the most calves, topped up to 23, and
+// of the busiest sire of the register; the dam picker on the largest
+// holding. Each beside raw SQLite reading the same rows in the same run.
+// The tree reads every text of every panel by a keyed lookup of its own,
+// as the window has always done; the raw side reads each animal's row once.
+#include "core/ProgramState.h"
+#include "herd/genealogy/FamiliaArvore.h"
+#include "herd/genealogy/fArvore1.h"
+#include "herd/parentpickers/LeituraProgenitores.h"
+#include "herd/parentpickers/fListaProgenitores.h"
+#include "controls/grid/FlexGrid.h"
+#include "platform/db/Statement.h"
+#include "tests/support/PastaGerada.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+db::Connection& ligacao()
+{
+    return Arranque::Dados().connection();
+}
+
+struct Dados {
+    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    QString mae;
+    QString pai;
+    qint32 proprietario = 0;
+    QString exploracao;
+    int femeas = 0;
+
+    Dados()
+    {
+        db::Connection& c = ligacao();
+        mae = c.scalar("SELECT AuricularMae FROM Animais WHERE AuricularMae <> '' AND AuricularMae IN"
+                       " (SELECT Auricular FROM Animais) GROUP BY AuricularMae ORDER BY COUNT(*) DESC LIMIT 1")
+                  .toString();
+        const int crias = c.scalar("SELECT COUNT(*) FROM Animais WHERE AuricularMae = ?", {mae}).toInt();
+        for (int i = crias; i < 23; ++i)
+            c.execute("INSERT INTO Animais (Auricular, Sexo, DtNascimento, Proprietario, Exploracao, Situacao,"
+                      " AuricularMae) VALUES (?, 'F', '2023-01-01', 1, 'X', 1, ?)",
+                      {QStringLiteral("ZZCRIA%1").arg(i), mae});
+        pai = c.scalar("SELECT AuricularPai FROM Animais WHERE Inseminacao = 0 AND AuricularPai <> ''"
+                       " AND AuricularPai IN (SELECT Auricular FROM Animais)"
+                       " GROUP BY AuricularPai ORDER BY COUNT(*) DESC LIMIT 1")
+                  .toString();
+        db::Statement maior(c, "SELECT Proprietario, Exploracao, COUNT(*) FROM Animais WHERE Sexo = 'F'"
+                               " GROUP BY Proprietario, Exploracao ORDER BY 3 DESC LIMIT 1");
+        maior.step();
+        proprietario = maior.value(0).toInt();
+        exploracao = maior.value(1).toString();
+        std::fprintf(stderr, "dam %s (%d calves before the top-up), sire %s (%lld calves), holding %d/%s\n",
+                     qPrintable(mae), crias, qPrintable(pai),
+                     c.scalar("SELECT COUNT(*) FROM Animais WHERE AuricularPai = ?", {pai}).toLongLong(),
+                     proprietario, qPrintable(exploracao));
+    }
+};
+
+Dados& dados()
+{
+    static int argc = 1;
+    static char nome[] = "genealogia_bench";
+    static char* argv[] = {nome, nullptr};
+    static QApplication app(argc, argv);
+    static Dados d;
+    return d;
+}
+
+// The fifteen animals and the offspring, each row read once by its key.
+int arvoreCrua(const QString& centro, bool daMae)
+{
+    db::Statement animal(ligacao(), "SELECT Sexo, DtNascimento, Nome, Exploracao, NumCasa, AuricularMae,"
+                                    " AuricularPai, Inseminacao, Transferencia, Dadora FROM Animais WHERE Auricular = ?");
+    QStringList nivel = {centro};
+    int lidos = 0;
+    for (int geracao = 0; geracao < 4; ++geracao) {
+        QStringList acima;
+        for (const QString& tag : nivel) {
+            animal.bind(1, tag);
+            if (animal.step()) {
+                ++lidos;
+                acima << animal.value(5).toString() << animal.value(6).toString();
+            } else {
+                acima << QString() << QString();
+            }
+            animal.reset();
+        }
+        nivel = acima;
+    }
+    db::Statement filhos(ligacao(), QStringLiteral("SELECT Auricular, Sexo, DtNascimento, Nome, Exploracao, NumCasa"
+                                                   " FROM Animais WHERE %1 = ? ORDER BY DtNascimento, Auricular"
+                                                   " LIMIT 23")
+                                        .arg(daMae ? "AuricularMae" : "AuricularPai"));
+    filhos.bind(1, centro);
+    while (filhos.step())
+        ++lidos;
+    return lidos;
+}
+
+void BM_ArvoreLeitura(benchmark::State& state, bool daMae)
+{
+    const QString centro = daMae ? dados().mae : dados().pai;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FamiliaArvore::Ler(centro));
+}
+BENCHMARK_CAPTURE(BM_ArvoreLeitura, mae, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArvoreLeitura, pai, false)->Unit(benchmark::kMillisecond);
+
+void BM_ArvoreJanela(benchmark::State& state, bool daMae)
+{
+    const QString centro = daMae ? dados().mae : dados().pai;
+    for (auto _ : state) {
+        fArvore1 w;
+        w.AnimalBase = centro;
+        w.show();
+        if (daMae && w.NumFilhos != 23)
+            state.SkipWithError("the tree shows no 23 offspring");
+        w.hide();
+    }
+}
+BENCHMARK_CAPTURE(BM_ArvoreJanela, mae, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArvoreJanela, pai, false)->Unit(benchmark::kMillisecond);
+
+void BM_ArvoreCrua(benchmark::State& state, bool daMae)
+{
+    const QString centro = daMae ? dados().mae : dados().pai;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(arvoreCrua(centro, daMae));
+}
+BENCHMARK_CAPTURE(BM_ArvoreCrua, mae, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArvoreCrua, pai, false)->Unit(benchmark::kMillisecond);
+
+void BM_FemeasLeitura(benchmark::State& state)
+{
+    const Dados& d = dados();
+    for (auto _ : state) {
+        const auto linhas =
+            LeituraProgenitores::Ler(LeituraProgenitores::Lista::Femeas, d.proprietario, d.exploracao);
+        state.counters["linhas"] = double(linhas.size());
+    }
+}
+BENCHMARK(BM_FemeasLeitura)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FemeasJanela(benchmark::State& state)
+{
+    const Dados& d = dados();
+    for (auto _ : state) {
+        fListaProgenitores w(fListaProgenitores::Femeas());
+        w.Proprietario = d.proprietario;
+        w.Exploracao = d.exploracao;
+        w.show();
+        state.counters["linhas"] = double(w.Dados().Rows() - 1);
+        w.hide();
+    }
+}
+BENCHMARK(BM_FemeasJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FemeasCrua(benchmark::State& state)
+{
+    const Dados& d = dados();
+    for (auto _ : state) {
+        db::Statement st(ligacao(),
+                         "SELECT a.Auricular, a.NumCasa, a.Sigla, a.Nome, a.DtNascimento, (SELECT MAX(c.DtNascimento)"
+                         " FROM Animais c WHERE c.AuricularMae = a.Auricular), a.AuricularMae, a.AuricularPai,"
+                         " r.Designacao, p.Designacao FROM Animais a"
+                         " LEFT JOIN Parques p ON a.Parque = p.Numero AND a.Exploracao = p.Exploracao"
+                         " AND a.Proprietario = p.Proprietario"
+                         " LEFT JOIN TbSituacoes s ON a.Situacao = s.Codigo LEFT JOIN TbRacas r ON r.Codigo = a.Raca"
+                         " WHERE a.Proprietario = ? AND a.Exploracao = ? AND a.Sexo = 'F' AND s.Valido = 1"
+                         " ORDER BY a.Auricular");
+        st.bindAll({d.proprietario, d.exploracao});
+        int n = 0;
+        while (st.step()) {
+            for (int c = 0; c < st.columnCount(); ++c)
+                benchmark::DoNotOptimize(st.value(c));
+            ++n;
+        }
+        state.counters["linhas"] = n;
+    }
+}
+BENCHMARK(BM_FemeasCrua)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -8,8 +8,6 @@
 namespace Imagens {
 
 QIcon IconePrograma();
-// A toolbar picture by its key in the image list ("prop", "vaca", ...).
-QIcon IconeBarra(const QString& chave);
 // The small busy picture of the last-processing box.
 QPixmap Ocupado(int lado);
 

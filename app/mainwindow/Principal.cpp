@@ -1,5 +1,6 @@
 #include "app/mainwindow/Principal.h"
 
+#include "ui/ImagensBarra.h"
 #include "ui/JanelaPrincipal.h"
 #include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
@@ -170,7 +171,7 @@ void Principal::criarBarra()
             Barra->addSeparator();
             continue;
         }
-        QAction* botao = Barra->addAction(Imagens::IconeBarra(b.imagem), b.legenda);
+        QAction* botao = Barra->addAction(ui::ImagemBarra(b.imagem), b.legenda);
         botao->setObjectName(b.chave);
         botao->setToolTip(b.dica);
         connect(botao, &QAction::triggered, this, [this, chave = b.chave] { BarraClick(chave); });

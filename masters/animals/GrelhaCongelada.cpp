@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolTip>
+
+#include <cstdlib>
 
 GrelhaCongelada::GrelhaCongelada(QWidget* parent) : GrelhaFlex(parent)
 {
@@ -16,6 +19,59 @@ GrelhaCongelada::GrelhaCongelada(QWidget* parent) : GrelhaFlex(parent)
         connect(cabecalho, &QHeaderView::customContextMenuRequested, this,
                 [this, cabecalho](const QPoint& pos) { menuCabecalho(cabecalho->mapTo(horizontalHeader(), pos)); });
     }
+    for (QWidget* w : {viewport(), vistaFixa()->viewport(), horizontalHeader()->viewport(),
+                       vistaFixa()->horizontalHeader()->viewport()})
+        w->installEventFilter(this);
+}
+
+int GrelhaCongelada::xLinhaFixa() const
+{
+    return vistaFixa()->isVisible() ? vistaFixa()->geometry().right() + 1 : -1;
+}
+
+// The data columns whose middle lies left of x, counted in their order on
+// screen: the frozen ones where they stand, the others as scrolled.
+int GrelhaCongelada::colunasAte(int x) const
+{
+    const int esquerda = vistaFixa()->geometry().left();
+    int fixas = 0;
+    int posicaoFixa = esquerda;
+    for (int c = 0; model() && c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int inicio = c < FrozenCols() ? posicaoFixa : esquerda + columnViewportPosition(c);
+        if (c < FrozenCols())
+            posicaoFixa += columnWidth(c);
+        if (c > 0 && inicio + columnWidth(c) / 2 < x)
+            fixas = c;
+    }
+    return fixas;
+}
+
+// A press within three pixels of the freeze line takes it; the release
+// freezes the columns left of where it is dropped.
+bool GrelhaCongelada::arrastarLinha(QObject* objecto, QEvent* event)
+{
+    const auto tipo = event->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease)
+        return false;
+    const auto* rato = static_cast<QMouseEvent*>(event);
+    const int x = static_cast<QWidget*>(objecto)->mapTo(this, rato->position().toPoint()).x();
+    if (tipo == QEvent::MouseButtonPress) {
+        if (rato->button() != Qt::LeftButton || xLinhaFixa() < 0 || std::abs(x - xLinhaFixa()) > 3)
+            return false;
+        arrastando_ = true;
+        setCursor(Qt::SplitHCursor);
+        return true;
+    }
+    if (!arrastando_)
+        return false;
+    if (tipo == QEvent::MouseButtonRelease) {
+        arrastando_ = false;
+        unsetCursor();
+        FixarColunas(colunasAte(x));
+    }
+    return true;
 }
 
 void GrelhaCongelada::setColunasFixas(int colunas)
@@ -73,6 +129,8 @@ bool GrelhaCongelada::viewportEvent(QEvent* event)
 
 bool GrelhaCongelada::eventFilter(QObject* objecto, QEvent* event)
 {
+    if (arrastarLinha(objecto, event))
+        return true;
     if (objecto == vistaFixa()->viewport() && event->type() == QEvent::ToolTip)
         return mostrarDica(vistaFixa(), event);
     return GrelhaFlex::eventFilter(objecto, event);

@@ -3,7 +3,7 @@
 // two rows (the model's group captions over the columns' own, equal
 // neighbours merged), the marker column 0 and the columns after it up to
 // the freeze line staying in place when it scrolls sideways. The user
-// moves the freeze line from the heading's menu.
+// moves the freeze line by dragging it, or from the heading's menu.
 // A cell whose text is wider than its column shows it as the tooltip.
 
 #include "controls/grid/GrelhaFlex.h"
@@ -36,7 +36,13 @@ protected:
 
 private:
     void menuCabecalho(const QPoint& pos);
+    // The freeze line's place and the columns a line dropped at x freezes,
+    // in the grid's own coordinates.
+    int xLinhaFixa() const;
+    int colunasAte(int x) const;
+    bool arrastarLinha(QObject* objecto, QEvent* event);
     bool mostrarDica(QTableView* vista, QEvent* event);
 
     int fixas_ = 0;
+    bool arrastando_ = false;
 };

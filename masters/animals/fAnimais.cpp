@@ -1,5 +1,6 @@
 #include "masters/animals/fAnimais.h"
 
+#include "ui/ImagensBarra.h"
 #include "ui/LimitarTamanho.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
@@ -66,7 +67,7 @@ QToolButton* botaoBusca(QWidget* pai, const char* nome, const QString& seta, con
 
 QAction* accao(QToolBar* barra, const char* nome, const QString& legenda, const QString& dica, const char* imagem)
 {
-    QAction* a = barra->addAction(legenda);
+    QAction* a = barra->addAction(ui::ImagemBarra(imagem), legenda);
     a->setObjectName(nome);
     a->setToolTip(dica);
     a->setProperty("imagem", QString(imagem));
@@ -82,7 +83,7 @@ fAnimais::fAnimais(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
     Barra = named<QToolBar>(this, "Barra");
-    Barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bConsultar = accao(Barra, "bConsultar", "Consultar", "Consultar Fichas", "abrir");
     bListagem = accao(Barra, "bListagem", "Listagem", "Listagem de Registos", "imprimir");
     bConfPrn = accao(Barra, "bConfPrn", "Impressora", "Configuração da Impressora", "confimpressora");
@@ -387,7 +388,9 @@ void fAnimais::FiltrarRegistos()
         return;
     }
     ActualizarLista(ordemActual_);
-    bFiltrar->setProperty("imagem", filtroActual_.isEmpty() ? "filtrob" : "filtrob1");
+    const QString imagem = filtroActual_.isEmpty() ? "filtrob" : "filtrob1";
+    bFiltrar->setProperty("imagem", imagem);
+    bFiltrar->setIcon(ui::ImagemBarra(imagem));
 }
 
 void fAnimais::ImprimirLista()

@@ -3,6 +3,11 @@
 #include "masters/animals/GrelhaCongelada.h"
 #include "tests/masters/animals/AnimalFixture.h"
 
+#include "controls/grid/FlexGrid.h"
+
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -125,6 +130,44 @@ TEST(GrelhaCongelada, ACellShowsItsWholeTextOnlyWhenItDoesNotFit)
     // The margin is 100 twips, about 6 pixels.
     for (const Caso& c : {Caso{50, 100, false}, Caso{94, 100, false}, Caso{95, 100, true}, Caso{120, 100, true}})
         EXPECT_EQ(GrelhaCongelada::DicaCelula("texto", c.texto, c.coluna).isEmpty(), !c.dica) << c.texto;
+}
+
+// The freeze line is dragged to the middle of column 3 and beyond it, then
+// back to column 1: the columns left of the drop stay frozen, and the host
+// hears of each move.
+TEST(GrelhaCongelada, DraggingTheFreezeLineFreezesTheColumnsLeftOfTheDrop)
+{
+    FlexGrid modelo;
+    modelo.setCols(6);
+    for (int c = 0; c < 6; ++c)
+        modelo.setColWidth(c, 1500);  // 100 pixels
+    modelo.AddItem({"", "a", "b", "c", "d", "e"}, 1);
+    QWidget janela;
+    auto* grelha = new GrelhaCongelada(&janela);
+    grelha->setGeometry(0, 0, 400, 200);
+    grelha->setModel(&modelo);
+    grelha->setColunasFixas(1);
+    janela.show();
+    QApplication::processEvents();
+    QList<int> ouvidas;
+    QObject::connect(grelha, &GrelhaCongelada::ColunasFixasAlteradas, [&](int n) { ouvidas << n; });
+    const auto arrastar = [&](int de, int para) {
+        QWidget* vp = grelha->viewport();
+        const QPoint inicio = vp->mapFrom(grelha, QPoint(de, 50));
+        const QPoint fim = vp->mapFrom(grelha, QPoint(para, 50));
+        QTest::mousePress(vp, Qt::LeftButton, {}, inicio);
+        QTest::mouseMove(vp, fim);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, fim);
+    };
+    const int linha = grelha->vistaFixa()->geometry().right() + 1;
+    const int esquerda = grelha->vistaFixa()->geometry().left();
+    arrastar(linha + 1, esquerda + 3 * 100 + 60);  // past the middle of column 3
+    EXPECT_EQ(grelha->ColunasFixas(), 3);
+    arrastar(grelha->vistaFixa()->geometry().right() - 1, esquerda + 200 + 20);  // short of column 2's middle
+    EXPECT_EQ(grelha->ColunasFixas(), 1);
+    arrastar(esquerda + 350, esquerda + 10);  // a press away from the line moves nothing
+    EXPECT_EQ(grelha->ColunasFixas(), 1);
+    EXPECT_EQ(ouvidas, (QList<int>{3, 1}));
 }
 
 }  // namespace

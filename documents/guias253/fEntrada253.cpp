@@ -276,12 +276,12 @@ Mod_Data::DadosGuia253 fEntrada253::DadosGuia() const
     d.DestinoExp = Exploracao->mValorCodigo();
     d.EntDataEntrada = DtEntrada->date();
     int i = 0;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (!linhas()->temAnimal(l))
             continue;
         Mod_Data::DadosGuia253Linha& g = d.Linhas[i++];
         const auto texto = [&](const char* c) { return linhas()->valor(l, c).toString(); };
-        g.Linha = l;
+        g.Linha = linhas()->numeroDaLinha(l);
         g.Auricular = linhas()->auricular(l);
         g.DtNascimento = linhas()->valor(l, "DtNascimento").toDate();
         g.Sexo = linhas()->valor(l, "Sexo").toInt() == LinhasEntrada253::Macho ? "M" : "F";
@@ -319,7 +319,7 @@ bool fEntrada253::GravarGuiaEntrada253()
         return false;
     }
     CursorOcupado cursor;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (linhas()->temAnimal(l) && !LinhaCompleta(l)) {
             msg::MsgBox("A linha <" + QString::number(l) + "> com a marca '" + linhas()->auricular(l).trimmed() + "'"
                             + CrLf + "tem campo inválidos ou não preenchidos..." + CrLf + CrLf + "Gravação Cancelada!",
@@ -345,7 +345,7 @@ void fEntrada253::InicializarGuia()
     novoCabecalho();
     DtSaida->setDate(Relogio::Hoje());
     DtEntrada->setDate(Relogio::Hoje());
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l)
+    for (int l = 1; l <= linhas()->linhas(); ++l)
         linhas()->limparLinha(l);
     AjustarColunasProducao();
     ContarAnimais(true);

@@ -408,7 +408,7 @@ void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)
 {
     for (const QString& tag : Marcados) {
         int livre = 0;
-        for (int l = 1; l <= ModeloGrelhaGuia253::Linhas && !livre; ++l) {
+        for (int l = 1; l <= linhas()->linhas() && !livre; ++l) {
             if (linhas()->auricular(l).isEmpty())
                 livre = l;
         }
@@ -423,12 +423,12 @@ void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)
 
 void fSaida253::SelAnimais()
 {
-    if (ContarAnimais(false) >= ModeloGrelhaGuia253::Linhas) {
+    if (ContarAnimais(false) >= linhas()->linhas()) {
         msg::Beep();
         ContarAnimais(true);
         return;
     }
-    const int maximo = ModeloGrelhaGuia253::Linhas - ContarAnimais(true);
+    const int maximo = linhas()->linhas() - ContarAnimais(true);
     cSel_MarcouAnimais(seleccionador_(Proprietario->mValorNumero(), Exploracao->mValorCodigo(), maximo));
 }
 
@@ -452,12 +452,12 @@ Mod_Data::DadosGuia253 fSaida253::DadosGuia() const
         d.SaiClienteMarca = CliMarca->text();
     }
     int i = 0;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (!linhas()->temAnimal(l))
             continue;
         Mod_Data::DadosGuia253Linha& g = d.Linhas[i++];
         const QString t = linhas()->auricular(l);
-        g.Linha = l;
+        g.Linha = linhas()->numeroDaLinha(l);
         g.Auricular = t;
         g.DtNascimento = Mod_Data::DtNascimentoDoAnimal(t);
         g.Sexo = Mod_Data::SexoDoAnimal(t);
@@ -528,7 +528,7 @@ void fSaida253::NovaGuia()
     novoCabecalho();
     DtSaida->setDate(Relogio::Hoje());
     DtEntradaDest->setDate(Relogio::Hoje());
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l)
+    for (int l = 1; l <= linhas()->linhas(); ++l)
         linhas()->limparLinha(l);
     ContarAnimais(true);
 }

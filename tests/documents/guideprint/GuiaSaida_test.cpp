@@ -6,7 +6,14 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "tests/documents/guideprint/ImpressaoFixture.h"
+#include "data/lookups/Relogio.h"
+#include "platform/msg/MsgBox.h"
 #include "tests/support/ProcessoFilho.h"
+#include "tests/support/TestDataFolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +171,55 @@ TEST_F(DocumentoSaida, DestinationsByKindAndAGuideWithoutLines)
         EXPECT_EQ(textos().count("0,00 €"), 3) << c.numero;
     }
     golden("saida-vazia-entrada.txt");
+}
+
+// A workstation printing the first exit guide of each of its guides.
+TEST(GuiaSaidaPostos, Filho)
+{
+    const auto local = filho::papel("HXR_LOCAL");
+    if (!local)
+        GTEST_SKIP() << "runs only as a workstation of the test";
+    Arranque::DriveTrabalhoActual = *local;
+    Relogio::Fixar(QDate(2026, 6, 30));
+    TestDataFolder::openWorkspace(*local);
+    const int primeira = filho::papel("HXR_PRIMEIRA")->toInt();
+    QFile(*filho::papel("HXR_PARTIDA") + QString::number(primeira)).open(QIODevice::WriteOnly);
+    while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
+        QThread::msleep(1);
+    int impressas = 0;
+    for (int n = primeira; n < primeira + 200; ++n)
+        impressas += GuiaSaida::ImprimirGuiaSaida(QString("A%1").arg(n, 6, 10, QChar('0'))) ? 1 : 0;
+    EXPECT_EQ(impressas, 200);
+    Arranque::Dados().close();
+}
+
+TEST_F(DocumentoSaida, TwoWorkstationsFirstPrintingAtOnceNeverShareANumber)
+{
+    if (filho::papel())
+        GTEST_SKIP();
+    GravarIni("DadosRemessa", "Copias", "1");
+    for (int n = 1; n <= 400; ++n)
+        pasta.exec("INSERT INTO Guias253 (Numero, Sentido, SaiPara, OrigemProp, OrigemExp) VALUES (?, 1, 0, 7, 'ORI')",
+                   {QString("A%1").arg(n, 6, 10, QChar('0'))});
+    Arranque::Dados().close();
+    const QString partida = pasta.local() + "/partida";
+    std::vector<std::unique_ptr<QProcess>> postos;
+    for (int primeira : {1, 201})
+        postos.push_back(filho::lancar("GuiaSaidaPostos.Filho", {{"HXR_LOCAL", pasta.local()},
+                                                                 {"HXR_PRIMEIRA", QString::number(primeira)},
+                                                                 {"HXR_PARTIDA", partida}}));
+    QElapsedTimer espera;
+    espera.start();
+    while ((!QFile::exists(partida + "1") || !QFile::exists(partida + "201")) && espera.elapsed() < 60000)
+        QThread::msleep(1);
+    QFile(partida).open(QIODevice::WriteOnly);
+    for (auto& p : postos) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().right(2000).toStdString();
+    }
+    TestDataFolder::openWorkspace(pasta.local());
+    EXPECT_EQ(pasta.valor("SELECT COUNT(DISTINCT GuiaSaida) FROM Guias253").toInt(), 400);
+    EXPECT_EQ(pasta.valor("SELECT MAX(GuiaSaida) FROM Guias253").toInt(), 400);
 }
 
 }  // namespace

@@ -172,6 +172,12 @@ bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco)
     return true;
 }
 
+std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& g)
+{
+    Mod_Data::Recusa recusa = destinoRecusado(g);
+    return recusa ? recusa : linhaRecusada(g);
+}
+
 bool NumeroLivre(const QString& numero)
 {
     if (!Mod_Data::ExisteGuia253(numero))
@@ -185,10 +191,7 @@ bool Gravar(const Mod_Data::DadosGuia253& g, bool imprimir, ImpressaoGuia253* im
     // Another workstation may have taken the number, moved an animal or
     // deleted the destination since the window tested them: again, under
     // the write lock.
-    const Mod_Data::VerificarLinhas verificar = [&] {
-        Mod_Data::Recusa recusa = destinoRecusado(g);
-        return recusa ? recusa : linhaRecusada(g);
-    };
+    const Mod_Data::VerificarLinhas verificar = [&] { return RecusaDaGuia(g); };
     if (imprimir) {
         // The print window comes before the lock; the form prints inside the
         // save and is marked printed there. A print that did not happen

@@ -8,6 +8,9 @@
 // asks whether to save the guide unprinted.
 
 #include "data/posting/DadosGuias.h"
+#include "platform/msg/MsgBox.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -45,6 +48,10 @@ struct CabecalhoEntrada {
     QString exploracao;
 };
 bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco);
+
+// Under the write lock: the destination gone or the first line that no
+// longer holds (repeated, left the origin, taken), with its message.
+std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& guia);
 
 // "Já existe uma guia com este número: N." when the number is taken.
 bool NumeroLivre(const QString& numero);

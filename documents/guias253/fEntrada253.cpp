@@ -13,6 +13,7 @@
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/GravacaoGuia253.h"
+#include "documents/guias253/LinhasDaGrelha253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "masters/owners/ProprietarioExploracao.h"
@@ -275,32 +276,7 @@ Mod_Data::DadosGuia253 fEntrada253::DadosGuia() const
     d.DestinoProp = Proprietario->mValorNumero();
     d.DestinoExp = Exploracao->mValorCodigo();
     d.EntDataEntrada = DtEntrada->date();
-    int i = 0;
-    for (int l = 1; l <= linhas()->linhas(); ++l) {
-        if (!linhas()->temAnimal(l))
-            continue;
-        Mod_Data::DadosGuia253Linha& g = d.Linhas[i++];
-        const auto texto = [&](const char* c) { return linhas()->valor(l, c).toString(); };
-        g.Linha = linhas()->numeroDaLinha(l);
-        g.Auricular = linhas()->auricular(l);
-        g.DtNascimento = linhas()->valor(l, "DtNascimento").toDate();
-        g.Sexo = linhas()->valor(l, "Sexo").toInt() == LinhasEntrada253::Macho ? "M" : "F";
-        g.AuricularMae = texto("AuricularMae");
-        g.NomeMae = texto("NomeMae");
-        g.AuricularPai = texto("AuricularPai");
-        // A flag of 0 or 1 in the record, whatever the grid's tick states.
-        g.Inseminacao = linhas()->valor(l, "Inseminacao").toBool() ? 1 : 0;
-        g.NomePai = texto("NomePai");
-        g.Raca = qint16(linhas()->valor(l, "Raca").toInt());
-        g.Aptidao = qint16(linhas()->valor(l, "Aptidao").toInt());
-        g.Passaporte = texto("Passaporte");
-        g.NumCasa = texto("NumCasa");
-        g.PesoOrigem = linhas()->numero(l, "PesoOrigem");
-        g.PesoEntrada = linhas()->numero(l, "PesoEntrada");
-        g.GanhoDiario = linhas()->numero(l, "GanhoDiario");
-        g.PrecoCompra = linhas()->numero(l, "PrecoCompra");
-        g.Parque = linhas()->valor(l, "Parque").toInt();
-    }
+    LinhasDaGrelha253::Entrada(*linhas(), d);
     return d;
 }
 

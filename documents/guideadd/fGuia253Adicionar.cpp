@@ -165,6 +165,13 @@ void fGuia253Adicionar::criarControlos()
     g->addWidget(DestinoNumero, 2, 1);
     g->addWidget(DestinoDesignacao, 2, 2, 1, 3);
     g->addWidget(DestinoExploracao, 2, 5);
+    // Each box wide enough for what it shows.
+    for (QLineEdit* c : {Numero, Sentido, OrigemExp, DestinoExploracao, DtSaida, DtEntrada})
+        c->setMinimumWidth(Twips::px(1300));
+    TipoDestino->setMinimumWidth(Twips::px(1900));
+    for (QLineEdit* c : {OrigemProp, DestinoNumero})
+        c->setMinimumWidth(Twips::px(960));
+    g->setColumnStretch(2, 1);
     rotulo("Data de Saída:", 3, 2);
     g->addWidget(DtSaida, 3, 3);
     rotulo("Data de Entrada:", 3, 4);

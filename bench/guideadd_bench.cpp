@@ -12,10 +12,12 @@
 #include "data/lookups/Relogio.h"
 #include "documents/guideadd/GravacaoLinhas253.h"
 #include "documents/guideprint/GuiaSaida.h"
+#include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
 #include "tests/support/Gerador.h"
 #include "tests/support/TestDataFolder.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -95,8 +97,10 @@ QStringList presentes(int quantos)
 }
 
 // A saved internal exit from the largest holding, without lines yet.
-QString guiaGuardada(int n)
+QString guiaGuardada()
 {
+    static int n = 0;
+    ++n;
     const gerador::Resumo& g = escritorio().resumo;
     const QString numero = QString("Z%1").arg(n, 6, 10, QChar('0'));
     executar(QString("INSERT INTO Guias253 (Numero, Sentido, SaiPara, OrigemProp, OrigemExp, DtSaida, DtEntrada,"
@@ -201,10 +205,9 @@ template <bool Cru>
 void Adicionar24(benchmark::State& state)
 {
     escritorio();
-    static int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString numero = guiaGuardada(++n);
+        const QString numero = guiaGuardada();
         const QStringList tags = presentes(porGuia);
         state.ResumeTiming();
         if (Cru)
@@ -218,10 +221,9 @@ template <bool Cru>
 void Numerar(benchmark::State& state)
 {
     escritorio();
-    static int n = 1000;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString numero = guiaGuardada(++n);
+        const QString numero = guiaGuardada();
         state.ResumeTiming();
         if (!Cru) {
             if (!GuiaSaida::ImprimirGuiaSaida(numero))
@@ -242,3 +244,16 @@ BENCHMARK(Adicionar24<false>)->Name("Adicionar24Interna/Save")->Unit(benchmark::
 BENCHMARK(Adicionar24<true>)->Name("Adicionar24Interna/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Numerar<false>)->Name("GuiaSaidaEntre50000/FirstPrint")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Numerar<true>)->Name("GuiaSaidaEntre50000/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    // The document measures its texts: fonts need the application.
+    QApplication app(argc, argv);
+    prn::FixedDeviceCatalogue impressoras(
+        {{QStringLiteral("A4"), {}, {}, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), 600}}, QStringLiteral("A4"));
+    prn::setDeviceCatalogue(&impressoras);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include "documents/guideprint/fImpGuia253.h"
 
 #include "documents/guideprint/clsImprimirGuia.h"
+#include "platform/print/PrintSetup.h"
 #include "tests/documents/guideprint/ImpressaoFixture.h"
 #include "tests/support/PreviewProbe.h"
 #include "tests/support/QuandoModal.h"
@@ -189,6 +190,28 @@ TEST_F(JanelaImpressao, EveryWayOutPutsTheProgramsPrinterBack)
     // The form went to the stored printer, in portrait.
     EXPECT_EQ(prn::currentPrinter().lastDocument().deviceName, "Matricial Armazem");
     EXPECT_EQ(paginas().at(0).orientation(), prn::Portrait);
+}
+
+TEST_F(JanelaImpressao, AStoredPrinterNoLongerInstalledPrintsOnTheCurrentOne)
+{
+    guia("A000001", 1, 0, {tag(1)});
+    definir("Device", "Impressora Antiga");
+    EXPECT_TRUE(executar("A000001", [](fImpGuia253& w) { w.bImprimir->click(); }));
+    EXPECT_EQ(prn::currentPrinter().lastDocument().deviceName, "Laser Escritorio");
+    EXPECT_EQ(impressa("A000001"), 1);
+}
+
+TEST_F(JanelaImpressao, ConfigurarMakesTheListFollowTheProgramsPrinter)
+{
+    fImpGuia253 w;
+    QuandoModal<prn::PrintSetupDialog> dialogo([](prn::PrintSetupDialog& d) {
+        d.findChild<QComboBox*>("impressoras")->setCurrentText("Jacto Cor");
+        d.accept();
+    });
+    w.bConfigurar->click();
+    EXPECT_TRUE(dialogo.visto());
+    EXPECT_EQ(w.Impressora->currentText(), "Jacto Cor");
+    EXPECT_EQ(w.Label2->text(), "600");
 }
 
 TEST_F(JanelaImpressao, AGuideThatCannotPrintIsToldAndLeftUnprinted)

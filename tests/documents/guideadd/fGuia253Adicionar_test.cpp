@@ -4,6 +4,7 @@
 // guide while the window is open.
 #include "documents/guideadd/fGuia253Adicionar.h"
 
+#include "core/Settings.h"
 #include "documents/guideadd/GravacaoLinhas253.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
@@ -122,6 +123,43 @@ TEST_F(Adicionar, TheHeaderAndTheColumnsFollowTheKindOfGuide)
     EXPECT_EQ(e->OrigemPropDes->text(), "Fornecedor");
     EXPECT_EQ(e->DestinoDesignacao->text(), "Bruno");
     EXPECT_EQ(e->gEntrada->modelo()->lista("Parque").size(), 2);  // the destination's pens
+}
+
+TEST_F(Adicionar, WithProductionControlAnInternalMoveShowsItsWeightsToo)
+{
+    GravarIni("Configuracao", "ControloProducao", "1");
+    guia("A000001", 1, 2, {1});
+    auto j = abrir("A000001");
+    EXPECT_EQ(visiveis(*j), (QStringList{"Auricular", "PesoCalculado", "PesoSaida", "PrecoKg", "PrecoFinal",
+                                         "ValorProducao", "Resultado", "ParqueDestino", "NumCasa", "Aptidao",
+                                         "PesoEntrada", "GanhoDiario"}));
+    GravarIni("Configuracao", "ControloProducao", "0");
+}
+
+TEST_F(Adicionar, ARetentionRunningToTheExitDateOrLaterIsAsked)
+{
+    struct Caso {
+        const char* fim;
+        bool pergunta;
+    };
+    guia("A000001", 1, 0, {1});
+    auto j = abrir("A000001");
+    int linha = 0;
+    for (const Caso& c : {Caso{"2026-06-30", true}, Caso{"2026-07-15", true}, Caso{"2026-06-29", false}}) {
+        SCOPED_TRACE(c.fim);
+        ++linha;
+        pasta.exec("DELETE FROM AnimaisRetencoes");
+        pasta.exec("INSERT INTO AnimaisRetencoes (Proprietario, Auricular, Ano, Inicio, DtRetencao)"
+                   " VALUES (7, ?, 2026, '2026-07-10', ?)",
+                   {tag(linha), c.fim});
+        if (c.pergunta)
+            mensagens.expect("O animal < " + tag(linha) + " > encontra-se em período\r\nde retenção até ", Answer::No)
+                .withTitle("Período de Retenção");
+        ASSERT_TRUE(digitar(j->gSaida, linha, "Auricular", tag(linha)));
+        EXPECT_EQ(j->gSaida->modelo()->auricular(linha).isEmpty(), c.pergunta);
+        if (auto* editor = qobject_cast<QLineEdit*>(j->gSaida->editorAberto()))
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 TEST_F(Adicionar, ThePickerGetsTheRowsLeftAndARefusedTagLeavesItsRowEmpty)

@@ -1,6 +1,9 @@
 #include "documents/guias253/LinhasDaGrelha253.h"
 
 #include "data/lookups/Mod_Data_Animais.h"
+#include "data/lookups/Mod_Data_Codigos.h"
+#include "data/lookups/Mod_Data_Configuracao.h"
+#include "data/lookups/Mod_Data_Producao.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
@@ -24,7 +27,52 @@ void cadaLinha(const ModeloGrelhaGuia253& m, Mod_Data::DadosGuia253& d,
     }
 }
 
+// Copied from the line above into empty cells of a new entry line.
+const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
+                                "PrecoCompra"};
+
 }  // namespace
+
+void ValoresDaSaida(ModeloGrelhaGuia253& m, int linha, qint32 proprietario, const QString& exploracao)
+{
+    const QString t = m.auricular(linha);
+    double ganho = Mod_Data::GanhoDiarioRegistado(t);
+    const qint16 raca = Mod_Data::RacaDoAnimal(t);
+    if (Mod_Data::ControloProducaoActivo() && raca > 0 && ganho == 0)
+        ganho = Mod_Data::CrescimentoDiarioDaRaca(raca);
+    m.setValor(linha, "GanhoDiario", ganho);
+    m.setValor(linha, "PesoCalculado", Mod_Data::PesoEstimadoDoAnimal(t, proprietario, exploracao));
+    m.setValor(linha, "ValorProducao", Mod_Data::CustoTotalDoAnimal(t, proprietario, exploracao));
+    m.setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDoAnimal(t)));
+}
+
+void CalcularResultado(ModeloGrelhaGuia253& m, int linha, qint32 proprietario, const QString& exploracao)
+{
+    const double final = m.numero(linha, "PesoSaida") * m.numero(linha, "PrecoKg");
+    m.setValor(linha, "PrecoFinal", final);
+    const double resultado = final - Mod_Data::CustoTotalDoAnimal(m.auricular(linha), proprietario, exploracao);
+    m.setValor(linha, "Resultado", resultado);
+    m.setNegativo(linha, "Resultado", resultado < 0);
+}
+
+void DefeitosDaRaca(ModeloGrelhaGuia253& m, int linha)
+{
+    const qint16 raca = qint16(m.valor(linha, "Raca").toInt());
+    if (m.valor(linha, "Aptidao").toInt() == 0 && Mod_Data::AptidaoDaRaca(raca) > 0)
+        m.setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDaRaca(raca)));
+    if (Mod_Data::ControloProducaoActivo() && Mod_Data::CrescimentoDiarioDaRaca(raca) > 0)
+        m.setValor(linha, "GanhoDiario", Mod_Data::CrescimentoDiarioDaRaca(raca));
+}
+
+void CopiarLinhaAnterior(ModeloGrelhaGuia253& m, int linha)
+{
+    if (linha <= 1)
+        return;
+    for (const char* c : copiadas) {
+        if (!m.valor(linha, c).isValid())
+            m.setValor(linha, c, m.valor(linha - 1, c));
+    }
+}
 
 void Saida(const ModeloGrelhaGuia253& m, Mod_Data::DadosGuia253& d)
 {

@@ -62,9 +62,6 @@ QList<ColunaGuia253> colunasEntrada()
     };
 }
 
-// Copied from the line above into empty cells of a new line.
-const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
-                                "PrecoCompra"};
 
 }  // namespace
 
@@ -235,23 +232,14 @@ void fEntrada253::depoisDeEditar(int linha, const QString& chave)
             CopiarLinhaAnterior(linha);
         }
     } else if (chave == QLatin1String("Raca")) {
-        const qint16 raca = qint16(linhas()->valor(linha, "Raca").toInt());
-        if (linhas()->valor(linha, "Aptidao").toInt() == 0 && Mod_Data::AptidaoDaRaca(raca) > 0)
-            linhas()->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDaRaca(raca)));
-        if (Mod_Data::ControloProducaoActivo() && Mod_Data::CrescimentoDiarioDaRaca(raca) > 0)
-            linhas()->setValor(linha, "GanhoDiario", Mod_Data::CrescimentoDiarioDaRaca(raca));
+        LinhasDaGrelha253::DefeitosDaRaca(*linhas(), linha);
     }
     ContarAnimais(true);
 }
 
 void fEntrada253::CopiarLinhaAnterior(int linha)
 {
-    if (linha <= 1)
-        return;
-    for (const char* c : copiadas) {
-        if (!linhas()->valor(linha, c).isValid())
-            linhas()->setValor(linha, c, linhas()->valor(linha - 1, c));
-    }
+    LinhasDaGrelha253::CopiarLinhaAnterior(*linhas(), linha);
 }
 
 bool fEntrada253::LinhaCompleta(int linha) const

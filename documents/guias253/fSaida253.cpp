@@ -352,14 +352,7 @@ void fSaida253::depoisDoAuricular(int linha)
 {
     const QString t = linhas()->auricular(linha);
     const LinhasSaida253::Contexto c = contexto();
-    double ganho = Mod_Data::GanhoDiarioRegistado(t);
-    const qint16 raca = Mod_Data::RacaDoAnimal(t);
-    if (Mod_Data::ControloProducaoActivo() && raca > 0 && ganho == 0)
-        ganho = Mod_Data::CrescimentoDiarioDaRaca(raca);
-    linhas()->setValor(linha, "GanhoDiario", ganho);
-    linhas()->setValor(linha, "PesoCalculado", Mod_Data::PesoEstimadoDoAnimal(t, c.proprietario, c.exploracao));
-    linhas()->setValor(linha, "ValorProducao", Mod_Data::CustoTotalDoAnimal(t, c.proprietario, c.exploracao));
-    linhas()->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDoAnimal(t)));
+    LinhasDaGrelha253::ValoresDaSaida(*linhas(), linha, c.proprietario, c.exploracao);
     if (c.saiPara == 2)
         linhas()->setValor(linha, "NumCasa", LinhasSaida253::NumCasaProposto(t, c, linha));
     if (linha > 1) {
@@ -376,12 +369,8 @@ void fSaida253::marcarRisco(int linha)
 
 void fSaida253::CalcularValoresLinha(int linha)
 {
-    const double final = linhas()->numero(linha, "PesoSaida") * linhas()->numero(linha, "PrecoKg");
-    linhas()->setValor(linha, "PrecoFinal", final);
     const LinhasSaida253::Contexto c = contexto();
-    const double resultado = final - Mod_Data::CustoTotalDoAnimal(linhas()->auricular(linha), c.proprietario, c.exploracao);
-    linhas()->setValor(linha, "Resultado", resultado);
-    linhas()->setNegativo(linha, "Resultado", resultado < 0);
+    LinhasDaGrelha253::CalcularResultado(*linhas(), linha, c.proprietario, c.exploracao);
 }
 
 void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)

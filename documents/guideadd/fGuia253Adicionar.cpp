@@ -3,12 +3,9 @@
 #include "core/Mod_Geral_Texto.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
-#include "data/lookups/Mod_Data_Animais.h"
-#include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Livros.h"
 #include "data/lookups/Mod_Data_Parceiros.h"
-#include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "documents/guideadd/GravacaoLinhas253.h"
 #include "documents/guideadd/LinhasAdicionadas253.h"
@@ -73,8 +70,6 @@ QList<ColunaGuia253> colunasEntrada()
     };
 }
 
-const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
-                                "PrecoCompra"};
 const char* const calculadas[] = {"PesoCalculado", "PrecoFinal", "ValorProducao", "Resultado"};
 const char* const porDestino[] = {"DataMorte", "ParqueDestino", "NumCasa", "Aptidao", "PesoEntrada", "GanhoDiario"};
 
@@ -522,16 +517,8 @@ void fGuia253Adicionar::depoisDaSaida(int linha, const QString& chave)
     } else if (chave == QLatin1String("Auricular") && m->auricular(linha).isEmpty()) {
         m->setValor(linha, "GanhoDiario", QVariant());
     } else if (chave == QLatin1String("Auricular")) {
-        const QString t = m->auricular(linha);
         const LinhasSaida253::Contexto c = contexto();
-        double ganho = Mod_Data::GanhoDiarioRegistado(t);
-        const qint16 raca = Mod_Data::RacaDoAnimal(t);
-        if (Mod_Data::ControloProducaoActivo() && raca > 0 && ganho == 0)
-            ganho = Mod_Data::CrescimentoDiarioDaRaca(raca);
-        m->setValor(linha, "GanhoDiario", ganho);
-        m->setValor(linha, "PesoCalculado", Mod_Data::PesoEstimadoDoAnimal(t, c.proprietario, c.exploracao));
-        m->setValor(linha, "ValorProducao", Mod_Data::CustoTotalDoAnimal(t, c.proprietario, c.exploracao));
-        m->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDoAnimal(t)));
+        LinhasDaGrelha253::ValoresDaSaida(*m, linha, c.proprietario, c.exploracao);
         if (tipoDestino_ == 2)
             m->setValor(linha, "NumCasa",
                         QString::number(m->numeroDaLinha(linha)
@@ -542,13 +529,8 @@ void fGuia253Adicionar::depoisDaSaida(int linha, const QString& chave)
 
 void fGuia253Adicionar::CalcularResultadoLinha(int linha)
 {
-    ModeloGrelhaGuia253* m = gSaida->modelo();
-    const double final = m->numero(linha, "PesoSaida") * m->numero(linha, "PrecoKg");
-    m->setValor(linha, "PrecoFinal", final);
     const LinhasSaida253::Contexto c = contexto();
-    const double resultado = final - Mod_Data::CustoTotalDoAnimal(m->auricular(linha), c.proprietario, c.exploracao);
-    m->setValor(linha, "Resultado", resultado);
-    m->setNegativo(linha, "Resultado", resultado < 0);
+    LinhasDaGrelha253::CalcularResultado(*gSaida->modelo(), linha, c.proprietario, c.exploracao);
 }
 
 void fGuia253Adicionar::LimparLinhaSaida(int linha)
@@ -652,24 +634,14 @@ void fGuia253Adicionar::depoisDaEntrada(int linha, const QString& chave)
             CopiarLinhaAnterior(linha);
         }
     } else if (chave == QLatin1String("Raca")) {
-        const qint16 raca = qint16(m->valor(linha, "Raca").toInt());
-        if (m->valor(linha, "Aptidao").toInt() == 0 && Mod_Data::AptidaoDaRaca(raca) > 0)
-            m->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDaRaca(raca)));
-        if (Mod_Data::ControloProducaoActivo() && Mod_Data::CrescimentoDiarioDaRaca(raca) > 0)
-            m->setValor(linha, "GanhoDiario", Mod_Data::CrescimentoDiarioDaRaca(raca));
+        LinhasDaGrelha253::DefeitosDaRaca(*m, linha);
     }
     ContarAnimaisGrelha();
 }
 
 void fGuia253Adicionar::CopiarLinhaAnterior(int linha)
 {
-    if (linha <= 1)
-        return;
-    ModeloGrelhaGuia253* m = gEntrada->modelo();
-    for (const char* c : copiadas) {
-        if (!m->valor(linha, c).isValid())
-            m->setValor(linha, c, m->valor(linha - 1, c));
-    }
+    LinhasDaGrelha253::CopiarLinhaAnterior(*gEntrada->modelo(), linha);
 }
 
 bool fGuia253Adicionar::GravarLinhasEntrada()

@@ -8,6 +8,7 @@
 #include "documents/guideadd/GravacaoLinhas253.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
+#include "platform/db/Connection.h"
 #include "tests/support/OutroPosto.h"
 
 #include <QApplication>
@@ -326,7 +327,12 @@ TEST_F(Adicionar, AColleaguesChangeSinceTheWindowOpenedRefusesTheSave)
         guia("A000001", 1, 0, {1});
         auto j = abrir("A000001");
         ASSERT_TRUE(digitar(j->gSaida, 1, "Auricular", tag(2)));
-        pasta.exec(c.sql);
+        {
+            // Another workstation, on a connection of its own.
+            db::Connection colega;
+            colega.open(Arranque::DBase().connection().path());
+            colega.executeScript(c.sql);
+        }
         const QStringList antes = tudo();
         mensagens.expect(c.texto).withTitle(c.titulo);
         if (QString(c.titulo) != "Gravação de Guia")

@@ -172,6 +172,12 @@ bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco)
     return true;
 }
 
+std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& g)
+{
+    Mod_Data::Recusa recusa = destinoRecusado(g);
+    return recusa ? recusa : linhaRecusada(g);
+}
+
 bool NumeroLivre(const QString& numero)
 {
     if (!Mod_Data::ExisteGuia253(numero))
@@ -185,43 +191,37 @@ bool Gravar(const Mod_Data::DadosGuia253& g, bool imprimir, ImpressaoGuia253* im
     // Another workstation may have taken the number, moved an animal or
     // deleted the destination since the window tested them: again, under
     // the write lock.
-    const Mod_Data::VerificarLinhas verificar = [&] {
-        Mod_Data::Recusa recusa = destinoRecusado(g);
-        return recusa ? recusa : linhaRecusada(g);
-    };
-    bool impressa = false;
+    const Mod_Data::VerificarLinhas verificar = [&] { return RecusaDaGuia(g); };
     if (imprimir) {
-        // The form is drawn from the guide as the save writes it, and the
-        // save undone; the printer and the question come with the lock
-        // free, and the save then runs again with the answer.
+        // The print window comes before the lock; the form prints inside the
+        // save and is marked printed there. A print that did not happen
+        // (given up, failed, only previewed) undoes the save, and the
+        // question comes with the lock free.
         ImpressaoGuia253& i = impressao ? *impressao : ImpressaoGuia253::porOmissao();
-        bool preparada = false;
-        const Mod_Data::ResultadoGravacao ensaio = Mod_Data::GravarGuia253(
-            g, true,
-            [&] {
-                i.PrepararGuia(g.Numero);
-                preparada = true;
-                return false;
-            },
-            verificar);
-        if (!preparada)
-            return recusada(ensaio, g.Numero);
-        impressa = i.ImprimirGuia(g.Numero);
-        if (!impressa
-            && msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + CrLf + CrLf
-                               + "Pretende gravar a guia mesmo assim?",
-                           msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
-                   != msg::Answer::Yes)
+        if (i.EscolherImpressao(g)) {
+            bool impressa = false;
+            const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(
+                g, true,
+                [&] {
+                    impressa = i.ImprimirGuia(g.Numero);
+                    if (impressa)
+                        Mod_Data::MarcarImpressa253(g.Numero);
+                    return impressa;
+                },
+                verificar);
+            i.ConcluirImpressao();
+            if (r == Mod_Data::ResultadoGravacao::Gravado)
+                return true;
+            if (r != Mod_Data::ResultadoGravacao::Cancelado)
+                return recusada(r, g.Numero);
+        }
+        if (msg::MsgBox("Não foi possível imprimir a Guia " + g.Numero + "." + CrLf + CrLf
+                            + "Pretende gravar a guia mesmo assim?",
+                        msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
+            != msg::Answer::Yes)
             return recusada(Mod_Data::ResultadoGravacao::Cancelado, g.Numero);
     }
-    const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(
-        g, true,
-        [&] {
-            if (impressa)
-                Mod_Data::MarcarImpressa253(g.Numero);
-            return true;
-        },
-        verificar);
+    const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(g, true, {}, verificar);
     return r == Mod_Data::ResultadoGravacao::Gravado || recusada(r, g.Numero);
 }
 

@@ -2,11 +2,15 @@
 // The save of a Mod.253 guide as both windows run it: the window's tests of
 // the header in their order, then one transaction that takes the write
 // lock, tests the number, the destination and every line again under it and
-// posts the guide. An exit guide's official form is drawn from the guide as
-// written and printed once that transaction is undone; the save then runs
-// again and commits.
+// posts the guide. An exit guide's official form is chosen before that
+// transaction, and printed and marked printed inside it, from the guide as
+// written; a print that did not happen undoes the save and, the lock free,
+// asks whether to save the guide unprinted.
 
 #include "data/posting/DadosGuias.h"
+#include "platform/msg/MsgBox.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -45,11 +49,15 @@ struct CabecalhoEntrada {
 };
 bool VerificarEntrada(const CabecalhoEntrada& c, Foco& foco);
 
+// Under the write lock: the destination gone or the first line that no
+// longer holds (repeated, left the origin, taken), with its message.
+std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& guia);
+
 // "Já existe uma guia com este número: N." when the number is taken.
 bool NumeroLivre(const QString& numero);
 
 // The guide in one transaction. With imprimir the official form is printed
-// first (see above) and a failed print asks whether to save all the same.
+// inside it (see above) and a failed print asks whether to save all the same.
 // Any refusal or failure rolls everything back and, the lock released,
 // says so; true once committed.
 bool Gravar(const Mod_Data::DadosGuia253& guia, bool imprimir = false,

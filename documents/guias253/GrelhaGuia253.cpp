@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent)
-    : GrelhaFlex(parent), modelo_(new ModeloGrelhaGuia253(std::move(colunas), this))
+GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent, QList<int> numeros)
+    : GrelhaFlex(parent), modelo_(new ModeloGrelhaGuia253(std::move(colunas), std::move(numeros), this))
 {
     setModel(modelo_);
     setEditavel(true);

@@ -1,5 +1,6 @@
 #pragma once
-// The grid of both Mod.253 guide windows: 24 numbered lines over
+// The grid of the Mod.253 guide windows: numbered lines (all 24 of a new
+// guide, the free ones of a saved guide) over
 // ModeloGrelhaGuia253, edited in place on the program's grid. A typed value
 // reaches its cell only through the grid's one explicit check (confirmar):
 // Enter or Tab runs it, a refusal keeps the editor open with its text (or
@@ -21,7 +22,9 @@ public:
     using PodeEditar = std::function<bool(int linha, const QString& chave)>;
     using DepoisDeEditar = std::function<void(int linha, const QString& chave)>;
 
-    GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent = nullptr);
+    // One row per guide line number given (see ModeloGrelhaGuia253).
+    GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent = nullptr,
+                  QList<int> numeros = ModeloGrelhaGuia253::TodasAsLinhas());
 
     ModeloGrelhaGuia253* modelo() const { return modelo_; }
 

@@ -1,22 +1,28 @@
 #pragma once
-// The two printouts of an exit guide: the official Mod.253 form and the
-// exit guide document, printed after the commit. The official form is
-// drawn inside the save's transaction from the guide it has just written,
-// with no window, and printed once that transaction is undone: a print
-// dialog never shows while the write lock is held. Each print answers
-// whether it printed. Until the printouts exist the default one tells the
-// user so and answers false.
+// The two printouts of a Mod.253 guide that a save asks for: the official
+// form, printed inside the save, and the exit guide document, printed after
+// the commit. The form's print window and its choices come before the save
+// takes the write lock; under the lock the form is drawn from the guide as
+// written and sent with nothing shown; what the print has to say (an error,
+// a preview) waits until the lock is free again.
 
 #include <QString>
+
+namespace Mod_Data {
+struct DadosGuia253;
+}
 
 class ImpressaoGuia253 {
 public:
     virtual ~ImpressaoGuia253() = default;
-    // Under the save's write lock: records the form's pages from the guide
-    // as written. Shows nothing.
-    virtual void PrepararGuia(const QString& numero) = 0;
-    // With no lock held: prints the pages recorded for that guide.
+    // No lock held: the print window for the guide about to be saved. False
+    // when the user gave up printing.
+    virtual bool EscolherImpressao(const Mod_Data::DadosGuia253& guia) = 0;
+    // Under the save's write lock, on its connection: prints the guide as
+    // written, showing nothing. True once a printer or a file has it.
     virtual bool ImprimirGuia(const QString& numero) = 0;
+    // The lock free again: the print's error or preview, if any.
+    virtual void ConcluirImpressao() = 0;
     virtual bool ImprimirGuiaSaida(const QString& numero) = 0;
 
     // The program's own.

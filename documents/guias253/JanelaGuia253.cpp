@@ -291,7 +291,7 @@ qint32 JanelaGuia253::lerIniNumero(const QString& chave)
 int JanelaGuia253::ContarAnimais(bool bloquear)
 {
     int n = 0;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (!linhas()->auricular(l).isEmpty())
             ++n;
     }
@@ -314,7 +314,7 @@ bool JanelaGuia253::SairDeGuia()
 QStringList JanelaGuia253::outrasAuriculares(int linha) const
 {
     QStringList outras;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (l != linha)
             outras << linhas()->auricular(l);
     }
@@ -337,7 +337,7 @@ void JanelaGuia253::LimparGuia()
                     "Limpar Grelha")
         != msg::Answer::Yes)
         return;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l)
+    for (int l = 1; l <= linhas()->linhas(); ++l)
         linhas()->limparLinha(l);
     Grelha->irPara(1, "Auricular");
     Grelha->setFocus();

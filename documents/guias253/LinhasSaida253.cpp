@@ -94,7 +94,7 @@ bool CheckDigitAssumido(const QString& t)
         == msg::Answer::Yes;
 }
 
-Resultado ValidarAuricular(QString& t, const QStringList& outras, const Contexto& c)
+Resultado ValidarAuricular(QString& t, const QStringList& outras, const Contexto& c, Retencao retencao)
 {
     t = NormalizarAuricular(t);
     bool aceite = CheckDigitAssumido(t);
@@ -107,7 +107,7 @@ Resultado ValidarAuricular(QString& t, const QStringList& outras, const Contexto
     }
     if (!AnimalNaExploracao(t, c.proprietario, c.exploracao, true) || !Mod_Data::AnimalValido(t, true))
         aceite = false;
-    if (!VerificarRetencao(c.proprietario, t, c.dtSaida, true))
+    if (!retencao(c.proprietario, t, c.dtSaida, true))
         aceite = false;
     return aceite ? Resultado::Aceite : Resultado::Recusado;
 }

@@ -34,10 +34,14 @@ bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QSt
 // date that is none stands for today.
 bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDate& data, bool bMensagem);
 
+// A retention test of the kind above.
+using Retencao = bool (*)(qint32 proprietario, const QString& auricular, const QDate& data, bool bMensagem);
+
 // The checks of a typed tag in order (check digit, repetition among the
 // other lines' tags, the origin, a valid situation, retention), each with
 // its message; the tag comes back normalised. Repetition stops at once.
-Resultado ValidarAuricular(QString& auricular, const QStringList& outras, const Contexto& c);
+Resultado ValidarAuricular(QString& auricular, const QStringList& outras, const Contexto& c,
+                           Retencao retencao = VerificarRetencao);
 
 // An internal move: whether the animal risks consanguinity in that pen.
 bool RiscoNoDestino(const QString& auricular, const Contexto& c, qint32 parque);

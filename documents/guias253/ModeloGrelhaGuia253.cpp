@@ -39,10 +39,29 @@ QPixmap ImagemRiscoGuia253()
     return p;
 }
 
-ModeloGrelhaGuia253::ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QObject* parent)
-    : QAbstractTableModel(parent), colunas_(std::move(colunas)),
-      celulas_(Linhas, std::vector<QVariant>(std::size_t(colunas_.size())))
+QList<int> ModeloGrelhaGuia253::TodasAsLinhas()
 {
+    QList<int> todas;
+    for (int n = 1; n <= Linhas; ++n)
+        todas << n;
+    return todas;
+}
+
+ModeloGrelhaGuia253::ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QList<int> numeros, QObject* parent)
+    : QAbstractTableModel(parent), colunas_(std::move(colunas))
+{
+    setNumeros(std::move(numeros));
+}
+
+void ModeloGrelhaGuia253::setNumeros(QList<int> numeros)
+{
+    beginResetModel();
+    numeros_ = std::move(numeros);
+    celulas_.assign(std::size_t(numeros_.size()), std::vector<QVariant>(std::size_t(colunas_.size())));
+    riscos_.clear();
+    negativos_.clear();
+    linhaActual_ = 1;
+    endResetModel();
 }
 
 int ModeloGrelhaGuia253::coluna(const QString& chave) const
@@ -57,7 +76,7 @@ int ModeloGrelhaGuia253::coluna(const QString& chave) const
 QVariant ModeloGrelhaGuia253::valor(int linha, const QString& chave) const
 {
     const int c = coluna(chave);
-    if (c < 0 || linha < 1 || linha > Linhas)
+    if (c < 0 || !existe(linha))
         return {};
     return celulas_[std::size_t(linha - 1)][std::size_t(c)];
 }
@@ -65,7 +84,7 @@ QVariant ModeloGrelhaGuia253::valor(int linha, const QString& chave) const
 void ModeloGrelhaGuia253::setValor(int linha, const QString& chave, const QVariant& v)
 {
     const int c = coluna(chave);
-    if (c <= 0 || linha < 1 || linha > Linhas)
+    if (c <= 0 || !existe(linha))
         return;
     celula(linha, c) = v;
     mudou(linha, c);
@@ -95,7 +114,7 @@ void ModeloGrelhaGuia253::setLista(const QString& chave, const ListaGuia253& lis
     listas_.insert(chave, lista);
     const int c = coluna(chave);
     if (c >= 0)
-        emit dataChanged(index(0, c), index(Linhas - 1, c));
+        emit dataChanged(index(0, c), index(linhas() - 1, c));
 }
 
 const ListaGuia253& ModeloGrelhaGuia253::lista(const QString& chave) const
@@ -134,12 +153,13 @@ void ModeloGrelhaGuia253::setActual(int linha, int c)
     const int anterior = linhaActual_;
     linhaActual_ = linha;
     colunaActual_ = c;
-    if (anterior >= 1 && anterior <= Linhas)
+    if (existe(anterior))
         mudou(anterior, 0);
-    if (linha >= 1 && linha <= Linhas)
+    if (existe(linha))
         mudou(linha, 0);
     emit headerDataChanged(Qt::Horizontal, 0, int(colunas_.size()) - 1);
-    emit headerDataChanged(Qt::Vertical, 0, Linhas - 1);
+    if (linhas() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, linhas() - 1);
 }
 
 QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
@@ -185,7 +205,7 @@ QDate ModeloGrelhaGuia253::lerData(const QString& texto)
 
 int ModeloGrelhaGuia253::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Linhas;
+    return parent.isValid() ? 0 : linhas();
 }
 
 int ModeloGrelhaGuia253::columnCount(const QModelIndex& parent) const
@@ -201,7 +221,7 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
     const ColunaGuia253& col = colunas_[i.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return col.tipo == ColunaGuia253::Fixa ? QVariant(linha) : QVariant(mostrar(i.column(), celulas_[i.row()][i.column()]));
+        return col.tipo == ColunaGuia253::Fixa ? QVariant(numeroDaLinha(linha)) : QVariant(mostrar(i.column(), celulas_[i.row()][i.column()]));
     case Qt::EditRole:
         return celulas_[i.row()][i.column()];
     case Qt::TextAlignmentRole:
@@ -259,7 +279,7 @@ Qt::ItemFlags ModeloGrelhaGuia253::flags(const QModelIndex& i) const
 QVariant ModeloGrelhaGuia253::headerData(int section, Qt::Orientation orientation, int role) const
 {
     // The line numbers with the marker, as the grid's fixed column shows them.
-    if (orientation == Qt::Vertical && section >= 0 && section < Linhas)
+    if (orientation == Qt::Vertical && section >= 0 && section < linhas())
         return data(index(section, 0), role);
     if (orientation != Qt::Horizontal || section < 0 || section >= colunas_.size())
         return QAbstractTableModel::headerData(section, orientation, role);

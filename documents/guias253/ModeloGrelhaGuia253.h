@@ -36,16 +36,27 @@ using ListaGuia253 = QList<QPair<qint32, QString>>;
 class ModeloGrelhaGuia253 : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The lines of a whole guide.
     static constexpr int Linhas = 24;
+    static QList<int> TodasAsLinhas();
 
-    explicit ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QObject* parent = nullptr);
+    // One row per guide line number given, in that order (every line of a
+    // new guide unless told otherwise).
+    explicit ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QList<int> numeros = TodasAsLinhas(),
+                                 QObject* parent = nullptr);
+
+    // The rows again, all empty, one per number given.
+    void setNumeros(QList<int> numeros);
+    // Rows are addressed 1 to linhas(); each stands for a guide line number.
+    int linhas() const { return int(numeros_.size()); }
+    int numeroDaLinha(int linha) const { return numeros_.value(linha - 1); }
 
     // The column of a key, -1 for none.
     int coluna(const QString& chave) const;
     const ColunaGuia253& definicao(int coluna) const { return colunas_[coluna]; }
 
-    // Lines are numbered 1 to 24. A value of the column's type, or an
-    // invalid QVariant for an empty cell.
+    // A value of the column's type, or an invalid QVariant for an empty
+    // cell.
     QVariant valor(int linha, const QString& chave) const;
     void setValor(int linha, const QString& chave, const QVariant& valor);
     // What the cell shows.
@@ -91,7 +102,10 @@ private:
     QVariant& celula(int linha, int coluna) { return celulas_[std::size_t(linha - 1)][std::size_t(coluna)]; }
     void mudou(int linha, int coluna);
 
+    bool existe(int linha) const { return linha >= 1 && linha <= linhas(); }
+
     QList<ColunaGuia253> colunas_;
+    QList<int> numeros_;
     std::vector<std::vector<QVariant>> celulas_;
     QHash<QString, ListaGuia253> listas_;
     QSet<int> riscos_;

@@ -13,6 +13,7 @@
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/GravacaoGuia253.h"
+#include "documents/guias253/LinhasDaGrelha253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "masters/owners/ProprietarioExploracao.h"
@@ -61,9 +62,6 @@ QList<ColunaGuia253> colunasEntrada()
     };
 }
 
-// Copied from the line above into empty cells of a new line.
-const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
-                                "PrecoCompra"};
 
 }  // namespace
 
@@ -234,23 +232,14 @@ void fEntrada253::depoisDeEditar(int linha, const QString& chave)
             CopiarLinhaAnterior(linha);
         }
     } else if (chave == QLatin1String("Raca")) {
-        const qint16 raca = qint16(linhas()->valor(linha, "Raca").toInt());
-        if (linhas()->valor(linha, "Aptidao").toInt() == 0 && Mod_Data::AptidaoDaRaca(raca) > 0)
-            linhas()->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDaRaca(raca)));
-        if (Mod_Data::ControloProducaoActivo() && Mod_Data::CrescimentoDiarioDaRaca(raca) > 0)
-            linhas()->setValor(linha, "GanhoDiario", Mod_Data::CrescimentoDiarioDaRaca(raca));
+        LinhasDaGrelha253::DefeitosDaRaca(*linhas(), linha);
     }
     ContarAnimais(true);
 }
 
 void fEntrada253::CopiarLinhaAnterior(int linha)
 {
-    if (linha <= 1)
-        return;
-    for (const char* c : copiadas) {
-        if (!linhas()->valor(linha, c).isValid())
-            linhas()->setValor(linha, c, linhas()->valor(linha - 1, c));
-    }
+    LinhasDaGrelha253::CopiarLinhaAnterior(*linhas(), linha);
 }
 
 bool fEntrada253::LinhaCompleta(int linha) const
@@ -275,32 +264,7 @@ Mod_Data::DadosGuia253 fEntrada253::DadosGuia() const
     d.DestinoProp = Proprietario->mValorNumero();
     d.DestinoExp = Exploracao->mValorCodigo();
     d.EntDataEntrada = DtEntrada->date();
-    int i = 0;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
-        if (!linhas()->temAnimal(l))
-            continue;
-        Mod_Data::DadosGuia253Linha& g = d.Linhas[i++];
-        const auto texto = [&](const char* c) { return linhas()->valor(l, c).toString(); };
-        g.Linha = l;
-        g.Auricular = linhas()->auricular(l);
-        g.DtNascimento = linhas()->valor(l, "DtNascimento").toDate();
-        g.Sexo = linhas()->valor(l, "Sexo").toInt() == LinhasEntrada253::Macho ? "M" : "F";
-        g.AuricularMae = texto("AuricularMae");
-        g.NomeMae = texto("NomeMae");
-        g.AuricularPai = texto("AuricularPai");
-        // A flag of 0 or 1 in the record, whatever the grid's tick states.
-        g.Inseminacao = linhas()->valor(l, "Inseminacao").toBool() ? 1 : 0;
-        g.NomePai = texto("NomePai");
-        g.Raca = qint16(linhas()->valor(l, "Raca").toInt());
-        g.Aptidao = qint16(linhas()->valor(l, "Aptidao").toInt());
-        g.Passaporte = texto("Passaporte");
-        g.NumCasa = texto("NumCasa");
-        g.PesoOrigem = linhas()->numero(l, "PesoOrigem");
-        g.PesoEntrada = linhas()->numero(l, "PesoEntrada");
-        g.GanhoDiario = linhas()->numero(l, "GanhoDiario");
-        g.PrecoCompra = linhas()->numero(l, "PrecoCompra");
-        g.Parque = linhas()->valor(l, "Parque").toInt();
-    }
+    LinhasDaGrelha253::Entrada(*linhas(), d);
     return d;
 }
 
@@ -319,7 +283,7 @@ bool fEntrada253::GravarGuiaEntrada253()
         return false;
     }
     CursorOcupado cursor;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
+    for (int l = 1; l <= linhas()->linhas(); ++l) {
         if (linhas()->temAnimal(l) && !LinhaCompleta(l)) {
             msg::MsgBox("A linha <" + QString::number(l) + "> com a marca '" + linhas()->auricular(l).trimmed() + "'"
                             + CrLf + "tem campo inválidos ou não preenchidos..." + CrLf + CrLf + "Gravação Cancelada!",
@@ -345,7 +309,7 @@ void fEntrada253::InicializarGuia()
     novoCabecalho();
     DtSaida->setDate(Relogio::Hoje());
     DtEntrada->setDate(Relogio::Hoje());
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l)
+    for (int l = 1; l <= linhas()->linhas(); ++l)
         linhas()->limparLinha(l);
     AjustarColunasProducao();
     ContarAnimais(true);

@@ -17,9 +17,11 @@
 #include "data/lookups/Mod_Data_Parceiros.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Relogio.h"
+#include "documents/guias253/ColunasGuia253.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/GravacaoGuia253.h"
 #include "documents/guias253/ImpressaoGuia253.h"
+#include "documents/guias253/LinhasDaGrelha253.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "masters/owners/ProprietarioExploracao.h"
@@ -46,32 +48,10 @@ namespace {
 
 using Mod_Geral::CrLf;
 
-QList<ColunaGuia253> colunasSaida()
-{
-    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    using C = ColunaGuia253;
-    return {
-        {"Seleccao", "   ", C::Fixa, {}, direita},
-        {"Auricular", "Auricular (SIA)", C::Texto},
-        {"PesoCalculado", "Peso Calculado", C::Numero, "0.000", direita},
-        {"PesoSaida", "Peso Saída", C::Numero, "#,#0.000", direita},
-        {"PrecoKg", "Preço(Kg)", C::Numero, "#,#0.00", direita},
-        {"PrecoFinal", "Preço Final", C::Numero, "#,##0.00", direita},
-        {"ValorProducao", "Valor Prod.", C::Numero, "0.00", direita},
-        {"Resultado", "Resultado", C::Numero, "#,##0.00", direita},
-        {"DataMorte", "Data da Morte", C::Data, {}, Qt::AlignCenter},
-        {"ParqueDestino", "Parque Destino", C::Lista},
-        {"NumCasa", "Num.Casa", C::Texto},
-        {"Aptidao", "Aptidão", C::Lista},
-        {"PesoEntrada", "Peso Entrada", C::Numero, "#,#0.000"},
-        {"GanhoDiario", "Ganho Diário", C::Numero, "0.000"},
-    };
-}
-
 }  // namespace
 
 fSaida253::fSaida253(QWidget* parent)
-    : JanelaGuia253(parent, "fSaida253", "Saídas de Animais (Mod.253/DGV)", "País de Destino:", colunasSaida()),
+    : JanelaGuia253(parent, "fSaida253", "Saídas de Animais (Mod.253/DGV)", "País de Destino:", ColunasSaida253()),
       seleccionador_([this](qint32 proprietario, const QString& exploracao, int maximo) {
           // The picker of the holding's valid animals, every pen; the marks
           // are taken in once it has closed.
@@ -372,14 +352,7 @@ void fSaida253::depoisDoAuricular(int linha)
 {
     const QString t = linhas()->auricular(linha);
     const LinhasSaida253::Contexto c = contexto();
-    double ganho = Mod_Data::GanhoDiarioRegistado(t);
-    const qint16 raca = Mod_Data::RacaDoAnimal(t);
-    if (Mod_Data::ControloProducaoActivo() && raca > 0 && ganho == 0)
-        ganho = Mod_Data::CrescimentoDiarioDaRaca(raca);
-    linhas()->setValor(linha, "GanhoDiario", ganho);
-    linhas()->setValor(linha, "PesoCalculado", Mod_Data::PesoEstimadoDoAnimal(t, c.proprietario, c.exploracao));
-    linhas()->setValor(linha, "ValorProducao", Mod_Data::CustoTotalDoAnimal(t, c.proprietario, c.exploracao));
-    linhas()->setValor(linha, "Aptidao", qint32(Mod_Data::AptidaoDoAnimal(t)));
+    LinhasDaGrelha253::ValoresDaSaida(*linhas(), linha, c.proprietario, c.exploracao);
     if (c.saiPara == 2)
         linhas()->setValor(linha, "NumCasa", LinhasSaida253::NumCasaProposto(t, c, linha));
     if (linha > 1) {
@@ -396,19 +369,15 @@ void fSaida253::marcarRisco(int linha)
 
 void fSaida253::CalcularValoresLinha(int linha)
 {
-    const double final = linhas()->numero(linha, "PesoSaida") * linhas()->numero(linha, "PrecoKg");
-    linhas()->setValor(linha, "PrecoFinal", final);
     const LinhasSaida253::Contexto c = contexto();
-    const double resultado = final - Mod_Data::CustoTotalDoAnimal(linhas()->auricular(linha), c.proprietario, c.exploracao);
-    linhas()->setValor(linha, "Resultado", resultado);
-    linhas()->setNegativo(linha, "Resultado", resultado < 0);
+    LinhasDaGrelha253::CalcularResultado(*linhas(), linha, c.proprietario, c.exploracao);
 }
 
 void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)
 {
     for (const QString& tag : Marcados) {
         int livre = 0;
-        for (int l = 1; l <= ModeloGrelhaGuia253::Linhas && !livre; ++l) {
+        for (int l = 1; l <= linhas()->linhas() && !livre; ++l) {
             if (linhas()->auricular(l).isEmpty())
                 livre = l;
         }
@@ -423,12 +392,12 @@ void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)
 
 void fSaida253::SelAnimais()
 {
-    if (ContarAnimais(false) >= ModeloGrelhaGuia253::Linhas) {
+    if (ContarAnimais(false) >= linhas()->linhas()) {
         msg::Beep();
         ContarAnimais(true);
         return;
     }
-    const int maximo = ModeloGrelhaGuia253::Linhas - ContarAnimais(true);
+    const int maximo = linhas()->linhas() - ContarAnimais(true);
     cSel_MarcouAnimais(seleccionador_(Proprietario->mValorNumero(), Exploracao->mValorCodigo(), maximo));
 }
 
@@ -451,34 +420,7 @@ Mod_Data::DadosGuia253 fSaida253::DadosGuia() const
         d.SaiCliente = Cliente->mValorNumero();
         d.SaiClienteMarca = CliMarca->text();
     }
-    int i = 0;
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l) {
-        if (!linhas()->temAnimal(l))
-            continue;
-        Mod_Data::DadosGuia253Linha& g = d.Linhas[i++];
-        const QString t = linhas()->auricular(l);
-        g.Linha = l;
-        g.Auricular = t;
-        g.DtNascimento = Mod_Data::DtNascimentoDoAnimal(t);
-        g.Sexo = Mod_Data::SexoDoAnimal(t);
-        g.AuricularMae = Mod_Data::AuricularDaMae(t);
-        g.NomeMae = Mod_Data::NomeMaeDoAnimal(t);
-        g.AuricularPai = Mod_Data::AuricularDoPai(t);
-        g.Inseminacao = Mod_Data::InseminacaoDoAnimal(t) ? 1 : 0;
-        g.NomePai = Mod_Data::NomePaiDoAnimal(t);
-        g.Raca = Mod_Data::RacaDoAnimal(t);
-        g.Aptidao = qint16(linhas()->valor(l, "Aptidao").toInt());
-        g.Passaporte = Mod_Data::PassaporteDoAnimal(t);
-        g.NumCasa = linhas()->valor(l, "NumCasa").toString();
-        g.PesoOrigem = g.PesoVivo = linhas()->numero(l, "PesoSaida");
-        g.PesoEntrada = linhas()->numero(l, "PesoEntrada");
-        g.GanhoDiario = linhas()->numero(l, "GanhoDiario");
-        g.PrecoCompra = linhas()->numero(l, "PrecoFinal");
-        g.Parque = linhas()->valor(l, "ParqueDestino").toInt();
-        g.ParqueSaida = Mod_Data::ParqueDoAnimal(t);
-        g.PrecoKg = linhas()->numero(l, "PrecoKg");
-        g.DtMorte = linhas()->valor(l, "DataMorte").toDate();
-    }
+    LinhasDaGrelha253::Saida(*linhas(), d);
     return d;
 }
 
@@ -528,7 +470,7 @@ void fSaida253::NovaGuia()
     novoCabecalho();
     DtSaida->setDate(Relogio::Hoje());
     DtEntradaDest->setDate(Relogio::Hoje());
-    for (int l = 1; l <= ModeloGrelhaGuia253::Linhas; ++l)
+    for (int l = 1; l <= linhas()->linhas(); ++l)
         linhas()->limparLinha(l);
     ContarAnimais(true);
 }

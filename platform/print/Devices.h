@@ -17,6 +17,7 @@ struct DeviceInfo {
     QPageSize paper = QPageSize(QPageSize::A4);
     QMarginsF margins;     // mm the printer cannot print on, portrait
     int resolution = 600;  // dots per inch
+    int printQuality = 0;  // the driver's own: -4 high .. -1 draft, dots per inch, 0 unknown
 };
 
 class DeviceCatalogue {

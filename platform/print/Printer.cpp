@@ -117,6 +117,11 @@ PdfFileChooser setPdfFileChooser(PdfFileChooser chooser)
     return std::exchange(installedChooser(), std::move(chooser));
 }
 
+QString askPdfFileName(const QString& title)
+{
+    return askPdfFile(proposedPdfName(title));
+}
+
 Printer::Printer() : device_(defaultDevice())
 {
 }
@@ -338,10 +343,10 @@ void Printer::NewPage()
     y_ = 0.0;
 }
 
-void Printer::EndDoc()
+bool Printer::EndDoc()
 {
     if (!documentOpen())
-        return;
+        return true;
     // A new page that nothing was drawn on before the end is not printed.
     if (lastPageFromNewPage_ && pages_.back().items.empty())
         pages_.pop_back();
@@ -351,19 +356,19 @@ void Printer::EndDoc()
                 sendPage(page);
             last_ = job();
             last_.pageCount = pagesSent_;
-            finishStream();
+            const bool delivered = finishStream();
+            reset();
+            return delivered;
         } catch (...) {
             reset();
             throw;
         }
-        reset();
-        return;
     }
     last_ = job();
     last_.pageCount = int(pages_.size());
     last_.pages = std::move(pages_);
     reset();
-    deliver(last_);
+    return deliver(last_);
 }
 
 void Printer::KillDoc()
@@ -401,21 +406,22 @@ void Printer::sendPage(const PageRecord& page)
     ++pagesSent_;
 }
 
-void Printer::finishStream()
+bool Printer::finishStream()
 {
     if (!sink_)
-        return;
+        return true;
     sink_->finish();
     const QString temporary = temporaryPdfPath(*sink_);
     sink_.reset();
     if (temporary.isEmpty())
-        return;
+        return true;
     const QString target = askPdfFile(proposedPdfName(title_));
     if (target.isEmpty()) {
         QFile::remove(temporary);
-        return;
+        return false;
     }
     placePdf(temporary, target);
+    return true;
 }
 
 QPageLayout Printer::currentLayout() const
@@ -470,18 +476,12 @@ void Printer::reset()
     y_ = 0.0;
 }
 
-void Printer::deliver(const Document& document) const
+bool Printer::deliver(const Document& document) const
 {
-    switch (output_) {
-    case Output::Keep:
-        break;
-    case Output::Device:
-    case Output::PdfFile:
-        break;  // drawn page by page
-    case Output::Preview:
-        showPreview(document, nullptr);
-        break;
-    }
+    if (output_ != Output::Preview)
+        return true;  // kept, or drawn page by page
+    showPreview(document, nullptr);
+    return false;
 }
 
 namespace {

@@ -46,6 +46,9 @@ QString previewDeviceName();
 using PdfFileChooser = std::function<QString(const QString& proposed)>;
 // Installs the chooser (empty: the file dialog); returns the one replaced.
 PdfFileChooser setPdfFileChooser(PdfFileChooser chooser);
+// Asks now, through the chooser, for the file of a document of that title
+// (for a printout that must not ask when it ends); empty when given up.
+QString askPdfFileName(const QString& title);
 
 class PageSink;
 
@@ -159,8 +162,10 @@ public:
     void NewPage();
     // Ends the document and delivers it; throws prn::Error when the output
     // fails, the document then discarded. The ended document stays in
-    // lastDocument(), its pages only when they were kept.
-    void EndDoc();
+    // lastDocument(), its pages only when they were kept. False when it
+    // reached neither a printer nor a file: a PDF whose name the user did
+    // not give, or a preview (shown, not printed).
+    bool EndDoc();
     // Discards the open document: nothing of it is delivered.
     void KillDoc();
 
@@ -188,8 +193,8 @@ private:
     bool streamed() const { return output_ == Output::Device || output_ == Output::PdfFile; }
     Document job() const;
     void sendPage(const PageRecord& page);
-    void finishStream();
-    void deliver(const Document& document) const;
+    bool finishStream();
+    bool deliver(const Document& document) const;
 
     std::optional<DeviceInfo> device_;
     bool trackDefault_ = false;

@@ -70,18 +70,24 @@ DadosGuia253 entrada(const QList<QPair<int, QString>>& linhas, const QString& nu
 
 class Impressao : public ImpressaoGuia253 {
 public:
+    bool escolhe = true;
     bool imprime = true;
     QStringList vistas;
-    void PrepararGuia(const QString& n) override
+    bool EscolherImpressao(const DadosGuia253& g) override
+    {
+        vistas << g.Numero + (OutroPosto::FicheirosBloqueados().isEmpty() ? " escolhida" : " escolhida sob bloqueio");
+        return escolhe;
+    }
+    bool ImprimirGuia(const QString& n) override
     {
         // The pages come from what the open transaction has written.
         vistas << n + (Arranque::DBase().connection().inTransaction() ? " dentro " : " fora ")
                       + Arranque::DBase().connection().scalar("SELECT COUNT(*) FROM Guias253L WHERE Numero = ?", {n}).toString();
-    }
-    bool ImprimirGuia(const QString& n) override
-    {
-        vistas << n + (OutroPosto::FicheirosBloqueados().isEmpty() ? " impressa" : " impressa sob bloqueio");
         return imprime;
+    }
+    void ConcluirImpressao() override
+    {
+        vistas << (OutroPosto::FicheirosBloqueados().isEmpty() ? "concluída" : "concluída sob bloqueio");
     }
     bool ImprimirGuiaSaida(const QString&) override { return true; }
 };
@@ -306,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n.replace(' ', '_').toStdString();
     });
 
-TEST_F(Gravacao, TheOfficialFormIsDrawnUnderTheLockAndPrintedWithTheLockReleased)
+TEST_F(Gravacao, TheOfficialFormIsChosenBeforeTheLockAndPrintedInsideTheSave)
 {
     Impressao impressao;
     impressao.imprime = false;
@@ -315,7 +321,7 @@ TEST_F(Gravacao, TheOfficialFormIsDrawnUnderTheLockAndPrintedWithTheLockReleased
         .exactly().withTitle("Impressão da Guia").withStyle(msg::YesNo | msg::Exclamation | msg::DefaultButton1);
     mensagens.expect("A gravação da Guia foi Cancelada...");
     EXPECT_FALSE(Gravar(saida(0, {{1, tag(1)}}), true, &impressao));
-    EXPECT_EQ(impressao.vistas, (QStringList{"A000042 dentro 1", "A000042 impressa"}));
+    EXPECT_EQ(impressao.vistas, (QStringList{"A000042 escolhida", "A000042 dentro 1", "concluída"}));
     EXPECT_EQ(tudo(), antes);
 
     // Yes saves it unprinted.
@@ -327,15 +333,18 @@ TEST_F(Gravacao, TheOfficialFormIsDrawnUnderTheLockAndPrintedWithTheLockReleased
     impressao.imprime = true;
     impressao.vistas.clear();
     EXPECT_TRUE(Gravar(saida(0, {{1, tag(2)}}, "A000043"), true, &impressao));
-    EXPECT_EQ(impressao.vistas, (QStringList{"A000043 dentro 1", "A000043 impressa"}));
+    EXPECT_EQ(impressao.vistas, (QStringList{"A000043 escolhida", "A000043 dentro 1", "concluída"}));
     EXPECT_EQ(pasta.valor("SELECT Impressa FROM Guias253 WHERE Numero = 'A000043'").toInt(), 1);
 }
 
-TEST_F(Gravacao, WithoutTheDriverTheUserIsToldThePrintIsNotAvailable)
+TEST_F(Gravacao, APrintGivenUpInTheWindowAsksWithoutTakingTheLock)
 {
-    mensagens.expect("Esta função ainda não está disponível.").withTitle("Imprimir Guia");
+    Impressao impressao;
+    impressao.escolhe = false;
     mensagens.expect("Não foi possível imprimir a Guia A000042.", Answer::Yes);
-    EXPECT_TRUE(Gravar(saida(0, {{1, tag(1)}}), true));
+    EXPECT_TRUE(Gravar(saida(0, {{1, tag(1)}}), true, &impressao));
+    EXPECT_EQ(impressao.vistas, QStringList{"A000042 escolhida"});
+    EXPECT_EQ(pasta.linhas("SELECT Numero, Impressa FROM Guias253"), QStringList{"A000042|<null>"});
 }
 
 // Every box a save can show, besides the postings' failures above: each
@@ -370,8 +379,6 @@ TEST_P(CaixasDaGravacao, ShowWithEveryFileFreeForAnotherWorkstation)
 INSTANTIATE_TEST_SUITE_P(
     Caixas, CaixasDaGravacao,
     ::testing::Values(
-        CasoCaixa{"printing_unavailable", {}, true, false, false,
-                  {"Imprimir Guia", "Impressão da Guia", "Gravar Guia Mod 253"}},
         CasoCaixa{"print_failed", {}, true, false, true, {"Impressão da Guia", "Gravar Guia Mod 253"}},
         CasoCaixa{"number_taken",
                   [](PastaGerada& p) { p.exec("INSERT INTO Guias253 (Numero) VALUES ('A000042')"); }, false,

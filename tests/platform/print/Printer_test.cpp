@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "tests/support/PreviewProbe.h"
 #include "tests/support/PrinterFixture.h"
 
 #include <QDir>
@@ -388,7 +389,7 @@ TEST_F(PrinterTest, APdfWithoutPathAsksForItAtTheEndProposingTheTitle)
     printer().NewPage();
     printer().Print(QStringLiteral("dois"));
     EXPECT_TRUE(proposals.isEmpty());  // not before the end
-    printer().EndDoc();
+    EXPECT_TRUE(printer().EndDoc());
     prn::setPdfFileChooser(kept);
 
     ASSERT_EQ(proposals.size(), 1);
@@ -403,7 +404,7 @@ TEST_F(PrinterTest, GivingUpTheFileNameWritesNothing)
     const prn::PdfFileChooser kept = prn::setPdfFileChooser([](const QString&) { return QString(); });
     printer().setOutput(prn::Output::PdfFile);
     printer().Print(QStringLiteral("um"));
-    printer().EndDoc();
+    EXPECT_FALSE(printer().EndDoc());  // the caller must not count it as printed
     prn::setPdfFileChooser(kept);
 
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("hxr-*.pdf")}), before);
@@ -427,4 +428,17 @@ TEST_F(PrinterTest, APdfFileAndThePreviewAreDevicesOfTheirOwn)
     printer().setOutput(prn::Output::Preview);
     EXPECT_TRUE(printer().setDeviceName(secondPrinter().name));
     EXPECT_EQ(printer().output(), prn::Output::Device);  // a printer chosen prints on paper
+}
+
+TEST_F(PrinterTest, APreviewIsShownButNotDelivered)
+{
+    PreviewProbe probe;
+    printer().setOutput(prn::Output::Preview);
+    printer().Print(QStringLiteral("um"));
+    EXPECT_FALSE(printer().EndDoc());
+    EXPECT_EQ(probe.pages(), 1);
+
+    printer().setOutput(prn::Output::Keep);
+    printer().Print(QStringLiteral("dois"));
+    EXPECT_TRUE(printer().EndDoc());
 }

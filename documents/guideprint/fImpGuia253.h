@@ -1,0 +1,82 @@
+#pragma once
+// "Impressão de Guia Mod.253/DGV": the guide about to print, and the
+// printer set-up of the official form as this workstation keeps it. Only
+// the stored set-up prints: a change reaches the paper once "Gravar
+// Definições" stored it. The program's printer is kept at load and put
+// back at close, whatever happened between.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class clsImprimirGuia;
+
+namespace FormularioGuia253 {
+struct Guia;
+}
+
+class fImpGuia253 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit fImpGuia253(QWidget* parent = nullptr);
+    ~fImpGuia253() override;
+
+    clsImprimirGuia* cClasse = nullptr;
+
+    QLineEdit* Tipo;
+    QLineEdit* Pais;
+    QLineEdit* Numero;
+    QLineEdit* DtEmissao;
+    QLineEdit* Sentido;
+    QLabel* Label1_7;
+    QLineEdit* SaiPara;
+    QLineEdit* Origem;
+    QLineEdit* OrigemMarca;
+    QLineEdit* Destino;
+    QLineEdit* DestinoMarca;
+    QComboBox* Impressora;
+    QPushButton* bConfigurar;
+    QComboBox* Qualidade;
+    QLabel* Label2;
+    QLineEdit* MargemEsq;
+    QLineEdit* MargemTop;
+    QLineEdit* Copias;
+    QPushButton* bGravarDef;
+    QPushButton* bImprimir;
+    QPushButton* bCancelar;
+
+    void MostrarGuia(const QString& numero);
+    void ActivarControlos(bool activar);
+    void CarregarImpressoras();
+    void LerDefinicoes();
+    // Prints the stored guide; raises Terminado. True when printed.
+    bool ImprimirGuia253(const QString& numero);
+
+    void Impressora_Click();
+    void bConfigurar_Click();
+    void bGravarDef_Click();
+    void bImprimir_Click();
+    void bCancelar_Click();
+
+signals:
+    void Terminado(bool sucesso);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
+
+public slots:
+    void reject() override;
+
+private:
+    void criarControlos();
+    void mostrar(const FormularioGuia253::Guia& g, qint32 origem, qint32 destino, const QString& destinoMarca);
+    void terminar(bool sucesso);
+
+    bool primeiraActivacao_ = true;
+    bool aSair_ = false;
+};

@@ -5,6 +5,7 @@
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosMovimentos.h"
+#include "app/mainwindow/ComandosOcorrencias.h"
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosProprietarios.h"
 #include "app/mainwindow/ComandosUtils.h"
@@ -50,8 +51,8 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ConsultaGuias376B", Indisponivel},
         {"Animais_TransfParque", Indisponivel},
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
-        {"Movimentos_Ocorrencias", Indisponivel},
-        {"Movimentos_OcorrenciasManut", Indisponivel},
+        {"Movimentos_Ocorrencias", ComandosOcorrencias::Movimentos_Ocorrencias},
+        {"Movimentos_OcorrenciasManut", ComandosOcorrencias::Movimentos_OcorrenciasManut},
         {"Animais_DadosAbates", Indisponivel},
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
@@ -61,7 +62,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Ascendentes", Indisponivel},
         {"Animais_PesagensLancamento", Indisponivel},
         {"Animais_Pesagens", Indisponivel},
-        {"Animais_Retidos", Indisponivel},
+        {"Animais_Retidos", ComandosOcorrencias::Animais_Retidos},
         {"Animais_EfectivosData", Indisponivel},
         {"Animais_Permanencias", Indisponivel},
         {"Animais_Abatidos", Indisponivel},

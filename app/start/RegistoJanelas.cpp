@@ -3,6 +3,8 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "herd/occurrences/fOcorrencia.h"
+#include "herd/retention/fAnimalRet.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/owners/JanelasDaExploracao.h"
@@ -70,6 +72,29 @@ QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, q
     return marcados;
 }
 
+bool abrirOcorrencia(const JanelasAnimal::Ocorrencia& o, QWidget* dono)
+{
+    fOcorrencia janela(dono);
+    janela.ModoNovo = o.ModoNovo;
+    janela.sAuricular = o.sAuricular;
+    janela.sDtOcorrencia = o.sDtOcorrencia;
+    janela.nOcorrencia = o.nOcorrencia;
+    janela.nProprietario = o.nProprietario;
+    janela.sExploracao = o.sExploracao;
+    bool confirmou = false;
+    QObject::connect(&janela, &fOcorrencia::Confirmou, [&confirmou] { confirmou = true; });
+    janela.exec();
+    return confirmou;
+}
+
+void abrirRetencoes(const QString& auricular, QWidget* dono)
+{
+    fAnimalRet janela(dono);
+    janela.valAuricular = auricular;
+    janela.setTeclaAuricular(false);
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -82,6 +107,8 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasDaExploracao::AbrirAnimais,
                      [](qint32 proprietario, const QString& exploracao) { abrirAnimais(proprietario, exploracao, 0); });
     registo.registar(JanelasPorLigar::AbrirSelAnimais, seleccionarAnimais);
+    registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
+    registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     return registo;
 }
 

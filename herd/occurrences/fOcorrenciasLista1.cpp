@@ -8,6 +8,7 @@
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
+#include "data/lookups/Relogio.h"
 #include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/posting/Mod_Data_Eliminacoes.h"
@@ -256,6 +257,7 @@ void fOcorrenciasLista1::Listagem()
     Imprimir([this] {
         clsImprimirGrelhaGrupos cListagem(impressoraDaListagem());
         cListagem.setGrelhaGrupos(Grelha);
+        cListagem.setDataImpressao(Relogio::Hoje());
         cListagem.setImprimirLinhas(true);
         cListagem.setShellImpressora(false);
         cListagem.setTitulo(QStringLiteral("Listagem de Ocorrências"));

@@ -7,6 +7,7 @@
 #include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
+#include "data/lookups/Relogio.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
@@ -122,6 +123,7 @@ void fAnimalRet::Listagem()
     }
     clsImprimirFlexGrid cListagem(impressoraDaListagem());
     cListagem.setGrelha(Linhas());
+    cListagem.setDataImpressao(Relogio::Hoje());
     cListagem.setObs1(QString());
     cListagem.setOrdenacao(QString());
     cListagem.setTitulo("Listagem de Retenções do Animal " + valAuricular.toUpper());

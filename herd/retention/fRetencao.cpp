@@ -105,7 +105,7 @@ void sombrear(QWidget* w, bool bloqueado)
 
 }  // namespace
 
-fRetencao::fRetencao(QWidget* parent) : QDialog(parent)
+fRetencao::fRetencao(QWidget* parent, prn::Printer& destino) : QDialog(parent), impressora_(destino)
 {
     setObjectName(QStringLiteral("fRetencao"));
     setWindowTitle(QStringLiteral("Lançamento de Períodos de Retenção (Prémios)"));
@@ -119,7 +119,7 @@ fRetencao::fRetencao(QWidget* parent) : QDialog(parent)
         TabelaCodigos::MostrarErro(erro);
     }
     PrepararGrelhaRetencoes();
-    painel_ = new PainelImpressora(impressora, this);
+    painel_ = new PainelImpressora(impressora, this, true, impressora_);
     painel_->ligarBotao(bConfPRN);
     carregando_ = false;
     bAtribuir->setEnabled(false);
@@ -558,16 +558,17 @@ void fRetencao::Eliminar()
 
 void fRetencao::Listagem()
 {
-    if (!Mod_Impressora::ExisteImpressora(false))
+    if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return;
     if (grelha_->Rows() <= 1)
         return;
     const SoRetidos soRetidos(*grelha_, col("Retido"));
-    clsImprimirFlexGrid cListagem;
+    clsImprimirFlexGrid cListagem(impressora_);
+    cListagem.setDataImpressao(Relogio::Hoje());
     cListagem.setGrelha(&soRetidos);
     cListagem.setOrdenacao(QString());
     cListagem.setTitulo(QStringLiteral("Listagem de Animais Em Retenção"));
-    cListagem.Executar(prn::currentPrinter().Orientation(), true);
+    cListagem.Executar(impressora_.Orientation(), true);
 }
 
 void fRetencao::Consultar()

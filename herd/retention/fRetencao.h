@@ -6,6 +6,8 @@
 // years consulted (fRetencao2). Owner and sex are locked while any row is
 // marked, so that a load never drops marks.
 
+#include "platform/print/Printer.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -27,7 +29,7 @@ class fRetencao : public QDialog {
     Q_OBJECT
 
 public:
-    explicit fRetencao(QWidget* parent = nullptr);
+    explicit fRetencao(QWidget* parent = nullptr, prn::Printer& destino = prn::currentPrinter());
     ~fRetencao() override;
 
     ComboNum* Proprietario;
@@ -93,6 +95,7 @@ private:
     void actualizarEliminar();
     void mostrarFita(bool mostrar);
 
+    prn::Printer& impressora_;
     FlexGrid* grelha_;
     PainelImpressora* painel_;
     bool carregando_ = false;

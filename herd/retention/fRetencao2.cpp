@@ -5,6 +5,7 @@
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
 #include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
+#include "data/lookups/Relogio.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "platform/db/Recordset.h"
 
@@ -110,6 +111,7 @@ void fRetencao2::Listagem()
     Imprimir([this] {
         clsImprimirGrelhaGrupos cListagem(impressoraDaListagem());
         cListagem.setGrelhaGrupos(Grelha);
+        cListagem.setDataImpressao(Relogio::Hoje());
         cListagem.setTitulo(QStringLiteral("Animais com Perídos de Retenção"));
         cListagem.setObs("Proprietário: [" + PropNumero->text() + "] " + PropNome->text());
         connect(&cListagem, &clsImprimirGrelhaGrupos::Progresso, this,

@@ -190,6 +190,20 @@ TEST_F(fRetencaoTest, DeletingTakesTheSelectedRetainedRowsOfTheYearShown)
     EXPECT_EQ(janela->retidos->text(), "Retidos: 0 ");
 }
 
+TEST_F(fRetencaoTest, TheSpaceKeyMarksLikeADoubleClickAndAnEmptyGridBeeps)
+{
+    janela->AlternarLinhaActual();
+    EXPECT_EQ(mensagens.beeps(), 1);
+    janela->Proprietario->setmValorNumero(7);
+    janela->Grelha->setCurrentCell(linha("OC05"), 2);
+    QTest::keyClick(janela->Grelha, Qt::Key_Space);
+    EXPECT_TRUE(janela->Marcado(linha("OC05")));
+    QTest::keyClick(janela->Grelha, Qt::Key_Space);
+    EXPECT_FALSE(janela->Marcado(linha("OC05")));
+    janela->Grelha->setCurrentCell(linha("OC02"), 2);
+    EXPECT_TRUE(janela->bEliminar->isEnabled());  // the current row is retained
+}
+
 TEST_F(fRetencaoTest, TheMarkColumnsCannotBeResized)
 {
     QHeaderView* cabecalho = janela->Grelha->horizontalHeader();

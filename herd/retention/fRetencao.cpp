@@ -316,12 +316,18 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
                     msg::OKOnly | msg::Exclamation, windowTitle());
     }
     grelha_->setRedraw(false);
+    Fita->setRange(0, std::max<int>(1, static_cast<int>(animais.size())));
+    Fita->setValue(0);
+    if (!animais.empty())
+        mostrarFita(true);
     for (const Retencoes::Animal& a : animais) {
+        Fita->setValue(grelha_->Rows());
         grelha_->AddItem({QVariant(), QVariant(), a.auricular,
                           a.sexo == QLatin1String("F") ? QStringLiteral("Fêmea") : QStringLiteral("Macho"),
                           a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(), QVariant(), QVariant(),
                           a.idade, a.numCasa, a.exploracao, a.parque});
     }
+    mostrarFita(false);
     if (!animais.empty()) {
         grelha_->AutoSize(2, grelha_->Cols() - 1);
         for (int r = 1; r < grelha_->Rows(); ++r) {

@@ -6,6 +6,7 @@
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosListagens.h"
 #include "app/mainwindow/ComandosMovimentos.h"
+#include "app/mainwindow/ComandosOcorrencias.h"
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosPesagens.h"
 #include "app/mainwindow/ComandosProprietarios.h"
@@ -52,8 +53,8 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ConsultaGuias376B", Indisponivel},
         {"Animais_TransfParque", Indisponivel},
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
-        {"Movimentos_Ocorrencias", Indisponivel},
-        {"Movimentos_OcorrenciasManut", Indisponivel},
+        {"Movimentos_Ocorrencias", ComandosOcorrencias::Movimentos_Ocorrencias},
+        {"Movimentos_OcorrenciasManut", ComandosOcorrencias::Movimentos_OcorrenciasManut},
         {"Animais_DadosAbates", Indisponivel},
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
@@ -63,7 +64,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Ascendentes", ComandosAnimais::Animais_Ascendentes},
         {"Animais_PesagensLancamento", ComandosPesagens::Animais_PesagensLancamento},
         {"Animais_Pesagens", ComandosPesagens::Animais_Pesagens},
-        {"Animais_Retidos", Indisponivel},
+        {"Animais_Retidos", ComandosOcorrencias::Animais_Retidos},
         {"Animais_EfectivosData", ComandosListagens::Animais_EfectivosData},
         {"Animais_Permanencias", Indisponivel},
         {"Animais_Abatidos", ComandosListagens::Animais_Abatidos},

@@ -5,10 +5,12 @@
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
+#include "herd/occurrences/fOcorrencia.h"
 #include "herd/parentpickers/clsListaFemeas.h"
 #include "herd/parentpickers/clsListaMachos.h"
 #include "herd/parentpickers/clsListaTouros.h"
 #include "herd/parentpickers/clsListaVacasAsc.h"
+#include "herd/retention/fAnimalRet.h"
 #include "listings/comum/RegistoListagens.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimais.h"
@@ -93,6 +95,29 @@ QString escolherNaExploracao(qint32 proprietario, const QString& exploracao, QWi
     return abridor.Executar(dono);
 }
 
+bool abrirOcorrencia(const JanelasAnimal::Ocorrencia& o, QWidget* dono)
+{
+    fOcorrencia janela(dono);
+    janela.ModoNovo = o.ModoNovo;
+    janela.sAuricular = o.sAuricular;
+    janela.sDtOcorrencia = o.sDtOcorrencia;
+    janela.nOcorrencia = o.nOcorrencia;
+    janela.nProprietario = o.nProprietario;
+    janela.sExploracao = o.sExploracao;
+    bool confirmou = false;
+    QObject::connect(&janela, &fOcorrencia::Confirmou, [&confirmou] { confirmou = true; });
+    janela.exec();
+    return confirmou;
+}
+
+void abrirRetencoes(const QString& auricular, QWidget* dono)
+{
+    fAnimalRet janela(dono);
+    janela.valAuricular = auricular;
+    janela.setTeclaAuricular(false);
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -112,6 +137,8 @@ ui::RegistoAbridores Registar()
                      [](qint32 proprietario, const QString& exploracao) { abrirAnimais(proprietario, exploracao, 0); });
     registo.registar(JanelasPorLigar::AbrirSelAnimais, seleccionarAnimais);
     RegistoListagens::Registar(registo);
+    registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
+    registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     return registo;
 }
 

@@ -213,6 +213,17 @@ void FlexGrid::AddItem(const QVariantList& valores, const QVariant& rowData)
     });
 }
 
+void FlexGrid::RemoveItem(int row)
+{
+    if (row < fixas_ || row >= Rows())
+        return;
+    alterar([&] {
+        linhas_.erase(linhas_.begin() + (row - fixas_));
+        if (row_ >= Rows())
+            row_ = Rows() - 1;
+    });
+}
+
 QVariant FlexGrid::Valor(int row, int col) const
 {
     if (!valida(col))

@@ -47,6 +47,9 @@ public:
     int FixedRows() const { return fixas_; }
     void setFixedRows(int rows);
     void AddItem(const QVariantList& valores, const QVariant& rowData = {});
+    // Takes out one data row; headings stay. Sum rows are not worked out
+    // again: a grouped grid is regrouped by its host.
+    void RemoveItem(int row);
 
     // Rows 0 .. FixedRows() - 1 are the headings. A value is kept as given
     // (number, date, text) and shown with the column's format.

@@ -320,6 +320,10 @@ bool GrelhaFlex::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 {
     if (!index.isValid() || editor_)
         return false;
+    // Qt offers an edit on every change of the current cell, whatever the
+    // triggers: only one the grid takes is the window's to refuse.
+    if (trigger != QAbstractItemView::AllEditTriggers && !(editTriggers() & trigger))
+        return QTableView::edit(index, trigger, event);
     if (trigger != QAbstractItemView::NoEditTriggers) {
         bool cancelar = false;
         emit BeforeEdit(index.row() + linhaFixas(), index.column(), cancelar);

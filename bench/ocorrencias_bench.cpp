@@ -1,0 +1,148 @@
+// The occurrence listing and the retention window over an office work file:
+// 100,000 animals, 100,000 occurrences (the generator's, with copies on
+// other dates added), a retention period of this year for every animal of
+// the largest owner. Each beside raw SQLite reading the same rows with the
+// same joins in the same run.
+#include "core/ProgramState.h"
+#include "herd/occurrences/ConsultaOcorrencias.h"
+#include "herd/occurrences/fOcorrenciasLista1.h"
+#include "herd/retention/fRetencao.h"
+#include "controls/combo/ComboNum.h"
+#include "controls/grid/FlexGrid.h"
+#include "data/lookups/Relogio.h"
+#include "platform/db/Statement.h"
+#include "tests/support/PastaGerada.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+db::Connection& ligacao()
+{
+    return Arranque::DBase().connection();
+}
+
+qint64 contar(const QString& sql)
+{
+    return ligacao().scalar(sql).toLongLong();
+}
+
+struct Dados {
+    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    qint32 dono = 0;
+
+    Dados()
+    {
+        dono = pasta.resumo().maiorProprietario;
+        for (int dias = 1; contar("SELECT COUNT(*) FROM AnimaisOcorrencias") < 100000; ++dias)
+            ligacao().execute("INSERT OR IGNORE INTO AnimaisOcorrencias (Auricular, DtOcorrencia, Ocorrencia,"
+                              " Proprietario, Exploracao, NumGuia, DtGuia, Obs) SELECT Auricular,"
+                              " date(DtOcorrencia, ?1), Ocorrencia, Proprietario, Exploracao, NumGuia, DtGuia, Obs"
+                              " FROM AnimaisOcorrencias LIMIT ?2",
+                              {QStringLiteral("-%1 day").arg(dias * 400),
+                               100000 - contar("SELECT COUNT(*) FROM AnimaisOcorrencias")});
+        const int ano = Relogio::Hoje().year();
+        ligacao().execute("INSERT OR IGNORE INTO AnimaisRetencoes (Proprietario, Auricular, Ano, Sexo, DtRetencao,"
+                          " Inicio) SELECT Proprietario, Auricular, ?1, Sexo, ?2, ?3 FROM Animais"
+                          " WHERE Proprietario = ?4",
+                          {ano, QDate(ano, 6, 30), QDate(ano, 1, 1), dono});
+        std::printf("occurrences %lld, periods of owner %d: %lld, animals of the owner %lld\n",
+                    contar("SELECT COUNT(*) FROM AnimaisOcorrencias"), dono,
+                    contar("SELECT COUNT(*) FROM AnimaisRetencoes WHERE Proprietario = " + QString::number(dono)),
+                    contar("SELECT COUNT(*) FROM Animais WHERE Proprietario = " + QString::number(dono)));
+    }
+};
+
+Dados& dados()
+{
+    static int argc = 1;
+    static char nome[] = "ocorrencias_bench";
+    static char* argv[] = {nome, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static Dados d;
+    return d;
+}
+
+void Listagem_Encher(benchmark::State& state)
+{
+    dados();
+    for (auto _ : state) {
+        ConsultaOcorrencias::CriarConsulta({});
+        fOcorrenciasLista1 w;
+        w.sQueryBase = ConsultaOcorrencias::NomeConsulta();
+        w.show();
+        while (w.Linhas()->Rows() < 2 || w.Ocupada())
+            QApplication::processEvents();
+        state.counters["linhas"] = w.Linhas()->Rows() - 1;
+        w.close();
+    }
+}
+
+void Listagem_Encher_Raw(benchmark::State& state)
+{
+    dados();
+    for (auto _ : state) {
+        db::Statement s(ligacao(),
+                        "SELECT AnimaisOcorrencias.*, Animais.Sexo, Proprietarios.Nome, TbRacas.Designacao,"
+                        " Animais.DtNascimento, TbOcorrencias.Designacao FROM AnimaisOcorrencias"
+                        " LEFT JOIN Animais ON AnimaisOcorrencias.Auricular = Animais.Auricular"
+                        " LEFT JOIN Proprietarios ON AnimaisOcorrencias.Proprietario = Proprietarios.Numero"
+                        " LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo"
+                        " LEFT JOIN TbOcorrencias ON AnimaisOcorrencias.Ocorrencia = TbOcorrencias.Codigo"
+                        " ORDER BY AnimaisOcorrencias.DtOcorrencia");
+        int n = 0;
+        while (s.step()) {
+            for (int c = 0; c < s.columnCount(); ++c)
+                benchmark::DoNotOptimize(s.value(c));
+            ++n;
+        }
+        state.counters["linhas"] = n;
+    }
+}
+
+void Retencao_CarregarDono(benchmark::State& state)
+{
+    Dados& d = dados();
+    for (auto _ : state) {
+        fRetencao w;
+        w.show();
+        w.Proprietario->setmValorNumero(d.dono);
+        state.counters["linhas"] = w.linhas()->Rows() - 1;
+    }
+}
+
+void Retencao_CarregarDono_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    for (auto _ : state) {
+        db::Statement s(ligacao(),
+                        "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
+                        " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
+                        " AnimaisRetencoes.DtRetencao FROM Animais"
+                        " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
+                        " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
+                        " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
+                        " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
+                        " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
+                        " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular");
+        s.bindAll({d.dono, Relogio::Hoje().year()});
+        int n = 0;
+        while (s.step()) {
+            for (int c = 0; c < s.columnCount(); ++c)
+                benchmark::DoNotOptimize(s.value(c));
+            ++n;
+        }
+        state.counters["linhas"] = n;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Listagem_Encher)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Listagem_Encher_Raw)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Retencao_CarregarDono)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Retencao_CarregarDono_Raw)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -75,6 +75,13 @@ std::optional<double> numero(const QString& texto)
     return std::nullopt;
 }
 
+// A holding row is a node of the tree, whose cells keep their text as
+// given: its cost is written in the column's format here.
+QString custoDaExploracao(double valor)
+{
+    return FormatoNumero::Formatar(valor, QStringLiteral("0.00"));
+}
+
 // The bars move a few times a second, not at every row.
 class Cadencia {
 public:
@@ -219,6 +226,7 @@ void fCalculosFaltas::PrepararGrelha()
     grelha_->setColFormat(col("CustoAdmin"), QStringLiteral("0.00"));
     grelha_->setColAlignment(col("Processar"), grid::AlinhaCentro);
     grelha_->setEditable(true);
+    grelha_->setNodesEditable(true);
     grelha_->setRedraw(true);
 }
 
@@ -318,7 +326,7 @@ void fCalculosFaltas::CarregarFaltas(const QString& tabela)
             grelha_->setTextMatrix(row, col("Auricular"), a.Exploracao);
             grelha_->setTextMatrix(row, col("nProp"), prop);
             grelha_->setTextMatrix(row, col("sExp"), a.Exploracao);
-            grelha_->setTextMatrix(row, col("CustoAdmin"), Mod_Data::ArredondarCentimos(custoDiario));
+            grelha_->setTextMatrix(row, col("CustoAdmin"), custoDaExploracao(custoDiario));
             grelha_->setTextMatrix(row, col("Processar"), QStringLiteral(" "));
         }
         if (i == 0 || !mesmoParque(i, i - 1)) {
@@ -443,7 +451,7 @@ void fCalculosFaltas::Grelha_ValidateEdit(int row, int c, QString& texto, bool& 
         return;
     }
     const bool custo = c == col("CustoAdmin");
-    if (tipo(row) == Tipo::Exploracao && custo && grelha_->Valor(row, c).toDouble() != *valor) {
+    if (tipo(row) == Tipo::Exploracao && custo && numero(grelha_->TextMatrix(row, c)) != valor) {
         grelha_->setCellPicture(row, c, pAlterado());
         custoAlterado_ = true;
     }
@@ -457,9 +465,11 @@ void fCalculosFaltas::Grelha_AfterEdit(int row, int c)
         return;
     // The cell keeps the number (as its text showed it), in the column's
     // format.
-    grelha_->setTextMatrix(row, c, *valor);
-    if (tipo(row) != Tipo::Exploracao)
+    if (tipo(row) != Tipo::Exploracao) {
+        grelha_->setTextMatrix(row, c, *valor);
         return;
+    }
+    grelha_->setTextMatrix(row, c, custoDaExploracao(*valor));
     // The holding's cost spread over its listed animals, every pen.
     std::vector<int> animais;
     for (int r = row + 1; r < grelha_->Rows() && tipo(r) != Tipo::Exploracao && tipo(r) != Tipo::Proprietario; ++r)
@@ -490,7 +500,7 @@ void fCalculosFaltas::bEfectuar_Click()
     for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
         if (tipo(r) == Tipo::Exploracao && gravarCustos)
             custos.push_back({grelha_->TextMatrix(r, col("nProp")).toInt(), grelha_->TextMatrix(r, col("sExp")),
-                              grelha_->Valor(r, col("CustoAdmin")).toDouble()});
+                              numero(grelha_->TextMatrix(r, col("CustoAdmin"))).value_or(0)});
         if (tipo(r) != Tipo::Animal || grelha_->CellData(r, col("Processar")).toInt() != 1)
             continue;
         const QDate ultimo = grelha_->Valor(r, col("UltCalculo")).toDate();

@@ -3,6 +3,7 @@
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Perfis.h"
+#include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
 
 namespace Mod_Data {
@@ -16,12 +17,12 @@ bool baseAberta()
 
 QString agora()
 {
-    return db::dateTimeToText(QDateTime::currentDateTime());
+    return db::dateTimeToText(Relogio::Agora());
 }
 
 QString hoje()
 {
-    return db::dateToText(QDate::currentDate());
+    return db::dateToText(Relogio::Hoje());
 }
 
 QString t(const QString& tabela)
@@ -31,7 +32,7 @@ QString t(const QString& tabela)
 
 bool adiado()
 {
-    return Arranque::ProximoAvisoCalculos.isValid() && QDateTime::currentDateTime() < Arranque::ProximoAvisoCalculos;
+    return Arranque::ProximoAvisoCalculos.isValid() && Relogio::Agora() < Arranque::ProximoAvisoCalculos;
 }
 
 // Whether any valid animal of a holding marked for processing has entered

@@ -24,7 +24,7 @@ const QHash<QString, Accao>& tabela()
         {"Geral_Ocorrencias", ComandosGeral::Geral_Ocorrencias},
         {"Geral_TbPaises", ComandosGeral::Geral_TbPaises},
         {"Geral_Configura", ComandosGeral::Geral_Configura},
-        {"Configura_Processos", Indisponivel},
+        {"Configura_Processos", ComandosGeral::Configura_Processos},
         {"Configura_Perfis", ComandosGeral::Configura_Perfis},
         {"Geral_Users", ComandosGeral::Geral_Users},
         {"Geral_Personal", ComandosGeral::Geral_Personal},

@@ -1,6 +1,7 @@
 #include "costs/calculos/EfectuarCalculosEmFalta.h"
 
 #include "core/ProgramState.h"
+#include "costs/calculos/Cadencia.h"
 #include "costs/calculos/clsVerificarAcumulados.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-#include <QElapsedTimer>
 
 namespace CalculosDiarios {
 
@@ -32,23 +32,6 @@ QString comNumero(const QString& nome, const QString& numero)
 {
     return nome + QStringLiteral(" [") + numero + QStringLiteral("]");
 }
-
-// Progress is told at most every 100 ms: a posting of years of days
-// repaints a few times a second, not once per day.
-class Cadencia {
-public:
-    bool agora()
-    {
-        if (relogio_.isValid() && relogio_.elapsed() < 100)
-            return false;
-        relogio_.start();
-        return true;
-    }
-    void forcar() { relogio_.invalidate(); }
-
-private:
-    QElapsedTimer relogio_;
-};
 
 // The days of one animal, each added unless it has a row already (this
 // workstation's or another's, stored since the list was made).

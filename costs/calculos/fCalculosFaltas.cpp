@@ -5,6 +5,7 @@
 #include "controls/printouts/PainelImpressora.h"
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
+#include "costs/calculos/Cadencia.h"
 #include "costs/calculos/EfectuarCalculosEmFalta.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
@@ -22,7 +23,6 @@
 #include "ui/Vistos.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -81,21 +81,6 @@ QString custoDaExploracao(double valor)
 {
     return FormatoNumero::Formatar(valor, QStringLiteral("0.00"));
 }
-
-// The bars move a few times a second, not at every row.
-class Cadencia {
-public:
-    bool agora()
-    {
-        if (relogio_.isValid() && relogio_.elapsed() < 100)
-            return false;
-        relogio_.start();
-        return true;
-    }
-
-private:
-    QElapsedTimer relogio_;
-};
 
 }  // namespace
 

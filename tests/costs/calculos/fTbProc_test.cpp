@@ -4,6 +4,7 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "core/Settings.h"
 #include "tests/support/PastaDadosTeste.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/Vistos.h"
 
@@ -78,8 +79,8 @@ protected:
 
 TEST_F(Processamento, OwnersByNameWithTheHoldingsOfTheirValidAnimals)
 {
-    EXPECT_EQ(linhas(), (QStringList{"Alves|||||2|", "Bento||||||1|", "[A] Herdade|2|L-7|2 - Carne|Évora|1|A",
-                                     "[Z] |1||0 - ||1|Z", "Sem Nada||||||3|"}));
+    EXPECT_EQ(linhas(), (QStringList{"Alves|||||2|", "Bento|||||1|", "[A] Herdade|2|L-7|2 - Carne|Évora|1|A",
+                                     "[Z] |1||0 - ||1|Z", "Sem Nada|||||3|"}));
     EXPECT_EQ(janela->findChild<QLabel*>("unidades")->text(), "Unidades de Processamento: 2");
     EXPECT_FALSE(marcada(3));
     EXPECT_FALSE(marcada(4)) << "a stored 2 is not processed";

@@ -63,7 +63,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Pesagens", Indisponivel},
         {"Animais_Retidos", Indisponivel},
         {"Animais_EfectivosData", Indisponivel},
-        {"Animais_Permanencias", Indisponivel},
+        {"Animais_Permanencias", ComandosAnimais::Animais_Permanencias},
         {"Animais_Abatidos", Indisponivel},
         {"Animais_ListaParam", Indisponivel},
         {"Animais_ListaPartos", Indisponivel},

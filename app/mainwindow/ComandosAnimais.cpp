@@ -1,6 +1,7 @@
 #include "app/mainwindow/ComandosAnimais.h"
 
 #include "app/mainwindow/Principal.h"
+#include "costs/calculos/fListaPerman.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/animals/fReidentificacao.h"
@@ -30,6 +31,11 @@ void Animais_TourosInseminacao(const Comandos::Pedido& pedido)
 void Animais_ListaManut(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fAnimais>(&pedido.janela, false);
+}
+
+void Animais_Permanencias(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fListaPerman>(&pedido.janela, false);
 }
 
 void Animais_Reidentificacoes(const Comandos::Pedido& pedido)

@@ -147,6 +147,7 @@ void fListaPerman1::Preencher()
     MostrarFita(false);
     g->AutoSize(0, g->Cols() - 1);
     Grelha->setColSoma(QStringLiteral("#Peso|0.000#CustoAlim|0.00#CustoAdmin|0.00#CustoExtras|0.00#CustoTotal|0.00"));
+    Grelha->Redesenhar();
 }
 
 void fListaPerman1::bFicha_Click()

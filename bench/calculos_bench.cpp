@@ -47,7 +47,8 @@ struct Dados {
                   "SELECT 1 + i % 100, 'PT' || i, 'Exploracao ' || i, 25 FROM n");
         c.execute("INSERT INTO TbProcessar (Proprietario, Exploracao, Processar) "
                   "SELECT Proprietario, Exploracao, 1 FROM Exploracoes");
-        // Everybody calculated up to the day before the reference date.
+        // Everybody calculated up to the reference date, totals and all:
+        // nothing is due.
         const QDate hoje = Relogio::Hoje();
         c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                  "INSERT INTO Animais (Auricular, Sexo, Situacao, Proprietario, Exploracao, Parque, "
@@ -56,7 +57,7 @@ struct Dados {
                                  "1, date(?1, '-400 days'), date(?1, '-' || ?2 || ' days'), 0.8, 250, 600 FROM n")
                       .arg(kAnimais - 1),
                   {db::dateToText(hoje), dias()});
-        c.execute(QStringLiteral("WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < ?2) "
+        c.execute(QStringLiteral("WITH RECURSIVE d(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM d WHERE k < ?2 - 1) "
                                  "INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, "
                                  "Auricular, Parque, Peso, CustoAdmin) SELECT a.Proprietario, a.Exploracao, "
                                  "date(?1, '-' || d.k || ' days'), a.Auricular, 1, 0.8, 0.25 FROM Animais a, d"),
@@ -67,6 +68,9 @@ struct Dados {
                                  "a.Exploracao, 1, date(?1, '-' || d.k || ' days'), a.Auricular, 0.1, 1.5 "
                                  "FROM Animais a, d"),
                   {db::dateToText(hoje)});
+        c.execute("INSERT INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, DtCalculo, PesoEstimado, "
+                  "CustoAdmin) SELECT Auricular, Proprietario, Exploracao, Max(DtCalculo), Sum(Peso), Sum(CustoAdmin) "
+                  "FROM AnimaisCalculosAutomaticos GROUP BY Proprietario, Exploracao, Auricular");
         t.commit();
     }
 };

@@ -127,6 +127,7 @@ void mexer()
 
 void Verificacao_Primeira(benchmark::State& state)
 {
+    ligacao();
     JanelasBench j;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,6 +139,7 @@ void Verificacao_Primeira(benchmark::State& state)
 
 void Verificacao_Repetida(benchmark::State& state)
 {
+    ligacao();
     JanelasBench j;
     mexer();
     Mod_Data::CalculosAutoEmDia(j);
@@ -160,6 +162,7 @@ void Verificacao_Raw(benchmark::State& state)
 
 void Lista_Programa(benchmark::State& state)
 {
+    ligacao();
     JanelasBench j;
     for (auto _ : state)
         Mod_Data::ExecutarCalculosAutomaticos(j);

@@ -86,19 +86,23 @@ std::unique_ptr<listagens::TabelaTemporaria> Construir(const Criterios& c)
     for (const char* campo : {"PesoGanho", "AcumAdmin", "AcumExtra", "AcumAlim"})
         tabela->AdicionarColuna(Real(QString::fromLatin1(campo)));
     // Sums up to the reference date at the animal's present owner and
-    // holding, whatever the pen, each read from the daily table's index by
-    // the animal's key; an animal without rows by then keeps them empty.
-    const QString soma = QStringLiteral("(SELECT Sum(d.%1) FROM %2 AS d WHERE d.Proprietario = {T}.Proprietario "
-                                        "AND d.Exploracao = {T}.Exploracao AND d.Auricular = {T}.Auricular "
-                                        "AND d.%3 <= ?1)");
-    const QString calculos = QStringLiteral("AnimaisCalculosAutomaticos");
-    const QString lancamentos = QStringLiteral("AnimaisLancamentosDiarios");
-    tabela->Executar(QStringLiteral("UPDATE {T} SET PesoGanho = %1, AcumAdmin = %2, AcumExtra = %3, AcumAlim = %4")
-                         .arg(soma.arg(QStringLiteral("Peso"), calculos, QStringLiteral("DtCalculo")),
-                              soma.arg(QStringLiteral("CustoAdmin"), calculos, QStringLiteral("DtCalculo")),
-                              soma.arg(QStringLiteral("CustoExtras"), lancamentos, QStringLiteral("DtLancamento")),
-                              soma.arg(QStringLiteral("CustoAlimentacao"), lancamentos, QStringLiteral("DtLancamento"))),
-                     {db::dateToText(c.DtRef)});
+    // holding, whatever the pen; an animal without rows by then keeps them
+    // empty.
+    const QString somas = QStringLiteral(
+        "UPDATE {T} SET %1 = s.x, %2 = s.y FROM (SELECT d.Auricular AS auric, d.Proprietario AS prop, "
+        "d.Exploracao AS exp, Sum(d.%3) AS x, Sum(d.%4) AS y FROM %5 AS d JOIN {T} AS t "
+        "ON d.Auricular = t.Auricular AND d.Proprietario = t.Proprietario AND d.Exploracao = t.Exploracao "
+        "WHERE d.%6 <= ? GROUP BY d.Auricular, d.Proprietario, d.Exploracao) AS s "
+        "WHERE {T}.Auricular = s.auric AND {T}.Proprietario = s.prop AND {T}.Exploracao = s.exp");
+    const QString ref = db::dateToText(c.DtRef);
+    tabela->Executar(somas.arg(QStringLiteral("PesoGanho"), QStringLiteral("AcumAdmin"), QStringLiteral("Peso"),
+                               QStringLiteral("CustoAdmin"), QStringLiteral("AnimaisCalculosAutomaticos"),
+                               QStringLiteral("DtCalculo")),
+                     {ref});
+    tabela->Executar(somas.arg(QStringLiteral("AcumExtra"), QStringLiteral("AcumAlim"), QStringLiteral("CustoExtras"),
+                               QStringLiteral("CustoAlimentacao"), QStringLiteral("AnimaisLancamentosDiarios"),
+                               QStringLiteral("DtLancamento")),
+                     {ref});
     return tabela;
 }
 

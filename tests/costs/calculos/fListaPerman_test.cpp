@@ -1,6 +1,8 @@
 #include "costs/calculos/fListaPerman.h"
 
 #include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "controls/combo/ModeloCodigos.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaGrupos.h"
 #include "app/start/Arranque_BasesDados.h"
@@ -132,6 +134,35 @@ TEST_F(ListaPerman, ChecksInOrderWithABeepAndTheFocus)
         EXPECT_TRUE(focoEm(janela, janela.findChild<QWidget*>(c.foco))) << c.caso;
     }
     EXPECT_TRUE(mensagens->shown().isEmpty());
+}
+
+// Owner, holding, pen: each choice lists the next and empties what hung on
+// the one before; unticking "Pertencentes a:" empties all three.
+TEST_F(ListaPerman, OwnerHoldingAndPenCascade)
+{
+    pasta->exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'A', 'Herdade'), "
+                "(1, 'B', 'Monte')");
+    pasta->exec("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (1, 'A', 2, 'Sul')");
+    fListaPerman janela;
+    auto* dono = janela.findChild<ComboNum*>("Proprietario");
+    auto* exploracao = janela.findChild<ComboText*>("Exploracao");
+    auto* parque = janela.findChild<ComboNum*>("Parque");
+    EXPECT_FALSE(dono->Enabled());
+    janela.findChild<QCheckBox*>("cPertence")->click();
+    EXPECT_TRUE(dono->Enabled());
+    dono->setmValorNumero(1);
+    ASSERT_NE(exploracao->mRecordSet(), nullptr);
+    EXPECT_EQ(exploracao->mRecordSet()->rowCount(), 2);
+    exploracao->setmValorCodigo("a");
+    ASSERT_NE(parque->mRecordSet(), nullptr);
+    EXPECT_EQ(parque->mRecordSet()->rowCount(), 2);
+    parque->setmValorNumero(2);
+    exploracao->setmValorCodigo("B");
+    EXPECT_EQ(parque->mValorNumero(), 0) << "another holding: every pen";
+    janela.findChild<QCheckBox*>("cPertence")->click();
+    EXPECT_EQ(dono->mValorNumero(), 0);
+    EXPECT_EQ(exploracao->mValorCodigo(), "");
+    EXPECT_FALSE(parque->Enabled());
 }
 
 TEST_F(ListaPerman, ListingThenTheTableGoes)

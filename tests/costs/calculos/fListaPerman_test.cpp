@@ -238,6 +238,25 @@ TEST_F(ListaPerman, TheAnimalCardFromARow)
     g->setRow(g->Rows() - 1);
     ficha->click();
     EXPECT_EQ(mensagens->beeps(), 2);
+
+    // Grouped by breed, a data row still opens its card.
+    grupos->setGrupos(0);
+    g->setColPosition(g->ColIndex("Raca"), 0);
+    grupos->setGrupos(1);
+    int dadosRow = -1;
+    for (int r = g->FixedRows(); r < g->Rows() && dadosRow < 0; ++r)
+        if (!g->IsSubtotal(r))
+            dadosRow = r;
+    ASSERT_GT(dadosRow, 0);
+    QuandoModal<fAnimal> outra([&](fAnimal& a) {
+        aberto = a.Auricular->text();
+        a.close();
+    });
+    g->setRow(dadosRow);
+    ficha->click();
+    EXPECT_TRUE(outra.visto());
+    EXPECT_EQ(aberto, celula(g, dadosRow, "Auricular"));
+    EXPECT_EQ(mensagens->beeps(), 2);
 }
 
 TEST_F(ListaPerman, PrintedListing)

@@ -1,13 +1,15 @@
 #include "app/mainwindow/CalculosPrincipal.h"
 
 #include "core/ProgramState.h"
-#include "ui/Abridores.h"
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/JanelasAbertas.h"
 #include "app/mainwindow/Principal.h"
 #include "controls/Bevel.h"
+#include "costs/calculos/clsVerificarAcumulados.h"
+#include "costs/calculos/fCalculosAuto.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QCoreApplication>
@@ -18,21 +20,19 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Cálculos Diários Automáticos");
 
-// Until the calculations are built, the offer rests for a day, as leaving
-// their prompt with "Não avisar mais agora..." does.
-void adiarUmDia()
-{
-    Arranque::ProximoAvisoCalculos = QDateTime::currentDateTime().addDays(1);
-}
-
 }  // namespace
 
 CalculosPrincipal::CalculosPrincipal(Principal& janela) : janela_(janela) {}
 
-void CalculosPrincipal::Verificar()
+void CalculosPrincipal::Verificar(bool activacao)
 {
     if (aVerificar_)
         return;
+    // After a failed rebuild of the totals the ticks rest until the window
+    // is activated again: each would list every animal and fail again.
+    if (acumuladosFalharam_ && !activacao)
+        return;
+    acumuladosFalharam_ = false;
     QScopedValueRollback<bool> emCurso(aVerificar_, true);
     try {
         if (Mod_Data::ControloProducaoActivo() && !Mod_Data::CalculosAutoEmDia(*this))
@@ -71,13 +71,26 @@ void CalculosPrincipal::mostrarOcupado(bool visivel)
     figura->setVisible(visivel);
 }
 
-void CalculosPrincipal::pedirCalculos(const QString&)
+void CalculosPrincipal::pedirCalculos(const QString& tabela)
 {
-    ui::Abridor<void()>(QStringLiteral("PedirCalculos"), kTitulo)();
-    adiarUmDia();
+    fCalculosAuto pedido(&janela_);
+    pedido.sTabelaTMP = tabela;
+    pedido.exec();
 }
 
+// The totals alone lag behind: rebuilt in one write transaction, their
+// failure told once, after the rollback.
 void CalculosPrincipal::recalcularAcumulados()
 {
-    adiarUmDia();
+    clsVerificarAcumulados acumulados;
+    {
+        db::Transaction transaccao(Arranque::DBase().connection());
+        if (acumulados.ExecutarAuto(true)) {
+            transaccao.commit();
+            return;
+        }
+    }
+    acumuladosFalharam_ = true;
+    const msg::Message& falha = *acumulados.falha();
+    msg::MsgBox(falha.text, falha.style, falha.title);
 }

@@ -13,8 +13,9 @@ public:
     explicit CalculosPrincipal(Principal& janela);
 
     // When production control is on and the trigger finds calculations
-    // due, starts them.
-    void Verificar();
+    // due, starts them; activacao for the main window's activation (the
+    // ticks of its timer otherwise).
+    void Verificar(bool activacao = false);
 
     void deixarCorrerEventos() override;
     bool outraJanelaAberta() const override;
@@ -27,4 +28,5 @@ private:
     Principal& janela_;
     bool aVerificar_ = false;
     bool erroMostrado_ = false;
+    bool acumuladosFalharam_ = false;
 };

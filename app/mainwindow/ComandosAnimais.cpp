@@ -1,6 +1,7 @@
 #include "app/mainwindow/ComandosAnimais.h"
 
 #include "app/mainwindow/Principal.h"
+#include "costs/calculos/fListaPerman.h"
 #include "herd/ancestors/fTbAscendentes.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "masters/animals/fAnimais.h"
@@ -36,6 +37,11 @@ void Animais_Ascendentes(const Comandos::Pedido& pedido)
 void Animais_ListaManut(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fAnimais>(&pedido.janela, false);
+}
+
+void Animais_Permanencias(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fListaPerman>(&pedido.janela, false);
 }
 
 void Animais_Reidentificacoes(const Comandos::Pedido& pedido)

@@ -17,6 +17,9 @@ void Animais_Ascendentes(const Comandos::Pedido& pedido);
 // "Listagem/Manutenção de Animais" (toolbar bAnimais).
 void Animais_ListaManut(const Comandos::Pedido& pedido);
 
+// "Listagem de Permanências": the stay listing's criteria.
+void Animais_Permanencias(const Comandos::Pedido& pedido);
+
 // "Reidentificações de Bovinos".
 void Animais_Reidentificacoes(const Comandos::Pedido& pedido);
 

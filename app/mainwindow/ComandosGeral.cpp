@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "app/maintenance/fConfigura.h"
 #include "app/mainwindow/Principal.h"
+#include "costs/calculos/fTbProc.h"
 #include "masters/reference/clsTbINE.h"
 #include "masters/reference/fTbCodPostal.h"
 #include "masters/reference/fTbCores.h"
@@ -77,6 +78,11 @@ void Geral_TbPaises(const Comandos::Pedido& pedido)
 void Geral_Users(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fTbUsers>(&pedido.janela, true);
+}
+
+void Configura_Processos(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fTbProc>(&pedido.janela, true);
 }
 
 void Configura_Perfis(const Comandos::Pedido& pedido)

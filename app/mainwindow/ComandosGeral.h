@@ -22,6 +22,8 @@ void Geral_Ocorrencias(const Comandos::Pedido& pedido);
 void Geral_TbPaises(const Comandos::Pedido& pedido);
 // The users window.
 void Geral_Users(const Comandos::Pedido& pedido);
+// The processing flags of the holdings and the check interval.
+void Configura_Processos(const Comandos::Pedido& pedido);
 // The profiles window.
 void Configura_Perfis(const Comandos::Pedido& pedido);
 // The company details window.

@@ -349,7 +349,7 @@ void Principal::Activar()
     lerIntervalo();
     Arranque::CarregarDadosPersonal();
     actualizarUtilizador();
-    calculos_->Verificar();
+    calculos_->Verificar(true);
     ActualizarUltimosProcessamentos();
     if (TimerGeral->interval() > 0)
         TimerGeral->start();

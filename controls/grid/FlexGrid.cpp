@@ -1094,7 +1094,7 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
 Qt::ItemFlags FlexGrid::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editavel_ && index.isValid() && !linhas_[index.row()].subtotal)
+    if (editavel_ && index.isValid() && (!linhas_[index.row()].subtotal || nosEditaveis_))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -101,6 +101,10 @@ public:
     // Whether the view may open an editor on data cells (never on sum rows).
     bool Editable() const { return editavel_; }
     void setEditable(bool editavel) { editavel_ = editavel; }
+    // Node rows of a tree built row by row may be edited too, where their
+    // cells hold values of their own (BeforeEdit still decides which).
+    bool NodesEditable() const { return nosEditaveis_; }
+    void setNodesEditable(bool editaveis) { nosEditaveis_ = editaveis; }
 
     // --- widths from the contents
     QFont Fonte() const { return fonte_; }
@@ -291,6 +295,7 @@ private:
     int alinhamentoFixas_ = grid::AlinhaGeral;
     QColor corFixas_;
     bool editavel_ = false;
+    bool nosEditaveis_ = false;
     QFont fonte_;
     PosicaoSubtotal posicaoSubtotal_ = Acima;
     int colunaArvore_ = -1;

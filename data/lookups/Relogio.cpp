@@ -3,17 +3,33 @@
 namespace Relogio {
 
 namespace {
-QDate fixado;
-}
+QDate diaFixado;
+QDateTime momentoFixado;
+}  // namespace
 
 QDate Hoje()
 {
-    return fixado.isValid() ? fixado : QDate::currentDate();
+    if (momentoFixado.isValid())
+        return momentoFixado.date();
+    return diaFixado.isValid() ? diaFixado : QDate::currentDate();
+}
+
+QDateTime Agora()
+{
+    if (momentoFixado.isValid())
+        return momentoFixado;
+    const QDateTime agora = QDateTime::currentDateTime();
+    return diaFixado.isValid() ? QDateTime(diaFixado, agora.time()) : agora;
 }
 
 void Fixar(const QDate& dia)
 {
-    fixado = dia;
+    diaFixado = dia;
+}
+
+void FixarMomento(const QDateTime& momento)
+{
+    momentoFixado = momento;
 }
 
 }  // namespace Relogio

@@ -4,6 +4,7 @@
 #include "data/schema/PasswordHash.h"
 #include "data/upgrade/CamposAnimais.h"
 #include "data/upgrade/IndicesAuricular.h"
+#include "data/upgrade/IndicesTotais.h"
 #include "data/upgrade/ReestruturarCampo.h"
 #include "data/upgrade/TabelaGuiasIniciais.h"
 #include "data/upgrade/TableLayout.h"
@@ -218,6 +219,7 @@ std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& 
         {"ReestruturarCampoChave Guias255.Numero", rebuild("Guias255", "Numero", 10, true)},
         {"ReestruturarCampoChave Guias255L.Numero", rebuild("Guias255L", "Numero", 10, true)},
         {"AdicionarIndicesAuricular", on(AdicionarIndicesAuricular)},
+        {"AdicionarIndicesTotais", on(AdicionarIndicesTotais)},
     };
 }
 

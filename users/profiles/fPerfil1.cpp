@@ -6,6 +6,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "ui/Vistos.h"
 #include "core/ProgramState.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Perfis.h"
@@ -36,21 +37,6 @@ namespace {
 const QString tituloGravacao = QStringLiteral("Gravação de Perfil");
 const QStringList niveis = {QStringLiteral("Consulta"), QStringLiteral("Adição/Rectificação"), QStringLiteral("Totais")};
 constexpr int temNiveis = Qt::UserRole + 1;
-
-// The four small pictures the rows show.
-QPixmap desenhar(const QColor& cor, bool visto)
-{
-    QPixmap imagem(13, 13);
-    imagem.fill(Qt::transparent);
-    QPainter p(&imagem);
-    p.setPen(Qt::gray);
-    p.drawRect(0, 0, 12, 12);
-    if (visto) {
-        p.setPen(QPen(cor, 2));
-        p.drawPolyline(QPolygon({QPoint(3, 6), QPoint(5, 9), QPoint(10, 3)}));
-    }
-    return imagem;
-}
 
 QPixmap chave()
 {
@@ -161,9 +147,9 @@ void fPerfil1::criarControlos()
         b->setAutoDefault(false);
     Estado = ui::named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);
-    Visto0 = imagemOculta(this, "Visto0", desenhar(Qt::black, false));
-    Visto1 = imagemOculta(this, "Visto1", desenhar(QColor(0, 128, 0), true));
-    Visto1L = imagemOculta(this, "Visto1L", desenhar(Qt::gray, true));
+    Visto0 = imagemOculta(this, "Visto0", Vistos::Visto0());
+    Visto1 = imagemOculta(this, "Visto1", Vistos::Visto1());
+    Visto1L = imagemOculta(this, "Visto1L", Vistos::Visto1L());
     Image1 = imagemOculta(this, "Image1", chave());
 }
 

@@ -20,8 +20,12 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"
 #include "users/personal/clsPersonal.h"
+#include "costs/calculos/fCalculosAuto.h"
+#include "platform/db/Statement.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -412,15 +416,50 @@ protected:
     }
 };
 
-// Until the calculations exist, the due offer says so once and rests.
-TEST_F(CalculosTest, DueCalculationsAreOfferedOnceOnActivation)
+// The activation opens the prompt, with the check timer off while it is
+// up; "Sair" postpones the next offer by the delay chosen.
+TEST_F(CalculosTest, DueCalculationsOpenThePromptOnActivation)
 {
     ScriptedMessages mensagens;
-    mensagens.expect(kIndisponivel).withTitle("Cálculos Diários Automáticos");
+    bool timerActivo = true;
+    QuandoModal<fCalculosAuto> pedido([&](fCalculosAuto& w) {
+        timerActivo = janela->TimerGeral->isActive();
+        w.findChild<QComboBox*>("Aviso")->setCurrentIndex(4);  // "1 Hora"
+        w.findChild<QPushButton*>("bSair")->click();
+    });
+    janela->TimerGeral->start();
     janela->Activar();
-    EXPECT_TRUE(Arranque::ProximoAvisoCalculos > QDateTime::currentDateTime().addSecs(23 * 3600));
+    EXPECT_TRUE(pedido.visto());
+    EXPECT_FALSE(timerActivo);
+    EXPECT_TRUE(janela->TimerGeral->isActive());
+    const qint64 segundos = QDateTime::currentDateTime().secsTo(Arranque::ProximoAvisoCalculos);
+    EXPECT_GT(segundos, 3590);
+    EXPECT_LE(segundos, 3600);
+    // Postponed: neither a tick nor an activation offers them again.
     janela->TimerGeral_Timer();
     janela->Activar();
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM AnimaisCalculosAutomaticos").toInt(), 0);
+}
+
+// Only the totals lag behind: they are rebuilt without a window; a failed
+// rebuild is told once and waits for the next activation.
+TEST_F(CalculosTest, LaggingTotalsAreRebuiltSilently)
+{
+    ScriptedMessages mensagens;
+    pasta.exec("INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, Parque, Auricular, DtCalculo, Peso, "
+               "CustoAdmin) VALUES (1, 'A', 0, 'PT1', ?, 1.5, 2)",
+               {db::dateToText(QDate::currentDate())});
+    pasta.exec("CREATE TEMP TRIGGER recusar BEFORE INSERT ON AnimaisAcumAuto BEGIN SELECT RAISE(ABORT, 'x'); END");
+    mensagens.expect("Ocorreu o Erro: ").withTitle("Cálculo de Acumulados (Auto)").withIcon(msg::Exclamation);
+    janela->TimerGeral_Timer();
+    janela->TimerGeral_Timer();
+    EXPECT_EQ(mensagens.pending(), 0);
+    pasta.exec("DROP TRIGGER temp.recusar");
+    janela->TimerGeral_Timer();
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM AnimaisAcumAuto").toInt(), 0);
+    janela->Activar();
+    EXPECT_EQ(pasta.valor("SELECT PesoEstimado FROM AnimaisAcumAuto WHERE Auricular = 'PT1'").toDouble(), 1.5);
+    EXPECT_EQ(mensagens.shown().size(), 1);
 }
 
 TEST_F(CalculosTest, NoOfferWhileAnotherWindowIsOpen)

@@ -1,6 +1,8 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 
 #include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "tests/support/PastaDadosTeste.h"
@@ -206,6 +208,39 @@ TEST_F(CalculosAuto, ThePromptsErrorStillDropsTheList)
     janelas.aoPedir = [] { throw db::Error(db::ErrEngine, "falhou"); };
     EXPECT_THROW(Mod_Data::ExecutarCalculosAutomaticos(janelas), db::Error);
     EXPECT_FALSE(listaExiste());
+}
+
+// "Nothing due" is kept between ticks, and let go as soon as anything it
+// rests on moves: another workstation's commit, this one's own writes, an
+// entry coming due, another day.
+TEST_F(CalculosAuto, AKeptAnswerSeesEveryChange)
+{
+    animal("PT1", dia(-10));
+    acumulado("PT1", dia(0));
+    ASSERT_TRUE(Mod_Data::CalculosAutoEmDia(janelas));
+    ASSERT_TRUE(Mod_Data::CalculosAutoEmDia(janelas));
+
+    db::Connection outra;
+    outra.open(Arranque::DBase().connection().path());
+    outra.execute("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao, DtEntrada) "
+                  "VALUES ('PT2', 1, 'A', 90, ?)",
+                  {dia(-1)});
+    EXPECT_FALSE(Mod_Data::CalculosAutoEmDia(janelas)) << "another workstation's animal";
+    pasta.exec("DELETE FROM Animais WHERE Auricular = 'PT2'");
+    EXPECT_TRUE(Mod_Data::CalculosAutoEmDia(janelas)) << "this workstation's change";
+
+    const QDateTime agora = QDateTime::currentDateTime();
+    animal("PT3", db::dateTimeToText(agora.addSecs(600)));
+    EXPECT_TRUE(Mod_Data::CalculosAutoEmDia(janelas)) << "entering in ten minutes";
+    EXPECT_TRUE(Mod_Data::CalculosAutoEmDia(janelas));
+    Relogio::FixarMomento(agora.addSecs(660));
+    EXPECT_FALSE(Mod_Data::CalculosAutoEmDia(janelas)) << "entered now";
+    pasta.exec("DELETE FROM Animais WHERE Auricular = 'PT3'");
+    Relogio::FixarMomento(agora);
+    EXPECT_TRUE(Mod_Data::CalculosAutoEmDia(janelas));
+    Relogio::FixarMomento(agora.addDays(1));
+    EXPECT_FALSE(Mod_Data::CalculosAutoEmDia(janelas)) << "another day";
+    Relogio::FixarMomento(QDateTime());
 }
 
 TEST_F(CalculosAuto, NothingWithoutTheWorkFile)

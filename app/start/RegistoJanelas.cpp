@@ -1,5 +1,6 @@
 #include "app/start/RegistoJanelas.h"
 
+#include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
@@ -56,6 +57,14 @@ void abrirAnimais(qint32 proprietario, const QString& exploracao, qint32 parque)
     janela.exec();
 }
 
+void abrirLivro(qint32 proprietario, const QString& exploracao)
+{
+    clsLivrosVer livro;
+    livro.Proprietario = proprietario;
+    livro.Exploracao = exploracao;
+    livro.Executar(QApplication::activeWindow());
+}
+
 QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo)
 {
     clsGuiasSelAnimais cSel;
@@ -82,6 +91,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasDaExploracao::AbrirAnimais,
                      [](qint32 proprietario, const QString& exploracao) { abrirAnimais(proprietario, exploracao, 0); });
     registo.registar(JanelasPorLigar::AbrirSelAnimais, seleccionarAnimais);
+    registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
     return registo;
 }
 

@@ -54,6 +54,10 @@ Chave chave(const QVariant& valor, bool data)
     Chave k;
     if (valor.isNull() || valor.toString().isEmpty())
         return k;
+    if (data && valor.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime m = valor.toDateTime();
+        return {1, m.date().toJulianDay() + m.time().msecsSinceStartOfDay() / 86400000.0, {}};
+    }
     if (data) {
         const QDate d = lerData(valor);
         if (d.isValid())
@@ -229,6 +233,8 @@ QString FlexGrid::mostrado(const QVariant& valor, int col) const
         return {};
     if (valor.metaType().id() == QMetaType::QDate)
         return DateText::shortDate(valor.toDate());
+    if (valor.metaType().id() == QMetaType::QDateTime)
+        return DateText::generalDate(valor.toDateTime());
     const QString& formato = colunas_[col].format;
     if (!formato.isEmpty() && valor.metaType().id() != QMetaType::QString)
         return FormatoNumero::Formatar(valor, formato);
@@ -1028,7 +1034,11 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const Extra* e = extra(row, col);
     switch (role) {
     case Qt::DisplayRole:
-        return TextMatrix(row, col);
+        return colunas_[col].dataType == grid::TipoBooleano ? QVariant() : QVariant(TextMatrix(row, col));
+    case Qt::CheckStateRole:
+        if (colunas_[col].dataType != grid::TipoBooleano || l.subtotal)
+            return {};
+        return l.valores[col].toBool() ? Qt::Checked : Qt::Unchecked;
     case Qt::EditRole:
         return l.valores[col];
     case Qt::TextAlignmentRole:
@@ -1073,9 +1083,33 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
 Qt::ItemFlags FlexGrid::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editavel_ && index.isValid() && !linhas_[index.row()].subtotal)
-        f |= Qt::ItemIsEditable;
+    if (editavel_ && index.isValid() && !linhas_[index.row()].subtotal) {
+        f |= colunas_[index.column()].dataType == grid::TipoBooleano ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return f;
+}
+
+bool FlexGrid::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || colunas_[index.column()].dataType != grid::TipoBooleano)
+        return false;
+    setCellChecked(linhaGrelha(index.row()), index.column(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+bool FlexGrid::CellChecked(int row, int col) const
+{
+    const Linha* l = linha(row);
+    return l && valida(col) && l->valores[col].toBool();
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool marcada)
+{
+    Linha* l = linha(row);
+    if (!l || !valida(col))
+        return;
+    l->valores[col] = marcada;
+    celulaMudou(row, col, Qt::CheckStateRole);
 }
 
 QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const

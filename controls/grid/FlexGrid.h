@@ -95,6 +95,10 @@ public:
     bool CellFontStrikethru(int row, int col) const;
     void setCellFontStrikethru(int row, int col, bool riscado);
 
+    // A check-box column's cell (grid::TipoBooleano): ticked or not.
+    bool CellChecked(int row, int col) const;
+    void setCellChecked(int row, int col, bool marcada);
+
     // Whether the view may open an editor on data cells (never on sum rows).
     bool Editable() const { return editavel_; }
     void setEditable(bool editavel) { editavel_ = editavel; }
@@ -184,6 +188,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Only a check-box column's state is set through the model (the user's
+    // tick); texts reach the cells through the grid's check (GrelhaFlex).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The model row of a grid data row, and back.
     int linhaModelo(int row) const { return row - fixas_; }
     int linhaGrelha(int linhaModelo) const { return linhaModelo + fixas_; }

@@ -327,7 +327,8 @@ bool GrelhaFlex::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             return false;
     }
     const bool aberto = QTableView::edit(index, trigger, event);
-    if (aberto)
+    // A check box ticked by the delegate opens no editor.
+    if (aberto && state() == QAbstractItemView::EditingState)
         editor_ = indexWidget(index) ? indexWidget(index) : focusWidget();
     return aberto;
 }

@@ -436,6 +436,14 @@ void fLivro1::ReagirCelulaActual()
 {
     if (!grelha_->flex()->Redraw() || carregando_)
         return;
+    // The current column's heading in blue, as far up as its lowest caption goes.
+    FlexGrid* flex = grelha_->flex();
+    const int col = Grelha->Col();
+    const QString baixo = flex->TextMatrix(GrelhaLivro::LinhasFixas - 1, col);
+    int topo = GrelhaLivro::LinhasFixas - 1;
+    while (col >= 0 && topo > 0 && flex->TextMatrix(topo - 1, col) == baixo)
+        --topo;
+    flex->setHeadingForeColors([&](int r, int c) { return c == col && r >= topo ? QColor(Qt::blue) : QColor(Qt::black); });
     const int row = Grelha->Row();
     if (row >= GrelhaLivro::LinhasFixas && grelha_->Eliminada(row)) {
         try {

@@ -417,6 +417,23 @@ void FlexGrid::setForeColorFixed(const QColor& cor)
         emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
 }
 
+QColor FlexGrid::HeadingForeColor(int row, int col) const
+{
+    if (!valida(col) || row < 0 || row >= static_cast<int>(colunas_[col].headingColors.size()))
+        return {};
+    return colunas_[col].headingColors[row];
+}
+
+void FlexGrid::setHeadingForeColors(const std::function<QColor(int row, int col)>& cor)
+{
+    for (int c = 0; c < Cols(); ++c) {
+        colunas_[c].headingColors.resize(fixas_);
+        for (int r = 0; r < fixas_; ++r)
+            colunas_[c].headingColors[r] = cor(r, c);
+    }
+    emit CoresCabecalhoMudaram();
+}
+
 // --- cells beyond their value ---------------------------------------------------
 
 const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
@@ -1124,6 +1141,12 @@ QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role
         for (int r = 0; r < fixas_; ++r)
             legendas << TextMatrix(r, section);
         return legendas;
+    }
+    case grid::PapelCoresCabecalhos: {
+        QVariantList cores;
+        for (int r = 0; r < fixas_; ++r)
+            cores << HeadingForeColor(r, section);
+        return cores;
     }
     case Qt::TextAlignmentRole:
         if (alinhamentoFixas_ == grid::AlinhaGeral)

@@ -78,6 +78,10 @@ public:
     void setFixedAlignment(int alignment);
     QColor ForeColorFixed() const { return corFixas_; }
     void setForeColorFixed(const QColor& cor);
+    // One heading caption's text colour, and every caption's in one go
+    // (the function gives each fixed row's and column's colour).
+    QColor HeadingForeColor(int row, int col) const;
+    void setHeadingForeColors(const std::function<QColor(int row, int col)>& cor);
 
     // --- cells beyond their value (data rows)
     QVariant CellData(int row, int col) const;  // kept beside the text, never shown
@@ -215,11 +219,14 @@ public:
 signals:
     // The open rows changed (outline, regroup, rows added or removed).
     void VisiveisMudaram();
+    // Only the headings' colours changed: a repaint, no new layout.
+    void CoresCabecalhoMudaram();
 
 private:
     struct Coluna {
         QString key;
         std::vector<QVariant> headings;  // one per fixed row
+        std::vector<QColor> headingColors;  // by fixed row, where set
         QString format;
         int dataType = 0;
         int alignment = grid::AlinhaGeral;

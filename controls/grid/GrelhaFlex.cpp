@@ -78,8 +78,13 @@ void GrelhaFlex::setModel(QAbstractItemModel* modelo)
     connect(modelo, &QAbstractItemModel::layoutChanged, this, &GrelhaFlex::actualizarFixa);
     connect(modelo, &QAbstractItemModel::columnsInserted, this, &GrelhaFlex::actualizarFixa);
     connect(modelo, &QAbstractItemModel::headerDataChanged, this, &GrelhaFlex::sincronizarColunas);
-    if (grelha_)
+    if (grelha_) {
         connect(grelha_, &FlexGrid::VisiveisMudaram, this, &GrelhaFlex::sincronizarLinhas);
+        connect(grelha_, &FlexGrid::CoresCabecalhoMudaram, this, [this] {
+            horizontalHeader()->viewport()->update();
+            fixa_->horizontalHeader()->viewport()->update();
+        });
+    }
     sincronizarColunas();
 }
 

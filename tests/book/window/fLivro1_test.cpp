@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -130,6 +131,47 @@ TEST_F(fLivro1_, TheFirstActivationFillsHeaderAndGridWithTheirMarks)
         EXPECT_EQ(j.grelha().flex()->CellForeColor(GrelhaLivro::LinhasFixas + 3, j.grelha().Coluna(LinhasLivro::Auricular)),
                   j.cores().CorHistorico.cor());
         EXPECT_FALSE(j.grelha().Historico(GrelhaLivro::LinhasFixas + 2));
+    });
+}
+
+TEST_F(fLivro1_, TheCurrentColumnsHeadingTurnsBlueAsFarUpAsItsCaptionGoes)
+{
+    linha(1, "PT1");
+    abrir([&](fLivro1& j) {
+        FlexGrid& g = *j.grelha().flex();
+        struct Caso {
+            Coluna coluna;
+            QString azuis;  // rows 0 to 2
+        };
+        const Caso casos[] = {
+            {LinhasLivro::Auricular, "111"},
+            {LinhasLivro::EntDocumento, "001"},
+            {LinhasLivro::EntExpOrigem, "011"},
+            {LinhasLivro::SaiMatadouro, "001"},
+        };
+        for (const Caso& c : casos) {
+            const int col = j.grelha().Coluna(c.coluna);
+            j.Grelha->setCurrentCell(3, col);
+            QString azuis;
+            for (int r = 0; r < 3; ++r)
+                azuis += g.HeadingForeColor(r, col) == QColor(Qt::blue) ? '1' : '0';
+            EXPECT_EQ(azuis, c.azuis) << col;
+            EXPECT_EQ(g.HeadingForeColor(0, j.grelha().Coluna(LinhasLivro::Linha)), QColor(Qt::black));
+        }
+    });
+}
+
+TEST_F(fLivro1_, AnEmptyBookShowsNoLinesAndPrintsNoPage)
+{
+    abrir([&](fLivro1& j) {
+        EXPECT_EQ(j.pRegistos->text(), "Registos: 0");
+        EXPECT_TRUE(j.Fita->isHidden());
+        ScriptedMessages mensagens;
+        j.cPaginar->click();
+        j.bImprimirPag->click();
+        EXPECT_EQ(mensagens.beeps(), 1);
+        j.bProcurar->click();
+        EXPECT_EQ(mensagens.beeps(), 2);
     });
 }
 

@@ -102,6 +102,8 @@ void GrelhaLivro::FormatarGrelha(const CoresLivro& cores)
     flex_->setColWidth(LinhasLivro::Marcacao, largura(QStringLiteral("M.")));
     for (auto c : {LinhasLivro::Estado, LinhasLivro::Pagina, LinhasLivro::Marcacao})
         flex_->setColHidden(c, true);
+    // The page number shows once per page.
+    flex_->setMergeCol(LinhasLivro::Pagina, true);
     flex_->setRedraw(true);
     vista_->setEditavel(false);
     vista_->setFrozenCols(ColunasFixas);

@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -51,8 +52,9 @@ using ui::placed;
 
 namespace {
 
-// Lines loaded between two repaints of the grid.
-constexpr int linhasPorPintura = 100;
+// How often a load shows its lines and lets the user's clicks ("Cancelar") in.
+constexpr int msPorPintura = 500;
+constexpr int msPorEventos = 25;
 
 QString erroTexto(const db::Error& e)
 {
@@ -141,8 +143,7 @@ void fLivro1::construir()
     LinhaAnulada->setFrame(false);
     LinhaAnulada->hide();
     lMouse = named<QLabel>(this, "lMouse", QStringLiteral("Click com a tecla direita do mouse p/ menu"));
-    lMouse->resize(Twips::px(3150), Twips::px(195));
-    lMouse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lMouse->adjustSize();
 
     Estado = named<QStatusBar>(this, "Estado");
     Estado->setSizeGripEnabled(false);
@@ -201,19 +202,19 @@ void fLivro1::construirCabecalho()
         l->move(Twips::px(x), Twips::px(y + 30));
     };
     rotulo("Proprietário:", 0, 15);
-    PropNumero = caixa("PropNumero", 1650, 15, 750);
-    PropNome = caixa("PropNome", 2430, 15, 3000);
+    PropNumero = caixa("PropNumero", 1950, 15, 750);
+    PropNome = caixa("PropNome", 2730, 15, 2700);
     PropContribuinte = caixa("PropContribuinte", 5460, 15, 1380);
     rotulo("Exploração:", 0, 345);
-    ExpMarca = caixa("ExpMarca", 1650, 345, 1200);
-    ExpDesignacao = caixa("ExpDesignacao", 2880, 345, 2550);
+    ExpMarca = caixa("ExpMarca", 1950, 345, 1200);
+    ExpDesignacao = caixa("ExpDesignacao", 3180, 345, 2250);
     ExpLocProducao = caixa("ExpLocProducao", 5460, 345, 1380);
     rotulo("Livro de Existências:", 0, 675);
-    LivroNumero = caixa("LivroNumero", 1650, 675, 1200);
+    LivroNumero = caixa("LivroNumero", 1950, 675, 900);
     rotulo("Livro Anexo:", 2910, 675);
-    LivroAnexo = caixa("LivroAnexo", 3840, 675, 1020);
-    rotulo("Abertura:", 4920, 675);
-    DtAbertura = caixa("DtAbertura", 5640, 675, 1200);
+    LivroAnexo = caixa("LivroAnexo", 4080, 675, 720);
+    rotulo("Abertura:", 4860, 675);
+    DtAbertura = caixa("DtAbertura", 5700, 675, 1140);
 }
 
 void fLivro1::construirMenu()
@@ -365,21 +366,30 @@ void fLivro1::CarregarLivro(bool bHistorico)
             bSair->setText(QStringLiteral("Cancelar"));
             bSair->setEnabled(true);
             QApplication::processEvents();
-            int contador = 0;
+            QElapsedTimer pintura;
+            QElapsedTimer eventos;
+            pintura.start();
+            eventos.start();
+            int lidas = 0;
             LinhasLivro::LinhaLivro linha;
             while (!bCancelarCarga && leitura.Proxima(linha)) {
                 const auto a = alterados.find(linha.Linha);
                 grelha_->AdicionarLinha(linha, colunaDesaparecidos, a == alterados.end() ? QStringList() : a->second,
                                         cores_);
-                Fita->setValue(Fita->value() + 1);
-                if (++contador == linhasPorPintura) {
-                    contador = 0;
+                ++lidas;
+                // The lines shown and the progress now and then, not per line:
+                // each showing lays the whole grid out again.
+                if (pintura.elapsed() >= msPorPintura) {
+                    Fita->setValue(lidas);
                     flex->setRedraw(true);
                     Grelha->repaint();
-                    QApplication::processEvents();
                     flex->setRedraw(false);
+                    pintura.restart();
                 }
-                QApplication::processEvents();
+                if (eventos.elapsed() >= msPorEventos) {
+                    QApplication::processEvents();
+                    eventos.restart();
+                }
             }
         }
     } catch (const db::Error& e) {

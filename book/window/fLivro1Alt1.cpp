@@ -48,8 +48,8 @@ fLivro1Alt1::fLivro1Alt1(QWidget* parent) : QDialog(parent)
     PropNumero = caixa("PropNumero", 1320, 120, 900);
     PropNome = caixa("PropNome", 2280, 120, 4500);
     rotulo("Exploração:", 120, 450);
-    ExpMarca = caixa("ExpMarca", 1320, 450, 900);
-    ExpDesignacao = caixa("ExpDesignacao", 2280, 450, 4500);
+    ExpMarca = caixa("ExpMarca", 1320, 450, 1200);
+    ExpDesignacao = caixa("ExpDesignacao", 2580, 450, 4200);
     rotulo("Livro:", 120, 780);
     LivroNumero = caixa("LivroNumero", 1320, 780, 900);
     rotulo("Linha:", 2280, 780);

@@ -24,8 +24,8 @@ fLivro1Sinc::fLivro1Sinc(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Sincronização de Dados de Animais nos Livros"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::px(6645), Twips::px(3720));
-    Frame1 = placed<QGroupBox>(this, "Frame1", Twips::rect(300, 180, 4020, 1455), QStringLiteral("Campos a sincronizar:"));
-    auto caixa = [](QWidget* pai, const char* nome, int y, const char* texto, int largura = 2625) {
+    Frame1 = placed<QGroupBox>(this, "Frame1", Twips::rect(300, 180, 4260, 1455), QStringLiteral("Campos a sincronizar:"));
+    auto caixa = [](QWidget* pai, const char* nome, int y, const char* texto, int largura = 3960) {
         auto* c = placed<QCheckBox>(pai, nome, Twips::rect(180, y, largura, 240), QString::fromUtf8(texto));
         c->setChecked(true);
         return c;
@@ -34,16 +34,16 @@ fLivro1Sinc::fLivro1Sinc(QWidget* parent) : QDialog(parent)
     cSexo = caixa(Frame1, "cSexo", 585, "Sexo");
     cRaca = caixa(Frame1, "cRaca", 855, "Raça");
     cAuricularMae = caixa(Frame1, "cAuricularMae", 1125, "Nº de Identificação da Mãe");
-    cRegistar = placed<QCheckBox>(this, "cRegistar", Twips::rect(300, 1680, 3390, 240),
+    cRegistar = placed<QCheckBox>(this, "cRegistar", Twips::rect(300, 1680, 4260, 240),
                                   QStringLiteral("Efectuar o registo de alterações"));
     cRegistar->setChecked(true);
-    cEliminadas = placed<QCheckBox>(this, "cEliminadas", Twips::rect(300, 1965, 3390, 240),
+    cEliminadas = placed<QCheckBox>(this, "cEliminadas", Twips::rect(300, 1965, 4260, 240),
                                     QStringLiteral("Alterar também as linhas eliminadas"));
-    Frame2 = placed<QGroupBox>(this, "Frame2", Twips::rect(300, 2295, 4020, 915), QStringLiteral("Método de alteração:"));
-    oMetodo0 = placed<QRadioButton>(Frame2, "oMetodo0", Twips::rect(180, 315, 3795, 195),
+    Frame2 = placed<QGroupBox>(this, "Frame2", Twips::rect(300, 2295, 4260, 915), QStringLiteral("Método de alteração:"));
+    oMetodo0 = placed<QRadioButton>(Frame2, "oMetodo0", Twips::rect(180, 315, 3960, 240),
                                     QStringLiteral("Alterar em todos os livros os animais deste livro"));
     oMetodo0->setChecked(true);
-    oMetodo1 = placed<QRadioButton>(Frame2, "oMetodo1", Twips::rect(180, 585, 3795, 195),
+    oMetodo1 = placed<QRadioButton>(Frame2, "oMetodo1", Twips::rect(180, 585, 3960, 240),
                                     QStringLiteral("Alterar todos os animais em todos os livros"));
     bSincronizar = placed<QPushButton>(this, "bSincronizar", Twips::rect(4665, 2385, 1680, 330), QStringLiteral("Sincronizar"));
     bSair = placed<QPushButton>(this, "bSair", Twips::rect(4665, 2880, 1680, 330), QStringLiteral("Cancelar"));

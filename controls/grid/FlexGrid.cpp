@@ -338,6 +338,17 @@ void FlexGrid::setColHidden(int col, bool hidden)
     }
 }
 
+bool FlexGrid::MergeCol(int col) const
+{
+    return valida(col) && colunas_[col].merge;
+}
+
+void FlexGrid::setMergeCol(int col, bool merge)
+{
+    if (valida(col))
+        colunas_[col].merge = merge;
+}
+
 int FlexGrid::ColWidth(int col) const
 {
     return valida(col) ? colunas_[col].width : 0;
@@ -1051,7 +1062,11 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const Extra* e = extra(row, col);
     switch (role) {
     case Qt::DisplayRole:
-        return colunas_[col].dataType == grid::TipoBooleano ? QVariant() : QVariant(TextMatrix(row, col));
+        if (colunas_[col].dataType == grid::TipoBooleano)
+            return {};
+        if (colunas_[col].merge && row > fixas_ && TextMatrix(row - 1, col) == TextMatrix(row, col))
+            return QString();
+        return TextMatrix(row, col);
     case Qt::CheckStateRole:
         if (colunas_[col].dataType != grid::TipoBooleano || l.subtotal)
             return {};

@@ -65,6 +65,10 @@ public:
     void setColAlignment(int col, int alignment);
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
+    // A column whose equal neighbouring data cells show as one: a cell
+    // equal to the one above it shows nothing (its value stays).
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool merge);
     int ColWidth(int col) const;  // twips
     void setColWidth(int col, int twips);
     QVariant RowData(int row) const;
@@ -231,6 +235,7 @@ private:
         int dataType = 0;
         int alignment = grid::AlinhaGeral;
         bool hidden = false;
+        bool merge = false;
         int width = 1200;
     };
     struct Extra {

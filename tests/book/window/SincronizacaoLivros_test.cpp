@@ -4,6 +4,7 @@
 // passes over, and a field whose write or log fails, stay as they were.
 #include "book/window/SincronizacaoLivros.h"
 
+#include "platform/db/Connection.h"
 #include "tests/book/window/LivroFixture.h"
 
 namespace {
@@ -204,6 +205,32 @@ TEST_F(SincronizacaoLivros_, AFailedLogUndoesItsField)
     EXPECT_EQ(campoLinha("Sexo", 1), "F");
     EXPECT_EQ(campoLinha("Raca", 1), "Mertolenga");
     EXPECT_EQ(registos(), 1);
+}
+
+TEST_F(SincronizacaoLivros_, AnotherWorkstationsLogRowsNeverShareAnID)
+{
+    for (int i = 1; i <= 3; ++i) {
+        cartao("PT" + QString::number(i), QVariant(), "F", 901, "");
+        linha(i, "PT" + QString::number(i), {{"Sexo", "M"}, {"Raca", "Mertolenga"}});
+    }
+    db::Connection outro;
+    outro.open(pasta.ficheiro("HXR.db"));
+    Opcoes o;
+    o.Proprietario = dono;
+    o.Exploracao = marca();
+    o.Utilizador = "Administrador";
+    const auto r = SincronizacaoLivros::Sincronizar(
+        o,
+        [&](const QString&, int) {
+            // Between two animals, the other workstation logs a change of its own.
+            outro.execute("INSERT INTO LivrosAlt (ID, Proprietario, Exploracao, Linha, Campo, DtAlteracao) "
+                          "SELECT COALESCE(MAX(ID), 0) + 1, 1, 'X', 1, 'Sexo', '2024-01-01' FROM LivrosAlt");
+        },
+        {});
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.escritas, 3);
+    EXPECT_EQ(registos(), 6);
+    EXPECT_EQ(valor("SELECT COUNT(DISTINCT ID) FROM LivrosAlt").toInt(), 6);
 }
 
 }  // namespace

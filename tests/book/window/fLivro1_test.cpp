@@ -185,6 +185,11 @@ TEST_F(fLivro1_, PagingNumbersEveryRowTwentyOneAPage)
         EXPECT_EQ(celula(j, 20, LinhasLivro::Pagina), "1");
         EXPECT_EQ(celula(j, 21, LinhasLivro::Pagina), "2");
         EXPECT_EQ(celula(j, 44, LinhasLivro::Pagina), "3");
+        // Shown once per page, on its first row.
+        const int cPagina = j.grelha().Coluna(LinhasLivro::Pagina);
+        FlexGrid& g = *j.grelha().flex();
+        EXPECT_EQ(g.index(21, cPagina).data().toString(), "2");
+        EXPECT_EQ(g.index(22, cPagina).data().toString(), "");
         j.cPaginar->click();
         EXPECT_TRUE(j.Grelha->isColumnHidden(j.grelha().Coluna(LinhasLivro::Pagina)));
     });
@@ -192,7 +197,7 @@ TEST_F(fLivro1_, PagingNumbersEveryRowTwentyOneAPage)
 
 TEST_F(fLivro1_, CancellingALoadKeepsTheLinesReadSoFar)
 {
-    muitas(400);
+    muitas(4000);
     QTimer cancelar;
     QObject::connect(&cancelar, &QTimer::timeout, [&] {
         auto* j = qobject_cast<fLivro1*>(QApplication::activeModalWidget());
@@ -204,8 +209,8 @@ TEST_F(fLivro1_, CancellingALoadKeepsTheLinesReadSoFar)
     cancelar.start(0);
     abrir([&](fLivro1& j) {
         const int n = j.grelha().LinhasDados();
-        EXPECT_LT(n, 400);
-        EXPECT_EQ(j.pRegistos->text(), QString("Registos: %1 de 400").arg(n));
+        EXPECT_LT(n, 4000);
+        EXPECT_EQ(j.pRegistos->text(), QString("Registos: %1 de 4000").arg(n));
         EXPECT_EQ(j.bSair->text(), "&Sair");
         EXPECT_TRUE(j.bAnexo->isEnabled());
         // A second press closes the window.
@@ -216,11 +221,17 @@ TEST_F(fLivro1_, CancellingALoadKeepsTheLinesReadSoFar)
 
 TEST_F(fLivro1_, ClosingDuringALoadStopsItFirst)
 {
-    muitas(400);
+    muitas(4000);
     int vistas = -1;
     QTimer fechar;
     QObject::connect(&fechar, &QTimer::timeout, [&] {
         auto* j = qobject_cast<fLivro1*>(QApplication::activeModalWidget());
+        if (j && j->Carregado() && !j->aCarregar()) {
+            ADD_FAILURE() << "the load ended before the close";
+            fechar.stop();
+            j->close();
+            return;
+        }
         if (j && j->aCarregar() && j->grelha().LinhasDados() >= 10) {
             fechar.stop();
             j->close();
@@ -234,7 +245,7 @@ TEST_F(fLivro1_, ClosingDuringALoadStopsItFirst)
     livro.Exploracao = marca();
     livro.Executar();
     EXPECT_GT(vistas, 0);
-    EXPECT_LT(vistas, 400);
+    EXPECT_LT(vistas, 4000);
 }
 
 TEST_F(fLivro1_, ADialogClosingOverTheWindowReloadsNothing)

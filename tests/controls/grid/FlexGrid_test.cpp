@@ -96,7 +96,8 @@ TEST_F(FlexGridTest, NumbersSortAsNumbersAndDatesAsDates)
 TEST_F(FlexGridTest, ACheckBoxColumnIsTickedOnlyWhileEditable)
 {
     g.setColDataType(1, grid::TipoBooleano);
-    g.setCellChecked(2, 1, true);
+    for (int r = 1; r < g.Rows(); ++r)
+        g.setCellChecked(r, 1, r == 2);
     const QModelIndex marcada = g.index(1, 1);
     EXPECT_EQ(g.data(marcada, Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(g.data(g.index(0, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);

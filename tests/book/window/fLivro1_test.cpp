@@ -12,6 +12,7 @@
 #include "book/window/fLivro1Cores.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "masters/animals/JanelasAnimal.h"
 #include "core/Settings.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/QuandoModal.h"
@@ -325,6 +326,44 @@ TEST_F(fLivro1_, TheMenuOffersTheExitGuideOnlyWithAnExitDocument)
             EXPECT_TRUE(j.mnu_GuiaEntrada->isEnabled());
             j.mnu->hide();
         }
+    });
+}
+
+TEST_F(fLivro1_, TheGuideCommandsOpenOnlyGuidesFromTheBookOrItsHistory)
+{
+    linha(1, "PT1", {{"EntDocumentoTipo", 253}, {"EntDocumento", "E-1"}, {"SaiDocumentoTipo", 999}, {"SaiDocumento", "X"}});
+    linha(2, "PT2", {{"SaiDocumentoTipo", 376}, {"SaiDocumento", "R-2"}}, "LivrosHST");
+    QStringList abertas;
+    ui::RegistoAbridores registo;
+    registo.registar(JanelasAnimal::EditarGuia, [&](qint32 tipo, const QString& numero, QWidget*) {
+        abertas << QString("%1 %2").arg(tipo).arg(numero);
+    });
+    abrir([&](fLivro1& j) {
+        j.cHistorico->click();
+        j.Grelha->setCurrentCell(3, 4);
+        j.mnu_GuiaEntrada->trigger();
+        j.mnu_GuiaSaida->trigger();  // a line opened without a document
+        j.Grelha->setCurrentCell(4, 4);
+        j.mnu_GuiaSaida->trigger();
+        j.mnu_GuiaEntrada->trigger();  // none
+    });
+    EXPECT_EQ(abertas, QStringList({"253 E-1", "376 R-2"}));
+}
+
+TEST_F(fLivro1_, AFailingQueryIsToldAndTheWindowStaysUsable)
+{
+    linha(1, "PT1");
+    abrir([&](fLivro1& j) {
+        pasta.exec("DROP TABLE LivrosHST");
+        ScriptedMessages mensagens;
+        mensagens.expect("Ocorreu o Erro: ").withTitle("E R R O");
+        j.cHistorico->click();
+        EXPECT_EQ(mensagens.pending(), 0);
+        EXPECT_EQ(j.bSair->text(), "&Sair");
+        EXPECT_TRUE(j.bSair->isEnabled());
+        EXPECT_TRUE(j.bProcurar->isEnabled());
+        j.cHistorico->click();
+        EXPECT_EQ(j.pRegistos->text(), "Registos: 1");
     });
 }
 

@@ -30,6 +30,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <functional>
 
@@ -364,6 +366,24 @@ TEST_F(fLivro1_, AFailingQueryIsToldAndTheWindowStaysUsable)
         EXPECT_TRUE(j.bProcurar->isEnabled());
         j.cHistorico->click();
         EXPECT_EQ(j.pRegistos->text(), "Registos: 1");
+    });
+}
+
+TEST_F(fLivro1_, ACellTooNarrowForItsTextShowsItWholeAsTooltip)
+{
+    linha(1, "PT1", {{"Raca", "CRUZADO DE CARNE DE RAÇA MUITO COMPRIDA"}, {"Sexo", "M"}});
+    abrir([&](fLivro1& j) {
+        auto dica = [&](Coluna c) {
+            QToolTip::hideText();
+            const QModelIndex i = j.grelha().flex()->index(0, j.grelha().Coluna(c));
+            const QPoint p = j.Grelha->visualRect(i).center();
+            QHelpEvent e(QEvent::ToolTip, p, j.Grelha->viewport()->mapToGlobal(p));
+            QApplication::sendEvent(j.Grelha->viewport(), &e);
+            QTest::qWait(400);  // a hidden tip fades out
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(dica(LinhasLivro::Raca), "CRUZADO DE CARNE DE RAÇA MUITO COMPRIDA");
+        EXPECT_EQ(dica(LinhasLivro::Sexo), "");
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/start/RegistoJanelas.h"
 
+#include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/guias255b/JanelasProgenitores.h"
@@ -63,6 +64,14 @@ void abrirAnimais(qint32 proprietario, const QString& exploracao, qint32 parque)
     janela.ActualizarLista(janela.OrdemActual());
     janela.BloquearFiltros = true;
     janela.exec();
+}
+
+void abrirLivro(qint32 proprietario, const QString& exploracao)
+{
+    clsLivrosVer livro;
+    livro.Proprietario = proprietario;
+    livro.Exploracao = exploracao;
+    livro.Executar(QApplication::activeWindow());
 }
 
 QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo)
@@ -139,6 +148,7 @@ ui::RegistoAbridores Registar()
     RegistoListagens::Registar(registo);
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
+    registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
     return registo;
 }
 

@@ -83,7 +83,7 @@ void CabecalhoGrelha::paintSection(QPainter* painter, const QRect& rect, int log
     const int linhas = linhasFixas();
     const int altura = rect.height() / linhas;
     const QRect baixo(rect.left(), rect.top() + altura * (linhas - 1), rect.width(), rect.height() - altura * (linhas - 1));
-    desenhar(painter, baixo, legendas(logicalIndex).value(linhas - 1), logicalIndex, true);
+    desenhar(painter, baixo, legendas(logicalIndex).value(linhas - 1), logicalIndex, linhas - 1, true);
 }
 
 void CabecalhoGrelha::paintEvent(QPaintEvent* event)
@@ -114,12 +114,12 @@ void CabecalhoGrelha::paintEvent(QPaintEvent* event)
         const bool fundo = b.linha + b.linhas == linhas;
         const int topo = b.linha * altura;
         const int fim = fundo ? viewport()->height() : topo + b.linhas * altura;
-        desenhar(&painter, QRect(esquerda, topo, direita - esquerda, fim - topo), b.texto, b.primeira,
+        desenhar(&painter, QRect(esquerda, topo, direita - esquerda, fim - topo), b.texto, b.primeira, b.linha,
                  fundo && b.primeira == b.ultima);
     }
 }
 
-void CabecalhoGrelha::desenhar(QPainter* painter, const QRect& rect, const QString& legenda, int coluna,
+void CabecalhoGrelha::desenhar(QPainter* painter, const QRect& rect, const QString& legenda, int coluna, int linha,
                                bool ultimaLinha) const
 {
     QStyleOptionHeader opcao;
@@ -132,6 +132,11 @@ void CabecalhoGrelha::desenhar(QPainter* painter, const QRect& rect, const QStri
     const QVariant cor = model() ? model()->headerData(coluna, Qt::Horizontal, Qt::ForegroundRole) : QVariant();
     if (cor.canConvert<QBrush>())
         opcao.palette.setBrush(QPalette::ButtonText, cor.value<QBrush>());
+    const QColor daLegenda =
+        model() ? model()->headerData(coluna, Qt::Horizontal, grid::PapelCoresCabecalhos).toList().value(linha).value<QColor>()
+                : QColor();
+    if (daLegenda.isValid())
+        opcao.palette.setColor(QPalette::ButtonText, daLegenda);
     const QVariant fonte = model() ? model()->headerData(coluna, Qt::Horizontal, Qt::FontRole) : QVariant();
     if (ultimaLinha && isSortIndicatorShown() && sortIndicatorSection() == coluna)
         opcao.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown

@@ -42,5 +42,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void desenhar(QPainter* painter, const QRect& rect, const QString& legenda, int coluna, bool ultimaLinha) const;
+    void desenhar(QPainter* painter, const QRect& rect, const QString& legenda, int coluna, int linha,
+                  bool ultimaLinha) const;
 };

@@ -54,6 +54,10 @@ Chave chave(const QVariant& valor, bool data)
     Chave k;
     if (valor.isNull() || valor.toString().isEmpty())
         return k;
+    if (data && valor.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime m = valor.toDateTime();
+        return {1, m.date().toJulianDay() + m.time().msecsSinceStartOfDay() / 86400000.0, {}};
+    }
     if (data) {
         const QDate d = lerData(valor);
         if (d.isValid())
@@ -240,6 +244,8 @@ QString FlexGrid::mostrado(const QVariant& valor, int col) const
         return {};
     if (valor.metaType().id() == QMetaType::QDate)
         return DateText::shortDate(valor.toDate());
+    if (valor.metaType().id() == QMetaType::QDateTime)
+        return DateText::generalDate(valor.toDateTime());
     const QString& formato = colunas_[col].format;
     if (!formato.isEmpty() && valor.metaType().id() != QMetaType::QString)
         return FormatoNumero::Formatar(valor, formato);
@@ -343,6 +349,17 @@ void FlexGrid::setColHidden(int col, bool hidden)
     }
 }
 
+bool FlexGrid::MergeCol(int col) const
+{
+    return valida(col) && colunas_[col].merge;
+}
+
+void FlexGrid::setMergeCol(int col, bool merge)
+{
+    if (valida(col))
+        colunas_[col].merge = merge;
+}
+
 int FlexGrid::ColWidth(int col) const
 {
     return valida(col) ? colunas_[col].width : 0;
@@ -420,6 +437,23 @@ void FlexGrid::setForeColorFixed(const QColor& cor)
     corFixas_ = cor;
     if (redraw_ && Cols() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+QColor FlexGrid::HeadingForeColor(int row, int col) const
+{
+    if (!valida(col) || row < 0 || row >= static_cast<int>(colunas_[col].headingColors.size()))
+        return {};
+    return colunas_[col].headingColors[row];
+}
+
+void FlexGrid::setHeadingForeColors(const std::function<QColor(int row, int col)>& cor)
+{
+    for (int c = 0; c < Cols(); ++c) {
+        colunas_[c].headingColors.resize(fixas_);
+        for (int r = 0; r < fixas_; ++r)
+            colunas_[c].headingColors[r] = cor(r, c);
+    }
+    emit CoresCabecalhoMudaram();
 }
 
 // --- cells beyond their value ---------------------------------------------------
@@ -1049,7 +1083,15 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const Extra* e = extra(row, col);
     switch (role) {
     case Qt::DisplayRole:
+        if (colunas_[col].dataType == grid::TipoBooleano)
+            return {};
+        if (colunas_[col].merge && row > fixas_ && TextMatrix(row - 1, col) == TextMatrix(row, col))
+            return QString();
         return TextMatrix(row, col);
+    case Qt::CheckStateRole:
+        if (colunas_[col].dataType != grid::TipoBooleano || l.subtotal)
+            return {};
+        return l.valores[col].toBool() ? Qt::Checked : Qt::Unchecked;
     case Qt::EditRole:
         return l.valores[col];
     case Qt::TextAlignmentRole:
@@ -1094,9 +1136,33 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
 Qt::ItemFlags FlexGrid::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editavel_ && index.isValid() && (!linhas_[index.row()].subtotal || nosEditaveis_))
-        f |= Qt::ItemIsEditable;
+    if (editavel_ && index.isValid() && (!linhas_[index.row()].subtotal || nosEditaveis_)) {
+        f |= colunas_[index.column()].dataType == grid::TipoBooleano ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return f;
+}
+
+bool FlexGrid::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || colunas_[index.column()].dataType != grid::TipoBooleano)
+        return false;
+    setCellChecked(linhaGrelha(index.row()), index.column(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+bool FlexGrid::CellChecked(int row, int col) const
+{
+    const Linha* l = linha(row);
+    return l && valida(col) && l->valores[col].toBool();
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool marcada)
+{
+    Linha* l = linha(row);
+    if (!l || !valida(col))
+        return;
+    l->valores[col] = marcada;
+    celulaMudou(row, col, Qt::CheckStateRole);
 }
 
 QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const
@@ -1111,6 +1177,12 @@ QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role
         for (int r = 0; r < fixas_; ++r)
             legendas << TextMatrix(r, section);
         return legendas;
+    }
+    case grid::PapelCoresCabecalhos: {
+        QVariantList cores;
+        for (int r = 0; r < fixas_; ++r)
+            cores << HeadingForeColor(r, section);
+        return cores;
     }
     case Qt::TextAlignmentRole:
         if (alinhamentoFixas_ == grid::AlinhaGeral)

@@ -68,6 +68,10 @@ public:
     void setColAlignment(int col, int alignment);
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
+    // A column whose equal neighbouring data cells show as one: a cell
+    // equal to the one above it shows nothing (its value stays).
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool merge);
     int ColWidth(int col) const;  // twips
     void setColWidth(int col, int twips);
     QVariant RowData(int row) const;
@@ -81,6 +85,10 @@ public:
     void setFixedAlignment(int alignment);
     QColor ForeColorFixed() const { return corFixas_; }
     void setForeColorFixed(const QColor& cor);
+    // One heading caption's text colour, and every caption's in one go
+    // (the function gives each fixed row's and column's colour).
+    QColor HeadingForeColor(int row, int col) const;
+    void setHeadingForeColors(const std::function<QColor(int row, int col)>& cor);
 
     // --- cells beyond their value (data rows)
     QVariant CellData(int row, int col) const;  // kept beside the text, never shown
@@ -97,6 +105,10 @@ public:
     void setCellFontBold(int row, int col, bool negrito);
     bool CellFontStrikethru(int row, int col) const;
     void setCellFontStrikethru(int row, int col, bool riscado);
+
+    // A check-box column's cell (grid::TipoBooleano): ticked or not.
+    bool CellChecked(int row, int col) const;
+    void setCellChecked(int row, int col, bool marcada);
 
     // Whether the view may open an editor on data cells (never on sum rows).
     bool Editable() const { return editavel_; }
@@ -193,6 +205,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Only a check-box column's state is set through the model (the user's
+    // tick); texts reach the cells through the grid's check (GrelhaFlex).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The model row of a grid data row, and back.
     int linhaModelo(int row) const { return row - fixas_; }
     int linhaGrelha(int linhaModelo) const { return linhaModelo + fixas_; }
@@ -217,15 +232,19 @@ public:
 signals:
     // The open rows changed (outline, regroup, rows added or removed).
     void VisiveisMudaram();
+    // Only the headings' colours changed: a repaint, no new layout.
+    void CoresCabecalhoMudaram();
 
 private:
     struct Coluna {
         QString key;
         std::vector<QVariant> headings;  // one per fixed row
+        std::vector<QColor> headingColors;  // by fixed row, where set
         QString format;
         int dataType = 0;
         int alignment = grid::AlinhaGeral;
         bool hidden = false;
+        bool merge = false;
         int width = 1200;
     };
     struct Extra {

@@ -78,8 +78,13 @@ void GrelhaFlex::setModel(QAbstractItemModel* modelo)
     connect(modelo, &QAbstractItemModel::layoutChanged, this, &GrelhaFlex::actualizarFixa);
     connect(modelo, &QAbstractItemModel::columnsInserted, this, &GrelhaFlex::actualizarFixa);
     connect(modelo, &QAbstractItemModel::headerDataChanged, this, &GrelhaFlex::sincronizarColunas);
-    if (grelha_)
+    if (grelha_) {
         connect(grelha_, &FlexGrid::VisiveisMudaram, this, &GrelhaFlex::sincronizarLinhas);
+        connect(grelha_, &FlexGrid::CoresCabecalhoMudaram, this, [this] {
+            horizontalHeader()->viewport()->update();
+            fixa_->horizontalHeader()->viewport()->update();
+        });
+    }
     sincronizarColunas();
 }
 
@@ -331,7 +336,8 @@ bool GrelhaFlex::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             return false;
     }
     const bool aberto = QTableView::edit(index, trigger, event);
-    if (aberto)
+    // A check box ticked by the delegate opens no editor.
+    if (aberto && state() == QAbstractItemView::EditingState)
         editor_ = indexWidget(index) ? indexWidget(index) : focusWidget();
     return aberto;
 }

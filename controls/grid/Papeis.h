@@ -9,6 +9,10 @@ namespace grid {
 // headerData, horizontal: the captions of a column, one per fixed row from
 // the top (a QStringList).
 constexpr int PapelCabecalhos = Qt::UserRole + 100;
+// headerData, horizontal: the text colour of each caption of a column, one
+// per fixed row from the top (a QVariantList of QColor; invalid: the
+// heading's own).
+constexpr int PapelCoresCabecalhos = Qt::UserRole + 102;
 // data: where a cell's picture sits (an Alinhamento code).
 constexpr int PapelAlinhamentoImagem = Qt::UserRole + 101;
 

@@ -12,6 +12,8 @@ enum Alinhamento { AlinhaEsquerda = 1, AlinhaCentro = 4, AlinhaDireita = 7, Alin
 
 // Data type code of a date column.
 constexpr int TipoData = 7;
+// Data type code of a check-box column: the cell's value is its state.
+constexpr int TipoBooleano = 11;
 
 class PrintableGrid {
 public:

@@ -2,11 +2,14 @@
 
 #include "controls/grid/ModeloVisivel.h"
 #include "controls/grid/Papeis.h"
+#include "controls/grid/PrintableGrid.h"
+#include "core/DateText.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QPixmap>
 
@@ -88,6 +91,54 @@ TEST_F(FlexGridTest, NumbersSortAsNumbersAndDatesAsDates)
     n.Reagrupar(0, {}, FlexGrid::Soma);
     EXPECT_EQ(n.TextMatrix(1, 1), "abc");
     EXPECT_EQ(n.TextMatrix(2, 1), "9");
+}
+
+TEST_F(FlexGridTest, ACheckBoxColumnIsTickedOnlyWhileEditable)
+{
+    g.setColDataType(1, grid::TipoBooleano);
+    for (int r = 1; r < g.Rows(); ++r)
+        g.setCellChecked(r, 1, r == 2);
+    const QModelIndex marcada = g.index(1, 1);
+    EXPECT_EQ(g.data(marcada, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(g.data(g.index(0, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(g.data(marcada, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(g.data(g.index(0, 0), Qt::CheckStateRole).isValid());  // not a check-box column
+    EXPECT_FALSE(g.flags(marcada) & Qt::ItemIsUserCheckable);
+    g.setEditable(true);
+    EXPECT_TRUE(g.flags(marcada) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(g.flags(marcada) & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.flags(g.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.setData(marcada, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_FALSE(g.CellChecked(2, 1));
+    // Texts are not set through the model.
+    EXPECT_FALSE(g.setData(g.index(0, 0), "Sul"));
+    EXPECT_EQ(g.TextMatrix(1, 0), "Norte");
+}
+
+TEST_F(FlexGridTest, MomentsShowAsGeneralDatesAndSortWithTheirTime)
+{
+    FlexGrid n;
+    n.setCols(1);
+    n.setColDataType(0, grid::TipoData);
+    n.AddItem({QDateTime(QDate(2024, 3, 1), QTime(9, 0))});
+    n.AddItem({QDateTime(QDate(2024, 3, 1), QTime(8, 30))});
+    n.AddItem({QDateTime(QDate(2023, 12, 31), QTime(23, 0))});
+    n.Sort(0, true);
+    EXPECT_EQ(n.Valor(1, 0).toDateTime().date(), QDate(2023, 12, 31));
+    EXPECT_EQ(n.Valor(2, 0).toDateTime().time(), QTime(8, 30));
+    EXPECT_EQ(n.TextMatrix(3, 0), DateText::generalDate(QDateTime(QDate(2024, 3, 1), QTime(9, 0))));
+}
+
+TEST_F(FlexGridTest, EachHeadingCaptionKeepsItsOwnColour)
+{
+    g.setFixedRows(2);
+    g.setHeadingForeColors([](int r, int c) { return r == 1 && c == 2 ? QColor(Qt::blue) : QColor(); });
+    const QVariantList cores = g.headerData(2, Qt::Horizontal, grid::PapelCoresCabecalhos).toList();
+    ASSERT_EQ(cores.size(), 2);
+    EXPECT_FALSE(cores[0].value<QColor>().isValid());
+    EXPECT_EQ(cores[1].value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(g.HeadingForeColor(1, 2), QColor(Qt::blue));
+    EXPECT_FALSE(g.HeadingForeColor(1, 1).isValid());
 }
 
 TEST_F(FlexGridTest, OneLevelCountsInEveryNamedColumn)

@@ -1,11 +1,13 @@
 #include "masters/owners/fExploracao.h"
 
 #include "app/start/RegistoJanelas.h"
+#include "book/window/fLivro1.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/navigator/VolanteV3.h"
 #include "data/lookups/Relogio.h"
+#include "data/upgrade/TabelasLivros.h"
 #include "filter/CondicaoFiltro.h"
 #include "masters/animals/fAnimais.h"
 #include "masters/owners/DataComVisto.h"
@@ -371,8 +373,15 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     EXPECT_TRUE(animais.visto());
     // The book's buttons are on its tab.
     f->Tb->setCurrentIndex(1);
+    ASSERT_TRUE(mod_VerEstruturas::CriarTabelaLivrosAlt(base()));  // the book's change log, as the start makes it
+    QuandoModal<fLivro1> livro([](fLivro1& l) {
+        EXPECT_EQ(l.nProprietario, 1);
+        EXPECT_EQ(l.sExploracao, "PT01");
+        l.close();
+    });
+    f->bConsultarLivro->click();
+    EXPECT_TRUE(livro.visto());
     for (auto [botao, legenda] : QList<QPair<QPushButton*, QString>>{
-             {f->bConsultarLivro, "Livro de Existências"},
              {f->bEmitirLivro, "Emitir Livro"},
              {f->bAlteracoeslivro, "Alterações aos dados do livro"}}) {
         messages.expect("Esta função ainda não está disponível.").exactly().withTitle(legenda);

@@ -1,10 +1,12 @@
 #include "masters/owners/fProprietarioL.h"
 
 #include "app/start/RegistoJanelas.h"
+#include "book/window/fLivro1.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
 #include "core/Settings.h"
+#include "data/upgrade/TabelasLivros.h"
 #include "masters/animals/fAnimais.h"
 #include "platform/print/Devices.h"
 #include "tests/masters/owners/ProprietarioLFixture.h"
@@ -233,6 +235,13 @@ TEST_F(Browser, TheAnimalListOpensLockedOnTheNode)
     });
     j->bAnimais->click();
     EXPECT_TRUE(animais.visto());
+    ASSERT_TRUE(mod_VerEstruturas::CriarTabelaLivrosAlt(base()));  // the book's change log, as the start makes it
+    QuandoModal<fLivro1> livro([](fLivro1& l) {
+        EXPECT_EQ(l.sExploracao, "PT'01");
+        l.close();
+    });
+    j->bLivro->click();
+    EXPECT_TRUE(livro.visto());
 }
 
 TEST_F(Browser, TheCardsOpenOnTheNodeAndTheNodeIsFoundAgain)

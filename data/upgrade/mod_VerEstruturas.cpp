@@ -218,6 +218,7 @@ std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& 
         {"ReestruturarCampoChave Guias255.Numero", rebuild("Guias255", "Numero", 10, true)},
         {"ReestruturarCampoChave Guias255L.Numero", rebuild("Guias255L", "Numero", 10, true)},
         {"AdicionarIndicesAuricular", on(AdicionarIndicesAuricular)},
+        {"AdicionarIndiceDtLancamento", on(AdicionarIndiceDtLancamento)},
     };
 }
 

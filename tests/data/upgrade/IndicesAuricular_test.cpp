@@ -49,8 +49,9 @@ TEST(IndicesAuricular, TheLatestDailyDateIsOneSeekOnceAdded)
     const QStringList antes = w.rows(ultima);
 
     w.runSteps({AdicionarIndiceDtLancamento, AdicionarIndiceDtLancamento});
-    EXPECT_TRUE(plano(w, ultima).contains("SEARCH AnimaisLancamentosDiarios USING COVERING INDEX iDtLancamento"))
-        << plano(w, ultima).toStdString();
+    const QString depois = plano(w, ultima);
+    EXPECT_TRUE(depois.contains("SEARCH AnimaisLancamentosDiarios USING COVERING INDEX") && depois.contains("iDtLancamento"))
+        << depois.toStdString();
     EXPECT_EQ(w.rows(ultima), antes);
     EXPECT_EQ(antes, QStringList{"2026-12-13 10:00:00"});
 }

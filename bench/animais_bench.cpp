@@ -1,7 +1,9 @@
 // The animal list and the animal card over an office work file: 100,000
 // animals, over 500,000 guide lines and over 1,000,000 daily rows (the
 // generator's, with older copies added). Each piece of work beside raw
-// SQLite reading the same rows in the same run.
+// SQLite reading the same rows in the same run. Beside them, a prefix search
+// by ear tag and the main window's last-processing box, on the same file.
+#include "app/mainwindow/Principal.h"
 #include "core/ProgramState.h"
 #include "masters/animals/ListaAnimais.h"
 #include "masters/animals/ModeloAnimais.h"
@@ -187,6 +189,82 @@ void Lista_BuscaPertoDoFim_Raw(benchmark::State& state)
     }
 }
 
+// --- A prefix search: the ear tags that begin with "PT12" --------------------
+
+const QString prefixo = QStringLiteral("PT12");
+
+// The list's search from its first animal.
+void Lista_BuscaPrefixo(benchmark::State& state)
+{
+    dados();
+    db::Recordset rs = ListaAnimais::Abrir(Arranque::DBase(), todos, "Animais.Auricular");
+    const auto busca = ListaAnimais::CondicaoBusca(db::FieldType::Text, "Auricular", prefixo + "*");
+    for (auto _ : state) {
+        rs.moveFirst();
+        if (!rs.findNext(busca->condicao, busca->valores))
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(rs.value("Raca1"));
+    }
+}
+
+// The condition the search builds, over the table alone: every matching key.
+void Busca_Prefixo_Condicao(benchmark::State& state)
+{
+    dados();
+    const auto busca = ListaAnimais::CondicaoBusca(db::FieldType::Text, "Auricular", prefixo + "*");
+    db::Statement s(ligacao(), "SELECT _rowid_ FROM Animais WHERE " + busca->condicao);
+    int linhas = 0;
+    for (auto _ : state) {
+        s.bindAll(busca->valores);
+        linhas = 0;
+        while (s.step()) {
+            benchmark::DoNotOptimize(s.value(0));
+            ++linhas;
+        }
+        s.reset();
+    }
+    state.counters["linhas"] = linhas;
+}
+
+// The same keys through the ear tag's index as a range.
+void Busca_Prefixo_RawIntervalo(benchmark::State& state)
+{
+    dados();
+    db::Statement s(ligacao(), "SELECT _rowid_ FROM Animais WHERE Auricular >= ? AND Auricular < ?");
+    for (auto _ : state) {
+        s.bindAll({prefixo, QStringLiteral("PT13")});
+        while (s.step())
+            benchmark::DoNotOptimize(s.value(0));
+        s.reset();
+    }
+}
+
+// --- The main window's last-processing box ----------------------------------
+
+void Principal_UltimosProcessamentos(benchmark::State& state)
+{
+    Dados& d = dados();
+    d.pasta.controloProducao(true);
+    static Principal* janela = new Principal;
+    for (auto _ : state)
+        janela->ActualizarUltimosProcessamentos();
+}
+
+// The two latest dates the box shows, read as they were before any index.
+void Principal_UltimosProcessamentos_RawVarrimento(benchmark::State& state)
+{
+    dados();
+    db::Statement a(ligacao(), "SELECT Max(+DtCalculo) FROM AnimaisAcumAuto");
+    db::Statement b(ligacao(), "SELECT Max(+DtLancamento) FROM AnimaisLancamentosDiarios");
+    for (auto _ : state) {
+        for (db::Statement* s : {&a, &b}) {
+            s->step();
+            benchmark::DoNotOptimize(s->value(0));
+            s->reset();
+        }
+    }
+}
+
 // --- The card: "last" and "&Buscas" on Auricular ----------------------------
 
 void Ficha_Abrir(benchmark::State& state)
@@ -306,6 +384,11 @@ BENCHMARK(Lista_AbrirPrimeiroEcra_RawEcra)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lista_AbrirPrimeiroEcra_RawChaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lista_BuscaPertoDoFim)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lista_BuscaPertoDoFim_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Lista_BuscaPrefixo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Busca_Prefixo_Condicao)->Unit(benchmark::kMillisecond);
+BENCHMARK(Busca_Prefixo_RawIntervalo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Principal_UltimosProcessamentos)->Unit(benchmark::kMillisecond);
+BENCHMARK(Principal_UltimosProcessamentos_RawVarrimento)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ficha_Abrir)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ficha_Abrir_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ficha_Ultimo)->Unit(benchmark::kMicrosecond);

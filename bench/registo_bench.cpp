@@ -1,8 +1,10 @@
 // 100,000 rows of one user's access register loaded into the access
 // register window, beside the raw SQLite query that reads the same rows,
-// so the window's cost shows beside the engine's own.
+// so the window's cost shows beside the engine's own; and a selection of
+// growing size deleted through the window, to show how its time grows.
 
 #include "core/ProgramState.h"
+#include "platform/msg/MsgBox.h"
 #include "data/schema/FileContents.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
@@ -13,6 +15,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -50,6 +55,17 @@ public:
             insert.execute();
             insert.reset();
         }
+        c.execute(QStringLiteral("CREATE TEMP TABLE Copia AS SELECT * FROM users.Registo"));
+        t.commit();
+    }
+
+    // The register as it was made, after a deletion.
+    void repor()
+    {
+        db::Connection& c = Arranque::DBUsers().connection();
+        db::Transaction t(c);
+        c.execute(QStringLiteral("DELETE FROM users.Registo"));
+        c.execute(QStringLiteral("INSERT INTO users.Registo SELECT * FROM Copia"));
         t.commit();
     }
 
@@ -94,5 +110,42 @@ void BM_ConsultaSqlite(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConsultaSqlite)->Unit(benchmark::kMillisecond);
+
+// Yes to the question the deletion asks.
+class Sim : public msg::Handler {
+public:
+    Sim() : anterior_(msg::setHandler(this)) {}
+    ~Sim() override { msg::setHandler(anterior_); }
+    msg::Answer show(const msg::Message&) override { return msg::Answer::Yes; }
+
+private:
+    msg::Handler* anterior_;
+};
+
+// "Apagar Selecção" on the first n rows of the grid, with the question
+// answered; the window and its selection are made before the clock starts.
+void BM_ApagarSeleccao(benchmark::State& state)
+{
+    UsersFile& f = ficheiro();
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.repor();
+        fTbUsersReg janela;
+        janela.CarregarRegisto(utilizador);
+        QAbstractItemModel* m = janela.Grelha->model();
+        janela.Grelha->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(n - 1, 0)),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Sim sim;
+        state.ResumeTiming();
+        janela.bApagar->click();
+        state.PauseTiming();
+        if (janela.Linhas() != rowCount - n)
+            state.SkipWithError("rows left");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApagarSeleccao)->Arg(6250)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

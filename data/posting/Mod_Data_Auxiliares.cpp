@@ -75,10 +75,14 @@ qint32 ContarAnimaisValidos(qint32 proprietario, const QString& exploracao, qint
 
 qint32 TempoDecorrido(const QVariant& data, const QString& intervalo)
 {
+    return TempoDecorrido(data, intervalo, Relogio::Hoje());
+}
+
+qint32 TempoDecorrido(const QVariant& data, const QString& intervalo, const QDate& hoje)
+{
     const QDate d = dataDe(data);
     if (!d.isValid())
         return 0;
-    const QDate hoje = Relogio::Hoje();
     const QString i = intervalo.toLower();
     if (i == "yyyy")
         return hoje.year() - d.year();

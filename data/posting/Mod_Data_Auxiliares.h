@@ -20,6 +20,8 @@ qint32 ContarAnimaisValidos(qint32 proprietario, const QString& exploracao, qint
 // numbers alone, "yyyy" years, "q" quarters, "ww" weeks from Sunday, "w"
 // whole weeks, "d" or "y" days); 0 for a value that is no date.
 qint32 TempoDecorrido(const QVariant& data, const QString& intervalo);
+// The same to the day given: a long list reads today's date once.
+qint32 TempoDecorrido(const QVariant& data, const QString& intervalo, const QDate& hoje);
 
 struct DadosAscendente {
     QString SIA;

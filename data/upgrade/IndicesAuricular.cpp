@@ -15,21 +15,14 @@ namespace mod_VerEstruturas {
 
 namespace {
 
-QList<QPair<QString, db::Index>> indices()
-{
-    return {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
-            {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
-            {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}};
-}
+using Indices = QList<QPair<QString, db::Index>>;
 
-}  // namespace
-
-bool AdicionarIndicesAuricular(const db::Database& DBase)
+// Whichever of the indexes is missing, of the tables that exist.
+bool adicionarEmFalta(const db::Database& DBase, const Indices& todos)
 {
     const auto falta = [&DBase](const QPair<QString, db::Index>& i) {
         return db::tableExists(DBase, i.first) && !upgrade::hasIndex(DBase, i.first, i.second.name);
     };
-    const auto todos = indices();
     return upgrade::applyWhenNeeded(
         DBase, [&] { return std::any_of(todos.begin(), todos.end(), falta); },
         [&] {
@@ -38,6 +31,21 @@ bool AdicionarIndicesAuricular(const db::Database& DBase)
                     db::createIndex(DBase, indice.first, indice.second);
             }
         });
+}
+
+}  // namespace
+
+bool AdicionarIndicesAuricular(const db::Database& DBase)
+{
+    return adicionarEmFalta(DBase, {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
+                                    {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
+                                    {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}});
+}
+
+bool AdicionarIndiceDtLancamento(const db::Database& DBase)
+{
+    return adicionarEmFalta(DBase,
+                            {{"AnimaisLancamentosDiarios", schema::plainIndex("iDtLancamento", {"DtLancamento"})}});
 }
 
 }  // namespace mod_VerEstruturas

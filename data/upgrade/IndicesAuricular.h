@@ -1,6 +1,6 @@
 #pragma once
-// Indexes that let the animal card read an animal's calves, weighings and
-// carcass-collection records through the ear tag instead of whole tables.
+// Indexes added to files of every age, so that reads a user waits for seek
+// instead of reading whole tables.
 
 namespace db {
 class Database;
@@ -12,5 +12,10 @@ namespace mod_VerEstruturas {
 // (`AuricularMae`), `AnimaisPesagens` and `Guias376` (`Auricular`); all in
 // one transaction. A db::Error reaches the caller with the file unchanged.
 bool AdicionarIndicesAuricular(const db::Database& DBase);
+
+// `AnimaisLancamentosDiarios` (`DtLancamento`), when the table exists: the
+// main window's last-processing box reads the latest date at each
+// activation, one seek with the index. Same transaction and errors.
+bool AdicionarIndiceDtLancamento(const db::Database& DBase);
 
 }  // namespace mod_VerEstruturas

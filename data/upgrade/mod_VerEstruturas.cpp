@@ -220,6 +220,7 @@ std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& 
         {"ReestruturarCampoChave Guias255L.Numero", rebuild("Guias255L", "Numero", 10, true)},
         {"AdicionarIndicesAuricular", on(AdicionarIndicesAuricular)},
         {"AdicionarIndicesTotais", on(AdicionarIndicesTotais)},
+        {"AdicionarIndiceDtLancamento", on(AdicionarIndiceDtLancamento)},
     };
 }
 

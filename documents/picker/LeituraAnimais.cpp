@@ -1,9 +1,11 @@
 #include "documents/picker/LeituraAnimais.h"
 
 #include "core/ProgramState.h"
-#include "data/lookups/Mod_Data_Producao.h"
+#include "data/lookups/LeituraCampos.h"
+#include "data/lookups/Relogio.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "platform/db/Database.h"
+#include "platform/db/LikePrefix.h"
 #include "platform/db/Statement.h"
 
 namespace {
@@ -27,18 +29,23 @@ int colunaDe(const db::Statement& consulta, const QString& nome)
 
 LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, qint32 parque,
                                const QString& mascara)
-    : proprietario_(proprietario), exploracao_(exploracao)
+    : hoje_(Relogio::Hoje())
 {
     // The book line is sought by the ear tag's index: without the unary +
-    // the engine walks the holding's whole book for every animal.
+    // the engine walks the holding's whole book for every animal. The
+    // estimated weight is the entry weight plus the gain the calculations
+    // kept for the animal in this holding, read with the rest, not with two
+    // lookups per row.
     QString sql = QStringLiteral(
         "SELECT Animais.*, TbRacas.Designacao AS Raca1, Parques.Designacao AS Parque1, "
         "(SELECT Max(Livros.Linha) FROM Livros WHERE +Livros.Proprietario = ?1 AND +Livros.Exploracao = ?2 "
-        "AND Livros.Auricular = Animais.Auricular) AS Ultimo "
-        "FROM ((Animais LEFT JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo) "
+        "AND Livros.Auricular = Animais.Auricular) AS Ultimo, AnimaisAcumAuto.PesoEstimado AS Ganho1 "
+        "FROM (((Animais LEFT JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo) "
         "LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo) "
         "LEFT JOIN Parques ON Animais.Parque = Parques.Numero AND Animais.Exploracao = Parques.Exploracao "
-        "AND Animais.Proprietario = Parques.Proprietario "
+        "AND Animais.Proprietario = Parques.Proprietario) "
+        "LEFT JOIN AnimaisAcumAuto ON AnimaisAcumAuto.Auricular = Animais.Auricular "
+        "AND AnimaisAcumAuto.Proprietario = ?1 AND AnimaisAcumAuto.Exploracao = ?2 "
         "WHERE Animais.Proprietario = ?1 AND Animais.Exploracao = ?2 AND TbSituacoes.Valido = 1");
     QVariantList valores{proprietario, exploracao};
     if (parque != 0) {
@@ -46,8 +53,10 @@ LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, q
         valores.append(parque);
     }
     if (ComMascara(mascara)) {
-        sql += QStringLiteral(" AND Animais.Auricular LIKE ?%1 ESCAPE '\\'").arg(valores.size() + 1);
-        valores.append(PadraoLike(mascara));
+        // Each "?" takes the number after the highest one so far.
+        const db::LikeCondition like = db::likeCondition(QStringLiteral("Animais.Auricular"), db::likePattern(mascara));
+        sql += QStringLiteral(" AND ") + like.sql;
+        valores.append(like.values);
     }
     db::Statement consulta(Arranque::DBase().connection(), sql);
     consulta.bindAll(valores);
@@ -60,10 +69,13 @@ LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, q
     const int sigla = colunaDe(consulta, QStringLiteral("Sigla"));
     const int chip = colunaDe(consulta, QStringLiteral("Chip"));
     const int nomeParque = colunaDe(consulta, QStringLiteral("Parque1"));
+    const int pesoEntrada = colunaDe(consulta, QStringLiteral("PesoEntrada"));
+    const int ganho = colunaDe(consulta, QStringLiteral("Ganho1"));
     while (consulta.step()) {
         registos_.push_back({texto(consulta, auricular), consulta.value(ultimo).toInt(), texto(consulta, numCasa),
                              Sexo(consulta.value(sexo)), consulta.value(nascimento), texto(consulta, raca),
-                             texto(consulta, sigla), texto(consulta, chip), texto(consulta, nomeParque)});
+                             texto(consulta, sigla), texto(consulta, chip), texto(consulta, nomeParque),
+                             Leitura::medida(consulta.value(pesoEntrada)) + Leitura::medida(consulta.value(ganho))});
     }
 }
 
@@ -75,13 +87,13 @@ AnimalSeleccao LeituraAnimais::Seguinte()
     a.NumLinha = r.numLinha;
     a.NumCasa = r.numCasa;
     a.Sexo = r.sexo;
-    a.DtNascimento = db::textToDateTime(r.dtNascimento.toString()).date();
-    a.Idade = a.DtNascimento.isValid() ? Mod_Data::TempoDecorrido(a.DtNascimento, QStringLiteral("m")) : 0;
+    a.DtNascimento = db::textToDate(r.dtNascimento.toString());
+    a.Idade = a.DtNascimento.isValid() ? Mod_Data::TempoDecorrido(a.DtNascimento, QStringLiteral("m"), hoje_) : 0;
     a.Raca = r.raca;
     a.Sigla = r.sigla;
     a.Chip = r.chip;
     a.Parque = r.parque;
-    a.Peso = Mod_Data::PesoEstimadoDoAnimal(a.Auricular, proprietario_, exploracao_);
+    a.Peso = r.peso;
     ++lidos_;
     return a;
 }
@@ -89,24 +101,6 @@ AnimalSeleccao LeituraAnimais::Seguinte()
 bool LeituraAnimais::ComMascara(const QString& mascara)
 {
     return !mascara.isEmpty() && mascara != QStringLiteral("*");
-}
-
-QString LeituraAnimais::PadraoLike(const QString& mascara)
-{
-    QString padrao;
-    padrao.reserve(mascara.size() + 4);
-    for (const QChar c : mascara) {
-        if (c == u'*')
-            padrao += u'%';
-        else if (c == u'?')
-            padrao += u'_';
-        else {
-            if (c == u'%' || c == u'_' || c == u'\\')
-                padrao += u'\\';
-            padrao += c;
-        }
-    }
-    return padrao;
 }
 
 QString LeituraAnimais::Sexo(const QVariant& sexo)

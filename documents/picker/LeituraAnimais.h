@@ -1,9 +1,10 @@
 #pragma once
 // The animals the picker lists: those of one holding (one pen, or every pen
 // for 0) whose situation counts as present, optionally only the ear tags
-// that match a mask. The query is read whole at once; each row's estimated
-// weight and age are worked out as the row is taken, so the window can show
-// progress and stop half-way. The mask never becomes part of the SQL.
+// that match a mask (* any run of characters, ? any one). The query is read
+// whole at once, estimated weights with it; each row's age is worked out as
+// the row is taken, so the window can show progress and stop half-way. The
+// mask never becomes part of the SQL.
 
 #include <QDate>
 #include <QString>
@@ -38,9 +39,6 @@ public:
     AnimalSeleccao Seguinte();
 
     static bool ComMascara(const QString& mascara);
-    // The mask as a LIKE pattern with '\' as its escape: * any run of
-    // characters, ? any one; %, _ and \ stand for themselves.
-    static QString PadraoLike(const QString& mascara);
     // "Fêmea" for f or F, "Macho" for anything else.
     static QString Sexo(const QVariant& sexo);
 
@@ -55,10 +53,10 @@ private:
         QString sigla;
         QString chip;
         QString parque;
+        double peso;
     };
 
-    qint32 proprietario_;
-    QString exploracao_;
+    QDate hoje_;  // ages to this day, read once
     std::vector<Registo> registos_;
     int lidos_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "documents/picker/fGuiasSelAnimais.h"
 
+#include "ui/AjustarColuna.h"
 #include "ui/CursorOcupado.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -48,6 +50,10 @@ using Coluna = ModeloSelAnimais::Coluna;
 namespace {
 
 const QString cancelarLeitura = QStringLiteral("Cancelar Leitura");
+
+// How often a reading shows its progress and lets window events through:
+// on every row that cost more than the row.
+constexpr qint64 intervaloProgresso = 100;  // ms
 
 QLineEdit* caixaVisor(QWidget* pai, const char* nome)
 {
@@ -281,12 +287,14 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
     filtro->setVisible(leitura && LeituraAnimais::ComMascara(mascara));
     const int total = leitura ? leitura->Total() : 0;
     Grelha->setUpdatesEnabled(false);
-    // Rows reach the grid in batches, one per repaint.
+    // Rows reach the grid in batches, one per repaint: after the first row,
+    // then at each showing of the progress.
     std::vector<AnimalSeleccao> lote;
     const auto mostrarLote = [&] {
         modelo_->Acrescentar(lote);
         lote.clear();
     };
+    QElapsedTimer desdeProgresso;
     while (leitura && !leitura->Fim()) {
         try {
             lote.push_back(leitura->Seguinte());
@@ -294,26 +302,23 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
             TabelaCodigos::MostrarErro(erro);
             break;
         }
+        if (desdeProgresso.isValid() && desdeProgresso.elapsed() < intervaloProgresso)
+            continue;
         Fita->setValue(leitura->Lidos() * 100 / total);
-        // The count is shown with each repaint too: a status-bar text set
-        // on every row costs more than the row.
-        if (lote.size() > 100 || leitura->Lidos() == 1) {
-            mostrarLote();
-            Grelha->setUpdatesEnabled(true);
-            Grelha->repaint();
-            Grelha->setUpdatesEnabled(false);
-            registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(leitura->Lidos()).arg(total));
-        }
+        mostrarLote();
+        Grelha->setUpdatesEnabled(true);
+        Grelha->repaint();
+        Grelha->setUpdatesEnabled(false);
+        registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(leitura->Lidos()).arg(total));
         QApplication::processEvents();
+        desdeProgresso.start();
         if (cancelar_)
             break;
     }
     mostrarLote();
     const int lidos = leitura ? leitura->Lidos() : 0;
-    for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c) {
-        Grelha->resizeColumnToContents(c);
-        Grelha->setColumnWidth(c, Grelha->columnWidth(c) + Twips::px(100));
-    }
+    for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c)
+        Grelha->setColumnWidth(c, ui::larguraAjustada(Grelha, c) + Twips::px(100));
     Grelha->setUpdatesEnabled(true);
     MostrarFita(false);
     registos->setText(lidos == total ? QStringLiteral("Registos: %1").arg(total)

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Numeros.h"
+#include "platform/db/LikePrefix.h"
 
 #include <QDate>
 #include <QHash>
@@ -26,23 +27,6 @@ const QString selecao = "SELECT Animais.*, CASE WHEN Animais.Sexo = 'M' THEN 'Ma
 QString pt(const QString& expressao)
 {
     return expressao + " COLLATE PT";
-}
-
-// Text with * and ? as the wildcards; %, _ and \ stand for themselves.
-QString padrao(const QString& texto)
-{
-    QString p;
-    for (const QChar c : texto) {
-        if (c == '*')
-            p += '%';
-        else if (c == '?')
-            p += '_';
-        else if (c == '%' || c == '_' || c == '\\')
-            p += QString('\\') + c;
-        else
-            p += c;
-    }
-    return p;
 }
 
 // A typed date in the short format or a common one; two-digit years from
@@ -158,9 +142,12 @@ std::optional<Busca> CondicaoBusca(db::FieldType tipo, const QString& campo, con
     default:
         if (!curinga)
             return Busca{nome + " = ?", {Numeros::LerNumero(texto)}};
-        return Busca{"CAST(" + nome + " AS TEXT) LIKE ? ESCAPE '\\'", {padrao(texto)}};
+        return Busca{"CAST(" + nome + " AS TEXT) LIKE ? ESCAPE '\\'", {db::likePattern(texto)}};
     }
-    return Busca{nome + " LIKE ? ESCAPE '\\'", {padrao(texto)}};
+    // The range beside the pattern lets a tag's beginning be sought through
+    // the index.
+    const db::LikeCondition like = db::likeCondition(nome, db::likePattern(texto));
+    return Busca{like.sql, like.values};
 }
 
 QString Observacoes(qint32 proprietario, const QString& nome, const QString& exploracao,

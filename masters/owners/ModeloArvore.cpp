@@ -33,11 +33,18 @@ void ModeloArvore::Preencher(FlexGrid& grelha, const ProprietarioL::Arvore& arvo
         grelha.setColHidden(c, c > 0);
     }
     grelha.setRow(0);
+    // Every row made at once; the keys kept as numbers, so that no cell
+    // needs a text of its own (the grid shows a number as its digits).
+    grelha.setRows(1 + static_cast<int>(arvore.nos.size()));
+    int linha = 1;
     for (const ProprietarioL::No& no : arvore.nos) {
-        grelha.AddItem({no.designacao, QString::number(no.nProp), no.sExplora, QString::number(no.nParque)});
-        const int linha = grelha.Rows() - 1;
+        grelha.setTextMatrix(linha, 0, no.designacao);
+        grelha.setTextMatrix(linha, 1, no.nProp);
+        grelha.setTextMatrix(linha, 2, no.sExplora);
+        grelha.setTextMatrix(linha, 3, no.nParque);
         grelha.setIsSubtotal(linha, true);
         grelha.setRowOutlineLevel(linha, no.nivel);
+        ++linha;
     }
     grelha.Outline(2);
     grelha.setRedraw(redesenhar);

@@ -66,26 +66,44 @@ int indiceSexo(const QString& sexo)
 Arvore LerArvore()
 {
     QHash<qint32, std::vector<QString>> exploracoes;
+    int totalExploracoes = 0;
     Consulta::cadaLinha(QStringLiteral("SELECT Proprietario, Exploracao FROM Exploracoes "
                                        "ORDER BY Proprietario, Exploracao"),
                         {}, [&](const db::Statement& s) {
                             exploracoes[Leitura::numeroGuardado(s.value(0))].push_back(
                                 Leitura::textoTestado(s.value(1)));
+                            ++totalExploracoes;
                             return true;
                         });
-    QHash<QString, std::vector<No>> parques;
+    // The pens come by holding: the holding's key is made once per run of
+    // its pens, not for every pen.
+    struct Parque {
+        QString designacao;
+        qint32 numero;
+    };
+    QHash<QString, std::vector<Parque>> parques;
+    std::vector<Parque>* doRamo = nullptr;
+    qint32 propRamo = 0;
+    QString marcaRamo;
+    int totalParques = 0;
     Consulta::cadaLinha(QStringLiteral("SELECT Proprietario, Exploracao, Numero, Designacao FROM Parques "
                                        "ORDER BY Proprietario, Exploracao, Numero"),
                         {}, [&](const db::Statement& s) {
                             const qint32 prop = Leitura::numeroGuardado(s.value(0));
                             const QString marca = Leitura::textoTestado(s.value(1));
-                            parques[chaveExploracao(prop, marca)].push_back(
-                                {3, Leitura::textoTestado(s.value(3)), prop, marca,
-                                 Leitura::numeroGuardado(s.value(2))});
+                            if (!doRamo || prop != propRamo || marca != marcaRamo) {
+                                doRamo = &parques[chaveExploracao(prop, marca)];
+                                propRamo = prop;
+                                marcaRamo = marca;
+                            }
+                            doRamo->push_back({Leitura::textoTestado(s.value(3)), Leitura::numeroGuardado(s.value(2))});
+                            ++totalParques;
                             return true;
                         });
 
     Arvore arvore;
+    // Room for the nodes known so far, owners without holdings aside.
+    arvore.nos.reserve(static_cast<size_t>(1 + exploracoes.size() + totalExploracoes + totalParques));
     arvore.nos.push_back({0, QStringLiteral("Geral"), 0, QString(), 0});
     Consulta::cadaLinha(QStringLiteral("SELECT Numero, Nome FROM Proprietarios ORDER BY Numero"), {},
                         [&](const db::Statement& s) {
@@ -101,8 +119,8 @@ Arvore LerArvore()
                                 const auto it = parques.constFind(chaveExploracao(prop, marca));
                                 if (it == parques.cend())
                                     continue;
-                                for (const No& parque : *it)
-                                    arvore.nos.push_back({3, parque.designacao, prop, marca, parque.nParque});
+                                for (const Parque& parque : *it)
+                                    arvore.nos.push_back({3, parque.designacao, prop, marca, parque.numero});
                                 arvore.parques += static_cast<int>(it->size());
                             }
                             return true;

@@ -20,6 +20,15 @@ QList<QStringList> Ler(const db::Database& DBase, const QString& tabela)
     return linhas;
 }
 
+QList<qint32> NumerosClientes(const db::Database& DBase)
+{
+    QList<qint32> numeros;
+    db::Statement consulta(DBase.connection(), "SELECT Numero FROM " + DBase.qualify("Clientes"));
+    while (consulta.step())
+        numeros << consulta.value(0).toInt();
+    return numeros;
+}
+
 void CriarClientes(const db::Database& DBase, const QList<QPair<qint32, qint32>>& pares)
 {
     static const QString campos = "Nome, Morada, Localidade, CPO, Contribuinte, Marca, Telefone1, Telefone2, "

@@ -17,6 +17,9 @@ namespace ExportaFornece {
 // or Fornecedores) by number, as texts; an empty field gives "".
 QList<QStringList> Ler(const db::Database& DBase, const QString& tabela);
 
+// The numbers `Clientes` holds, in no order.
+QList<qint32> NumerosClientes(const db::Database& DBase);
+
 // One client per pair (new client number, supplier number), copied from the
 // supplier's record as it is now, country and foreign postal code included.
 // All or nothing in one write transaction: a number `Clientes` already holds

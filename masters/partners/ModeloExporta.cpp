@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QPalette>
 
+#include <algorithm>
+#include <numeric>
+
 ModeloExporta::ModeloExporta(Realce realce, QObject* parent) : QAbstractTableModel(parent), realce_(realce) {}
 
 void ModeloExporta::Formatar(const QStringList& chaves, const QStringList& cabecalhos)
@@ -12,7 +15,8 @@ void ModeloExporta::Formatar(const QStringList& chaves, const QStringList& cabec
     beginResetModel();
     chaves_ = chaves;
     cabecalhos_ = cabecalhos;
-    linhas_.clear();
+    celulas_.clear();
+    marcadas_.clear();
     endResetModel();
 }
 
@@ -21,46 +25,115 @@ int ModeloExporta::ColIndex(const QString& chave) const
     return static_cast<int>(chaves_.indexOf(chave));
 }
 
+QString& ModeloExporta::celula(int row, int col)
+{
+    return celulas_[qsizetype(row) * chaves_.size() + col];
+}
+
+const QString& ModeloExporta::celula(int row, int col) const
+{
+    return celulas_[qsizetype(row) * chaves_.size() + col];
+}
+
 int ModeloExporta::AddItem(const QHash<QString, QString>& celulas)
 {
     const int row = Rows();
     beginInsertRows({}, row, row);
-    Linha linha;
     for (const QString& chave : chaves_)
-        linha.celulas << celulas.value(chave);
-    linhas_.push_back(linha);
+        celulas_.append(celulas.value(chave));
+    marcadas_.push_back(false);
     endInsertRows();
     return row;
+}
+
+void ModeloExporta::AddItems(const QStringList& chaves, const QList<QStringList>& linhas, bool marcadas)
+{
+    if (linhas.isEmpty())
+        return;
+    QList<int> colunas;
+    for (const QString& chave : chaves)
+        colunas << ColIndex(chave);
+    const int primeira = Rows();
+    beginInsertRows({}, primeira, primeira + static_cast<int>(linhas.size()) - 1);
+    celulas_.resize(celulas_.size() + linhas.size() * chaves_.size());
+    int row = primeira;
+    for (const QStringList& linha : linhas) {
+        for (qsizetype i = 0; i < colunas.size() && i < linha.size(); ++i) {
+            if (colunas[i] >= 0)
+                celula(row, colunas[i]) = linha[i];
+        }
+        marcadas_.push_back(marcadas);
+        ++row;
+    }
+    endInsertRows();
 }
 
 void ModeloExporta::RemoveItem(int row)
 {
     beginRemoveRows({}, row, row);
-    linhas_.erase(linhas_.begin() + row);
+    celulas_.remove(qsizetype(row) * chaves_.size(), chaves_.size());
+    marcadas_.erase(marcadas_.begin() + row);
     endRemoveRows();
 }
 
 QString ModeloExporta::TextMatrix(int row, const QString& chave) const
 {
-    return linhas_.at(row).celulas.value(ColIndex(chave));
+    const int col = ColIndex(chave);
+    return col < 0 || row < 0 || row >= Rows() ? QString() : celula(row, col);
 }
 
 void ModeloExporta::setTextMatrix(int row, const QString& chave, const QString& texto)
 {
     const int col = ColIndex(chave);
-    linhas_.at(row).celulas[col] = texto;
+    celula(row, col) = texto;
     emit dataChanged(index(row, col), index(row, col));
 }
 
 bool ModeloExporta::Marcada(int row) const
 {
-    return linhas_.at(row).marcada;
+    return marcadas_.at(row);
 }
 
 void ModeloExporta::setMarcada(int row, bool marcada)
 {
-    linhas_.at(row).marcada = marcada;
+    marcadas_.at(row) = marcada;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ModeloExporta::setMarcadas(const QList<int>& rows, bool marcada)
+{
+    if (rows.isEmpty())
+        return;
+    for (int row : rows)
+        marcadas_.at(row) = marcada;
+    const auto [menor, maior] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(*menor, 0), index(*maior, columnCount() - 1));
+}
+
+void ModeloExporta::OrdenarPorNumero(const QString& chave)
+{
+    const int col = ColIndex(chave);
+    std::vector<qint32> numeros(marcadas_.size());
+    for (int row = 0; row < Rows(); ++row)
+        numeros[size_t(row)] = celula(row, col).toInt();
+    if (std::is_sorted(numeros.begin(), numeros.end()))
+        return;
+    std::vector<int> ordem(marcadas_.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return numeros[a] < numeros[b]; });
+    beginResetModel();
+    QList<QString> celulas;
+    celulas.reserve(celulas_.size());
+    std::vector<bool> marcadas;
+    marcadas.reserve(marcadas_.size());
+    for (int row : ordem) {
+        for (int c = 0; c < chaves_.size(); ++c)
+            celulas.append(std::move(celula(row, c)));
+        marcadas.push_back(marcadas_[row]);
+    }
+    celulas_ = std::move(celulas);
+    marcadas_ = std::move(marcadas);
+    endResetModel();
 }
 
 int ModeloExporta::rowCount(const QModelIndex& parent) const
@@ -77,10 +150,9 @@ QVariant ModeloExporta::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const Linha& linha = linhas_.at(index.row());
     if (role == Qt::DisplayRole)
-        return linha.celulas.value(index.column());
-    if (!linha.marcada || index.column() == 0)
+        return celula(index.row(), index.column());
+    if (!marcadas_.at(index.row()) || index.column() == 0)
         return {};
     if (role == Qt::BackgroundRole && realce_ == Realce::Fundo)
         return QBrush(QApplication::palette().color(QPalette::Button));

@@ -1,5 +1,6 @@
 #include "masters/partners/fExportaFornece.h"
 
+#include "ui/AjustarColuna.h"
 #include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -8,7 +9,7 @@
 #include "core/Settings.h"
 #include "masters/partners/ExportaFornece.h"
 #include "masters/partners/ModeloExporta.h"
-#include "masters/partners/Parceiros.h"
+#include "masters/partners/NumerosOcupados.h"
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
@@ -162,13 +163,14 @@ void fExportaFornece::FormatarGrelhaClientes()
 
 namespace {
 
+const QStringList colunasLidas = {"Numero", "Nome", "Contribuinte", "Marca"};
+
 void carregar(ModeloExporta* modelo, QTableView* g, const QString& tabela, QLabel* painel, const QString& rotulo)
 {
     g->setUpdatesEnabled(false);
-    for (const QStringList& linha : ExportaFornece::Ler(Arranque::DBase(), tabela))
-        modelo->AddItem({{"Numero", linha[0]}, {"Nome", linha[1]}, {"Contribuinte", linha[2]}, {"Marca", linha[3]}});
+    modelo->AddItems(colunasLidas, ExportaFornece::Ler(Arranque::DBase(), tabela));
     for (int c = 1; c < modelo->columnCount(); ++c)
-        g->resizeColumnToContents(c);
+        ui::ajustarColuna(g, c);
     painel->setText(rotulo + QString::number(modelo->Rows()));
     g->setUpdatesEnabled(true);
 }
@@ -185,9 +187,6 @@ void fExportaFornece::CarregarClientes()
 {
     FormatarGrelhaClientes();
     carregar(mClientes, gClientes, "Clientes", painelClientes, "Clientes: ");
-    numerosClientes_.clear();
-    for (int r = 0; r < mClientes->Rows(); ++r)
-        numerosClientes_.insert(mClientes->TextMatrix(r, "Numero").toInt());
 }
 
 void fExportaFornece::TransferirFornecedor(int row)
@@ -196,35 +195,42 @@ void fExportaFornece::TransferirFornecedor(int row)
         msg::Beep();
         return;
     }
-    if (row < 0 || mFornece->Marcada(row))
-        return;
-    const QString fornecedor = mFornece->TextMatrix(row, "Numero");
-    const int nova = mClientes->AddItem({{"NumFornece", fornecedor},
-                                         {"Nome", mFornece->TextMatrix(row, "Nome")},
-                                         {"Contribuinte", mFornece->TextMatrix(row, "Contribuinte")},
-                                         {"Marca", mFornece->TextMatrix(row, "Marca")}});
-    qint32 numero = 0;
-    try {
-        numero = NumeroClienteLivre(fornecedor.toInt());
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-        mClientes->RemoveItem(nova);
-        return;
-    }
-    mClientes->setTextMatrix(nova, "Numero", QString::number(numero));
-    numerosClientes_.insert(numero);
-    mClientes->setMarcada(nova, true);
-    mFornece->setMarcada(row, true);
+    Transferir({row});
 }
 
-qint32 fExportaFornece::NumeroClienteLivre(qint32 n) const
+void fExportaFornece::Transferir(const QList<int>& rows)
 {
-    // A number another workstation took since the list was read is skipped
-    // too, so a retry never proposes it again.
-    const Parceiros::Descricao& clientes = Parceiros::descricao(Parceiros::Tipo::Cliente);
-    while (numerosClientes_.contains(n) || Parceiros::ExisteRegisto(Arranque::DBase(), clientes, n))
-        ++n;
-    return n;
+    QList<int> aPassar;
+    for (int row : rows) {
+        if (row >= 0 && row < mFornece->Rows() && !mFornece->Marcada(row))
+            aPassar << row;
+    }
+    if (aPassar.isEmpty())
+        return;
+    // The numbers in use are read once for all the suppliers moved: those
+    // of the list, and those of `Clientes`, so that a number another
+    // workstation took since the list was read is skipped too and a retry
+    // never proposes it again.
+    QList<qint32> emUso;
+    try {
+        emUso = ExportaFornece::NumerosClientes(Arranque::DBase());
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+        return;
+    }
+    for (int r = 0; r < mClientes->Rows(); ++r)
+        emUso << mClientes->TextMatrix(r, "Numero").toInt();
+    NumerosOcupados ocupados(emUso);
+    QList<QStringList> novas;
+    for (int row : aPassar) {
+        const QString fornecedor = mFornece->TextMatrix(row, "Numero");
+        const qint32 numero = ocupados.Livre(fornecedor.toInt());
+        ocupados.Ocupar(numero);
+        novas.append({QString::number(numero), mFornece->TextMatrix(row, "Nome"),
+                      mFornece->TextMatrix(row, "Contribuinte"), mFornece->TextMatrix(row, "Marca"), fornecedor});
+    }
+    mClientes->AddItems(colunasLidas + QStringList{"NumFornece"}, novas, true);
+    mFornece->setMarcadas(aPassar, true);
 }
 
 void fExportaFornece::ReporFornecedor(int row)
@@ -246,7 +252,6 @@ void fExportaFornece::ReporFornecedor(int row)
     for (int r = 0; r < mFornece->Rows(); ++r) {
         if (mFornece->TextMatrix(r, "Numero").compare(texto, Qt::CaseInsensitive) == 0) {
             mFornece->setMarcada(r, false);
-            numerosClientes_.remove(mClientes->TextMatrix(row, "Numero").toInt());
             mClientes->RemoveItem(row);
             return;
         }
@@ -255,8 +260,7 @@ void fExportaFornece::ReporFornecedor(int row)
 
 void fExportaFornece::PassarSeleccionados()
 {
-    for (int row : linhasSeleccionadas(gFornece))
-        TransferirFornecedor(row);
+    Transferir(linhasSeleccionadas(gFornece));
 }
 
 void fExportaFornece::ReporSeleccionados()
@@ -291,8 +295,28 @@ void fExportaFornece::Criar()
                     msg::Exclamation, "Exportação de Fornecedores");
         return;
     }
-    Abrir();
+    ConcluirCriacao();
     QApplication::restoreOverrideCursor();
+}
+
+// The lists already hold what a reading would give: the moves become plain
+// rows, the clients in number order.
+void fExportaFornece::ConcluirCriacao()
+{
+    QList<int> linhas;
+    for (int r = 0; r < mFornece->Rows(); ++r) {
+        if (mFornece->Marcada(r))
+            linhas << r;
+    }
+    mFornece->setMarcadas(linhas, false);
+    linhas.clear();
+    for (int r = 0; r < mClientes->Rows(); ++r) {
+        if (mClientes->Marcada(r))
+            linhas << r;
+    }
+    mClientes->setMarcadas(linhas, false);
+    mClientes->OrdenarPorNumero("Numero");
+    painelClientes->setText("Clientes: " + QString::number(mClientes->Rows()));
 }
 
 void fExportaFornece::DisporControlos()

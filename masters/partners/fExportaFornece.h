@@ -2,11 +2,12 @@
 // "Exportação de Fornecedores para Clientes": the suppliers on the left, the
 // clients on the right; chosen suppliers are moved into the client list with
 // a proposed free number ("&Criar Clientes" then writes them all in one
-// transaction) or put back. The bar between the lists carries the arrow
+// transaction, and the moves become plain rows without reading the lists
+// again) or put back. The bar between the lists carries the arrow
 // buttons and can be dragged; its place is kept per workstation.
 
 #include <QDialog>
-#include <QSet>
+#include <QList>
 
 class ModeloExporta;
 class QFrame;
@@ -44,10 +45,11 @@ public:
     void CarregarClientes();
     // Rows are data rows from 0; a row beyond the list beeps.
     void TransferirFornecedor(int row);
+    // Moves the suppliers of these rows not moved yet, each with its number
+    // or the first above it that neither the client list nor `Clientes`
+    // holds, in the order given.
+    void Transferir(const QList<int>& rows);
     void ReporFornecedor(int row);
-    // n, or the first number above it that neither the client list nor
-    // `Clientes` holds.
-    qint32 NumeroClienteLivre(qint32 n) const;
     void DisporControlos();
     void LimitarTamanho();
     void Criar();
@@ -63,10 +65,8 @@ protected:
 
 private:
     void Abrir();
+    void ConcluirCriacao();
     void gravarPosicao();
 
-    // The numbers of the client list's rows, so a free one is found without
-    // reading every row for every number tried.
-    QSet<qint32> numerosClientes_;
     int margem() const;
 };

@@ -47,7 +47,7 @@ int compareBytes(const QByteArray& a, const QByteArray& b)
 
 QByteArray folded(const char* text, int length)
 {
-    return QString::fromUtf8(text, length).toCaseFolded().toUtf8();
+    return db::folded(QString::fromUtf8(text, length)).toUtf8();
 }
 
 // Byte order of the case-folded UTF-8: for ASCII text the order of SQLite's
@@ -97,6 +97,11 @@ void check(int rc, sqlite3* handle, const QString& what)
 }
 
 }  // namespace
+
+QString folded(const QString& text)
+{
+    return text.toCaseFolded();
+}
 
 void registerCollations(sqlite3* handle)
 {

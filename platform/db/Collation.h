@@ -25,6 +25,9 @@ namespace db {
 // The folding collation's name in table definitions.
 inline constexpr char foldingCollation[] = "HXR_NOCASE";
 
+// The case folding the collation and like() compare texts by.
+QString folded(const QString& text);
+
 // Throws Error when the engine refuses a registration.
 void registerCollations(sqlite3* handle);
 

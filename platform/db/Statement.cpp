@@ -22,12 +22,43 @@ QString dateTimeToText(const QDateTime& dateTime)
     return dateTime.toString("yyyy-MM-dd HH:mm:ss");
 }
 
+namespace {
+
+// "yyyy-MM-dd" of digits read by hand: a format parser is built for each
+// call, which costs more than a row of a long list. Anything else goes to
+// the parser.
+QDate isoDate(const QString& t)
+{
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return QDate::fromString(t, "yyyy-MM-dd");
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    if (t[4] != u'-' || t[7] != u'-')
+        return QDate::fromString(t, "yyyy-MM-dd");
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
+}  // namespace
+
 QDateTime textToDateTime(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.size() == 10)
-        return QDateTime(QDate::fromString(t, "yyyy-MM-dd"), QTime(0, 0));
+        return QDateTime(isoDate(t), QTime(0, 0));
     return QDateTime::fromString(t.left(19), "yyyy-MM-dd HH:mm:ss");
+}
+
+QDate textToDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.size() == 10 ? isoDate(t) : textToDateTime(t).date();
 }
 
 Statement::Statement(Connection& connection, const QString& sql)

@@ -51,5 +51,8 @@ QString dateToText(const QDate& date);
 QString dateTimeToText(const QDateTime& dateTime);
 // Reads a stored date back; an invalid QDateTime for text that is not one.
 QDateTime textToDateTime(const QString& text);
+// Its date part, read without the local time a QDateTime needs (which costs
+// more than the reading in a long list).
+QDate textToDate(const QString& text);
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,14 +21,28 @@ void ModeloRegisto::Definir(QList<RegistoAcessos::Entrada> entradas)
     endResetModel();
 }
 
-void ModeloRegisto::Remover(QList<int> linhas)
+QList<int> ModeloRegisto::Remover(const QList<int>& linhas, const QList<int>& seguir)
 {
-    std::sort(linhas.begin(), linhas.end(), std::greater<>());
-    for (int linha : linhas) {
-        beginRemoveRows({}, linha, linha);
-        entradas_.removeAt(linha);
-        endRemoveRows();
+    std::vector<int> novaLinha(entradas_.size(), 0);
+    for (int linha : linhas)
+        novaLinha[linha] = -1;
+    QList<RegistoAcessos::Entrada> ficam;
+    ficam.reserve(entradas_.size());
+    for (qsizetype i = 0; i < entradas_.size(); ++i) {
+        if (novaLinha[i] < 0)
+            continue;
+        novaLinha[i] = int(ficam.size());
+        ficam.append(std::move(entradas_[i]));
     }
+    beginResetModel();
+    entradas_ = std::move(ficam);
+    endResetModel();
+    QList<int> seguidas;
+    for (int linha : seguir) {
+        if (novaLinha[linha] >= 0)
+            seguidas.append(novaLinha[linha]);
+    }
+    return seguidas;
 }
 
 int ModeloRegisto::rowCount(const QModelIndex& pai) const

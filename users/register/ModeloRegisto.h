@@ -18,8 +18,10 @@ public:
 
     void Definir(QList<RegistoAcessos::Entrada> entradas);
     const RegistoAcessos::Entrada& Entrada(int linha) const { return entradas_[linha]; }
-    // Removes these rows of the model.
-    void Remover(QList<int> linhas);
+    // Removes these rows of the model at once (one reset: row by row, a
+    // sorted view's time grows with the square of the rows removed) and
+    // answers where the rows of `seguir` that stay are now.
+    QList<int> Remover(const QList<int>& linhas, const QList<int>& seguir = {});
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;

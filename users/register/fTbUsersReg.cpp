@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -132,8 +133,10 @@ void fTbUsersReg::CarregarRegisto(const QString& utilizador)
         MensagensUtilizadores::Erro(e, windowTitle());
     }
     Fita->setValue(100);
-    Grelha->setSortingEnabled(true);
+    // The indicator is cleared first: sorting switched on sorts at once by
+    // the column it shows.
     Grelha->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Grelha->setSortingEnabled(true);
     ordem_->sort(-1);
     for (int c = ModeloRegisto::DtEntrada; c <= ModeloRegisto::Activa; ++c)
         Grelha->resizeColumnToContents(c);
@@ -192,11 +195,14 @@ void fTbUsersReg::bApagar_Click()
         return;
     const CursorOcupado cursor;
     QList<int> linhas;
+    QList<int> activas;  // selected, and staying selected
     QList<RegistoAcessos::Entrada> apagar;
     for (const QModelIndex& i : Grelha->selectionModel()->selectedRows()) {
         const int linha = ordem_->mapToSource(i).row();
-        if (modelo_->Entrada(linha).activa)
+        if (modelo_->Entrada(linha).activa) {
+            activas.append(linha);
             continue;
+        }
         linhas.append(linha);
         apagar.append(modelo_->Entrada(linha));
     }
@@ -206,7 +212,11 @@ void fTbUsersReg::bApagar_Click()
         MensagensUtilizadores::Erro(e, tituloEliminarRegistos);
         return;
     }
-    modelo_->Remover(linhas);
+    if (linhas.isEmpty())
+        return;
+    for (int linha : modelo_->Remover(linhas, activas))
+        Grelha->selectionModel()->select(ordem_->mapFromSource(modelo_->index(linha, 0)),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void fTbUsersReg::bApagarTodos_Click()

@@ -8,6 +8,7 @@
 
 namespace {
 
+using mod_VerEstruturas::AdicionarIndiceDtLancamento;
 using mod_VerEstruturas::AdicionarIndicesAuricular;
 
 // How the engine means to run the query.
@@ -30,6 +31,29 @@ TEST(IndicesAuricular, TheCardsTagQueriesUseAnIndexOnceAdded)
     EXPECT_TRUE(plano(w, calves).contains("iAuricularMae")) << plano(w, calves).toStdString();
     EXPECT_EQ(w.rows("SELECT Auricular FROM Animais WHERE AuricularMae = 'pt0'"), QStringList{"PT1"});
     EXPECT_FALSE(w.exists("Guias376"));
+}
+
+// The main window's last-processing box: the latest daily date, whatever
+// its form, is one seek once the index is there.
+TEST(IndicesAuricular, TheLatestDailyDateIsOneSeekOnceAdded)
+{
+    WorkFile w;
+    w.runSteps({AdicionarIndiceDtLancamento});
+    EXPECT_FALSE(w.exists("AnimaisLancamentosDiarios"));
+    db::createTable(w.DBase, schema::baseTable("AnimaisLancamentosDiarios"));
+    w.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular) VALUES "
+           "(1, 'A', 1, '2026-12-13', 'PT1'), (1, 'A', 1, '2026-12-13 10:00:00', 'PT2'), "
+           "(1, 'A', 1, '2025-01-01', 'PT3')");
+    const QString ultima = "SELECT Max(DtLancamento) FROM AnimaisLancamentosDiarios";
+    EXPECT_FALSE(plano(w, ultima).contains("iDtLancamento"));
+    const QStringList antes = w.rows(ultima);
+
+    w.runSteps({AdicionarIndiceDtLancamento, AdicionarIndiceDtLancamento});
+    const QString depois = plano(w, ultima);
+    EXPECT_TRUE(depois.contains("SEARCH AnimaisLancamentosDiarios USING COVERING INDEX") && depois.contains("iDtLancamento"))
+        << depois.toStdString();
+    EXPECT_EQ(w.rows(ultima), antes);
+    EXPECT_EQ(antes, QStringList{"2026-12-13 10:00:00"});
 }
 
 }  // namespace

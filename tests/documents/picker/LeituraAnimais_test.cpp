@@ -117,6 +117,23 @@ TEST_F(Leitura, EachRowCarriesTheDetailsThatTellTheAnimalsApart)
     EXPECT_DOUBLE_EQ(semLivro.Peso, 0);
 }
 
+// The gain counts only where it was kept for the animal in this holding of
+// this owner, the holding's mark in any case.
+TEST_F(Leitura, TheWeightAddsTheGainKeptForThisHoldingOnly)
+{
+    animal({.auricular = "AQUI", .pesoEntrada = 200});
+    animal({.auricular = "NOUTRA", .pesoEntrada = 150});
+    animal({.auricular = "SEMGANHO", .pesoEntrada = 100});
+    run("INSERT INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, PesoEstimado) VALUES "
+        "('AQUI', 7, 'exp1', 12.5), ('NOUTRA', 7, 'EXP2', 40), ('NOUTRA', 8, 'EXP1', 50), ('SEMGANHO', 7, 'EXP1', NULL)");
+    QList<AnimalSeleccao> lidos = ler();
+    std::sort(lidos.begin(), lidos.end(), [](const auto& a, const auto& b) { return a.Auricular < b.Auricular; });
+    ASSERT_EQ(lidos.size(), 3);
+    EXPECT_DOUBLE_EQ(lidos[0].Peso, 212.5);
+    EXPECT_DOUBLE_EQ(lidos[1].Peso, 150);
+    EXPECT_DOUBLE_EQ(lidos[2].Peso, 100);
+}
+
 TEST_F(Leitura, AnimalsTableWithoutTattooOrChipFieldsStillReads)
 {
     animal({.auricular = "A1"});

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/db/Statement.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/QStringPrinter.h"
@@ -179,6 +180,21 @@ TEST_F(Lista, ThePrintoutNamesTheChoicesMade)
     EXPECT_EQ(Observacoes(1, "Zé", "", "", 2, "Sul"), "Proprietário: 1 - Zé\r\nParque: 2 - Sul");
     EXPECT_EQ(Observacoes(1, "Zé", "E'1", "Monte", 2, "Sul"),
               "Proprietário: 1 - Zé\r\nExploração: E'1 - Monte\r\nParque: 2 - Sul");
+}
+
+// A tag's beginning is sought through the ear tag's index, not by reading
+// every animal.
+TEST_F(Lista, ATagsBeginningIsSoughtThroughTheIndex)
+{
+    const std::optional<Busca> busca = CondicaoBusca(db::FieldType::Text, "Auricular", "PT1*");
+    ASSERT_TRUE(busca.has_value());
+    db::Statement plano(Arranque::DBase().connection(),
+                        "EXPLAIN QUERY PLAN SELECT _rowid_ FROM Animais WHERE " + busca->condicao);
+    plano.bindAll(busca->valores);
+    QStringList passos;
+    while (plano.step())
+        passos << plano.value(3).toString();
+    EXPECT_TRUE(passos.join("; ").contains("(Auricular>? AND Auricular<?)")) << passos.join("; ").toStdString();
 }
 
 }  // namespace

@@ -374,6 +374,20 @@ TEST_F(ConnectionTest, EmptyTextIsNotNullAndDatesAreIsoText)
               QDateTime(QDate(2024, 3, 1), QTime(13, 5, 9)));
 }
 
+// A stored date reads as the format parser reads it, well formed or not.
+TEST(TextToDateTime, ADateReadsAsTheFormatParserReadsIt)
+{
+    for (const char* texto : {"2024-03-01", " 2024-02-29 ", "2023-02-29", "2024-02-30", "0000-01-01", "9999-12-31",
+                              "2024-13-01", "2024-00-10", "2024-01-00", "2024/03/01", "2024-3-011", "+024-03-01",
+                              "2024-03-0x", "abcdefghij", "1899-12-30"}) {
+        SCOPED_TRACE(texto);
+        const QString t = QString(texto).trimmed();
+        EXPECT_EQ(db::textToDateTime(texto), QDateTime(QDate::fromString(t, "yyyy-MM-dd"), QTime(0, 0)));
+        EXPECT_EQ(db::textToDate(texto), db::textToDateTime(texto).date());
+    }
+    EXPECT_EQ(db::textToDate("2024-03-01 13:05:09"), QDate(2024, 3, 1));
+}
+
 TEST_F(ConnectionTest, DateThatIsNoDateIsNullNotEmptyText)
 {
     db::Connection c;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -98,6 +99,31 @@ TEST_F(TbUsersRegTest, DeletingTheSelectionKeepsTheActiveRow)
     w->bApagar->click();
     EXPECT_EQ(linhas(), 1);
     ASSERT_EQ(w->Linhas(), 1);
+    EXPECT_TRUE(w->EntradaDaLinha(0).activa);
+}
+
+// Rows scattered in a sorted view go at once; the view keeps its order and
+// the active row that was selected stays selected.
+TEST_F(TbUsersRegTest, DeletingAScatteredSelectionOfASortedViewKeepsTheRest)
+{
+    linha("Técnico", "2024-03-04", "07:00:00", 0);
+    auto w = abrir("Técnico");
+    w->Grelha->sortByColumn(ModeloRegisto::HrEntrada, Qt::AscendingOrder);
+    QStringList horas;
+    for (int r = 0; r < w->Linhas(); ++r)
+        horas << w->Texto(r, ModeloRegisto::HrEntrada);
+    ASSERT_EQ(horas, QStringList({"07:00:00", "08:00:00", "09:30:00", "10:00:00", "23:00:00"}));
+    for (int r : {0, 1, 2, 4})  // 08:00 is the active one
+        w->Grelha->selectionModel()->select(w->Grelha->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ScriptedMessages mensagens;
+    mensagens.expect("Confirma a eliminação dos registos seleccionados?", Answer::Yes);
+    w->bApagar->click();
+    EXPECT_EQ(linhas(), 2);
+    ASSERT_EQ(w->Linhas(), 2);
+    EXPECT_EQ(w->Texto(0, ModeloRegisto::HrEntrada), "08:00:00");
+    EXPECT_EQ(w->Texto(1, ModeloRegisto::HrEntrada), "10:00:00");
+    EXPECT_EQ(seleccionadas(*w), QList<int>({0}));
     EXPECT_TRUE(w->EntradaDaLinha(0).activa);
 }
 

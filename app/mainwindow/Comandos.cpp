@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/ComandosAnimais.h"
+#include "app/mainwindow/ComandosEfectivo.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosMovimentos.h"
@@ -48,7 +49,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ConsultaGuias253", Indisponivel},
         {"Animais_ConsultaGuias255", Indisponivel},
         {"Animais_ConsultaGuias376B", Indisponivel},
-        {"Animais_TransfParque", Indisponivel},
+        {"Animais_TransfParque", ComandosEfectivo::Animais_TransfParque},
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
         {"Movimentos_Ocorrencias", Indisponivel},
         {"Movimentos_OcorrenciasManut", Indisponivel},

@@ -213,6 +213,13 @@ void FlexGrid::AddItem(const QVariantList& valores, const QVariant& rowData)
     });
 }
 
+void FlexGrid::RemoveItem(int row)
+{
+    if (row < fixas_ || row >= Rows())
+        return;
+    alterar([&] { linhas_.erase(linhas_.begin() + (row - fixas_)); });
+}
+
 QVariant FlexGrid::Valor(int row, int col) const
 {
     if (!valida(col))

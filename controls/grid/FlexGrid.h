@@ -47,6 +47,8 @@ public:
     int FixedRows() const { return fixas_; }
     void setFixedRows(int rows);
     void AddItem(const QVariantList& valores, const QVariant& rowData = {});
+    // Takes one data row out; the rows below it move up.
+    void RemoveItem(int row);
 
     // Rows 0 .. FixedRows() - 1 are the headings. A value is kept as given
     // (number, date, text) and shown with the column's format.

@@ -53,7 +53,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
         {"Movimentos_Ocorrencias", Indisponivel},
         {"Movimentos_OcorrenciasManut", Indisponivel},
-        {"Animais_DadosAbates", Indisponivel},
+        {"Animais_DadosAbates", ComandosEfectivo::Animais_DadosAbates},
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},

@@ -7,5 +7,6 @@
 namespace ComandosEfectivo {
 
 void Animais_TransfParque(const Comandos::Pedido& pedido);
+void Animais_DadosAbates(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosEfectivo

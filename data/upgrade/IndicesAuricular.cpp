@@ -18,6 +18,7 @@ namespace {
 QList<QPair<QString, db::Index>> indices()
 {
     return {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
+            {"Animais", schema::plainIndex("iAuricularPai", {"AuricularPai"})},
             {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
             {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}};
 }

@@ -6,6 +6,7 @@
 #include "data/lookups/CommandLevels.h"
 #include "herd/ErroGravacao.h"
 #include "herd/slaughter/DadosAbate.h"
+#include "herd/slaughter/GrelhaAbate.h"
 #include "platform/db/Error.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LimitarTamanho.h"
@@ -76,7 +77,7 @@ fLancAbates1::fLancAbates1(QWidget* parent) : QDialog(parent)
     g->addWidget(MatDesignacao, 2, 2, 1, 3);
 
     grelha_ = new FlexGrid(this);
-    Grelha = named<GrelhaFlex>(this, "Grelha");
+    Grelha = named<GrelhaAbate>(this, "Grelha");
     Grelha->setModel(grelha_);
     Grelha->verticalHeader()->hide();
     Grelha->setEditavel(true);

@@ -120,6 +120,8 @@ TEST_F(fLancAbates1Test, NonNumbersAreRefusedSilentlyAndAZeroExitWeightGivesNoYi
     EXPECT_EQ(celula(*w, 2, "Rendimento"), "");
     EXPECT_EQ(celula(*w, 2, "ValorTotalCar"), "20,00");
     EXPECT_EQ(painel(*w, "pesomorto"), "Peso Total Carcaca: 260,123 Kg ");
+    ASSERT_TRUE(w->Grelha->editar(2, w->grelha_->ColIndex("Classificacao")));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w->Grelha->editorAberto())->maxLength(), 20);
     EXPECT_EQ(escrever(*w, 2, "Classificacao", QString(25, 'x')), GrelhaFlex::Validacao::Aceite);
     EXPECT_EQ(celula(*w, 2, "Classificacao").size(), 20);
 }

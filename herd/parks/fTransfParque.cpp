@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -321,13 +322,29 @@ void fTransfParque::CarregarAnimais(qint32 proprietario, const QString& explorac
         ErroGravacao::Mostrar(erro);
         return;
     }
+    QLabel* registos = Estado->findChild<QLabel*>("registos");
+    if (!animais.empty()) {
+        Fita->setValue(0);
+        Mod_Geral::ColocarNoPainel(Fita, Estado, registos, QFrame::Sunken, true);
+    }
     grelha0_->setRedraw(false);
-    for (const auto& a : animais)
+    QElapsedTimer relogio;
+    relogio.start();
+    for (std::size_t i = 0; i < animais.size(); ++i) {
+        const auto& a = animais[i];
         grelha0_->AddItem({a.auricular, a.numCasa, a.dtNascimento, a.sexo, a.raca, a.parque, a.situacao, a.nParque});
+        if (relogio.elapsed() >= 100) {
+            Fita->setValue(static_cast<int>((i + 1) * 100 / animais.size()));
+            Fita->repaint();
+            relogio.restart();
+        }
+    }
+    Mod_Geral::ColocarNoPainel(Fita, Estado, registos, QFrame::Sunken, false);
+    Fita->setValue(0);
     grelha0_->setColHidden(grelha0_->ColIndex("Parque"), parque > 0);
     grelha0_->setColHidden(grelha0_->ColIndex("Situacao"), !chkActivos->isChecked());
-    grelha0_->setRedraw(true);
     grelha0_->AutoSize(0, grelha0_->Cols() - 1, 100);
+    grelha0_->setRedraw(true);
     ActualizarContadores();
 }
 

@@ -123,8 +123,8 @@ void fLancAbates::LerGuias()
     grelha_->setRedraw(false);
     for (const auto& g : guias)
         grelha_->AddItem({g.numero, g.dtSaida, g.matadouro, g.animais, g.proprietario, g.exploracao});
-    grelha_->setRedraw(true);
     grelha_->AutoSize(0, grelha_->Cols() - 1, 100);
+    grelha_->setRedraw(true);
     Estado->findChild<QLabel*>("registos")->setText("Registos: " + QString::number(guias.size()));
 }
 

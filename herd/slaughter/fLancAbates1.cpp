@@ -222,8 +222,8 @@ void fLancAbates1::LerLinhasGuia(const QString& numero)
     for (int row = grelha_->FixedRows(); row < grelha_->Rows(); ++row)
         for (const QString& chave : editaveis)
             grelha_->setCellForeColor(row, grelha_->ColIndex(chave), palette().color(QPalette::Highlight));
-    grelha_->setRedraw(true);
     grelha_->AutoSize(0, grelha_->Cols() - 1);
+    grelha_->setRedraw(true);
     painel("registos")->setText("Registos: " + QString::number(linhas.size()));
     CalcularTotaisAbate();
 }

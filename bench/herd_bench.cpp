@@ -10,6 +10,7 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "data/upgrade/IndicesAuricular.h"
 #include "herd/parks/fTransfParque.h"
 #include "herd/slaughter/fLancAbates.h"
 #include "platform/db/Connection.h"
@@ -87,6 +88,7 @@ public:
             }
         }
         t.commit();
+        mod_VerEstruturas::AdicionarIndicesAuricular(Arranque::DBase());
     }
 
 private:

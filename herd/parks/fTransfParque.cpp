@@ -54,6 +54,26 @@ constexpr int margemCursor = 50;
 const QString seccaoBarra = QStringLiteral("Tamanhos");
 const QString chaveBarra = QStringLiteral("pBarraTransPq");
 
+// Grids changed row by row show the result in one go.
+class SemRedesenho {
+public:
+    explicit SemRedesenho(std::initializer_list<FlexGrid*> grelhas) : grelhas_(grelhas)
+    {
+        for (FlexGrid* g : grelhas_)
+            g->setRedraw(false);
+    }
+    ~SemRedesenho()
+    {
+        for (FlexGrid* g : grelhas_)
+            g->setRedraw(true);
+    }
+    SemRedesenho(const SemRedesenho&) = delete;
+    SemRedesenho& operator=(const SemRedesenho&) = delete;
+
+private:
+    std::vector<FlexGrid*> grelhas_;
+};
+
 void colunas(FlexGrid* g, const QList<std::pair<const char*, const char*>>& definicao)
 {
     g->setCols(static_cast<int>(definicao.size()));
@@ -406,9 +426,14 @@ void fTransfParque::PassarSeleccionados()
 {
     CursorOcupado cursor(true);
     const QList<int> linhas = linhasSeleccionadas(Grelha0);
-    for (int row : linhas)
-        TransferirAnimal(row);
-    removerLinhas(grelha0_, linhas, Grelha0);
+    {
+        SemRedesenho pausa({grelha0_, grelha1_});
+        for (int row : linhas)
+            TransferirAnimal(row);
+        removerLinhas(grelha0_, linhas, nullptr);
+    }
+    if (!linhas.isEmpty() && grelha0_->Rows() > grelha0_->FixedRows())
+        Grelha0->setCurrentCell(std::min(linhas.front(), grelha0_->Rows() - 1), 0);
     ActualizarContadores();
 }
 
@@ -416,12 +441,17 @@ void fTransfParque::ReporSeleccionados()
 {
     CursorOcupado cursor(true);
     const QList<int> linhas = linhasSeleccionadas(Grelha1);
-    for (int row : linhas) {
-        const QString auricular = grelha1_->TextMatrix(row, grelha1_->ColIndex("Auricular"));
-        if (!auricular.trimmed().isEmpty())
-            ReporAnimal(auricular);
+    {
+        SemRedesenho pausa({grelha0_, grelha1_});
+        for (int row : linhas) {
+            const QString auricular = grelha1_->TextMatrix(row, grelha1_->ColIndex("Auricular"));
+            if (!auricular.trimmed().isEmpty())
+                ReporAnimal(auricular);
+        }
+        removerLinhas(grelha1_, linhas, nullptr);
     }
-    removerLinhas(grelha1_, linhas, Grelha1);
+    if (!linhas.isEmpty() && grelha1_->Rows() > grelha1_->FixedRows())
+        Grelha1->setCurrentCell(std::min(linhas.front(), grelha1_->Rows() - 1), 0);
     ActualizarContadores();
 }
 
@@ -445,7 +475,7 @@ void fTransfParque::removerLinhas(FlexGrid* grelha, QList<int> linhas, GrelhaFle
     std::sort(linhas.begin(), linhas.end(), std::greater<>());
     for (int row : linhas)
         grelha->RemoveItem(row);
-    if (grelha->Rows() > grelha->FixedRows())
+    if (vista && grelha->Rows() > grelha->FixedRows())
         vista->setCurrentCell(std::min(actual, grelha->Rows() - 1), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/ComandosAnimais.h"
+#include "app/mainwindow/ComandosEfectivo.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosListagens.h"
@@ -51,11 +52,11 @@ const QHash<QString, Accao>& tabela()
         {"Animais_ConsultaGuias253", Indisponivel},
         {"Animais_ConsultaGuias255", Indisponivel},
         {"Animais_ConsultaGuias376B", Indisponivel},
-        {"Animais_TransfParque", Indisponivel},
+        {"Animais_TransfParque", ComandosEfectivo::Animais_TransfParque},
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
         {"Movimentos_Ocorrencias", ComandosOcorrencias::Movimentos_Ocorrencias},
         {"Movimentos_OcorrenciasManut", ComandosOcorrencias::Movimentos_OcorrenciasManut},
-        {"Animais_DadosAbates", Indisponivel},
+        {"Animais_DadosAbates", ComandosEfectivo::Animais_DadosAbates},
         {"Animais_ProcessaRacao", Indisponivel},
         {"Animais_ProcessoConsulta", Indisponivel},
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},

@@ -38,6 +38,7 @@ bool adicionarEmFalta(const db::Database& DBase, const Indices& todos)
 bool AdicionarIndicesAuricular(const db::Database& DBase)
 {
     return adicionarEmFalta(DBase, {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
+                                    {"Animais", schema::plainIndex("iAuricularPai", {"AuricularPai"})},
                                     {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
                                     {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}});
 }

@@ -29,6 +29,8 @@ TEST(IndicesAuricular, TheCardsTagQueriesUseAnIndexOnceAdded)
     // finds nothing to do.
     w.runSteps({AdicionarIndicesAuricular, AdicionarIndicesAuricular});
     EXPECT_TRUE(plano(w, calves).contains("iAuricularMae")) << plano(w, calves).toStdString();
+    const QString sired = "SELECT DtNascimento FROM Animais WHERE AuricularPai = 'PT9'";
+    EXPECT_TRUE(plano(w, sired).contains("iAuricularPai")) << plano(w, sired).toStdString();
     EXPECT_EQ(w.rows("SELECT Auricular FROM Animais WHERE AuricularMae = 'pt0'"), QStringList{"PT1"});
     EXPECT_FALSE(w.exists("Guias376"));
 }

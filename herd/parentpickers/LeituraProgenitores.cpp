@@ -4,6 +4,7 @@
 #include "data/lookups/Relogio.h"
 #include "documents/picker/LeituraAnimais.h"
 #include "platform/db/Database.h"
+#include "platform/db/LikePrefix.h"
 #include "platform/db/Statement.h"
 
 namespace LeituraProgenitores {
@@ -39,8 +40,9 @@ QList<Linha> animais(Lista lista, qint32 proprietario, const QString& exploracao
     if (femeas) {
         sql += QStringLiteral(" AND s.Valido = 1");
         if (LeituraAnimais::ComMascara(mascara)) {
-            sql += QStringLiteral(" AND a.Auricular LIKE ? ESCAPE '\\'");
-            valores.append(LeituraAnimais::PadraoLike(mascara));
+            const db::LikeCondition like = db::likeCondition(QStringLiteral("a.Auricular"), db::likePattern(mascara));
+            sql += QStringLiteral(" AND ") + like.sql;
+            valores.append(like.values);
         }
     }
     sql += QStringLiteral(" ORDER BY a.Auricular");

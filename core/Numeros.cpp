@@ -168,4 +168,22 @@ std::optional<qint32> ArredondarLong(double valor)
     return roundInto<qint32>(valor);
 }
 
+qint32 IntervaloMedio(const std::vector<QDate>& datas)
+{
+    qint64 soma = 0;
+    qint64 contagem = 0;
+    for (size_t k = 1; k < datas.size(); ++k) {
+        if (!datas[k - 1].isValid() || !datas[k].isValid())
+            continue;
+        const qint64 dias = datas[k - 1].daysTo(datas[k]);
+        if (dias > 0) {
+            soma += dias;
+            ++contagem;
+        }
+    }
+    if (contagem == 0)
+        return 0;
+    return static_cast<qint32>(ArredondarPar(static_cast<double>(soma) / static_cast<double>(contagem)));
+}
+
 }  // namespace Numeros

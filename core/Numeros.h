@@ -4,9 +4,11 @@
 // decimal separator is always the full stop) and rounding sends halves to
 // the even neighbour.
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace Numeros {
 
@@ -24,5 +26,11 @@ double ArredondarPar(double valor);
 // is not finite or falls outside that width.
 std::optional<qint16> ArredondarInteger(double valor);
 std::optional<qint32> ArredondarLong(double valor);
+
+// The mean interval in days between consecutive calvings: the dates in
+// ascending order, each paired with the one before it; a pair with an
+// undated end or on the same day counts no interval. Rounded as above; 0
+// without any interval.
+qint32 IntervaloMedio(const std::vector<QDate>& datas);
 
 }  // namespace Numeros

@@ -1,7 +1,10 @@
 #include "app/mainwindow/ComandosListagens.h"
 
 #include "app/mainwindow/Principal.h"
+#include "listings/births/fListaPartos.h"
+#include "listings/calving/fPartosAno.h"
 #include "listings/entryexit/fAnaliseMovimentos.h"
+#include "listings/females/fFemeas.h"
 #include "listings/herd/fEfectivoData.h"
 #include "listings/slaughter/fListaAbates.h"
 
@@ -15,6 +18,21 @@ void Animais_EfectivosData(const Comandos::Pedido& pedido)
 void Animais_Abatidos(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fListaAbates>(&pedido.janela, true);
+}
+
+void Animais_Parturientes(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fPartosAno>(&pedido.janela, true);
+}
+
+void Animais_ListaFemeas(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fFemeas>(&pedido.janela, true);
+}
+
+void Animais_ListaPartos(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fListaPartos>(&pedido.janela, true);
 }
 
 void AnaliseEntradasSaidas(const Comandos::Pedido& pedido)

@@ -7,6 +7,9 @@ namespace ComandosListagens {
 
 // "Listagem de Efectivos à Data".
 void Animais_EfectivosData(const Comandos::Pedido& pedido);
+void Animais_Parturientes(const Comandos::Pedido& pedido);
+void Animais_ListaFemeas(const Comandos::Pedido& pedido);
+void Animais_ListaPartos(const Comandos::Pedido& pedido);
 
 // "Listagem de Animais Abatidos".
 void Animais_Abatidos(const Comandos::Pedido& pedido);

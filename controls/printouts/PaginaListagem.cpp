@@ -61,10 +61,13 @@ void PaginaListagem::AbrirPagina()
     impressora_.setFont(Fonte(fonte_.nome, fonte_.tamanho, false, true));
     if (cabecalhos_)
         cabecalhos_(*this);
-    impressora_.Print();
+    if (!moldura_.cabecalhoProprio)
+        impressora_.Print();
     impressora_.setFontItalic(false);
     const double y = impressora_.CurrentY();
     impressora_.Line(esquerda_, y, R(), y);
+    if (moldura_.cabecalhoProprio)
+        topoTabela_ = y;
     impressora_.setCurrentY(y + 0.1);
     impressora_.setCurrentX(esquerda_);
 }
@@ -129,6 +132,8 @@ void PaginaListagem::observacao()
     impressora_.setOriginX(esquerda_);
     impressora_.setCurrentX(0);
     impressora_.Print(obs);
+    if (moldura_.linhaAposObs)
+        impressora_.Print();
     impressora_.setOriginX(0);
     impressora_.setFontSize(7);
 }

@@ -37,6 +37,15 @@ struct FonteTabela {
     double tamanho = 7;
 };
 
+// Where a listing's frame departs from the common one.
+struct Moldura {
+    // An empty line between the observation and the table.
+    bool linhaAposObs = false;
+    // The headings end their own lines and draw their own rules; the
+    // column lines then run through the body only.
+    bool cabecalhoProprio = false;
+};
+
 class PaginaListagem {
 public:
     // The headings print one line of column headings in the heading font.
@@ -56,6 +65,11 @@ public:
 
     double L() const { return esquerda_; }
     double R() const { return impressora_.ScaleWidth() - 1; }
+
+    void setMoldura(const Moldura& moldura) { moldura_ = moldura; }
+    // The top rule of the table on this page (the body's top once the
+    // headings are printed).
+    double TopoTabela() const { return topoTabela_; }
 
     void AbrirPagina();
     // After each printed row: at the foot of the page, closes it and opens
@@ -81,6 +95,7 @@ private:
     double esquerda_;
     double topo_;
     Cabecalhos cabecalhos_;
+    Moldura moldura_;
     std::vector<double> x_{0.0};
     std::vector<bool> visiveis_;
     double topoTabela_ = 0;

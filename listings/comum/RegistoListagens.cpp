@@ -5,6 +5,8 @@
 #include "listings/movements/fForneceMovimento.h"
 #include "listings/movements/fMatadouroMovimento.h"
 #include "listings/movements/fTranspMovimento.h"
+#include "listings/offspring/clsDescendencia.h"
+#include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "masters/partners/JanelasPorLigar.h"
 #include "masters/partners/clsFicClientes.h"
@@ -66,6 +68,10 @@ void Registar(ui::RegistoAbridores& registo)
         clsFicMatadouros abridor;
         abridor.BuscaMatadouro = matadouro;
         abridor.Executar(dono);
+    });
+    registo.registar(JanelasAnimal::ListarDescendencia, [](const QString& auricular, QWidget* dono) {
+        clsDescendencia abridor;
+        abridor.Listar(auricular, dono);
     });
     registarMovimentos(registo, "fTranspMovimento", &fTranspMovimento::NumTransp, numero);
     registarMovimentos(registo, "fForneceMovimento", &fForneceMovimento::NumFornecedor, numero);

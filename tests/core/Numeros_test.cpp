@@ -73,4 +73,34 @@ TEST(ArredondarPar, IntegerWidthsRefuseWhatDoesNotFit)
     EXPECT_EQ(Numeros::ArredondarLong(-std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
+// Dates as day offsets from a base; -1 stands for an undated calving.
+struct CasoIntervalo {
+    std::vector<int> dias;
+    qint32 media;
+};
+
+class IntervaloMedioTest : public ::testing::TestWithParam<CasoIntervalo> {};
+
+TEST_P(IntervaloMedioTest, MeanOfThePositiveIntervalsHalvesToEven)
+{
+    const QDate base(2019, 3, 10);
+    std::vector<QDate> datas;
+    for (const int d : GetParam().dias)
+        datas.push_back(d < 0 ? QDate() : base.addDays(d));
+    EXPECT_EQ(Numeros::IntervaloMedio(datas), GetParam().media);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IntervaloMedioTest,
+    ::testing::Values(CasoIntervalo{{}, 0}, CasoIntervalo{{0}, 0},
+                      // 10-03-2019, 15-02-2020, 01-03-2021: 342 and 380 days.
+                      CasoIntervalo{{0, 342, 722}, 361},
+                      CasoIntervalo{{0, 300, 601}, 300},     // 300.5
+                      CasoIntervalo{{0, 301, 603}, 302},     // 301.5
+                      CasoIntervalo{{0, 365, 731}, 366},     // 365.5
+                      CasoIntervalo{{0, 366, 733}, 366},     // 366.5
+                      CasoIntervalo{{0, 0, 371}, 371},       // twins add no interval
+                      CasoIntervalo{{-1, 0, 400}, 400},      // an undated calf first
+                      CasoIntervalo{{0, 1}, 1}));
+
 }  // namespace

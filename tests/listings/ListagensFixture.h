@@ -126,6 +126,22 @@ protected:
                    "(92, 'Vendido', 0)");
     }
 
+    // Fields an older folder gains at the structure upgrade, where missing.
+    void camposDaActualizacao()
+    {
+        const struct {
+            const char* tabela;
+            const char* campo;
+            const char* tipo;
+        } campos[] = {{"Animais", "Sigla", "TEXT"}, {"Animais", "Nome", "TEXT"}, {"Animais", "Cor", "INTEGER"},
+                      {"Guias255L", "TipoMovimento", "INTEGER"}};
+        for (const auto& c : campos)
+            if (!pasta.valor(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                                 .arg(c.tabela, c.campo))
+                     .toInt())
+                pasta.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(c.tabela, c.campo, c.tipo));
+    }
+
     // --- the grid
     static QString celula(const FlexGrid& f, int row, const QString& chave) { return f.TextMatrix(row, f.ColIndex(chave)); }
     static QVariant dado(const FlexGrid& f, int row, const QString& chave) { return f.CellData(row, f.ColIndex(chave)); }

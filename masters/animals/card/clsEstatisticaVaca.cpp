@@ -35,16 +35,10 @@ void clsEstatisticaVaca::CalcularEstatistica(const QString& Auricular, const db:
     if (ultima.isValid())
         dtUltimoParto_ = ultima;
 
-    qint64 soma = 0;
-    qint32 contagem = 0;
     for (size_t k = 1; k < datas.size(); ++k) {
         const qint64 intervalo = datas[k - 1].daysTo(datas[k]);
-        if (intervalo > 0) {
+        if (intervalo > 0)
             intervaloUltimoParto_ = static_cast<qint32>(intervalo);
-            soma += intervalo;
-            ++contagem;
-        }
     }
-    if (contagem > 0)
-        intervaloMedio_ = static_cast<qint32>(Numeros::ArredondarPar(static_cast<double>(soma) / contagem));
+    intervaloMedio_ = Numeros::IntervaloMedio(datas);
 }

@@ -3,11 +3,19 @@
 #include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "listings/births/DadosPartos.h"
+#include "listings/births/fListaPartos.h"
 #include "listings/births/fListaPartos1.h"
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "data/lookups/Relogio.h"
+#include "tests/support/QuandoModal.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -132,6 +140,60 @@ TEST_F(ListaPartosTest, TheObservationHasASecondLineOnlyWhenRestricted)
     QString paginas = prn::dumpPages(printer().lastDocument().pages);
     paginas.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
     testfiles::compareWithGolden(paginas, "tests/listings/births/golden/fListaPartos1.txt");
+}
+
+// The selection: opened without restriction over this year; the owner and
+// holding chosen stay while unticked and count again when ticked.
+TEST_F(ListaPartosTest, SelectionKeepsItsRestrictionAcrossUntickingAndOpensTheListing)
+{
+    declaracao("N1", 12, "PT'B");
+    declaracao("N2", 13, "PT'X");
+    pasta.exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (13, 'PT''X', 'Outra')");
+    const QDate hoje = Relogio::Hoje();
+    nascimento("N1", 1, "MAE-A", QDate(hoje.year(), 1, 1), "VIT-1");
+    nascimento("N2", 1, "MAE-B", hoje, "VIT-2");
+    fListaPartos w;
+    w.setImpressora(printer());
+    EXPECT_EQ(w.DtNascInf->date(), QDate(hoje.year(), 1, 1));
+    EXPECT_EQ(w.DtNascSup->date(), hoje);
+    EXPECT_FALSE(w.cProp->isChecked());
+    EXPECT_FALSE(w.frProp->isEnabled());
+    EXPECT_TRUE(w.Proprietario->Locked());
+
+    const auto confirmar = [&w](QStringList& vitelos, bool& restrita) {
+        QuandoModal<fListaPartos1> listagem([&vitelos, &restrita](fListaPartos1& l) {
+            for (const DadosPartos::LinhaParto& p : l.SN)
+                vitelos << p.Auricular;
+            restrita = l.Seleccao.cProp;
+            l.bSair->click();
+        });
+        w.bConfirmar->click();
+        EXPECT_TRUE(listagem.visto());
+    };
+    w.cProp->setChecked(true);
+    EXPECT_TRUE(w.frProp->isEnabled());
+    EXPECT_FALSE(w.Proprietario->Locked());
+    w.Proprietario->setmValorNumero(12);
+    w.Exploracao->setmValorCodigo("PT'B");
+    w.cProp->setChecked(false);
+    QStringList vitelos;
+    bool restrita = true;
+    confirmar(vitelos, restrita);
+    EXPECT_EQ(vitelos, QStringList({"VIT-1", "VIT-2"}));
+    EXPECT_FALSE(restrita);
+    EXPECT_EQ(w.Exploracao->mValorCodigo(), "PT'B");
+
+    w.cProp->setChecked(true);
+    vitelos.clear();
+    confirmar(vitelos, restrita);
+    EXPECT_EQ(vitelos, QStringList({"VIT-1"}));
+    EXPECT_TRUE(restrita);
+
+    w.DtNascInf->setDate(hoje.addDays(1));
+    w.DtNascSup->setDate(hoje.addDays(2));
+    mensagens.expect("Não há registos para listar...").withTitle("Listagem de Partos");
+    w.bConfirmar->click();
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+#include "listings/calving/fPartosAno1.h"
+
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/GrelhaListagem.h"
+#include "controls/listings/ColunasListagem.h"
+#include "core/DateText.h"
+#include "core/ProgramState.h"
+#include "data/lookups/Mod_Data_Exploracoes.h"
+#include "data/lookups/Mod_Data_Proprietarios.h"
+#include "listings/calving/ImprimirMapaPartos.h"
+#include "listings/calving/MapaPartos.h"
+#include "listings/calving/fPartosAno.h"
+#include "listings/calving/fPartosAno2.h"
+#include "listings/comum/FichasListagem.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "platform/msg/MsgBox.h"
+#include "ui/CursorOcupado.h"
+#include "ui/NamedControl.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+
+using ui::named;
+
+namespace {
+
+const QString bandaAnos = QStringLiteral("Número de Partos / Intervalo");
+// Identification columns stay among the first seven places.
+constexpr int colunasIdentificacao = 7;
+
+struct ColunaMapa {
+    const char* chave;
+    QString legenda;
+    bool data = false;
+};
+
+const QList<ColunaMapa> colunasMapa = {
+    {"Auricular", "Auricular"},   {"Numcasa", "Num.Casa"},       {"Sigla", "Sigla/Ferro"},
+    {"DtNascimento", "Dt.Nascimento", true}, {"Raca", QStringLiteral("Raça")}, {"Nome", "Nome"},
+    {"Situacao", QStringLiteral("Situação")},
+};
+
+QLineEdit* caixaMapa(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
+{
+    auto* caixa = named<QLineEdit>(pai, nome);
+    caixa->setReadOnly(true);
+    caixa->setFocusPolicy(Qt::NoFocus);
+    caixa->setAlignment(alinhamento | Qt::AlignVCenter);
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    caixa->setPalette(p);
+    return caixa;
+}
+
+QString chaveAno(int ano)
+{
+    return QStringLiteral("Ano_") + QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
+}
+
+int acrescentarColuna(FlexGrid& f, const QString& chave, const QString& banda, const QString& legenda)
+{
+    const int c = f.Cols();
+    f.setCols(c + 1);
+    f.setTextMatrix(0, c, banda);
+    f.setTextMatrix(1, c, legenda);
+    f.setColKey(c, chave);
+    return c;
+}
+
+}  // namespace
+
+fPartosAno1::fPartosAno1(QWidget* parent, prn::Printer& impressora)
+    : JanelaListagem(parent, "fPartosAno1", QStringLiteral("Mapa de Parturientes por Ano"), QSize(9015, 5115),
+                     impressora)
+{
+    PropNumero = caixaMapa(this, "PropNumero", Qt::AlignRight);
+    PropNome = caixaMapa(this, "PropNome");
+    PropContribuinte = caixaMapa(this, "PropContribuinte");
+    ExpMarca = caixaMapa(this, "ExpMarca");
+    ExpDesignacao = caixaMapa(this, "ExpDesignacao");
+    ExpLocProducao = caixaMapa(this, "ExpLocProducao");
+    DtInf = caixaMapa(this, "DtInf", Qt::AlignHCenter);
+    DtSup = caixaMapa(this, "DtSup", Qt::AlignHCenter);
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Proprietário:"), this), 0, 0);
+    g->addWidget(PropNumero, 0, 1);
+    g->addWidget(PropNome, 0, 2, 1, 2);
+    g->addWidget(PropContribuinte, 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("Exploração:"), this), 1, 0);
+    g->addWidget(ExpMarca, 1, 1);
+    g->addWidget(ExpDesignacao, 1, 2, 1, 2);
+    g->addWidget(ExpLocProducao, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Vacas com datas de nascimento entre"), this), 2, 0, 1, 2);
+    g->addWidget(DtInf, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("e"), this), 2, 3, Qt::AlignHCenter);
+    g->addWidget(DtSup, 2, 4);
+    g->setColumnStretch(2, 1);
+    Corpo()->addLayout(g);
+
+    Grelha = new GrelhaListagem;
+    Hospedar(Grelha, Grelha->FlexGrid());
+    connect(Grelha, &GrelhaListagem::MouseClick, this, &fPartosAno1::Rato);
+    connect(Grelha, &GrelhaFlex::BeforeMoveColumn, this, &fPartosAno1::Mover);
+    connect(Linhas(), &QAbstractItemModel::modelReset, this, &fPartosAno1::Reordenada, Qt::QueuedConnection);
+    bColunas = Botao("bColunas", QStringLiteral("Colunas"));
+    bListagem = Botao("bListagem", QStringLiteral("&Listagem"));
+    connect(bColunas, &QPushButton::clicked, this, &fPartosAno1::Colunas);
+    connect(bListagem, &QPushButton::clicked, this, &fPartosAno1::Listagem);
+
+    mnu_FichaAnimal = ItemMenu("mnu_FichaAnimal", QStringLiteral("Ficha do Animal"), [this] {
+        const QString auricular = AuricularActual();
+        if (!auricular.isEmpty())
+            FichasListagem::AbrirAnimal(auricular, this);
+    });
+    mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
+        const QString auricular = AuricularActual();
+        if (!auricular.isEmpty())
+            JanelasAnimal::AbrirArvore(auricular, this);
+    });
+    mnu_Descendencia = ItemMenu("mnu_Descendencia", QStringLiteral("Descendência"), [this] {
+        const QString auricular = AuricularActual();
+        if (!auricular.isEmpty())
+            JanelasAnimal::ListarDescendencia(auricular, this);
+    });
+}
+
+void fPartosAno1::Preencher()
+{
+    PreencherCabecalho();
+    PrepararGrelha();
+    PreencherGrelha();
+}
+
+void fPartosAno1::PreencherCabecalho()
+{
+    if (!fComandos)
+        return;
+    const qint32 proprietario = fComandos->Proprietario->mValorNumero();
+    const QString exploracao = fComandos->Exploracao->mValorCodigo();
+    PropNumero->setText(QString::number(proprietario));
+    PropNome->setText(Mod_Data::NomeDoProprietario(proprietario));
+    PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(proprietario));
+    ExpMarca->setText(exploracao);
+    ExpDesignacao->setText(Mod_Data::DesignacaoDaExploracao(proprietario, exploracao));
+    ExpLocProducao->setText(Mod_Data::LocProducaoDaExploracao(proprietario, exploracao));
+    DtInf->setText(DateText::shortDate(fComandos->DtInf->date()));
+    DtSup->setText(DateText::shortDate(fComandos->DtSup->date()));
+}
+
+void fPartosAno1::PrepararGrelha()
+{
+    FlexGrid& f = *Linhas();
+    const bool desenho = f.Redraw();
+    f.setRedraw(false);
+    f.LimparSubtotais();
+    f.setFixedRows(2);
+    f.setRows(2);
+    f.setCols(0);
+    for (const ColunaMapa& coluna : colunasMapa) {
+        const int c = acrescentarColuna(f, QString::fromLatin1(coluna.chave), coluna.legenda, coluna.legenda);
+        if (coluna.data)
+            f.setColDataType(c, grid::TipoData);
+    }
+    for (int ano = nAnoI; ano <= nAnoS; ++ano)
+        f.setColFormat(acrescentarColuna(f, chaveAno(ano), bandaAnos, QString::number(ano)), QStringLiteral("#"));
+    f.setColFormat(acrescentarColuna(f, QStringLiteral("Intervalo"), bandaAnos, QStringLiteral("Int.Médio")),
+                   QStringLiteral("#"));
+    f.setFixedAlignment(grid::AlinhaCentro);
+    f.setRedraw(desenho);
+}
+
+void fPartosAno1::PreencherGrelha()
+{
+    if (sTabela.isEmpty() || sTabela1.isEmpty())
+        return;
+    const QList<MapaPartos::Femea> femeas = [this] {
+        const CursorOcupado cursor;
+        return MapaPartos::Ler(Arranque::DBase().connection(), sTabela, sTabela1);
+    }();
+    FlexGrid& f = *Linhas();
+    PreencherDe(int(femeas.size()), [&f, &femeas](int i) {
+        const MapaPartos::Femea& femea = femeas[i];
+        listagens::LinhaNova linha(f);
+        linha("Auricular", femea.auricular)("Numcasa", femea.numCasa)("Sigla", femea.sigla)(
+            "DtNascimento", femea.nascimento)("Raca", femea.raca)("Nome", femea.nome)("Situacao", femea.situacao);
+        // Years outside the map have no column.
+        for (auto it = femea.partosPorAno.cbegin(); it != femea.partosPorAno.cend(); ++it)
+            if (f.ColIndex(chaveAno(it.key())) >= 0)
+                linha(chaveAno(it.key()), it.value());
+        linha("Intervalo", femea.intervaloMedio);
+    });
+    Totais();
+    preenchida_ = true;
+    MostrarRegistos(int(femeas.size()));
+    AjustarLarguras();
+}
+
+// The one totals row under the dams: the sum of each year.
+void fPartosAno1::Totais()
+{
+    FlexGrid& f = *Linhas();
+    f.setSubtotalPosition(FlexGrid::Abaixo);
+    const QColor fundo = palette().color(QPalette::Inactive, QPalette::Highlight);
+    const QColor texto = palette().color(QPalette::Inactive, QPalette::HighlightedText);
+    for (int c = 0; c < f.Cols(); ++c)
+        if (f.ColKey(c).startsWith(QStringLiteral("Ano_")))
+            f.Subtotal(FlexGrid::Soma, -1, c, QStringLiteral("#;#;"), fundo, texto, true,
+                       QStringLiteral("Totais"));
+}
+
+// A sort drops the grid's sums: they come back under the sorted dams.
+void fPartosAno1::Reordenada()
+{
+    const FlexGrid& f = *Linhas();
+    if (!preenchida_ || f.Rows() <= f.FixedRows())
+        return;
+    for (int r = f.FixedRows(); r < f.Rows(); ++r)
+        if (f.IsSubtotal(r))
+            return;
+    Totais();
+}
+
+// Each column fitted to its caption and cells; the band over the years
+// spans them and widens none.
+void fPartosAno1::AjustarLarguras()
+{
+    FlexGrid& f = *Linhas();
+    QStringList banda;
+    for (int c = 0; c < f.Cols(); ++c) {
+        banda << f.TextMatrix(0, c);
+        if (f.TextMatrix(0, c) != f.TextMatrix(1, c))
+            f.setTextMatrix(0, c, QString());
+    }
+    listagens::AjustarAoConteudo(f);
+    for (int c = 0; c < f.Cols(); ++c)
+        f.setTextMatrix(0, c, banda[c]);
+}
+
+void fPartosAno1::Rato(int Button, int /*nRow*/, int nCol, int nMouseRow, int nMouseCol)
+{
+    // Over a dam's row only: not the headings, nor the totals.
+    if (Button == 2 && Grelha->LinhaDeDados(nMouseRow) && !Linhas()->IsSubtotal(nMouseRow))
+        RatoNaGrelha(Button, nMouseRow, nCol, nMouseRow, nMouseCol);
+}
+
+void fPartosAno1::Mover(int Col, int Posicao, bool& Cancel)
+{
+    const bool ano = Linhas()->ColKey(Col).startsWith(QStringLiteral("Ano_"), Qt::CaseInsensitive);
+    if (ano || Posicao >= colunasIdentificacao)
+        Cancel = true;
+}
+
+void fPartosAno1::Colunas()
+{
+    fPartosAno2 escolha(this);
+    escolha.Grelha = Linhas();
+    escolha.exec();
+}
+
+void fPartosAno1::Listagem()
+{
+    const FlexGrid& f = *Linhas();
+    if (f.Rows() <= f.FixedRows()) {
+        msg::Beep();
+        return;
+    }
+    if (msg::MsgBox(QStringLiteral("Confirma a impressão do Mapa?"), msg::YesNo | msg::Question,
+                    QStringLiteral("Mapa de Partos"))
+        != msg::Answer::Yes)
+        return;
+    const MapaPartos::TextosMapa textos{DtInf->text(),    DtSup->text(),      PropNumero->text(),
+                                        PropNome->text(), ExpMarca->text(), ExpDesignacao->text()};
+    Imprimir([this, &f, &textos] { MapaPartos::ImprimirMapaPartos(impressoraDaListagem(), f, textos); });
+}
+
+QString fPartosAno1::AuricularActual() const
+{
+    const FlexGrid& f = *Linhas();
+    const int row = f.Row();
+    if (!Grelha->LinhaDeDados(row) || f.IsSubtotal(row))
+        return {};
+    return listagens::Celula(f, row, QStringLiteral("Auricular"));
+}

@@ -1,0 +1,106 @@
+#include "listings/comum/SeleccaoFemeas.h"
+
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "core/DateText.h"
+#include "data/lookups/Relogio.h"
+#include "masters/owners/ProprietarioExploracao.h"
+#include "platform/db/Error.h"
+#include "platform/msg/MsgBox.h"
+#include "ui/LugarJanela.h"
+#include "ui/NamedControl.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ui::named;
+
+namespace SeleccaoFemeas {
+
+namespace {
+
+QDateEdit* caixaData(QWidget* pai, const char* nome, const QDate& data)
+{
+    auto* caixa = named<QDateEdit>(pai, nome);
+    caixa->setCalendarPopup(true);
+    caixa->setDisplayFormat(DateText::format());
+    caixa->setMinimumDate(QDate(1900, 1, 1));
+    caixa->setDate(data);
+    return caixa;
+}
+
+QToolButton* botaoFicheiro(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* b = named<QToolButton>(pai, nome);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(dica);
+    return b;
+}
+
+}  // namespace
+
+Controlos Criar(QDialog* janela, const QDate& inicio)
+{
+    Controlos c;
+    c.frame = new QGroupBox(QStringLiteral("Fêmeas:"), janela);
+    c.frame->setObjectName(QStringLiteral("frFemeas"));
+    c.DtInf = caixaData(c.frame, "DtInf", inicio);
+    c.DtSup = caixaData(c.frame, "DtSup", Relogio::Hoje());
+    c.Proprietario = named<ComboNum>(c.frame, "Proprietario");
+    c.bProprietarios = botaoFicheiro(c.frame, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
+    c.Exploracao = named<ComboText>(c.frame, "Exploracao");
+    c.bExploracoes = botaoFicheiro(c.frame, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
+
+    auto* g = new QGridLayout(c.frame);
+    c.grelha = g;
+    g->addWidget(new QLabel(QStringLiteral("nascidas entre:"), c.frame), 0, 0);
+    g->addWidget(c.DtInf, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("e"), c.frame), 0, 2);
+    g->addWidget(c.DtSup, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("pertencentes a:"), c.frame), linhaPropria + 1, 0);
+    g->addWidget(c.Proprietario, linhaPropria + 1, 1, 1, 3);
+    g->addWidget(c.bProprietarios, linhaPropria + 1, 4);
+    g->addWidget(c.Exploracao, linhaPropria + 2, 1, 1, 3);
+    g->addWidget(c.bExploracoes, linhaPropria + 2, 4);
+
+    c.bListagem = named<QPushButton>(janela, "bListagem", QStringLiteral("&Confirmar"));
+    c.bSair = named<QPushButton>(janela, "bSair", QStringLiteral("&Sair"));
+    for (QPushButton* b : {c.bListagem, c.bSair})
+        b->setAutoDefault(false);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(c.bListagem);
+    botoes->addWidget(c.bSair);
+    auto* raiz = new QVBoxLayout(janela);
+    raiz->addWidget(c.frame);
+    raiz->addLayout(botoes);
+    QObject::connect(c.bSair, &QPushButton::clicked, janela, &QDialog::reject);
+    return c;
+}
+
+void Carregar(QDialog* janela, const Controlos& c, const QString& titulo)
+{
+    auto* par = new ProprietarioExploracao(janela, c.Proprietario, c.Exploracao, c.bProprietarios, c.bExploracoes,
+                                           {.recarregarAposFicha = true});
+    try {
+        LugarJanela::Restaurar(janela);
+        par->CarregarProprietarios();
+    } catch (const db::Error& erro) {
+        MostrarErro(erro, titulo);
+    }
+}
+
+void MostrarErro(const db::Error& erro, const QString& titulo)
+{
+    msg::MsgBox(QStringLiteral("Ocorreu o Erro: %1\r\n%2").arg(erro.number()).arg(erro.description()),
+                msg::OKOnly | msg::Exclamation, titulo);
+}
+
+}  // namespace SeleccaoFemeas

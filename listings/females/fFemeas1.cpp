@@ -1,0 +1,211 @@
+#include "listings/females/fFemeas1.h"
+
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "controls/grid/FlexGrid.h"
+#include "controls/grid/GrelhaGrupos.h"
+#include "controls/listings/ColunasListagem.h"
+#include "controls/listings/TabelaTemporaria.h"
+#include "controls/printouts/clsImprimirGrelhaGrupos.h"
+#include "core/DateText.h"
+#include "core/ProgramState.h"
+#include "data/lookups/Mod_Data_Exploracoes.h"
+#include "data/lookups/Mod_Data_Proprietarios.h"
+#include "listings/comum/FichasListagem.h"
+#include "listings/females/fFemeas.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "platform/db/Recordset.h"
+#include "ui/NamedControl.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using ui::named;
+
+namespace {
+
+using listagens::Coluna;
+
+// Every date sorts as a date, "Dt.Entrada" too.
+const QList<Coluna> colunasFemeas = {
+    {"Auricular", "Auricular", false, grid::AlinhaEsquerda},
+    {"DtNascimento", "Dt.Nascimento", true, grid::AlinhaEsquerda},
+    {"NumCasa", "Num.Casa", false, grid::AlinhaEsquerda},
+    {"Sigla", "Sigla/Tatuagem", false, grid::AlinhaEsquerda},
+    {"Raca", QStringLiteral("Raça"), false, grid::AlinhaEsquerda},
+    {"AuricularMae", QStringLiteral("Auricular Mãe"), false, grid::AlinhaEsquerda},
+    {"UltParto", "Ult.Parto", true, grid::AlinhaEsquerda},
+    {"Aptidao", "Aptidao", false, grid::AlinhaEsquerda},
+    {"Cor", "Cor", false, grid::AlinhaEsquerda},
+    {"AuricularPai", "Auricular Pai", false, grid::AlinhaEsquerda},
+    {"Nome", "Nome", false, grid::AlinhaEsquerda},
+    {"Parque", "Parque", false, grid::AlinhaEsquerda},
+    {"UltGuia", "Ult.Guia", false, grid::AlinhaEsquerda},
+    {"DtUltGuia", "Dt.UltimaGuia", true, grid::AlinhaEsquerda},
+    {"DtEntrada", "Dt.Entrada", true, grid::AlinhaEsquerda},
+    {"NumPartos", "Num.Partos", false, grid::AlinhaDireita},
+};
+
+QLineEdit* caixaFemeas(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
+{
+    auto* caixa = named<QLineEdit>(pai, nome);
+    caixa->setReadOnly(true);
+    caixa->setFocusPolicy(Qt::NoFocus);
+    caixa->setAlignment(alinhamento | Qt::AlignVCenter);
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    caixa->setPalette(p);
+    return caixa;
+}
+
+// "number(type)", or nothing for a blank guide number.
+QString ultimaGuia(const db::Recordset& r)
+{
+    const QString numero = listagens::Texto(r, "UltimaGuia");
+    if (numero.trimmed().isEmpty())
+        return {};
+    return numero + u'(' + listagens::Texto(r, "UltimaGuiaTipo") + u')';
+}
+
+}  // namespace
+
+fFemeas1::fFemeas1(QWidget* parent, prn::Printer& impressora)
+    : JanelaListagem(parent, "fFemeas1", QStringLiteral("Listagem de Fêmeas"), QSize(9015, 5115), impressora)
+{
+    PropNumero = caixaFemeas(this, "PropNumero", Qt::AlignRight);
+    PropNome = caixaFemeas(this, "PropNome");
+    PropContribuinte = caixaFemeas(this, "PropContribuinte");
+    ExpMarca = caixaFemeas(this, "ExpMarca");
+    ExpDesignacao = caixaFemeas(this, "ExpDesignacao");
+    ExpLocProducao = caixaFemeas(this, "ExpLocProducao");
+    DtInf = caixaFemeas(this, "DtInf", Qt::AlignHCenter);
+    DtSup = caixaFemeas(this, "DtSup", Qt::AlignHCenter);
+    TipoParto = caixaFemeas(this, "TipoParto");
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Proprietário:"), this), 0, 0);
+    g->addWidget(PropNumero, 0, 1);
+    g->addWidget(PropNome, 0, 2, 1, 2);
+    g->addWidget(PropContribuinte, 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("Exploração:"), this), 1, 0);
+    g->addWidget(ExpMarca, 1, 1);
+    g->addWidget(ExpDesignacao, 1, 2, 1, 2);
+    g->addWidget(ExpLocProducao, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Vacas com datas de nascimento entre"), this), 2, 0, 1, 2);
+    g->addWidget(DtInf, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("e"), this), 2, 3, Qt::AlignHCenter);
+    g->addWidget(DtSup, 2, 4);
+    g->addWidget(new QLabel(QStringLiteral("que"), this), 3, 0);
+    g->addWidget(TipoParto, 3, 1, 1, 4);
+    g->setColumnStretch(2, 1);
+    Corpo()->addLayout(g);
+
+    Grelha = new GrelhaGrupos;
+    Hospedar(Grelha);
+    bListagem = Botao("bListagem", QStringLiteral("&Listagem"));
+    connect(bListagem, &QPushButton::clicked, this, &fFemeas1::Listagem);
+
+    mnu_Ficha = ItemMenu("mnu_Ficha", QStringLiteral("Ficha do Animal"), [this] {
+        const QString auricular = AuricularActual();
+        if (!auricular.isEmpty())
+            FichasListagem::AbrirAnimal(auricular, this);
+    });
+    mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
+        const QString auricular = AuricularActual();
+        if (!auricular.isEmpty())
+            JanelasAnimal::AbrirArvore(auricular, this);
+    });
+    mnu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep1"));
+    mnu_Proprietario = ItemMenu("mnu_Proprietario", QStringLiteral("Ficha do Proprietário"), [this] {
+        JanelasAnimal::AbrirProprietario(PropNumero->text().toInt(), this);
+    });
+    mnu_Exploracao = ItemMenu("mnu_Exploracao", QStringLiteral("Ficha da Exploração"), [this] {
+        JanelasAnimal::AbrirExploracao(PropNumero->text().toInt(), ExpMarca->text(), this);
+    });
+}
+
+void fFemeas1::Preencher()
+{
+    MostrarCabecalho();
+    DefinirColunas();
+    db::Connection& ligacao = Arranque::DBase().connection();
+    if (!sTabela.isEmpty() && listagens::TabelaTemporaria::Existe(ligacao, sTabela))
+        PreencherGrelha();
+}
+
+void fFemeas1::MostrarCabecalho()
+{
+    if (!fComandos)
+        return;
+    const qint32 proprietario = fComandos->Proprietario->mValorNumero();
+    const QString exploracao = fComandos->Exploracao->mValorCodigo();
+    PropNumero->setText(QString::number(proprietario));
+    PropNome->setText(Mod_Data::NomeDoProprietario(proprietario));
+    PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(proprietario));
+    ExpMarca->setText(exploracao);
+    ExpDesignacao->setText(Mod_Data::DesignacaoDaExploracao(proprietario, exploracao));
+    ExpLocProducao->setText(Mod_Data::LocProducaoDaExploracao(proprietario, exploracao));
+    DtInf->setText(DateText::shortDate(fComandos->DtInf->date()));
+    DtSup->setText(DateText::shortDate(fComandos->DtSup->date()));
+    TipoParto->setText(fComandos->TipoParto->currentText());
+}
+
+void fFemeas1::DefinirColunas()
+{
+    listagens::PrepararColunas(*Linhas(), colunasFemeas, listagens::Larguras::Conteudo, true);
+}
+
+void fFemeas1::PreencherGrelha()
+{
+    db::Connection& ligacao = Arranque::DBase().connection();
+    db::Recordset sn = db::Recordset::openSnapshot(
+        Arranque::DBase(), QStringLiteral("SELECT * FROM ") + listagens::TabelaTemporaria::SqlDe(ligacao, sTabela)
+                               + QStringLiteral(" ORDER BY Auricular"));
+    FlexGrid& f = *Linhas();
+    PreencherDe(sn, [&f](const db::Recordset& r) {
+        using listagens::Data;
+        using listagens::Texto;
+        listagens::LinhaNova linha(f);
+        linha("Auricular", Texto(r, "Auricular"))("DtNascimento", Data(r, "DtNascimento"))(
+            "NumCasa", Texto(r, "NumCasa"))("Sigla", Texto(r, "Sigla"))("Raca", Texto(r, "Raca1"))(
+            "AuricularMae", Texto(r, "AuricularMae"))("UltParto", Data(r, "DtUltimoParto"))(
+            "Aptidao", Texto(r, "Aptidao1"))("Cor", Texto(r, "Cor1"))("AuricularPai", Texto(r, "AuricularPai"))(
+            "Nome", Texto(r, "Nome"))("Parque", Texto(r, "Parque1"))("UltGuia", ultimaGuia(r))(
+            "DtUltGuia", Data(r, "DtUltimaGuia"))("DtEntrada", Data(r, "DtEntrada"))(
+            "NumPartos", listagens::Numero(r, "NumPartos"));
+    });
+    listagens::AjustarAoConteudo(f);
+}
+
+void fFemeas1::Listagem()
+{
+    const QString obs = QStringLiteral("Proprietário: ") + PropNumero->text() + QStringLiteral(" - ")
+                        + PropNome->text() + QStringLiteral("\r\nExploração: ") + ExpMarca->text()
+                        + QStringLiteral(" - ") + ExpDesignacao->text() + QStringLiteral("\r\nVacas nascidas entre: ")
+                        + DtInf->text() + QStringLiteral(" e ") + DtSup->text()
+                        + QStringLiteral("\r\nNúmero de Partos: ") + TipoParto->text();
+    Imprimir([this, &obs] {
+        clsImprimirGrelhaGrupos cListagem(impressoraDaListagem());
+        cListagem.setGrelhaGrupos(Grelha);
+        cListagem.setImprimirLinhas(true);
+        cListagem.setShellImpressora(false);
+        cListagem.setTitulo(QStringLiteral("LISTAGEM DE FÊMEAS"));
+        cListagem.setObs(obs);
+        cListagem.setObsFontBold(true);
+        connect(&cListagem, &clsImprimirGrelhaGrupos::Progresso, this,
+                [this](double percentagem, long) { Percentagem(percentagem); });
+        cListagem.Executar();
+    });
+}
+
+QString fFemeas1::AuricularActual() const
+{
+    const FlexGrid& f = *Linhas();
+    const int row = f.Row();
+    if (row < f.FixedRows() || row >= f.Rows() || f.IsSubtotal(row))
+        return {};
+    return listagens::Celula(f, row, QStringLiteral("Auricular"));
+}

@@ -67,7 +67,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_EfectivosData", ComandosListagens::Animais_EfectivosData},
         {"Animais_Permanencias", Indisponivel},
         {"Animais_Abatidos", ComandosListagens::Animais_Abatidos},
-        {"Animais_ListaParam", Indisponivel},
+        {"Animais_ListaParam", ComandosListagens::Animais_ListaParam},
         {"Animais_ListaPartos", Indisponivel},
         {"Animais_Parturientes", Indisponivel},
         {"Animais_ListaFemeas", Indisponivel},

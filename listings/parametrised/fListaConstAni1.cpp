@@ -6,6 +6,7 @@
 #include "controls/printouts/clsImprimirFlexGrid.h"
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
+#include "listings/parametrised/DefinicaoListagem.h"
 #include "listings/parametrised/fListaConstAni.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -15,6 +16,7 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QString>
@@ -253,6 +255,14 @@ void fListaConstAni1::ImprimirListagem()
         clsImprimirFlexGrid cListagem(impressoraDaListagem());
         cListagem.setGrelha(Linhas());
         cListagem.setTitulo(NomeListagem->text());
+        if (FormOwner) {
+            // The size as a plain number: "9,5" prints at 9.
+            cListagem.setFonte(FormOwner->lFontName->text(), ListaParam::ValorNumerico(FormOwner->lFontSize->text()));
+            cListagem.setLinhasHorizontais(FormOwner->lLinhas->text() == QStringLiteral("Sim"));
+        }
+        const FlexGrid& f = *Linhas();
+        if (f.Rows() > f.FixedRows() && f.RowData(f.Rows() - 1).toString() == linhaTotais)
+            cListagem.setLinhaTotais(f.Rows() - 1);
         connect(&cListagem, &clsImprimirFlexGrid::Percentagem, this, &fListaConstAni1::Percentagem);
         cListagem.Executar(impressoraDaListagem().Orientation(), false);
     });

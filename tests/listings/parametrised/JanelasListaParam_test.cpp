@@ -11,6 +11,7 @@
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/QuandoModal.h"
+#include "platform/print/PageRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -194,6 +198,50 @@ TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
                                    "|1.650|16,50|2.998.350", "Registos: 3", "Pesos",
                                    "998.750|PT02|1.250,250|12,50", "2.998.350||1.650|16,50"}).join("\n").toStdString());
     EXPECT_EQ(pasta.valor("SELECT count(*) FROM sqlite_temp_master WHERE type = 'table'").toInt(), 0);
+}
+
+TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRulesOnRequest)
+{
+    pesos();
+    escolher("PesoEntrada");
+    janela->setImpressora(printer());
+    janela->lFontName->setText("Courier New");
+    janela->lFontSize->setText("9,5");
+    QList<qsizetype> linhasPorImpressao;
+    for (const char* linhas : {"Sim", "Não"}) {
+        janela->lLinhas->setText(QString::fromUtf8(linhas));
+        mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
+        QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
+            QTimer::singleShot(20, &r, [&r] {
+                r.bImprimir->click();
+                r.bSair->click();
+            });
+        });
+        janela->bEmitirListagem->click();
+        ASSERT_TRUE(resultado.visto());
+        const auto& paginas = printer().lastDocument().pages;
+        ASSERT_EQ(paginas.size(), 1u);
+        qsizetype regras = 0;
+        std::optional<prn::TextItem> animal;
+        std::optional<prn::TextItem> total;
+        for (const prn::Item& item : paginas[0].items) {
+            regras += std::holds_alternative<prn::LineItem>(item) ? 1 : 0;
+            if (const auto* t = std::get_if<prn::TextItem>(&item)) {
+                if (t->text == "PT01")
+                    animal = *t;
+                if (QString(t->text).replace(QChar(0xA0), u'.') == "1.650")
+                    total = *t;
+            }
+        }
+        linhasPorImpressao << regras;
+        ASSERT_TRUE(animal && total);
+        EXPECT_EQ(animal->font.name, "Courier New");
+        EXPECT_EQ(animal->font.size, 9);
+        EXPECT_FALSE(animal->font.italic);
+        EXPECT_TRUE(total->font.italic);
+    }
+    // A rule under each of the three animals and the totals.
+    EXPECT_EQ(linhasPorImpressao[0] - linhasPorImpressao[1], 4);
 }
 
 TEST_F(JanelasListaParamTest, CancellingAtTheFirstRecordKeepsOneRowTotalled)

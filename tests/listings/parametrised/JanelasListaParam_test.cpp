@@ -244,6 +244,21 @@ TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRule
     EXPECT_EQ(linhasPorImpressao[0] - linhasPorImpressao[1], 4);
 }
 
+TEST_F(JanelasListaParamTest, AResultWindowWithoutItsTablesSaysWhichIsMissing)
+{
+    fListaConstAni1 r(nullptr, printer());
+    r.sTabela = "_TMP_Nenhuma_";
+    r.sTblCampos = "_TMP_NenhumaCampos_";
+    mensagens.expect("Não existe a tabela temporária para a listagem...\r\n\r\n_TMP_Nenhuma_")
+        .exactly()
+        .withTitle("Ficheiro Não Existe");
+    r.show();
+    QTRY_COMPARE(mensagens.pending(), 0);
+    EXPECT_EQ(r.Linhas()->Rows(), 1);
+    EXPECT_TRUE(r.bSair->isEnabled());
+    r.bSair->click();
+}
+
 TEST_F(JanelasListaParamTest, CancellingAtTheFirstRecordKeepsOneRowTotalled)
 {
     pesos();

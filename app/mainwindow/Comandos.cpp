@@ -69,7 +69,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_EfectivosData", ComandosListagens::Animais_EfectivosData},
         {"Animais_Permanencias", ComandosAnimais::Animais_Permanencias},
         {"Animais_Abatidos", ComandosListagens::Animais_Abatidos},
-        {"Animais_ListaParam", Indisponivel},
+        {"Animais_ListaParam", ComandosListagens::Animais_ListaParam},
         {"Animais_ListaPartos", ComandosListagens::Animais_ListaPartos},
         {"Animais_Parturientes", ComandosListagens::Animais_Parturientes},
         {"Animais_ListaFemeas", ComandosListagens::Animais_ListaFemeas},

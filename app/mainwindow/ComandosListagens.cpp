@@ -6,6 +6,7 @@
 #include "listings/entryexit/fAnaliseMovimentos.h"
 #include "listings/females/fFemeas.h"
 #include "listings/herd/fEfectivoData.h"
+#include "listings/parametrised/fListaConstAni.h"
 #include "listings/slaughter/fListaAbates.h"
 
 namespace ComandosListagens {
@@ -33,6 +34,11 @@ void Animais_ListaFemeas(const Comandos::Pedido& pedido)
 void Animais_ListaPartos(const Comandos::Pedido& pedido)
 {
     Comandos::AbrirJanela<fListaPartos>(&pedido.janela, true);
+}
+
+void Animais_ListaParam(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fListaConstAni>(&pedido.janela, true);
 }
 
 void AnaliseEntradasSaidas(const Comandos::Pedido& pedido)

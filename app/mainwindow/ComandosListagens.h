@@ -14,6 +14,9 @@ void Animais_ListaPartos(const Comandos::Pedido& pedido);
 // "Listagem de Animais Abatidos".
 void Animais_Abatidos(const Comandos::Pedido& pedido);
 
+// "Listagem Parametrizada": a new definition each time.
+void Animais_ListaParam(const Comandos::Pedido& pedido);
+
 // "Análise de Entradas e Saídas" (a hidden item).
 void AnaliseEntradasSaidas(const Comandos::Pedido& pedido);
 

@@ -240,6 +240,15 @@ void JanelaListagem::PreencherDe(db::Recordset& sn, const std::function<void(con
 
 void JanelaListagem::PreencherDe(int n, const std::function<void(int)>& linha)
 {
+    PreencherAte(n, [&linha](int i) {
+        linha(i);
+        return true;
+    }, false);
+}
+
+int JanelaListagem::PreencherAte(int n, const std::function<bool(int)>& linha, bool eventosNaPrimeira)
+{
+    int lidas = 0;
     try {
         const Ocupacao ocupada(*this);
         const CursorOcupado cursor;
@@ -250,9 +259,11 @@ void JanelaListagem::PreencherDe(int n, const std::function<void(int)>& linha)
             QElapsedTimer relogio;
             relogio.start();
             for (int i = 0; i < n; ++i) {
-                linha(i);
+                if (!linha(i))
+                    break;
+                ++lidas;
                 Fita->setValue(int(double(i + 1) * 100 / n));
-                if (relogio.elapsed() >= intervaloEventosMs) {
+                if ((eventosNaPrimeira && i == 0) || relogio.elapsed() >= intervaloEventosMs) {
                     QApplication::processEvents();
                     relogio.restart();
                 }
@@ -262,6 +273,7 @@ void JanelaListagem::PreencherDe(int n, const std::function<void(int)>& linha)
         MostrarErro(erro);
     }
     MostrarRegistos(n);
+    return lidas;
 }
 
 void JanelaListagem::Imprimir(const std::function<void()>& imprimir)

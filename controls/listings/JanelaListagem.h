@@ -108,6 +108,11 @@ protected:
     void PreencherDe(db::Recordset& sn, const std::function<void(const db::Recordset&)>& linha);
     // The same over n rows the window already holds (0 .. n - 1).
     void PreencherDe(int n, const std::function<void(int)>& linha);
+    // The same, stopping at a call of `linha` that answers false (it may look
+    // at a cancel clicked while pending events ran after the row before);
+    // eventosNaPrimeira lets them run after the first row too. Returns the
+    // rows read; the count shown is n, which the caller may write again.
+    int PreencherAte(int n, const std::function<bool(int)>& linha, bool eventosNaPrimeira);
     // Runs a printout with the strip shown and the commands off; its
     // progress goes to Percentagem.
     void Imprimir(const std::function<void()>& imprimir);

@@ -38,7 +38,7 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
     const QString ordenacao = ordenacao_.trimmed().isEmpty() ? QString() : ordenacao_;
     PaginaListagem pagina(impressora_,
                           printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao, data_.isValid() ? data_ : QDate::currentDate()),
-                          printouts::FonteTabela{QStringLiteral("Times New Roman"), 7}, esquerda, topo,
+                          printouts::FonteTabela{fonteNome_, fonteTamanho_}, esquerda, topo,
                           [this](PaginaListagem& p) { cabecalhos(p); });
     impressora_.setDocumentTitle(titulo_);
     impressora_.setDrawWidth(2);
@@ -51,9 +51,16 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
     const int fixas = grelha.fixedRows();
     for (int r = fixas; r < linhas; ++r) {
         if (!(semOcultas && grelha.rowHidden(r))) {
-            ++impressas;
+            const bool totais = r == linhaTotais_;
+            if (!totais)
+                ++impressas;
+            const bool italico = impressora_.FontItalic();
+            impressora_.setFontItalic(totais);
             linha(pagina, r);
+            impressora_.setFontItalic(italico);
             impressora_.Print();
+            if (linhasHorizontais_)
+                impressora_.Line(pagina.L(), impressora_.CurrentY(), pagina.R(), impressora_.CurrentY());
             QCoreApplication::processEvents();
             pagina.QuebrarPagina();
         }

@@ -31,6 +31,16 @@ public:
     void setOrdenacao(const QString& ordenacao) { ordenacao_ = ordenacao; }
     // Today unless set.
     void setDataImpressao(const QDate& data) { data_ = data; }
+    // The table's font; Times New Roman 7 unless set.
+    void setFonte(const QString& nome, double tamanho)
+    {
+        fonteNome_ = nome;
+        fonteTamanho_ = tamanho;
+    }
+    // A rule under every row printed; none unless set.
+    void setLinhasHorizontais(bool linhas) { linhasHorizontais_ = linhas; }
+    // A totals row: printed in italics and left out of the count.
+    void setLinhaTotais(int row) { linhaTotais_ = row; }
 
     // Prints in that orientation (put back afterwards); nHiddenRows leaves
     // out the rows the grid hides.
@@ -52,4 +62,8 @@ private:
     QString obs1_;
     QString ordenacao_;
     QDate data_;
+    QString fonteNome_ = QStringLiteral("Times New Roman");
+    double fonteTamanho_ = 7;
+    bool linhasHorizontais_ = false;
+    int linhaTotais_ = -1;
 };

@@ -97,12 +97,77 @@ void buildUsersTemplate(const db::Database& db)
     writeVersion(db);
 }
 
+namespace {
+
+// The fields the parametrised animal listing offers: each a column of its
+// result table; Primario 1 for those the main selection brings.
+struct CampoLista {
+    const char* campo;
+    const char* descricao;
+    const char* tipo;
+    int primario;
+    int fixo;
+};
+
+const QList<CampoLista>& camposAnimais()
+{
+    static const QList<CampoLista> c = {
+        {"Auricular", "Auricular", "dbText", 1, 1},
+        {"NumCasa", "Nº Casa", "dbText", 1, 0},
+        {"Nome", "Nome", "dbText", 1, 0},
+        {"Sigla", "Sigla", "dbText", 1, 0},
+        {"DtNascimento", "Dt.Nascimento", "dbDate", 1, 0},
+        {"Sexo", "Sexo", "dbText", 1, 0},
+        {"Raca1", "Raça", "dbText", 1, 0},
+        {"Cor1", "Cor", "dbText", 1, 0},
+        {"Aptidao1", "Aptidão", "dbText", 1, 0},
+        {"Chip", "Chip", "dbText", 1, 0},
+        {"Passaporte", "Passaporte", "dbText", 1, 0},
+        {"AuricularMae", "Auricular da Mãe", "dbText", 1, 0},
+        {"NomeMae", "Nome da Mãe", "dbText", 1, 0},
+        {"NumCasaMae", "Nº Casa da Mãe", "dbText", 0, 0},
+        {"AuricularPai", "Auricular do Pai", "dbText", 1, 0},
+        {"NomePai", "Nome do Pai", "dbText", 1, 0},
+        {"NumCasaPai", "Nº Casa do Pai", "dbText", 0, 0},
+        {"Inseminacao", "Inseminação", "dbInteger", 1, 0},
+        {"Proprietario", "Nº Proprietário", "dbLong", 1, 0},
+        {"Proprietario1", "Proprietário", "dbText", 1, 0},
+        {"Exploracao", "Exploração", "dbText", 1, 0},
+        {"Exploracao1", "Designação da Exploração", "dbText", 1, 0},
+        {"Parque", "Nº Parque", "dbLong", 1, 0},
+        {"Parque1", "Parque", "dbText", 1, 0},
+        {"Situacao1", "Situação", "dbText", 1, 0},
+        {"DtSituacao", "Dt.Situação", "dbDate", 1, 0},
+        {"Valido", "Válido", "dbInteger", 1, 0},
+        {"UltimaGuia", "Última Guia", "dbText", 1, 0},
+        {"DtUltimaGuia", "Dt.Última Guia", "dbDate", 1, 0},
+        {"DtEntrada", "Dt.Entrada", "dbDate", 1, 0},
+        {"PesoOrigem", "Peso na Origem", "dbDouble", 1, 0},
+        {"PesoEntrada", "Peso de Entrada", "dbDouble", 1, 0},
+        {"PesoEstimado", "Peso Estimado", "dbDouble", 0, 0},
+        {"PrecoCompra", "Preço de Compra", "dbDouble", 1, 0},
+        {"UltParto", "Último Parto", "dbDate", 0, 0},
+        {"NumFilhos", "Nº Filhos", "dbInteger", 0, 0},
+        {"IdadeDias", "Idade (Dias)", "dbLong", 0, 0},
+        {"IdadeMeses", "Idade (Meses)", "dbDouble", 0, 0},
+        {"IdadeAnos", "Idade (Anos)", "dbDouble", 0, 0},
+    };
+    return c;
+}
+
+}  // namespace
+
 void buildGlobalsFile(const db::Database& db)
 {
     createTables(db, DataFile::Globals);
     for (const QString& c : levelledCommands())
         insert(db, "Manutencoes", {"Comando", "Manutencao"}, {c, 1});
     db::createTable(db, fieldCatalogueTable());
+    for (int i = 0; i < camposAnimais().size(); ++i) {
+        const CampoLista& c = camposAnimais()[i];
+        insert(db, "CamposListas", {"Listagem", "Campo", "Ordem", "descricao", "Tipo", "base", "Primario", "fixo"},
+               {"Animais", c.campo, i + 1, QString::fromUtf8(c.descricao), c.tipo, "Animais", c.primario, c.fixo});
+    }
     writeVersion(db);
 }
 

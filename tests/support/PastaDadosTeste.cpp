@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 
-PastaDadosTeste::PastaDadosTeste(Abrir abrir)
+PastaDadosTeste::PastaDadosTeste(Abrir abrir, TestDataFolder::Contents contents) : pasta_(contents)
 {
     Arranque::DriveTrabalhoActual = local();
     Arranque::NomeUtilizador = QStringLiteral("Administrador");

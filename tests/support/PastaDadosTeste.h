@@ -12,7 +12,8 @@ class PastaDadosTeste {
 public:
     enum Abrir { Todos, Nenhum };
 
-    explicit PastaDadosTeste(Abrir abrir = Todos);
+    // contents: Opened for files the start has brought up to date.
+    explicit PastaDadosTeste(Abrir abrir = Todos, TestDataFolder::Contents contents = TestDataFolder::Started);
     ~PastaDadosTeste();
     PastaDadosTeste(const PastaDadosTeste&) = delete;
     PastaDadosTeste& operator=(const PastaDadosTeste&) = delete;
@@ -27,5 +28,5 @@ public:
     void direito(qint16 perfil, const QString& comando, const QVariant& acede, const QVariant& nivel = 2);
 
 private:
-    TestDataFolder pasta_{TestDataFolder::Started};
+    TestDataFolder pasta_;
 };

@@ -201,7 +201,8 @@ TEST_F(DataFolderSetup, GlobalsFileMarksTheCommandsWithAccessLevels)
         levelled.append(rows.value(0).toString());
     EXPECT_EQ(levelled, expected);
     EXPECT_EQ(globais.scalar("SELECT count(*) FROM Manutencoes").toInt(), expected.size());
-    EXPECT_EQ(globais.scalar("SELECT count(*) FROM CamposListas").toInt(), 0);
+    EXPECT_EQ(globais.scalar("SELECT count(*) FROM CamposListas WHERE Listagem = 'Animais' AND fixo = 1").toString(), "1");
+    EXPECT_EQ(globais.scalar("SELECT Campo FROM CamposListas WHERE fixo = 1").toString(), "Auricular");
 }
 
 TEST_F(DataFolderSetup, WorkTemplateHoldsTheFixedCodes)

@@ -61,7 +61,6 @@ protected:
         db::createDatabaseFile(globalsPath);
         work.connection.attach(globalsPath, "globais");
         schema::buildGlobalsFile(globais);
-        work.exec("INSERT INTO globais.CamposListas (Listagem, Campo) VALUES ('Animais', 'PesoOrigem')");
     }
 
     bool run() { return mod_VerEstruturas::runStructureSteps(work.DBase, globais); }
@@ -87,7 +86,9 @@ TEST_F(Sequence, FreshFilesReachTheCurrentStructureWithoutAMessage)
 
     compareWithGolden(work.DBase, "Sequence_HXR.txt");
     compareWithGolden(globais, "Sequence_Globais.txt");
-    EXPECT_EQ(work.rows("SELECT Mascara FROM globais.CamposListas"), QStringList({"#,##0.000"}));
+    EXPECT_EQ(work.rows("SELECT Campo || ' ' || Mascara FROM globais.CamposListas WHERE Mascara <> '' ORDER BY Ordem"),
+              QStringList({"PesoOrigem #,##0.000", "PesoEntrada #,##0.000", "PesoEstimado #,##0.000",
+                           "PrecoCompra #,##0.00"}));
 }
 
 // Where a Mod.253 guide number is kept: A1234567 and up take eight

@@ -1,0 +1,405 @@
+#include "listings/parametrised/EmissaoListagem.h"
+
+#include "core/DateText.h"
+#include "listings/parametrised/FormulaListagem.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace ListaParam {
+
+namespace {
+
+const QString titulo = QStringLiteral("Listagem Parametrizada");
+
+db::Field campo(const QString& nome, db::FieldType tipo, int tamanho = 0)
+{
+    db::Field f;
+    f.name = nome;
+    f.type = tipo;
+    f.size = db::Field::standardSize(tipo, tamanho);
+    f.allowZeroLength = true;
+    return f;
+}
+
+struct Origem {
+    const char* expressao;
+    db::Field coluna;
+};
+
+// The main selection: each column with its source's type and size.
+const QList<Origem>& seleccao()
+{
+    using T = db::FieldType;
+    static const QList<Origem> s = {
+        {"A.Auricular", campo("Auricular", T::Text, 16)},
+        {"A.DtNascimento", campo("DtNascimento", T::Date)},
+        {"A.NumCasa", campo("NumCasa", T::Text, 10)},
+        {"A.Chip", campo("Chip", T::Text, 50)},
+        {"A.Sexo", campo("Sexo", T::Text, 5)},
+        {"A.Raca", campo("Raca", T::Long)},
+        {"A.AuricularMae", campo("AuricularMae", T::Text, 16)},
+        {"A.AuricularPai", campo("AuricularPai", T::Text, 16)},
+        {"A.NomePai", campo("NomePai", T::Text, 25)},
+        {"A.NomeMae", campo("NomeMae", T::Text, 25)},
+        {"A.Inseminacao", campo("Inseminacao", T::Integer)},
+        {"A.Passaporte", campo("Passaporte", T::Text, 20)},
+        {"A.Aptidao", campo("Aptidao", T::Integer)},
+        {"A.Proprietario", campo("Proprietario", T::Long)},
+        {"A.Exploracao", campo("Exploracao", T::Text, 10)},
+        {"A.Parque", campo("Parque", T::Long)},
+        {"A.Situacao", campo("Situacao", T::Integer)},
+        {"A.DtSituacao", campo("DtSituacao", T::Date)},
+        {"A.UltimaGuia", campo("UltimaGuia", T::Text, 10)},
+        {"A.DtUltimaGuia", campo("DtUltimaGuia", T::Date)},
+        {"A.UltimaGuiaTipo", campo("UltimaGuiaTipo", T::Integer)},
+        {"A.DtEntrada", campo("DtEntrada", T::Date)},
+        {"A.PesoOrigem", campo("PesoOrigem", T::Double)},
+        {"A.PesoEntrada", campo("PesoEntrada", T::Double)},
+        {"A.PrecoCompra", campo("PrecoCompra", T::Double)},
+        {"A.Cor", campo("Cor", T::Integer)},
+        {"A.Nome", campo("Nome", T::Text, 20)},
+        {"A.Sigla", campo("Sigla", T::Text, 20)},
+        {"TbAptidao.Designacao", campo("Aptidao1", T::Text, 50)},
+        {"TbCores.Designacao", campo("Cor1", T::Text, 50)},
+        {"TbRacas.Designacao", campo("Raca1", T::Text, 45)},
+        {"Proprietarios.Nome", campo("Proprietario1", T::Text, 50)},
+        {"Exploracoes.Designacao", campo("Exploracao1", T::Text, 50)},
+        {"Parques.Designacao", campo("Parque1", T::Text, 50)},
+        {"TbSituacoes.Designacao", campo("Situacao1", T::Text, 50)},
+        {"TbSituacoes.Valido", campo("Valido", T::Integer)},
+    };
+    return s;
+}
+
+const QList<db::Field>& derivadas()
+{
+    using T = db::FieldType;
+    static const QList<db::Field> d = {
+        campo("UltParto", T::Date),     campo("PesoEstimado", T::Double), campo("NumFilhos", T::Integer),
+        campo("IdadeDias", T::Long),    campo("IdadeMeses", T::Double),   campo("IdadeAnos", T::Double),
+        campo("NumCasaMae", T::Text, 10), campo("NumCasaPai", T::Text, 10),
+    };
+    return d;
+}
+
+QList<db::Field> colunasDosCampos()
+{
+    return {listagens::Inteiro("Ordem"),       listagens::Texto("Campo", 100),
+            listagens::Texto("Cabecalho", 100), listagens::Texto("LimInferior", 30),
+            listagens::Texto("LimSuperior", 100), listagens::Texto("Formula", 255),
+            listagens::Texto("Mascara", 50),   listagens::Inteiro("Decimais"),
+            listagens::Inteiro("Imprimir"),    listagens::Inteiro("Somatorio"),
+            listagens::Inteiro("TipoDados"),   listagens::Inteiro("Primario"),
+            listagens::Inteiro("Tratado"),     listagens::Real("Soma")};
+}
+
+bool numerico(int tipo)
+{
+    return tipo == 3 || tipo == 4 || tipo == 7;
+}
+
+QString q(const QString& nome)
+{
+    return db::Database::quote(nome);
+}
+
+// A date limit: the short date or ISO; invalid for anything else.
+QDate dataLimite(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const QDate d = DateText::read(t);
+    return d.isValid() ? d : QDate::fromString(t, Qt::ISODate);
+}
+
+const QRegularExpression& numeroLimite()
+{
+    static const QRegularExpression n(QStringLiteral("^[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    return n;
+}
+
+QString literal(const QString& texto)
+{
+    QString t = texto;
+    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+class Falha {
+public:
+    QString mensagem;
+};
+
+// Every row of a query, as text.
+QList<QStringList> linhas(db::Connection& ligacao, const QString& sql, const QVariantList& valores = {})
+{
+    db::Statement st(ligacao, sql);
+    st.bindAll(valores);
+    QList<QStringList> r;
+    while (st.step()) {
+        QStringList l;
+        for (int i = 0; i < st.columnCount(); ++i)
+            l << st.value(i).toString();
+        r << l;
+    }
+    return r;
+}
+
+}  // namespace
+
+QString MascaraDoCampo(const db::Database& globais, const QString& nomeCampo)
+{
+    return globais.connection()
+        .scalar(QStringLiteral("SELECT Mascara FROM ") + globais.qualify(QStringLiteral("CamposListas"))
+                    + QStringLiteral(" WHERE Listagem = 'Animais' AND Campo = ?"),
+                {nomeCampo})
+        .toString();
+}
+
+void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
+                    const QString& limInferior, const QString& limSuperior, const Clipboard& clipboard)
+{
+    const QString c = q(nomeCampo);
+    if (tipo == 8) {
+        const QDate nenhum(1900, 1, 1);
+        const QDate de = dataLimite(limInferior);
+        const QDate ate = dataLimite(limSuperior);
+        if (de.isValid() && de != nenhum) {
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " < ?", {de.toString(Qt::ISODate)});
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NULL");
+        }
+        if (ate.isValid() && ate != nenhum)
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " > ?", {ate.toString(Qt::ISODate)});
+        if (de == nenhum && ate == nenhum)
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NOT NULL");
+        return;
+    }
+    const QString lo = limInferior.trimmed();
+    const QString hi = limSuperior.trimmed();
+    if (numerico(tipo)) {
+        for (const QString& l : {lo, hi})
+            if (!numeroLimite().match(l).hasMatch())
+                throw LimiteInvalido{QStringLiteral("O limite \"") + l + QStringLiteral("\" da coluna ") + nomeCampo
+                                     + QStringLiteral(" não é um número.")};
+        const auto valor = [](QString l) { return l.replace(u',', u'.').toDouble(); };
+        tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " BETWEEN ? AND ?)", {valor(lo), valor(hi)});
+        return;
+    }
+    if (clipboard)
+        clipboard("delete * from [" + tabela.Nome() + "] where (not ([" + nomeCampo + "] between " + literal(lo)
+                  + " and " + literal(hi) + "));");
+    tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi});
+}
+
+Emissao::Emissao(const db::Database& base, const db::Database& globais, const QList<Coluna>& colunas,
+                 const QDate& hoje, const Clipboard& clipboard)
+    : base_(base), globais_(globais), hoje_(hoje), clipboard_(clipboard)
+{
+    seleccaoPrincipal();
+    campos_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParamCampos1"),
+                                                            colunasDosCampos());
+    preencherCampos(colunas);
+    limitesDe(QStringLiteral("Primario = 1"), false);
+    resultado_->Executar(QStringLiteral("CREATE UNIQUE INDEX ") + q("temp") + u'.'
+                         + q(resultado_->Nome() + QStringLiteral("_PrimaryKey")) + QStringLiteral(" ON ")
+                         + q(resultado_->Nome()) + QStringLiteral(" (Auricular)"));
+    colunasDerivadas();
+    limitesDe(QStringLiteral("Formula = '' AND Primario <> 1"), true);
+    colunasEspeciais();
+    colunasFormula();
+}
+
+void Emissao::seleccaoPrincipal()
+{
+    QList<db::Field> colunas;
+    QStringList origens;
+    QStringList nomes;
+    for (const Origem& o : seleccao()) {
+        colunas << o.coluna;
+        origens << QString::fromLatin1(o.expressao);
+        nomes << q(o.coluna.name);
+    }
+    resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
+                                                               colunas);
+    resultado_->Executar(
+        "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT " + origens.join(", ")
+        + " FROM Animais AS A"
+          " LEFT JOIN TbAptidao ON A.Aptidao = TbAptidao.Codigo"
+          " LEFT JOIN TbCores ON A.Cor = TbCores.Codigo"
+          " LEFT JOIN TbRacas ON A.Raca = TbRacas.Codigo"
+          " LEFT JOIN Proprietarios ON A.Proprietario = Proprietarios.Numero"
+          " LEFT JOIN Exploracoes ON A.Proprietario = Exploracoes.Proprietario AND A.Exploracao = Exploracoes.Exploracao"
+          " LEFT JOIN Parques ON A.Proprietario = Parques.Proprietario AND A.Exploracao = Parques.Exploracao"
+          " AND A.Parque = Parques.Numero"
+          " LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo"
+          " ORDER BY A.Auricular");
+}
+
+int Emissao::tipoNoResultado(const QString& nome) const
+{
+    if (linhas(base_.connection(), QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'temp') WHERE name = ? COLLATE NOCASE"),
+               {resultado_->Nome(), nome})
+            .isEmpty())
+        return 0;
+    for (const Origem& o : seleccao())
+        if (o.coluna.name.compare(nome, Qt::CaseInsensitive) == 0)
+            return int(o.coluna.type);
+    for (const db::Field& d : derivadas())
+        if (d.name.compare(nome, Qt::CaseInsensitive) == 0)
+            return int(d.type);
+    return EFormula(nome) ? 7 : 10;
+}
+
+void Emissao::preencherCampos(const QList<Coluna>& colunas)
+{
+    for (int i = 0; i < colunas.size(); ++i) {
+        const Coluna& c = colunas[i];
+        const QString nome = c.campo.left(100);
+        const bool calculada = EEspecial(nome) || EFormula(nome);
+        bool conhecido = calculada && NumeroDe(nome) > 0;
+        for (const Origem& o : seleccao())
+            conhecido = conhecido || o.coluna.name.compare(nome, Qt::CaseInsensitive) == 0;
+        for (const db::Field& d : derivadas())
+            conhecido = conhecido || d.name.compare(nome, Qt::CaseInsensitive) == 0;
+        if (!conhecido)
+            throw Falha{QStringLiteral("O campo \"") + nome + QStringLiteral("\" não existe na listagem de animais.")};
+        int decimais = 0;
+        const QString formula = SepararDecimais(c.formula, decimais);
+        const QString mascara = EFormula(nome)
+                                    ? (decimais < 1 ? QStringLiteral("#,##0")
+                                                    : QStringLiteral("#,##0.") + QString(decimais, u'0'))
+                                    : MascaraDoCampo(globais_, nome);
+        const int tipo = EFormula(nome) ? 7 : tipoNoResultado(nome);
+        campos_->Executar(QStringLiteral("DELETE FROM {T} WHERE Campo = ?"), {nome});
+        campos_->Executar(QStringLiteral("INSERT INTO {T} (Ordem, Campo, Cabecalho, LimInferior, LimSuperior, Formula, "
+                                         "Mascara, Decimais, Imprimir, Somatorio, TipoDados, Primario, Tratado) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                          {i + 1, nome, c.cabecalho.left(100), c.limInferior, c.limSuperior, formula, mascara,
+                           decimais, c.imprimir == Marcada ? 1 : 0, c.somatorio == Marcada ? 1 : 0, tipo,
+                           int(std::nearbyint(ValorNumerico(c.primario)))});
+    }
+}
+
+void Emissao::limitesDe(const QString& condicao, bool gravarTipo)
+{
+    const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, TipoDados, LimInferior, LimSuperior FROM ")
+                                                      + campos_->Sql() + QStringLiteral(" WHERE ") + condicao
+                                                      + QStringLiteral(" ORDER BY Ordem"));
+    for (const QStringList& l : lidas) {
+        const int tipo = gravarTipo ? tipoNoResultado(l[0]) : l[1].toInt();
+        if (tipoNoResultado(l[0]) == 0)
+            throw Falha{QStringLiteral("O campo \"") + l[0] + QStringLiteral("\" não está na tabela da listagem.")};
+        AplicarLimites(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
+        campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1, TipoDados = ? WHERE Campo = ?"), {tipo, l[0]});
+    }
+}
+
+void Emissao::executar(const QString& sql, const QVariantList& valores) const
+{
+    // Columns are named through the bare table name: the engine does not
+    // take the schema in a column reference of a correlated subquery.
+    QString texto = sql;
+    resultado_->Executar(texto.replace(QStringLiteral("{T}."), q(resultado_->Nome()) + u'.'), valores);
+}
+
+void Emissao::colunasDerivadas()
+{
+    for (const db::Field& d : derivadas())
+        resultado_->AdicionarColuna(d);
+    const db::Database& b = base_;
+    const QString animais = b.qualify(QStringLiteral("Animais"));
+    executar("UPDATE {T} SET UltParto = m.u FROM (SELECT AuricularMae AS k, max(DtNascimento) AS u FROM "
+                         + animais + " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS m"
+                                     " WHERE m.k = {T}.Auricular");
+    // Of several accumulated rows, the one of the animal's own holding.
+    const QString numero = QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END");
+    const QString acumulado = "(SELECT " + numero.arg(QStringLiteral("a.PesoEstimado")) + " FROM "
+                              + b.qualify(QStringLiteral("AnimaisAcumAuto")) + " AS a WHERE a.Auricular = {T}.Auricular";
+    executar("UPDATE {T} SET PesoEstimado = coalesce(" + acumulado
+             + " AND a.Proprietario IS {T}.Proprietario AND a.Exploracao IS {T}.Exploracao), " + acumulado
+             + " ORDER BY a.Proprietario, a.Exploracao LIMIT 1), 0) + " + numero.arg(QStringLiteral("PesoEntrada")));
+    executar(QStringLiteral("UPDATE {T} SET NumFilhos = 0 WHERE Sexo = 'F' OR Sexo = 'M'"));
+    for (const auto& [sexo, progenitor] : {std::pair{"F", "AuricularMae"}, std::pair{"M", "AuricularPai"}})
+        executar(QStringLiteral("UPDATE {T} SET NumFilhos = f.n FROM (SELECT %1 AS k, count(*) AS n FROM ")
+                                     .arg(QLatin1String(progenitor))
+                                 + animais
+                                 + QStringLiteral(" WHERE %1 IS NOT NULL GROUP BY %1) AS f WHERE f.k = {T}.Auricular "
+                                                  "AND {T}.Sexo = '%2'")
+                                       .arg(QLatin1String(progenitor), QLatin1String(sexo)));
+    executar(QStringLiteral("UPDATE {T} SET IdadeDias = CAST(julianday(?) - julianday(date(DtNascimento)) "
+                                        "AS INTEGER) WHERE DtNascimento IS NOT NULL"),
+                         {hoje_.toString(Qt::ISODate)});
+    executar(QStringLiteral("UPDATE {T} SET IdadeAnos = IdadeDias / 365.25, "
+                                        "IdadeMeses = IdadeDias / 365.25 * 12 WHERE IdadeDias IS NOT NULL"));
+    for (const auto& [coluna, progenitor] : {std::pair{"NumCasaMae", "AuricularMae"}, std::pair{"NumCasaPai", "AuricularPai"}})
+        executar(QStringLiteral("UPDATE {T} SET %1 = (SELECT a.NumCasa FROM ").arg(QLatin1String(coluna))
+                             + animais + QStringLiteral(" AS a WHERE a.Auricular = {T}.%1)").arg(QLatin1String(progenitor)));
+}
+
+void Emissao::colunasEspeciais()
+{
+    static const QRegularExpression direita(QStringLiteral("^Right\\$\\(Auricular, *([0-9]{1,3})\\)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho FROM ") + campos_->Sql()
+                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Especial\\_%' ESCAPE '\\' ORDER BY Ordem"));
+    for (const QStringList& l : lidas) {
+        const auto m = direita.match(l[1]);
+        if (!m.hasMatch())
+            throw Falha{QStringLiteral("A coluna \"") + l[2] + QStringLiteral("\" tem uma expressão inválida.")};
+        resultado_->AdicionarColuna(listagens::Texto(l[0], 255));
+        const int n = m.captured(1).toInt();
+        resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = CASE WHEN ? = 0 THEN '' ELSE substr(Auricular, -?) END",
+                             {n, n});
+    }
+    limitesDe(QStringLiteral("Campo LIKE '\\_Especial\\_%' ESCAPE '\\'"), true);
+}
+
+void Emissao::colunasFormula()
+{
+    const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho, Ordem, LimInferior, LimSuperior FROM ")
+                                                      + campos_->Sql()
+                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Formula\\_%' ESCAPE '\\' "
+                                                                       "AND Primario <> 1 ORDER BY Ordem"));
+    for (const QStringList& l : lidas) {
+        // The definition's numeric columns, all computed by now, and the
+        // formula columns to its left; never itself or one to its right.
+        QStringList permitidos;
+        for (const QStringList& outra : linhas(base_.connection(), QStringLiteral("SELECT Campo, Ordem FROM ")
+                                                                       + campos_->Sql() + QStringLiteral(" ORDER BY Ordem")))
+            if (numerico(tipoNoResultado(outra[0])) && (!EFormula(outra[0]) || outra[1].toInt() < l[3].toInt()))
+                permitidos << outra[0];
+        const FormulaListagem::Sql sql = FormulaListagem::ParaSql(l[1], permitidos);
+        if (!sql.ok())
+            throw Falha{QStringLiteral("A fórmula da coluna \"") + l[2] + QStringLiteral("\" não é válida: ") + sql.erro
+                        + u'.'};
+        resultado_->AdicionarColuna(listagens::Real(l[0]));
+        resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = " + sql.expressao);
+        AplicarLimites(*resultado_, l[0], 7, l[4], l[5], clipboard_);
+        campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1 WHERE Campo = ?"), {l[0]});
+    }
+}
+
+ResultadoEmissao Emitir(const db::Database& base, const db::Database& globais, const QList<Coluna>& colunas,
+                        const QDate& hoje, const Clipboard& clipboard)
+{
+    ResultadoEmissao r;
+    try {
+        auto emissao = std::make_unique<Emissao>(base, globais, colunas, hoje, clipboard);
+        if (emissao->Registos() > 0)
+            r.emissao = std::move(emissao);
+    } catch (const Falha& f) {
+        r.erro = f.mensagem;
+    } catch (const LimiteInvalido& f) {
+        r.erro = f.mensagem;
+    } catch (const db::Error& e) {
+        r.erro = QStringLiteral("Ocorreu o Erro: ") + QString::number(e.number()) + QStringLiteral("\r\n")
+                 + e.description();
+    }
+    return r;
+}
+
+}  // namespace ListaParam

@@ -223,6 +223,21 @@ TEST_F(Gravacao255, PostsBirthsDeathsDisappearancesAndLossesInOneSave)
               (QStringList{"AN01|<null>|<null>|<null>", "AN02|D000042|1|<null>", "AN04|D000042|<null>|1"}));
 }
 
+// A book line never marked deleted (Null) is a live line: its animal's
+// death closes it; a deleted line stays as it was.
+TEST_F(Gravacao255, ADeathClosesTheLiveBookLineWhateverItsMark)
+{
+    const QList<QPair<QString, QString>> casos = {{"NULL", "D000042"}, {"0", "D000042"}, {"1", "<null>"}};
+    for (const auto& [marca, fechada] : casos) {
+        SCOPED_TRACE(marca.toStdString());
+        pasta.exec("DELETE FROM Guias255");
+        pasta.exec("UPDATE Animais SET Situacao = 1 WHERE Auricular = 'AN02'");
+        pasta.exec("UPDATE Livros SET SaiDocumento = NULL, SaiDocumentoTipo = 0, LinhaEliminada = " + marca + " WHERE Auricular = 'AN02'");
+        ASSERT_TRUE(GravacaoGuia255::Gravar(montar({}, {ocorrencia(2, tag(2), Mod_Data::Morte)}), true));
+        EXPECT_EQ(pasta.linhas("SELECT SaiDocumento FROM Livros WHERE Auricular = 'AN02'"), QStringList{fechada});
+    }
+}
+
 struct CasoFalha255 {
     const char* nome;
     const char* gatilho;  // the statement a RAISE trigger refuses

@@ -17,12 +17,13 @@ QString sqlFecho(const QStringList& colunas)
     QStringList sets;
     for (const QString& c : colunas)
         sets << c + " = ?";
-    // The unary plus keeps the holding's key off the choice of index: the
+    // A line never marked (Null) is as live as one marked 0. The unary
+    // plus keeps the holding's key off the choice of index: the
     // animal's few lines by iAuricular, not the whole book by its key.
     return "UPDATE Livros SET " + sets.join(", ")
            + " WHERE Proprietario = ? AND Exploracao = ? AND Linha = (SELECT Linha FROM Livros"
              " WHERE Auricular = ? AND +Proprietario = ? AND +Exploracao = ? AND SaiDocumentoTipo = 0"
-             " AND LinhaEliminada = 0 ORDER BY Linha LIMIT 1)";
+             " AND IFNULL(LinhaEliminada, 0) = 0 ORDER BY Linha LIMIT 1)";
 }
 
 }  // namespace

@@ -66,13 +66,18 @@ bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QSt
     return !aviso;
 }
 
+bool EmRetencao(qint32 proprietario, const QString& auricular, const QDate& dia, QDate& inicio, QDate& fim)
+{
+    if (!Mod_Data::LerPeriodoRetencao(proprietario, auricular, qint16(dia.year()), inicio, fim))
+        return false;
+    return inicio.isValid() && fim.isValid() && inicio <= dia && dia <= fim;
+}
+
 bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDate& data, bool bMensagem)
 {
     const QDate dia = data.isValid() ? data : Relogio::Hoje();
     QDate inicio, fim;
-    if (!Mod_Data::LerPeriodoRetencao(proprietario, auricular, qint16(dia.year()), inicio, fim))
-        return true;
-    if (!inicio.isValid() || !fim.isValid() || dia < inicio || dia > fim)
+    if (!EmRetencao(proprietario, auricular, dia, inicio, fim))
         return true;
     if (!bMensagem)
         return false;

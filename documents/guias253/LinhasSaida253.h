@@ -30,6 +30,9 @@ bool CheckDigitAssumido(const QString& auricular);
 
 // The animal exists and is kept by that owner in that holding.
 bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem);
+// The owner's retention period of the animal for the year of dia covers
+// dia (both ends included); inicio and fim are the period read.
+bool EmRetencao(qint32 proprietario, const QString& auricular, const QDate& dia, QDate& inicio, QDate& fim);
 // An exit on that date may go ahead as far as premium retention goes; a
 // date that is none stands for today.
 bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDate& data, bool bMensagem);

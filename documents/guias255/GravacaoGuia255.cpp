@@ -1,0 +1,162 @@
+#include "documents/guias255/GravacaoGuia255.h"
+
+#include "core/Mod_Geral_Texto.h"
+#include "data/posting/GravarDocumento.h"
+#include "documents/guias253/NumeroGuia253.h"
+#include "platform/msg/MsgBox.h"
+
+namespace GravacaoGuia255 {
+
+namespace {
+
+using Mod_Geral::CrLf;
+
+constexpr int TamanhoGuia = 7;
+
+bool recusa(Foco& foco, Foco onde, const QString& texto)
+{
+    msg::Beep();
+    foco = onde;
+    if (!texto.isEmpty())
+        msg::MsgBox(texto, msg::OKOnly | msg::Exclamation, "Guia");
+    return false;
+}
+
+bool verificarCabecalho(const Cabecalho& c, bool temAnimais, Foco& foco)
+{
+    foco = Foco::Nenhum;
+    if (!temAnimais) {
+        msg::MsgBox("A guia não tem animais...", msg::OKOnly | msg::Exclamation, "Gravar Guia");
+        msg::Beep();
+        return false;
+    }
+    if (c.guia.isEmpty())
+        return recusa(foco, Foco::Guia, {});
+    if (!NumeroGuia(c.guia))
+        return recusa(foco, Foco::Guia, "Número de Guia Inválido...");
+    if (c.proprietario == 0)
+        return recusa(foco, Foco::Nenhum, "Deve indicar o Proprietário dos animais...");
+    if (c.exploracao.isEmpty())
+        return recusa(foco, Foco::Nenhum, "Deve indicar a Exploração dos animais...");
+    return true;
+}
+
+void linhaInvalida(qint32 linha, const QString& auricular, const QString& falta)
+{
+    msg::MsgBox("A linha <" + QString::number(linha) + "> com a marca '" + auricular + "'" + CrLf + falta + CrLf + CrLf
+                    + "Gravação Cancelada!",
+                msg::OKOnly | msg::Exclamation, "Linha Inválida");
+}
+
+void cancelada()
+{
+    msg::MsgBox("A gravação da Guia foi Cancelada...", msg::OKOnly | msg::Information, "Gravar Guia Mod 255");
+}
+
+}  // namespace
+
+std::optional<QString> NumeroGuia(const QString& texto)
+{
+    if (texto.size() > TamanhoGuia)
+        return std::nullopt;
+    return NumeroGuia253::Normalizar(texto);
+}
+
+bool VerificarLinhaNascimento(const LinhaNascimento& l)
+{
+    return l.DtNascimento.isValid() && !l.Sexo.left(1).isEmpty() && l.Raca != 0 && !l.AuricularMae.trimmed().isEmpty()
+           && l.Aptidao != 0 && l.Parque != 0;
+}
+
+bool VerificarLinhaOcorrencia(const LinhaOcorrencia& l)
+{
+    const bool marcada = l.Morte || l.Desapareceu || l.Queda1 || l.Queda2;
+    return marcada && l.DtOcorrencia.isValid();
+}
+
+qint32 CodigoOcorrencia(const LinhaOcorrencia& l)
+{
+    qint32 codigo = Mod_Data::PerdaBrinco1;
+    const std::pair<bool, Mod_Data::OcorrenciaSaida> ordem[] = {{l.Morte, Mod_Data::Morte},
+                                                                {l.Desapareceu, Mod_Data::Desaparecimento},
+                                                                {l.Queda1, Mod_Data::PerdaBrinco1},
+                                                                {l.Queda2, Mod_Data::PerdaBrinco2}};
+    for (const auto& [marcada, valor] : ordem) {
+        if (marcada)
+            codigo = valor;
+    }
+    return codigo;
+}
+
+std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList<LinhaNascimento>& nascimentos,
+                                                 const QList<LinhaOcorrencia>& ocorrencias, Foco& foco)
+{
+    const auto comMarca = [](const QString& auricular) { return !auricular.trimmed().isEmpty(); };
+    const bool temAnimais = std::any_of(nascimentos.begin(), nascimentos.end(),
+                                        [&](const LinhaNascimento& l) { return comMarca(l.Auricular); })
+                            || std::any_of(ocorrencias.begin(), ocorrencias.end(),
+                                           [&](const LinhaOcorrencia& l) { return comMarca(l.Auricular); });
+    if (!verificarCabecalho(c, temAnimais, foco))
+        return std::nullopt;
+
+    Mod_Data::DadosGuia255 d;
+    d.Numero = *NumeroGuia(c.guia);
+    d.DtEmissao = c.dtGuia;
+    d.DtPeriodoInf = c.dtOcorreInf;
+    d.DtPeriodoSup = c.dtOcorreSup;
+    d.Proprietario = c.proprietario;
+    d.Exploracao = c.exploracao;
+    qsizetype slot = 0;
+    for (const LinhaNascimento& l : nascimentos) {
+        if (!comMarca(l.Auricular))
+            continue;
+        if (!VerificarLinhaNascimento(l)) {
+            linhaInvalida(l.Linha, l.Auricular, "tem campo inválidos ou não preenchidos...");
+            return std::nullopt;
+        }
+        if (slot >= d.Nascimentos.size())
+            d.Nascimentos.resize(slot + 1);
+        Mod_Data::DadosGuia255Nascimento& n = d.Nascimentos[slot++];
+        n = l;
+        n.Auricular = l.Auricular.trimmed();
+        n.AuricularMae = l.AuricularMae.trimmed();
+        n.Sexo = l.Sexo.left(1);
+        n.PesoOrigem = l.PesoEntrada;
+    }
+    slot = 0;
+    for (const LinhaOcorrencia& l : ocorrencias) {
+        if (!comMarca(l.Auricular))
+            continue;
+        if (!VerificarLinhaOcorrencia(l)) {
+            linhaInvalida(l.Linha, l.Auricular, "não tem os devidos campos preenchidos...");
+            return std::nullopt;
+        }
+        if (slot >= d.Saidas.size())
+            d.Saidas.resize(slot + 1);
+        d.Saidas[slot++] = {l.Linha, l.Auricular.trimmed(), l.DtOcorrencia, CodigoOcorrencia(l)};
+    }
+    return d;
+}
+
+bool Gravar(const Mod_Data::DadosGuia255& d, bool nova)
+{
+    switch (Mod_Data::GravarGuia255(d, nova)) {
+    case Mod_Data::ResultadoGravacao::Gravado:
+        return true;
+    case Mod_Data::ResultadoGravacao::NumeroOcupado:
+        msg::MsgBox("Já existe uma guia com este número: " + d.Numero + ".", msg::OKOnly | msg::Exclamation,
+                    "Gravação de Guia 255");
+        return false;
+    case Mod_Data::ResultadoGravacao::GuiaInexistente:
+        msg::MsgBox("A Guia <" + d.Numero + "> já não existe em ficheiro" + CrLf + "ou não está disponível...",
+                    msg::OKOnly | msg::Exclamation, "Guia Não Existe");
+        return false;
+    case Mod_Data::ResultadoGravacao::Falhou:
+    case Mod_Data::ResultadoGravacao::Cancelado:
+        cancelada();
+        return false;
+    }
+    return false;
+}
+
+}  // namespace GravacaoGuia255

@@ -105,11 +105,14 @@ TEST_F(VolanteTest, EachButtonRaisesItsDirection)
 TEST_F(VolanteTest, OnlyTheNButtonsOfferTheMenu)
 {
     QTest::mousePress(v.botao(B::Anterior), Qt::RightButton);
+    QTest::mouseRelease(v.botao(B::Anterior), Qt::RightButton);
     EXPECT_FALSE(v.menu()->isVisible());
     QTest::mousePress(v.botao(B::Seg10), Qt::RightButton);
     EXPECT_TRUE(v.menu()->isVisible());
     EXPECT_EQ(v.botao(B::Ant10)->palette().color(QPalette::Button), v.palette().color(QPalette::Highlight));
     v.menu()->hide();
+    // The test's mouse keeps a pressed button until it is released.
+    QTest::mouseRelease(v.botao(B::Seg10), Qt::RightButton);
     EXPECT_EQ(v.botao(B::Ant10)->palette().color(QPalette::Button), v.palette().color(QPalette::Button));
     EXPECT_EQ(v.menu()->actions().value(0)->text(), "Configurar");
 }

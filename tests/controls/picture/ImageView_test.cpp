@@ -82,6 +82,7 @@ TEST_F(ImageViewTest, TheMenuShowsTheFileNameOnlyWhenThereIsOne)
     EXPECT_FALSE(item("mnu_FileName")->isVisible());
     EXPECT_FALSE(item("mnu_sep2")->isVisible());
     v.menu()->hide();
+    QTest::mouseRelease(&v, Qt::RightButton, {}, QPoint(10, 10));
     v.setFileName("/logos/empresa.bmp");
     QTest::mousePress(&v, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(item("mnu_FileName")->isVisible());
@@ -89,6 +90,8 @@ TEST_F(ImageViewTest, TheMenuShowsTheFileNameOnlyWhenThereIsOne)
     mensagens.expect("/logos/empresa.bmp").exactly().withTitle("Nome do Ficheiro").withIcon(msg::Information);
     item("mnu_FileName")->trigger();
     v.menu()->hide();
+    // The test's mouse keeps a pressed button until it is released.
+    QTest::mouseRelease(&v, Qt::RightButton, {}, QPoint(10, 10));
 }
 
 TEST_F(ImageViewTest, WithoutMenusARightClickOnlyRaisesMouseDown)
@@ -97,6 +100,7 @@ TEST_F(ImageViewTest, WithoutMenusARightClickOnlyRaisesMouseDown)
     QList<int> botoes;
     QObject::connect(&v, &ImageView::MouseDown, [&](int b, int, double, double) { botoes << b; });
     QTest::mousePress(&v, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&v, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(v.menu()->isVisible());
     EXPECT_EQ(botoes, QList<int>{2});
 }

@@ -19,6 +19,9 @@ QList<QPair<QString, db::Index>> indices()
 {
     return {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
             {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
+            // An animal deleted goes with its daily rows, found by its tag.
+            {"AnimaisCalculosAutomaticos", schema::plainIndex("iAuricular", {"Auricular"})},
+            {"AnimaisLancamentosDiarios", schema::plainIndex("iAuricular", {"Auricular"})},
             {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}};
 }
 

@@ -32,4 +32,23 @@ TEST(IndicesAuricular, TheCardsTagQueriesUseAnIndexOnceAdded)
     EXPECT_FALSE(w.exists("Guias376"));
 }
 
+// An animal's deletion finds its daily rows by the tag; the step adds
+// the index once to each table.
+TEST(IndicesAuricular, TheDailyRowsOfAnAnimalAreFoundByItsTag)
+{
+    WorkFile w;
+    const QStringList tabelas = {"AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios"};
+    for (const QString& t : tabelas)
+        db::createTable(w.DBase, schema::baseTable(t));
+    w.runSteps({AdicionarIndicesAuricular});
+    const QString indices = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'";
+    const QStringList depois = w.rows(indices);
+    w.runSteps({AdicionarIndicesAuricular});
+    EXPECT_EQ(w.rows(indices), depois);
+    for (const QString& t : tabelas) {
+        const QString apagar = "DELETE FROM " + t + " WHERE Auricular = 'PT1'";
+        EXPECT_TRUE(plano(w, apagar).contains("iAuricular")) << t.toStdString() << plano(w, apagar).toStdString();
+    }
+}
+
 }  // namespace

@@ -3,12 +3,16 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "data/posting/GravarDocumento.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -261,4 +265,29 @@ TEST_F(AnularGuia253Teste, AFailureUndoesEverythingAndIsShownWithTheLockFree)
         pasta.exec("DROP TRIGGER falha");
     }
     EXPECT_TRUE(EditarGuia::AnularGuia253(kGuia));
+}
+
+// Another workstation holds the write lock while it takes an animal of the
+// guide out of its holding; the annulment waits for the lock and must see
+// that exit, committed meanwhile, and refuse.
+TEST_F(AnularGuia253Teste, AnExitCommittedWhileTheAnnulmentWaitsRefusesIt)
+{
+    gravar(guiaAnular(0, 0));
+    db::Connection outro;
+    db::Connection::Options opcoes;
+    opcoes.markInUse = false;
+    outro.open(Arranque::DBase().connection().path(), opcoes);
+    outro.begin();
+    outro.execute("UPDATE Livros SET SaiDocumento = 'S000002', SaiDocumentoTipo = 253 WHERE Auricular = ?",
+                  {kAnimais[1]});
+    std::thread posto([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        outro.commit();
+    });
+    mensagens.expect("movimentos posteriores").withTitle("Eliminar Guia");
+    const bool anulada = EditarGuia::AnularGuia253(kGuia);
+    posto.join();
+    EXPECT_FALSE(anulada);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253L"), 2);
 }

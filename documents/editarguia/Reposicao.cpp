@@ -43,18 +43,21 @@ void ReabrirSaida(const LinhaDoLivro& l, const QString& nota)
     if (!linha)
         return;
     const qint32 numero = linha->at(0).toInt();
-    // Label in the log and the column holding its stored value, in the
-    // order the cells are emptied.
-    static const std::pair<const char*, int> kRegistados[] = {
-        {"SaiDocumento", 1}, {"SaiDocumentoData", 2}, {"SaiDataSaida", 3},
-        {"SaiExpDestino", 4}, {"SaiMatadouro", 5},     {"DataMorte", 6},
+    // The logged cells in the order they are emptied: the label in the
+    // log, the column of the stored value read above, and whether the cell
+    // becomes an empty text (else Null).
+    static const struct {
+        const char* campo;
+        int coluna;
+        bool texto;
+    } kRegistados[] = {
+        {"SaiDocumento", 1, true},  {"SaiDocumentoData", 2, false}, {"SaiDataSaida", 3, false},
+        {"SaiExpDestino", 4, true}, {"SaiMatadouro", 5, true},      {"DataMorte", 6, false},
     };
-    for (const auto& [campo, coluna] : kRegistados) {
-        const bool texto = coluna == 1 || coluna == 4 || coluna == 5;
-        Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, numero, QString::fromLatin1(campo),
-                                       Relogio::Agora(), linha->at(coluna), texto ? QVariant(QString("")) : QVariant(),
-                                       Arranque::NomeUtilizador, nota);
-    }
+    for (const auto& r : kRegistados)
+        Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, numero, QString::fromLatin1(r.campo),
+                                       Relogio::Agora(), linha->at(r.coluna),
+                                       r.texto ? QVariant(QString("")) : QVariant(), Arranque::NomeUtilizador, nota);
     posting::ligacao().execute(
         "UPDATE Livros SET SaiDocumento = '', SaiDocumentoData = NULL, SaiDataSaida = NULL, SaiDocumentoTipo = 0,"
         " SaiCliente = 0, SaiInterno = 0, SaiExploracao = '', SaiMatadouro = '', MorteData = NULL,"

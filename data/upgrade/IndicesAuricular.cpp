@@ -40,6 +40,9 @@ bool AdicionarIndicesAuricular(const db::Database& DBase)
     return adicionarEmFalta(DBase, {{"Animais", schema::plainIndex("iAuricularMae", {"AuricularMae"})},
                                     {"Animais", schema::plainIndex("iAuricularPai", {"AuricularPai"})},
                                     {"AnimaisPesagens", schema::plainIndex("iAuricular", {"Auricular"})},
+                                    // An animal deleted goes with its daily rows, found by its tag.
+                                    {"AnimaisCalculosAutomaticos", schema::plainIndex("iAuricular", {"Auricular"})},
+                                    {"AnimaisLancamentosDiarios", schema::plainIndex("iAuricular", {"Auricular"})},
                                     {"Guias376", schema::plainIndex("iAuricular", {"Auricular"})}});
 }
 

@@ -9,7 +9,8 @@ class Database;
 namespace mod_VerEstruturas {
 
 // Adds whichever is missing, of the tables that exist: `Animais`
-// (`AuricularMae`, `AuricularPai`), `AnimaisPesagens` and `Guias376` (`Auricular`); all in
+// (`AuricularMae`, `AuricularPai`), `AnimaisPesagens`, `Guias376` and the two
+// daily tables (`Auricular`); all in
 // one transaction. A db::Error reaches the caller with the file unchanged.
 bool AdicionarIndicesAuricular(const db::Database& DBase);
 

@@ -43,7 +43,7 @@ namespace {
 
 using Mod_Geral::CrLf;
 
-QList<ColunaGuia253> colunasEntrada()
+QList<ColunaGuia253> colunasEntradaAdicionar()
 {
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     using C = ColunaGuia253;
@@ -189,7 +189,7 @@ void fGuia253Adicionar::criarControlos()
         b->setAutoDefault(false);
     gSaida = new GrelhaGuia253(ColunasSaida253(), this);
     gSaida->setObjectName(QStringLiteral("gSaida"));
-    gEntrada = new GrelhaGuia253(colunasEntrada(), this);
+    gEntrada = new GrelhaGuia253(colunasEntradaAdicionar(), this);
     gEntrada->setObjectName(QStringLiteral("gEntrada"));
     Estado = named<QStatusBar>(this, "Estado");
     registos = named<QLabel>(Estado, "registos", QStringLiteral("Animais: 0"));

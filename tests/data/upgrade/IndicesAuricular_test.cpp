@@ -58,4 +58,23 @@ TEST(IndicesAuricular, TheLatestDailyDateIsOneSeekOnceAdded)
     EXPECT_EQ(antes, QStringList{"2026-12-13 10:00:00"});
 }
 
+// An animal's deletion finds its daily rows by the tag; the step adds
+// the index once to each table.
+TEST(IndicesAuricular, TheDailyRowsOfAnAnimalAreFoundByItsTag)
+{
+    WorkFile w;
+    const QStringList tabelas = {"AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios"};
+    for (const QString& t : tabelas)
+        db::createTable(w.DBase, schema::baseTable(t));
+    w.runSteps({AdicionarIndicesAuricular});
+    const QString indices = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'";
+    const QStringList depois = w.rows(indices);
+    w.runSteps({AdicionarIndicesAuricular});
+    EXPECT_EQ(w.rows(indices), depois);
+    for (const QString& t : tabelas) {
+        const QString apagar = "DELETE FROM " + t + " WHERE Auricular = 'PT1'";
+        EXPECT_TRUE(plano(w, apagar).contains("iAuricular")) << t.toStdString() << plano(w, apagar).toStdString();
+    }
+}
+
 }  // namespace

@@ -139,6 +139,14 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+void imprimirLivro(qint32 proprietario, const QString& exploracao)
+{
+    clsLivroExistencias livro;
+    livro.Proprietario = proprietario;
+    livro.Exploracao = exploracao;
+    livro.Imprimir(QApplication::activeWindow());
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -146,6 +154,7 @@ ui::RegistoAbridores Registar()
     ui::RegistoAbridores registo;
     registo.registar(JanelasAnimal::AbrirArvore, abrirArvore);
     registo.registar(JanelasDoLivro::ImprimirPaginaLivro, imprimirPaginaLivro);
+    registo.registar(JanelasDaExploracao::ImprimirLivro, imprimirLivro);
     registo.registar(JanelasProgenitores::EscolherMae, escolherNaExploracao<clsListaFemeas>);
     registo.registar(JanelasProgenitores::EscolherPai, escolherNaExploracao<clsListaMachos>);
     registo.registar(JanelasProgenitores::EscolherTouro, [](QWidget* dono) { return clsListaTouros().Executar(dono); });

@@ -1,6 +1,7 @@
 #include "book/printing/clsLivroExistencias.h"
 
 #include "book/printing/CorpoLivro.h"
+#include "book/printing/fEmiteLivros.h"
 #include "book/window/ListagemMarcacoes.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/Mod_Impressora.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
+#include "ui/Abridores.h"
 
 #include <QDateTime>
 
@@ -91,6 +93,49 @@ clsLivroExistencias::clsLivroExistencias(prn::Printer& impressora) : impressora_
 
 clsLivroExistencias::clsLivroExistencias() : clsLivroExistencias(prn::currentPrinter()) {}
 
+void clsLivroExistencias::Imprimir(QWidget* dono)
+{
+    fEmiteLivros forma(dono);
+    fForma = &forma;
+    QObject::connect(&forma, &fEmiteLivros::Terminou, &forma,
+                     [this](bool c, bool l, bool a, bool r, bool h, bool al, bool ap, bool o) {
+                         fForma_Terminou(c, l, a, r, h, al, ap, o);
+                     });
+    forma.exec();
+    fForma = nullptr;
+}
+
+void clsLivroExistencias::fForma_Terminou(bool Cancelado, bool Livro, bool Anexo, bool Rostos_, bool Historico_,
+                                          bool Alteracoes_, bool AlteracoesPar, bool Observacoes_)
+{
+    if (!Cancelado) {
+        Rostos = Rostos_;
+        Historico = Historico_;
+        Alteracoes = Alteracoes_;
+        Observacoes = Observacoes_;
+        despachar(Livro, Anexo, AlteracoesPar);
+    }
+    fForma->Fechar();
+}
+
+void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
+{
+    falhou_ = false;
+    if (Livro)
+        ImprimirLivro();
+    if (falhou_)
+        return;
+    if (Anexo)
+        ui::abridores::indisponivel(QStringLiteral("Anexo ao Registo de Existências e Deslocações"));
+    if (!Alteracoes)
+        return;
+    ui::abridores::indisponivel(QStringLiteral("Registos Alterados"));
+    // The parameter changes only when their box asks for them.
+    if (AlteracoesPar)
+        ui::abridores::indisponivel(QStringLiteral("Alterações aos Parâmetros do Livro"));
+    ui::abridores::indisponivel(QStringLiteral("Linhas Eliminadas"));
+}
+
 bool clsLivroExistencias::ImprimirLivro()
 {
     numeroPagina_ = 0;
@@ -113,7 +158,11 @@ bool clsLivroExistencias::ImprimirPaginaLivro(int nPagina, qint32 nPrimeiro, qin
         livroNaoExiste();
         return false;
     }
-    return imprimirLinhas(QStringLiteral(" AND Linha BETWEEN ?3 AND ?4"), {Proprietario, Exploracao, nPrimeiro, nUltimo});
+    if (!imprimirLinhas(QStringLiteral(" AND Linha BETWEEN ?3 AND ?4"), {Proprietario, Exploracao, nPrimeiro, nUltimo}))
+        return false;
+    if (Alteracoes)
+        ui::abridores::indisponivel(QStringLiteral("Alterações do Livro"));
+    return true;
 }
 
 bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantList& valores)
@@ -129,8 +178,10 @@ bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantLi
     }
     if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return false;
+    if (Rostos && numeroPagina_ == 0)
+        ui::abridores::indisponivel(QStringLiteral("Rosto do Livro"));
     printouts::ExecucaoListagem execucao(impressora_, true);
-    return execucao.Imprimir([&] {
+    falhou_ = !execucao.Imprimir([&] {
         CorpoLivro::Estado e(impressora_, Proprietario, Exploracao);
         e.numeroPagina = numeroPagina_;
         e.totalPaginas = TotalPaginasLivro();
@@ -139,6 +190,7 @@ bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantLi
         CorpoLivro::Imprimir(e, linhas);
         impressora_.EndDoc();
     });
+    return !falhou_;
 }
 
 qint32 clsLivroExistencias::TotalPaginasLivro() const

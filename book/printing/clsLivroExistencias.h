@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+class fEmiteLivros;
+
 namespace prn {
 class Printer;
 }
@@ -27,6 +30,9 @@ public:
 
     static constexpr int AnimaisPorPagina() { return 21; }
 
+    // Asks in "Emissão de Livros" what to print and prints it; returns when
+    // the dialog is gone.
+    void Imprimir(QWidget* dono = nullptr);
     // The whole book; false when nothing was delivered.
     bool ImprimirLivro();
     // The lines nPrimeiro to nUltimo, footed as page nPagina of the book.
@@ -48,6 +54,13 @@ public:
 
 private:
     bool imprimirLinhas(const QString& filtro, const QVariantList& valores);
+    void fForma_Terminou(bool Cancelado, bool Livro, bool Anexo, bool Rostos, bool Historico, bool Alteracoes,
+                         bool AlteracoesPar, bool Observacoes);
+    // The runs chosen, in order, until one fails.
+    void despachar(bool Livro, bool Anexo, bool AlteracoesPar);
+
+    fEmiteLivros* fForma = nullptr;
+    bool falhou_ = false;  // the last run stopped on a printer or database error
 
     prn::Printer& impressora_;
     int numeroPagina_ = 0;

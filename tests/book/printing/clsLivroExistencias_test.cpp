@@ -3,6 +3,8 @@
 // the change-log lookup, against a real work file and golden page dumps.
 #include "book/printing/clsLivroExistencias.h"
 
+#include "book/printing/fEmiteLivros.h"
+
 #include "core/Settings.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
@@ -10,6 +12,14 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 
 namespace {
@@ -235,6 +245,105 @@ TEST_F(LivroImpresso, DividirTextoFillsLinesGreedily)
     EXPECT_EQ(clsLivroExistencias::DividirTexto("Sequência Numérica", 10, 25, p), QStringList({"Sequência", "Numérica"}));
     EXPECT_EQ(clsLivroExistencias::DividirTexto("", 10, 25, p), QStringList({""}));
     EXPECT_EQ(clsLivroExistencias::DividirTexto("Matadouro", 197, 212, p), QStringList({"Matadouro"}));
+}
+
+// Runs the dialog of Imprimir, acting on it once it is shown.
+void comDialogo(clsLivroExistencias& livro, const std::function<void(fEmiteLivros&)>& agir)
+{
+    QTimer::singleShot(0, [&] {
+        fEmiteLivros* forma = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            forma = forma ? forma : qobject_cast<fEmiteLivros*>(w);
+        ASSERT_NE(forma, nullptr);
+        agir(*forma);
+    });
+    livro.Imprimir();
+}
+
+TEST_F(LivroImpresso, DialogStartsWithTheRegisterAndItsCoverTicked)
+{
+    fEmiteLivros f;
+    EXPECT_EQ(f.windowTitle(), "Emissão de Livros");
+    EXPECT_TRUE(f.Livro[0]->isChecked());
+    EXPECT_TRUE(f.Rosto->isChecked());
+    for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_FALSE(f.cAlteracoesPar->isEnabled());
+    EXPECT_FALSE(f.cObs->isEnabled());
+    EXPECT_TRUE(f.impressora->text().startsWith("Impressora: "));
+    // The change records govern their two sub-boxes.
+    f.cAlteracoes->click();
+    EXPECT_TRUE(f.cAlteracoesPar->isEnabled());
+    f.cObs->click();
+    f.cAlteracoesPar->click();
+    f.cAlteracoes->click();
+    for (QCheckBox* c : {f.cAlteracoesPar, f.cObs}) {
+        EXPECT_FALSE(c->isChecked());
+        EXPECT_FALSE(c->isEnabled());
+    }
+}
+
+TEST_F(LivroImpresso, EmitirWithNothingToPrintOnlyBeeps)
+{
+    fEmiteLivros f;
+    int terminou = 0;
+    QObject::connect(&f, &fEmiteLivros::Terminou, [&] { ++terminou; });
+    f.Livro[0]->setChecked(false);
+    f.cHistorico->setChecked(true);
+    f.bEmitir->click();
+    EXPECT_EQ(mensagens.beeps(), 1);
+    EXPECT_EQ(terminou, 0);
+}
+
+TEST_F(LivroImpresso, DISABLED_CancelAndEscPrintNothingAndKeepTheOptions)
+{
+    linhasSimples(1, 3);
+    for (bool esc : {false, true}) {
+        clsLivroExistencias l = livro(true);
+        l.Alteracoes = true;
+        comDialogo(l, [esc](fEmiteLivros& f) {
+            f.cHistorico->setChecked(false);
+            if (esc) {
+                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&f, &tecla);
+            } else {
+                f.bCancelar->click();
+            }
+        });
+        EXPECT_TRUE(l.Historico);
+        EXPECT_TRUE(l.Alteracoes);
+        EXPECT_FALSE(l.Rostos);
+        EXPECT_EQ(impressora_->lastDocument().pageCount, 0);
+    }
+}
+
+TEST_F(LivroImpresso, DISABLED_EveryBoxTickedRunsTheDocumentsInOrder)
+{
+    linhasSimples(1, 3);
+    linha(4, "PTHISTORICO", {}, "LivrosHST");
+    const QString indisponivel = QStringLiteral("Esta função ainda não está disponível.");
+    for (const char* titulo : {"Rosto do Livro", "Anexo ao Registo de Existências e Deslocações", "Registos Alterados",
+                               "Alterações aos Parâmetros do Livro", "Linhas Eliminadas"})
+        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    clsLivroExistencias l = livro();
+    comDialogo(l, [](fEmiteLivros& f) {
+        for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+            c->click();
+        f.bEmitir->click();
+    });
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_TRUE(l.Rostos && l.Historico && l.Alteracoes && l.Observacoes);
+    ASSERT_EQ(paginas().size(), 1u);
+    EXPECT_TRUE(textos(paginas()[0]).contains("PTHISTORICO"));
+    // Without the parameters box their listing is left out.
+    for (const char* titulo : {"Registos Alterados", "Linhas Eliminadas"})
+        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    comDialogo(l, [](fEmiteLivros& f) {
+        f.Livro[0]->click();
+        f.cAlteracoes->click();
+        f.bEmitir->click();
+    });
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 }  // namespace

@@ -247,16 +247,25 @@ TEST_F(LivroImpresso, DividirTextoFillsLinesGreedily)
     EXPECT_EQ(clsLivroExistencias::DividirTexto("Matadouro", 197, 212, p), QStringList({"Matadouro"}));
 }
 
-// Runs the dialog of Imprimir, acting on it once it is shown.
+// Runs the dialog of Imprimir, acting on it once it is shown (its set-up
+// lets events run before it is).
+void agirQuandoVisivel(const std::function<void(fEmiteLivros&)>& agir)
+{
+    QTimer::singleShot(0, [agir] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* forma = qobject_cast<fEmiteLivros*>(w);
+            if (forma && forma->isVisible()) {
+                agir(*forma);
+                return;
+            }
+        }
+        agirQuandoVisivel(agir);
+    });
+}
+
 void comDialogo(clsLivroExistencias& livro, const std::function<void(fEmiteLivros&)>& agir)
 {
-    QTimer::singleShot(0, [&] {
-        fEmiteLivros* forma = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            forma = forma ? forma : qobject_cast<fEmiteLivros*>(w);
-        ASSERT_NE(forma, nullptr);
-        agir(*forma);
-    });
+    agirQuandoVisivel(agir);
     livro.Imprimir();
 }
 
@@ -295,7 +304,7 @@ TEST_F(LivroImpresso, EmitirWithNothingToPrintOnlyBeeps)
     EXPECT_EQ(terminou, 0);
 }
 
-TEST_F(LivroImpresso, DISABLED_CancelAndEscPrintNothingAndKeepTheOptions)
+TEST_F(LivroImpresso, CancelAndEscPrintNothingAndKeepTheOptions)
 {
     linhasSimples(1, 3);
     for (bool esc : {false, true}) {
@@ -317,7 +326,7 @@ TEST_F(LivroImpresso, DISABLED_CancelAndEscPrintNothingAndKeepTheOptions)
     }
 }
 
-TEST_F(LivroImpresso, DISABLED_EveryBoxTickedRunsTheDocumentsInOrder)
+TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
 {
     linhasSimples(1, 3);
     linha(4, "PTHISTORICO", {}, "LivrosHST");

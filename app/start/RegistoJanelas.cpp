@@ -1,5 +1,7 @@
 #include "app/start/RegistoJanelas.h"
 
+#include "book/printing/clsLivroExistencias.h"
+#include "book/window/JanelasDoLivro.h"
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
@@ -127,12 +129,32 @@ void abrirRetencoes(const QString& auricular, QWidget* dono)
     janela.exec();
 }
 
+void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
+{
+    clsLivroExistencias livro;
+    livro.Proprietario = pagina.Proprietario;
+    livro.Exploracao = pagina.Exploracao;
+    livro.Historico = pagina.Historico;
+    livro.Alteracoes = pagina.Alteracoes;
+    livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
+}
+
+void imprimirLivro(qint32 proprietario, const QString& exploracao)
+{
+    clsLivroExistencias livro;
+    livro.Proprietario = proprietario;
+    livro.Exploracao = exploracao;
+    livro.Imprimir(QApplication::activeWindow());
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
 {
     ui::RegistoAbridores registo;
     registo.registar(JanelasAnimal::AbrirArvore, abrirArvore);
+    registo.registar(JanelasDoLivro::ImprimirPaginaLivro, imprimirPaginaLivro);
+    registo.registar(JanelasDaExploracao::ImprimirLivro, imprimirLivro);
     registo.registar(JanelasProgenitores::EscolherMae, escolherNaExploracao<clsListaFemeas>);
     registo.registar(JanelasProgenitores::EscolherPai, escolherNaExploracao<clsListaMachos>);
     registo.registar(JanelasProgenitores::EscolherTouro, [](QWidget* dono) { return clsListaTouros().Executar(dono); });

@@ -1,0 +1,67 @@
+#pragma once
+// The printing of a holding's register book: the whole book or one page of
+// it, 21 lines a page, landscape, with the change marks of its cells. Each
+// caller makes its own instance for one request.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class fEmiteLivros;
+
+namespace prn {
+class Printer;
+}
+
+class clsLivroExistencias {
+public:
+    explicit clsLivroExistencias(prn::Printer& impressora);
+    clsLivroExistencias();
+
+    qint32 Proprietario = 0;
+    QString Exploracao;
+    bool Rostos = false;
+    bool Historico = false;
+    bool Alteracoes = false;
+    bool Observacoes = false;
+    // The date the processing line of the pages shows.
+    QDate DataImpressao = QDate::currentDate();
+
+    static constexpr int AnimaisPorPagina() { return 21; }
+
+    // Asks in "Emissão de Livros" what to print and prints it; returns when
+    // the dialog is gone.
+    void Imprimir(QWidget* dono = nullptr);
+    // The whole book; false when nothing was delivered.
+    bool ImprimirLivro();
+    // The lines nPrimeiro to nUltimo, footed as page nPagina of the book.
+    bool ImprimirPaginaLivro(int nPagina, qint32 nPrimeiro, qint32 nUltimo);
+
+    // Printed pages of the whole book, with history when Historico.
+    qint32 TotalPaginasLivro() const;
+    // The page number the footer prints: 0 counts the document's pages.
+    int NumeroPagina() const { return numeroPagina_; }
+
+    // Whether the change log holds a change of that cell (key in any case).
+    static bool CampoAlterado(qint32 proprietario, const QString& exploracao, qint32 linha, const QString& chave);
+    // Whether the cover prints the page total ([Configuracao] TotalPaginas).
+    static bool ImprimirTotalPaginas();
+    // The text broken at single blanks into lines that fit between esquerda
+    // and direita in the printer's current font; at least one line.
+    static QStringList DividirTexto(const QString& texto, double esquerda, double direita,
+                                    const prn::Printer& impressora);
+
+private:
+    bool imprimirLinhas(const QString& filtro, const QVariantList& valores);
+    void fForma_Terminou(bool Cancelado, bool Livro, bool Anexo, bool Rostos, bool Historico, bool Alteracoes,
+                         bool AlteracoesPar, bool Observacoes);
+    // The runs chosen, in order, until one fails.
+    void despachar(bool Livro, bool Anexo, bool AlteracoesPar);
+
+    fEmiteLivros* fForma = nullptr;
+    bool falhou_ = false;  // the last run stopped on a printer or database error
+
+    prn::Printer& impressora_;
+    int numeroPagina_ = 0;
+};

@@ -1,0 +1,358 @@
+// The register book's pages: 21 rows a page with their cells and marks,
+// the page number out of the whole book, the refusals, the page total and
+// the change-log lookup, against a real work file and golden page dumps.
+#include "book/printing/clsLivroExistencias.h"
+
+#include "book/printing/fEmiteLivros.h"
+
+#include "core/Settings.h"
+#include "platform/print/PageDump.h"
+#include "platform/print/Printer.h"
+#include "tests/book/window/LivroFixture.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class LivroImpresso : public LivroFixture {
+protected:
+    void SetUp() override
+    {
+        LivroFixture::SetUp();
+        prn::DeviceInfo laser;
+        laser.name = QStringLiteral("Laser Escritorio");
+        laser.margins = QMarginsF(5, 5, 5, 5);
+        laser.resolution = 600;
+        catalogo_ = std::make_unique<prn::FixedDeviceCatalogue>(std::vector<prn::DeviceInfo>{laser}, laser.name);
+        anterior_ = prn::setDeviceCatalogue(catalogo_.get());
+        impressora_ = std::make_unique<prn::Printer>();
+        impressora_->setOutput(prn::Output::Keep);
+    }
+    void TearDown() override
+    {
+        impressora_.reset();
+        prn::setDeviceCatalogue(anterior_);
+        LivroFixture::TearDown();
+    }
+
+    clsLivroExistencias livro(bool historico = false)
+    {
+        clsLivroExistencias l(*impressora_);
+        l.Proprietario = dono;
+        l.Exploracao = marca();
+        l.Historico = historico;
+        l.DataImpressao = QDate(2024, 6, 30);
+        return l;
+    }
+
+    void linhasSimples(int de, int ate, const QString& tabela = QStringLiteral("Livros"))
+    {
+        pasta.exec("BEGIN");
+        for (int i = de; i <= ate; ++i)
+            linha(i, QString("PT%1").arg(i, 10, 10, QChar('0')), {{"SaiDocumentoTipo", 253}}, tabela);
+        pasta.exec("COMMIT");
+    }
+
+    std::vector<prn::PageRecord> paginas() const { return impressora_->lastDocument().pages; }
+
+    static QStringList textos(const prn::PageRecord& pagina)
+    {
+        QStringList t;
+        for (const prn::TextItem& i : pagina.texts())
+            t << i.text;
+        return t;
+    }
+
+    static int imagens(const prn::PageRecord& pagina)
+    {
+        int n = 0;
+        for (const prn::Item& i : pagina.items)
+            n += std::holds_alternative<prn::PictureItem>(i) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<prn::FixedDeviceCatalogue> catalogo_;
+    prn::DeviceCatalogue* anterior_ = nullptr;
+    std::unique_ptr<prn::Printer> impressora_;
+    ScriptedMessages mensagens;
+};
+
+TEST_F(LivroImpresso, PagesHoldTwentyOneRowsAndCountTheWholeBook)
+{
+    struct Caso {
+        int linhas;
+        std::size_t paginas;
+        QString ultima;
+    };
+    for (const Caso& c : {Caso{21, 1, "Página: 1 de 1"}, Caso{22, 2, "Página: 2 de 2"}}) {
+        SCOPED_TRACE(c.linhas);
+        pasta.exec("DELETE FROM Livros");
+        linhasSimples(1, c.linhas);
+        ASSERT_TRUE(livro().ImprimirLivro());
+        ASSERT_EQ(paginas().size(), c.paginas);
+        EXPECT_TRUE(textos(paginas().back()).contains(c.ultima));
+        EXPECT_TRUE(textos(paginas().front()).contains("LIVRO DE REGISTO DE EXISTÊNCIAS"));
+        EXPECT_EQ(impressora_->Orientation(), prn::Portrait);
+    }
+}
+
+TEST_F(LivroImpresso, OnePageAloneKeepsItsNumberOutOfTheWholeBook)
+{
+    linhasSimples(1, 100);
+    ASSERT_TRUE(livro().ImprimirPaginaLivro(3, 43, 63));
+    ASSERT_EQ(paginas().size(), 1u);
+    const QStringList t = textos(paginas()[0]);
+    EXPECT_TRUE(t.contains("Página: 3 de 5"));
+    EXPECT_TRUE(t.contains("PT0000000043"));
+    EXPECT_TRUE(t.contains("PT0000000063"));
+    EXPECT_FALSE(t.contains("PT0000000042"));
+    EXPECT_FALSE(t.contains("PT0000000064"));
+}
+
+TEST_F(LivroImpresso, RowsShowTheirCellsAndMarks)
+{
+    GravarIni("Configuracao", "Modelo", "1");
+    linha(1, "PT0000000001",
+          {{"DtNascimento", "2004-03-05"}, {"Sexo", "M"}, {"Raca", "CRUZADO DE CHAROLÊS E LIMOUSINE"},
+           {"AuricularMae", "PT1234567890ABCD"}, {"EntDocumento", "N255"}, {"EntDocumentoData", "2004-03-06"},
+           {"EntExploracao", "nascimento"}, {"Exploracao", marca()}, {"EntDataEntrada", "2004-03-05"}});
+    linha(2, "PT0000000002",
+          {{"EntDocumento", "G253123456"}, {"EntExploracao", "PTORIGEMMUITOLONGA99"},
+           {"SaiDocumentoTipo", 255}, {"SaiDocumento", "D255"}, {"SaiDataSaida", "2024-02-28"}, {"Desaparecido", 1}});
+    linha(3, "PT0000000003",
+          {{"SaiDocumentoTipo", 255}, {"SaiDocumento", "D256"}, {"MorteData", "2024-04-04"},
+           {"MortoExploracao", 1}});
+    linha(4, "PT0000000004",
+          {{"SaiDocumentoTipo", 253}, {"SaiDocumento", ""}, {"SaiDocumentoData", "2024-05-05"},
+           {"SaiMatadouro", "MATADOUROS"}, {"SaiExploracao", "PTDESTINOMUITOLONGO1"},
+           {"SaiDataSaida", "2024-05-06"}});
+    linha(5, "PT0000000005", {{"LinhaEliminada", 1}, {"Sexo", "F"}});
+    linha(6, "PT0000000006", {{"MorteData", "2024-07-01"}});
+    alteracao(1, 1, "SEXO");
+    alteracao(2, 5, "Sexo");
+    alteracao(3, 6, "SaiExploracao");  // not a key of the page: marks nothing
+    alteracao(4, 4, "SaiExpDestino");
+    ASSERT_TRUE(livro().ImprimirLivro());
+    ASSERT_EQ(paginas().size(), 1u);
+    const QStringList t = textos(paginas()[0]);
+    for (const char* esperado : {"2004-03-05", "Nascim.", "Desaparecido", "Na Exploração", "PT1234567890ABCD",
+                                 "G253123456", "MOD. 160/DGV", "Página: 1 de 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_FALSE(t.contains("2024-05-05")) << "no exit document: its date stays blank";
+    EXPECT_FALSE(t.contains("CRUZADO DE CHAROLÊS E LIMOUSINE")) << "the breed is cut to its column";
+    // Red corners on lines 1, 4 and 5; the blue A on 1 and 4; the red E on 5.
+    EXPECT_EQ(imagens(paginas()[0]), 6);
+    testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/book/printing/golden/livro_celulas.txt");
+}
+
+TEST_F(LivroImpresso, HistoryLinesInterleaveByLineNumber)
+{
+    linha(1, "PTATUAL1");
+    linha(2, "PTHIST2", {}, "LivrosHST");
+    linha(3, "PTATUAL3");
+    ASSERT_TRUE(livro(true).ImprimirLivro());
+    const QStringList t = textos(paginas()[0]);
+    const auto i1 = t.indexOf("PTATUAL1"), i2 = t.indexOf("PTHIST2"), i3 = t.indexOf("PTATUAL3");
+    EXPECT_TRUE(i1 >= 0 && i1 < i2 && i2 < i3);
+    ASSERT_TRUE(livro(false).ImprimirLivro());
+    EXPECT_FALSE(textos(paginas()[0]).contains("PTHIST2"));
+}
+
+TEST_F(LivroImpresso, RefusalsPrintNothing)
+{
+    const QString naoExiste = QStringLiteral("O Livro seleccionado não existe em ficheiro !...");
+    const QString vazio = QStringLiteral("O Livro seleccionado não tem Animais inscritos !...");
+    // No line at all: refused, not even an empty page.
+    mensagens.expect(vazio).withTitle("Ficheiro Vazio");
+    EXPECT_FALSE(livro().ImprimirLivro());
+    mensagens.expect(naoExiste).withTitle("Registo Não Existe");
+    EXPECT_FALSE(livro().ImprimirPaginaLivro(1, 1, 21));
+    clsLivroExistencias outra = livro();
+    outra.Exploracao = QStringLiteral("NAOHA");
+    mensagens.expect(naoExiste).withTitle("Registo Não Existe");
+    EXPECT_FALSE(outra.ImprimirLivro());
+    linhasSimples(1, 5);
+    mensagens.expect(vazio).withTitle("Ficheiro Vazio");
+    EXPECT_FALSE(livro().ImprimirPaginaLivro(2, 22, 42));
+    EXPECT_EQ(impressora_->lastDocument().pages.size(), 0u);
+    // A book whose lines all went to history is there when history is asked for.
+    pasta.exec("DELETE FROM Livros");
+    linhasSimples(1, 5, "LivrosHST");
+    EXPECT_TRUE(livro(true).ImprimirPaginaLivro(1, 1, 21));
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(LivroImpresso, PageTotalCountsTheWholeBook)
+{
+    struct Caso {
+        int atuais, historico;
+        qint32 sem, com;
+    };
+    for (const Caso& c : {Caso{0, 0, 0, 0}, Caso{21, 0, 1, 1}, Caso{22, 0, 2, 2}, Caso{42, 0, 2, 2},
+                          Caso{43, 0, 3, 3}, Caso{20, 2, 1, 2}, Caso{0, 21, 0, 1}}) {
+        SCOPED_TRACE(QString("%1+%2").arg(c.atuais).arg(c.historico).toStdString());
+        pasta.exec("DELETE FROM Livros");
+        pasta.exec("DELETE FROM LivrosHST");
+        linhasSimples(1, c.atuais);
+        linhasSimples(c.atuais + 1, c.atuais + c.historico, "LivrosHST");
+        EXPECT_EQ(livro(false).TotalPaginasLivro(), c.sem);
+        EXPECT_EQ(livro(true).TotalPaginasLivro(), c.com);
+    }
+}
+
+TEST_F(LivroImpresso, CampoAlteradoLooksAtThatCellOnly)
+{
+    linha(1, "PT1");
+    alteracao(1, 1, "EntDocumentoData");
+    struct Caso {
+        qint32 proprietario;
+        QString exploracao;
+        qint32 linha;
+        QString chave;
+        bool alterado;
+    };
+    for (const Caso& c : {Caso{dono, marca(), 1, "entdocumentoData", true}, Caso{dono, marca(), 2, "EntDocumentoData", false},
+                          Caso{dono, "OUTRA", 1, "EntDocumentoData", false}, Caso{8, marca(), 1, "EntDocumentoData", false},
+                          Caso{dono, marca(), 1, "EntDocumento", false}, Caso{dono, marca(), 1, "x' OR '1'='1", false}})
+        EXPECT_EQ(clsLivroExistencias::CampoAlterado(c.proprietario, c.exploracao, c.linha, c.chave), c.alterado)
+            << c.linha << c.chave.toStdString();
+}
+
+TEST_F(LivroImpresso, TotalPaginasSettingReadsOneAsYes)
+{
+    EXPECT_TRUE(clsLivroExistencias::ImprimirTotalPaginas());
+    for (const auto& [valor, esperado] : std::vector<std::pair<QString, bool>>{{"1", true}, {"0", false}, {"", false}, {"sim", false}}) {
+        GravarIni("Configuracao", "TotalPaginas", valor);
+        EXPECT_EQ(clsLivroExistencias::ImprimirTotalPaginas(), esperado) << valor.toStdString();
+    }
+}
+
+TEST_F(LivroImpresso, DividirTextoFillsLinesGreedily)
+{
+    prn::Printer& p = *impressora_;
+    p.setFontName("Arial");
+    p.setFontSize(8);
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("Sequência Numérica", 10, 25, p), QStringList({"Sequência", "Numérica"}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("", 10, 25, p), QStringList({""}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("Matadouro", 197, 212, p), QStringList({"Matadouro"}));
+}
+
+// Runs the dialog of Imprimir, acting on it once it is shown (its set-up
+// lets events run before it is).
+void agirQuandoVisivel(const std::function<void(fEmiteLivros&)>& agir)
+{
+    QTimer::singleShot(0, [agir] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* forma = qobject_cast<fEmiteLivros*>(w);
+            if (forma && forma->isVisible()) {
+                agir(*forma);
+                return;
+            }
+        }
+        agirQuandoVisivel(agir);
+    });
+}
+
+void comDialogo(clsLivroExistencias& livro, const std::function<void(fEmiteLivros&)>& agir)
+{
+    agirQuandoVisivel(agir);
+    livro.Imprimir();
+}
+
+TEST_F(LivroImpresso, DialogStartsWithTheRegisterAndItsCoverTicked)
+{
+    fEmiteLivros f;
+    EXPECT_EQ(f.windowTitle(), "Emissão de Livros");
+    EXPECT_TRUE(f.Livro[0]->isChecked());
+    EXPECT_TRUE(f.Rosto->isChecked());
+    for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_FALSE(f.cAlteracoesPar->isEnabled());
+    EXPECT_FALSE(f.cObs->isEnabled());
+    EXPECT_TRUE(f.impressora->text().startsWith("Impressora: "));
+    // The change records govern their two sub-boxes.
+    f.cAlteracoes->click();
+    EXPECT_TRUE(f.cAlteracoesPar->isEnabled());
+    f.cObs->click();
+    f.cAlteracoesPar->click();
+    f.cAlteracoes->click();
+    for (QCheckBox* c : {f.cAlteracoesPar, f.cObs}) {
+        EXPECT_FALSE(c->isChecked());
+        EXPECT_FALSE(c->isEnabled());
+    }
+}
+
+TEST_F(LivroImpresso, EmitirWithNothingToPrintOnlyBeeps)
+{
+    fEmiteLivros f;
+    int terminou = 0;
+    QObject::connect(&f, &fEmiteLivros::Terminou, [&] { ++terminou; });
+    f.Livro[0]->setChecked(false);
+    f.cHistorico->setChecked(true);
+    f.bEmitir->click();
+    EXPECT_EQ(mensagens.beeps(), 1);
+    EXPECT_EQ(terminou, 0);
+}
+
+TEST_F(LivroImpresso, CancelAndEscPrintNothingAndKeepTheOptions)
+{
+    linhasSimples(1, 3);
+    for (bool esc : {false, true}) {
+        clsLivroExistencias l = livro(true);
+        l.Alteracoes = true;
+        comDialogo(l, [esc](fEmiteLivros& f) {
+            f.cHistorico->setChecked(false);
+            if (esc) {
+                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&f, &tecla);
+            } else {
+                f.bCancelar->click();
+            }
+        });
+        EXPECT_TRUE(l.Historico);
+        EXPECT_TRUE(l.Alteracoes);
+        EXPECT_FALSE(l.Rostos);
+        EXPECT_EQ(impressora_->lastDocument().pageCount, 0);
+    }
+}
+
+TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
+{
+    linhasSimples(1, 3);
+    linha(4, "PTHISTORICO", {}, "LivrosHST");
+    const QString indisponivel = QStringLiteral("Esta função ainda não está disponível.");
+    for (const char* titulo : {"Rosto do Livro", "Anexo ao Registo de Existências e Deslocações", "Registos Alterados",
+                               "Alterações aos Parâmetros do Livro", "Linhas Eliminadas"})
+        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    clsLivroExistencias l = livro();
+    comDialogo(l, [](fEmiteLivros& f) {
+        for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+            c->click();
+        f.bEmitir->click();
+    });
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_TRUE(l.Rostos && l.Historico && l.Alteracoes && l.Observacoes);
+    ASSERT_EQ(paginas().size(), 1u);
+    EXPECT_TRUE(textos(paginas()[0]).contains("PTHISTORICO"));
+    // Without the parameters box their listing is left out.
+    for (const char* titulo : {"Registos Alterados", "Linhas Eliminadas"})
+        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    comDialogo(l, [](fEmiteLivros& f) {
+        f.Livro[0]->click();
+        f.cAlteracoes->click();
+        f.bEmitir->click();
+    });
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+}  // namespace

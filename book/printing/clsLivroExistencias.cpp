@@ -126,14 +126,14 @@ void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
     if (falhou_)
         return;
     if (Anexo)
-        ui::abridores::indisponivel(QStringLiteral("Anexo ao Registo de Existências e Deslocações"));
+        ui::Abridor<void()>(QStringLiteral("ImprimirAnexoLivro"), QStringLiteral("Anexo ao Registo de Existências e Deslocações"))();
     if (!Alteracoes)
         return;
-    ui::abridores::indisponivel(QStringLiteral("Registos Alterados"));
+    ui::Abridor<void()>(QStringLiteral("ImprimirRegistosAlterados"), QStringLiteral("Registos Alterados"))();
     // The parameter changes only when their box asks for them.
     if (AlteracoesPar)
-        ui::abridores::indisponivel(QStringLiteral("Alterações aos Parâmetros do Livro"));
-    ui::abridores::indisponivel(QStringLiteral("Linhas Eliminadas"));
+        ui::Abridor<void()>(QStringLiteral("ImprimirAlteracoesParametros"), QStringLiteral("Alterações aos Parâmetros do Livro"))();
+    ui::Abridor<void()>(QStringLiteral("ImprimirLinhasEliminadas"), QStringLiteral("Linhas Eliminadas"))();
 }
 
 bool clsLivroExistencias::ImprimirLivro()
@@ -161,7 +161,7 @@ bool clsLivroExistencias::ImprimirPaginaLivro(int nPagina, qint32 nPrimeiro, qin
     if (!imprimirLinhas(QStringLiteral(" AND Linha BETWEEN ?3 AND ?4"), {Proprietario, Exploracao, nPrimeiro, nUltimo}))
         return false;
     if (Alteracoes)
-        ui::abridores::indisponivel(QStringLiteral("Alterações do Livro"));
+        ui::Abridor<void()>(QStringLiteral("ImprimirAlteracoesPagina"), QStringLiteral("Alterações do Livro"))();
     return true;
 }
 
@@ -179,7 +179,7 @@ bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantLi
     if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return false;
     if (Rostos && numeroPagina_ == 0)
-        ui::abridores::indisponivel(QStringLiteral("Rosto do Livro"));
+        ui::Abridor<void()>(QStringLiteral("ImprimirRostoLivro"), QStringLiteral("Rosto do Livro"))();
     printouts::ExecucaoListagem execucao(impressora_, true);
     falhou_ = !execucao.Imprimir([&] {
         CorpoLivro::Estado e(impressora_, Proprietario, Exploracao);

@@ -1,6 +1,7 @@
 #include "masters/owners/fExploracao.h"
 
 #include "app/start/RegistoJanelas.h"
+#include "book/printing/fEmiteLivros.h"
 #include "book/window/fLivro1.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"
@@ -381,12 +382,11 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     });
     f->bConsultarLivro->click();
     EXPECT_TRUE(livro.visto());
-    for (auto [botao, legenda] : QList<QPair<QPushButton*, QString>>{
-             {f->bEmitirLivro, "Emitir Livro"},
-             {f->bAlteracoeslivro, "Alterações aos dados do livro"}}) {
-        messages.expect("Esta função ainda não está disponível.").exactly().withTitle(legenda);
-        botao->click();
-    }
+    QuandoModal<fEmiteLivros> emitir([](fEmiteLivros& e) { e.reject(); });
+    f->bEmitirLivro->click();
+    EXPECT_TRUE(emitir.visto());
+    messages.expect("Esta função ainda não está disponível.").exactly().withTitle("Alterações aos dados do livro");
+    f->bAlteracoeslivro->click();
     QuandoModal<fParques> parques([](fParques& p) {
         EXPECT_EQ(p.nProprietario, 1);
         EXPECT_EQ(p.sExploracao, "PT01");

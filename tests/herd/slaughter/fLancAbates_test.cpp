@@ -178,7 +178,9 @@ protected:
     static QString guiaAberta(const std::function<void()>& accao)
     {
         QString aberta;
-        QTimer::singleShot(0, [&aberta] {
+        // The timer goes with this call when no window opened to take it.
+        QObject contexto;
+        QTimer::singleShot(0, &contexto, [&aberta] {
             if (auto* j = qobject_cast<fLancAbates1*>(QApplication::activeModalWidget())) {
                 aberta = j->Guia->text();
                 j->close();

@@ -517,10 +517,9 @@ void fProprietarioL::showEvent(QShowEvent* event)
 
 bool fProprietarioL::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        LimitarTamanho();
+    // The size limiter sets its limits again by itself at each activation.
+    if (event->type() == QEvent::WindowActivate)
         update();
-    }
     return QDialog::event(event);
 }
 

@@ -1,5 +1,4 @@
-// Each window of the daily calculations paints with its data; with
-// HXR_SCREENSHOTS=<folder> the pictures are kept there (docs/screenshots).
+// Each window of the daily calculations paints with its data.
 #include "app/start/Arranque_BasesDados.h"
 #include "core/ProgramState.h"
 #include "costs/calculos/Permanencias.h"
@@ -11,6 +10,7 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -21,18 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void guardarImagem(QWidget& janela, const QString& nome)
-{
-    janela.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    const QPixmap imagem = janela.grab();
-    EXPECT_FALSE(imagem.isNull()) << nome.toStdString();
-    const QString pasta = qEnvironmentVariable("HXR_SCREENSHOTS");
-    if (!pasta.isEmpty())
-        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-}
 
 struct AbreJanelas : Mod_Data::JanelasCalculos {
     void deixarCorrerEventos() override {}

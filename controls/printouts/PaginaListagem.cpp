@@ -132,8 +132,10 @@ void PaginaListagem::observacao()
     impressora_.setOriginX(esquerda_);
     impressora_.setCurrentX(0);
     impressora_.Print(obs);
-    if (moldura_.linhaAposObs)
+    if (moldura_.linhaAposObs) {
+        impressora_.setFontSize(*moldura_.linhaAposObs);
         impressora_.Print();
+    }
     impressora_.setOriginX(0);
     impressora_.setFontSize(7);
 }

@@ -39,8 +39,9 @@ struct FonteTabela {
 
 // Where a listing's frame departs from the common one.
 struct Moldura {
-    // An empty line between the observation and the table.
-    bool linhaAposObs = false;
+    // An empty line in this font size between the observation and the
+    // table.
+    std::optional<double> linhaAposObs;
     // The headings end their own lines and draw their own rules; the
     // column lines then run through the body only.
     bool cabecalhoProprio = false;

@@ -105,7 +105,7 @@ void imprimir(prn::Printer& p, const FlexGrid& g, const TextosMapa& t)
                                                     QDate::currentDate()),
                           printouts::FonteTabela{QStringLiteral("Arial"), 7.5}, esquerda, topo,
                           [&g](PaginaListagem& pg) { cabecalhos(pg, g); });
-    pagina.setMoldura({.linhaAposObs = true, .cabecalhoProprio = true});
+    pagina.setMoldura({.linhaAposObs = 8.5, .cabecalhoProprio = true});
     p.setDocumentTitle(QStringLiteral("Mapa de Parturientes por Ano"));
     p.setDrawWidth(2);
     std::vector<double> larguras;

@@ -53,6 +53,7 @@ void ImprimirLinhas(prn::Printer& impressora, const QString& utilizador, const Q
                         {QStringLiteral("Data Entrada"), QStringLiteral("Hora Entrada"), QStringLiteral("Data Saída"),
                          QStringLiteral("Hora Saida"), QStringLiteral("Activo")});
         });
+    pagina.setMoldura({.linhaAposObs = 7});
     const double resto = pagina.R() - esquerda - 4 * larguraFixa;
     pagina.EscalaColunas({larguraFixa, larguraFixa, larguraFixa, larguraFixa, resto}, {false, false, false, false, false});
     pagina.AbrirPagina();

@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "users/NomesUtilizador.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace RegistoAcessos {
@@ -17,14 +18,32 @@ QString tabela(const db::Database& users)
     return users.qualify(QStringLiteral("Registo"));
 }
 
-// The stored spellings of the name, each to be bound.
+// The stored spellings of the name, each to be bound, and how many rows
+// they hold (one pass over the table for both).
+struct Grafias {
+    QStringList nomes;
+    qint64 linhas = 0;
+};
+
+Grafias grafiasContadas(const db::Database& users, const QString& utilizador)
+{
+    db::Statement nomes(users.connection(),
+                        QStringLiteral("SELECT Utilizador, COUNT(*) FROM %1 GROUP BY Utilizador").arg(tabela(users)));
+    QStringList todos;
+    QHash<QString, qint64> contagem;
+    while (nomes.step()) {
+        todos << nomes.value(0).toString();
+        contagem.insert(todos.last(), nomes.value(1).toLongLong());
+    }
+    Grafias g{NomesUtilizador::iguaisA(todos, utilizador)};
+    for (const QString& n : g.nomes)
+        g.linhas += contagem.value(n);
+    return g;
+}
+
 QStringList grafias(const db::Database& users, const QString& utilizador)
 {
-    db::Statement nomes(users.connection(), QStringLiteral("SELECT DISTINCT Utilizador FROM %1").arg(tabela(users)));
-    QStringList todos;
-    while (nomes.step())
-        todos << nomes.value(0).toString();
-    return NomesUtilizador::iguaisA(todos, utilizador);
+    return grafiasContadas(users, utilizador).nomes;
 }
 
 QString marcadores(qsizetype quantos)
@@ -58,21 +77,30 @@ QTime hora(const QVariant& valor)
 
 }  // namespace
 
-QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utilizador)
+QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utilizador,
+                               const std::function<void(int)>& progresso)
 {
     QList<Entrada> entradas;
-    const QStringList nomes = grafias(users, utilizador);
+    const auto [nomes, total] = grafiasContadas(users, utilizador);
     if (nomes.isEmpty())
         return entradas;
+    entradas.reserve(total);
+    int percentagem = 0;
     db::Statement rows(users.connection(),
                        QStringLiteral("SELECT Utilizador, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa FROM %1 "
                                       "WHERE Utilizador IN (%2) ORDER BY DtEntrada, HrEntrada")
                            .arg(tabela(users), marcadores(nomes.size())));
     rows.bindAll(valores(nomes));
-    while (rows.step())
+    while (rows.step()) {
         entradas.append({rows.value(0).toString(), rows.value(1), rows.value(2), data(rows.value(1)),
                          hora(rows.value(2)), data(rows.value(3)), hora(rows.value(4)),
                          Leitura::numeroPorTexto(rows.value(5)) == 1});
+        // Told only when the figure changes: a long register pays nothing
+        // for its bar.
+        const int agora = int(qMin<qint64>(100, entradas.size() * 100 / total));
+        if (progresso && agora != percentagem)
+            progresso(percentagem = agora);
+    }
     return entradas;
 }
 

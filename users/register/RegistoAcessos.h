@@ -9,6 +9,8 @@
 #include <QTime>
 #include <QVariant>
 
+#include <functional>
+
 namespace db {
 class Database;
 }
@@ -28,8 +30,10 @@ struct Entrada {
     bool activa = false;
 };
 
-// The user's rows by entry date and hour.
-QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utilizador);
+// The user's rows by entry date and hour; the progress hears the share
+// read (0 to 100) each time it changes.
+QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utilizador,
+                               const std::function<void(int)>& progresso = {});
 
 // Deletes those rows that are not active; returns how many went.
 int ApagarEntradas(const db::Database& users, const QList<Entrada>& entradas);

@@ -128,7 +128,8 @@ void fTbUsersReg::CarregarRegisto(const QString& utilizador)
     Fita->setValue(0);
     MostrarFita(true);
     try {
-        modelo_->Definir(RegistoAcessos::CarregarRegisto(Arranque::DBUsers(), utilizador));
+        modelo_->Definir(RegistoAcessos::CarregarRegisto(Arranque::DBUsers(), utilizador,
+                                                         [this](int v) { Fita->setValue(v); }));
     } catch (const std::exception& e) {
         MensagensUtilizadores::Erro(e, windowTitle());
     }

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -70,6 +71,27 @@ TEST_F(TbUsersRegTest, LoadsTheUsersRowsAndSortsByDateValues)
     w->Grelha->sortByColumn(ModeloRegisto::DtEntrada, Qt::DescendingOrder);
     EXPECT_EQ(w->EntradaDaLinha(0).dataEntrada, QDate(2024, 3, 3));
     EXPECT_EQ(w->EntradaDaLinha(3).dataEntrada, QDate(2024, 2, 28));
+}
+
+// A long register moves the bar as it loads, every spelling counted, and
+// ends at 100.
+TEST_F(TbUsersRegTest, TheBarMovesWhileALongRegisterLoads)
+{
+    pasta.exec("BEGIN");
+    for (int i = 0; i < 396; ++i)
+        linha(i % 2 ? "Técnico" : "TÉCNICO", QDate(2023, 1, 1).addDays(i).toString(Qt::ISODate), "12:00:00", 0);
+    linha("Outro", "2024-01-01", "12:00:00", 0);
+    pasta.exec("COMMIT");
+    fTbUsersReg w;
+    w.Utilizador->setText("Técnico");
+    QList<int> valores;
+    QObject::connect(w.Fita, &QProgressBar::valueChanged, w.Fita, [&valores](int v) { valores << v; });
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Linhas(), 400);
+    EXPECT_GT(valores.size(), 50) << "the bar is not stuck at 0 until the end";
+    EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
+    EXPECT_EQ(valores.last(), 100);
 }
 
 TEST_F(TbUsersRegTest, SelectionButtons)

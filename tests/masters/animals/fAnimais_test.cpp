@@ -3,6 +3,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "masters/animals/fAnimal.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QuandoModal.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,15 @@ protected:
     }
     bool escondida(int coluna) { return forma->Grelha->isColumnHidden(coluna); }
 };
+
+// Every button of the toolbar carries its picture.
+TEST_F(Janela, TheToolbarShowsItsPictures)
+{
+    for (QAction* a : forma->Barra->actions())
+        if (!a->isSeparator())
+            EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    guardarImagem(*forma->Barra, QStringLiteral("fAnimais-barra"));
+}
 
 TEST_F(Janela, OwnerAndValidBoxNarrowTheListAndItsCount)
 {

@@ -10,6 +10,7 @@
 #include "masters/partners/fTransportador.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/partners/PartnerFixture.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -244,6 +245,7 @@ TEST_F(Ficha, AtLevelZeroANewRecordCardHasCancelDisabledAndClosesByItsCloseBox)
     EXPECT_EQ(f->bNovo->text(), "Cancelar");
     EXPECT_FALSE(f->bNovo->isEnabled());
     EXPECT_FALSE(f->bGravar->isEnabled());
+    guardarImagem(*f, QStringLiteral("fCliente-nivel0"));
     f->close();
     EXPECT_FALSE(f->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "controls/grid/PrintableGrid.h"
+#include "ui/Twips.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -88,6 +89,9 @@ void GrelhaLivro::FormatarGrelha(const CoresLivro& cores)
         flex_->setColHidden(c.coluna, false);
     }
     flex_->setFixedAlignment(grid::AlinhaCentro);
+    flex_->setWordWrap(true);
+    // The bottom heading row holds captions of up to three lines.
+    flex_->setHeadingRowHeight(LinhasFixas - 1, QFontMetrics(flex_->Fonte()).height() * Twips::porPixel * 3 + 100);
     QFont negrito = flex_->Fonte();
     negrito.setBold(true);
     auto largura = [this](const QString& t) { return flex_->LarguraTexto(t) + 100; };

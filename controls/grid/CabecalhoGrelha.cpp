@@ -69,10 +69,24 @@ int CabecalhoGrelha::linhasFixas() const
     return count() > 0 ? std::max<int>(1, legendas(0).size()) : 1;
 }
 
+std::vector<int> CabecalhoGrelha::topos() const
+{
+    const int umaLinha = QHeaderView::sizeHint().height();
+    const QVariantList dadas =
+        model() && count() > 0 ? model()->headerData(0, Qt::Horizontal, grid::PapelAlturasCabecalhos).toList()
+                               : QVariantList();
+    std::vector<int> t{0};
+    for (int r = 0; r < linhasFixas(); ++r) {
+        const int altura = dadas.value(r).toInt();
+        t.push_back(t.back() + (altura > 0 ? altura : umaLinha));
+    }
+    return t;
+}
+
 QSize CabecalhoGrelha::sizeHint() const
 {
     QSize s = QHeaderView::sizeHint();
-    s.setHeight(s.height() * linhasFixas());
+    s.setHeight(topos().back());
     return s;
 }
 
@@ -81,8 +95,8 @@ QSize CabecalhoGrelha::sizeHint() const
 void CabecalhoGrelha::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     const int linhas = linhasFixas();
-    const int altura = rect.height() / linhas;
-    const QRect baixo(rect.left(), rect.top() + altura * (linhas - 1), rect.width(), rect.height() - altura * (linhas - 1));
+    const int acima = topos()[std::size_t(linhas - 1)];
+    const QRect baixo(rect.left(), rect.top() + acima, rect.width(), rect.height() - acima);
     desenhar(painter, baixo, legendas(logicalIndex).value(linhas - 1), logicalIndex, linhas - 1, true);
 }
 
@@ -95,7 +109,7 @@ void CabecalhoGrelha::paintEvent(QPaintEvent* event)
     for (int c = 0; c < count(); ++c)
         colunas.push_back(legendas(c));
     const int linhas = linhasFixas();
-    const int altura = viewport()->height() / linhas;
+    const std::vector<int> t = topos();
     QPainter painter(viewport());
     for (const Bloco& b : Blocos(colunas)) {
         if (b.linha + b.linhas == linhas && b.linhas == 1 && b.primeira == b.ultima)
@@ -112,8 +126,8 @@ void CabecalhoGrelha::paintEvent(QPaintEvent* event)
         if (esquerda < 0)
             continue;
         const bool fundo = b.linha + b.linhas == linhas;
-        const int topo = b.linha * altura;
-        const int fim = fundo ? viewport()->height() : topo + b.linhas * altura;
+        const int topo = t[std::size_t(b.linha)];
+        const int fim = fundo ? viewport()->height() : t[std::size_t(b.linha + b.linhas)];
         desenhar(&painter, QRect(esquerda, topo, direita - esquerda, fim - topo), b.texto, b.primeira, b.linha,
                  fundo && b.primeira == b.ultima);
     }

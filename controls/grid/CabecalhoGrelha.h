@@ -2,7 +2,8 @@
 // The heading of the program's grid: one row per fixed row of the model
 // (its captions read through grid::PapelCabecalhos, else the plain
 // caption), equal neighbouring captions merged across and, in a column,
-// down. The sort mark shows in the bottom row.
+// down. The sort mark shows in the bottom row. Rows are one line high
+// unless the model gives their heights (grid::PapelAlturasCabecalhos).
 
 #include <QHeaderView>
 #include <QRect>
@@ -34,6 +35,8 @@ public:
 
     int linhasFixas() const;
     QStringList legendas(int coluna) const;
+    // The top of each heading row and, last, the heading's height.
+    std::vector<int> topos() const;
 
     QSize sizeHint() const override;
 

@@ -4,6 +4,7 @@
 #include "controls/grid/Papeis.h"
 #include "core/DateText.h"
 #include "core/FormatoNumero.h"
+#include "ui/Twips.h"
 
 #include <QBrush>
 #include <QDate>
@@ -428,6 +429,28 @@ void FlexGrid::setColPosition(int col, int position)
 void FlexGrid::setFixedAlignment(int alignment)
 {
     alinhamentoFixas_ = alignment;
+    if (redraw_ && Cols() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+void FlexGrid::setWordWrap(bool quebra)
+{
+    quebraLinhas_ = quebra;
+    if (redraw_ && Cols() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+int FlexGrid::HeadingRowHeight(int row) const
+{
+    return row >= 0 && row < int(alturasFixas_.size()) ? alturasFixas_[std::size_t(row)] : 0;
+}
+
+void FlexGrid::setHeadingRowHeight(int row, int twips)
+{
+    if (row < 0 || row >= fixas_)
+        return;
+    alturasFixas_.resize(std::size_t(fixas_), 0);
+    alturasFixas_[std::size_t(row)] = twips;
     if (redraw_ && Cols() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
 }
@@ -1184,10 +1207,18 @@ QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role
             cores << HeadingForeColor(r, section);
         return cores;
     }
-    case Qt::TextAlignmentRole:
+    case grid::PapelAlturasCabecalhos: {
+        QVariantList alturas;
+        for (int r = 0; r < fixas_; ++r)
+            alturas << Twips::px(HeadingRowHeight(r));
+        return alturas;
+    }
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment quebra = quebraLinhas_ ? Qt::Alignment(Qt::TextWordWrap) : Qt::Alignment();
         if (alinhamentoFixas_ == grid::AlinhaGeral)
-            return {};
-        return QVariant::fromValue(alinhamentoQt(alinhamentoFixas_, {}));
+            return quebra ? QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter | quebra) : QVariant();
+        return QVariant::fromValue(alinhamentoQt(alinhamentoFixas_, {}) | quebra);
+    }
     case Qt::ForegroundRole:
         return corFixas_.isValid() ? QVariant(corFixas_) : QVariant();
     default:

@@ -89,6 +89,12 @@ public:
     // (the function gives each fixed row's and column's colour).
     QColor HeadingForeColor(int row, int col) const;
     void setHeadingForeColors(const std::function<QColor(int row, int col)>& cor);
+    // Captions too long for their width go on over more lines.
+    bool WordWrap() const { return quebraLinhas_; }
+    void setWordWrap(bool quebra);
+    // A heading row's height in twips (0: one line of the heading's font).
+    int HeadingRowHeight(int row) const;
+    void setHeadingRowHeight(int row, int twips);
 
     // --- cells beyond their value (data rows)
     QVariant CellData(int row, int col) const;  // kept beside the text, never shown
@@ -313,6 +319,8 @@ private:
     int merge_ = MergeNone;
     int alinhamentoFixas_ = grid::AlinhaGeral;
     QColor corFixas_;
+    bool quebraLinhas_ = false;
+    std::vector<int> alturasFixas_;
     bool editavel_ = false;
     bool nosEditaveis_ = false;
     QFont fonte_;

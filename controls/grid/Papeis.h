@@ -13,6 +13,9 @@ constexpr int PapelCabecalhos = Qt::UserRole + 100;
 // per fixed row from the top (a QVariantList of QColor; invalid: the
 // heading's own).
 constexpr int PapelCoresCabecalhos = Qt::UserRole + 102;
+// headerData, horizontal: each fixed row's height in pixels from the top
+// (a QVariantList of int; 0: one line of the heading's font).
+constexpr int PapelAlturasCabecalhos = Qt::UserRole + 103;
 // data: where a cell's picture sits (an Alinhamento code).
 constexpr int PapelAlinhamentoImagem = Qt::UserRole + 101;
 

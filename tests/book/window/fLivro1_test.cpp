@@ -10,11 +10,13 @@
 #include "book/window/clsLivrosVer.h"
 #include "book/window/fLivro1Busca.h"
 #include "book/window/fLivro1Cores.h"
+#include "controls/grid/CabecalhoGrelha.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "core/Settings.h"
 #include "tests/book/window/LivroFixture.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/CaixaTextoLimitada.h"
@@ -161,6 +163,29 @@ TEST_F(fLivro1_, TheCurrentColumnsHeadingTurnsBlueAsFarUpAsItsCaptionGoes)
             EXPECT_EQ(azuis, c.azuis) << col;
             EXPECT_EQ(g.HeadingForeColor(0, j.grelha().Coluna(LinhasLivro::Linha)), QColor(Qt::black));
         }
+    });
+}
+
+// Captions wider than their column go on over more lines; the bottom
+// heading row is three lines high, the two above it one each.
+TEST_F(fLivro1_, TheHeadingWrapsItsCaptionsInARowThreeLinesHigh)
+{
+    muitas(30);
+    abrir([&](fLivro1& j) {
+        auto* cabecalho = qobject_cast<CabecalhoGrelha*>(j.Grelha->horizontalHeader());
+        ASSERT_TRUE(cabecalho);
+        const std::vector<int> t = cabecalho->topos();
+        ASSERT_EQ(t.size(), 4u);
+        const int linhaTexto = QFontMetrics(j.grelha().flex()->Fonte()).height();
+        EXPECT_EQ(t[1] - t[0], t[2] - t[1]);
+        EXPECT_GE(t[3] - t[2], 3 * linhaTexto);
+        EXPECT_EQ(cabecalho->sizeHint().height(), t[3]);
+        const auto alinhamento = j.grelha().flex()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_TRUE(alinhamento & Qt::TextWordWrap);
+        EXPECT_TRUE(alinhamento & Qt::AlignHCenter);
+        j.resize(1100, 600);
+        j.cPaginar->click();
+        guardarImagem(j, QStringLiteral("fLivro1"));
     });
 }
 

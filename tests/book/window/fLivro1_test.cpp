@@ -170,7 +170,20 @@ TEST_F(fLivro1_, TheCurrentColumnsHeadingTurnsBlueAsFarUpAsItsCaptionGoes)
 // heading row is three lines high, the two above it one each.
 TEST_F(fLivro1_, TheHeadingWrapsItsCaptionsInARowThreeLinesHigh)
 {
-    muitas(30);
+    pasta.exec("BEGIN");
+    for (int i = 1; i <= 24; ++i) {
+        std::map<QString, QVariant> campos{{"Sexo", i % 2 ? "M" : "F"}, {"Raca", "MERTOLENGA"},
+                                           {"DtNascimento", "2020-01-02"}, {"EntDocumento", QString("G%1").arg(i)},
+                                           {"EntDocumentoData", "2021-02-03"}, {"EntExploracao", "PTORIG"},
+                                           {"EntDataEntrada", "2021-02-04"}};
+        if (i % 3 == 0)
+            campos["SaiDocumento"] = QString("S%1").arg(i);
+        if (i == 5)
+            campos.insert({{"LinhaEliminada", 1}, {"LinhaEliminadaMotivo", "Guia anulada por engano"}});
+        linha(i, QString("PT%1").arg(i, 10, 10, QChar('0')), campos, i == 24 ? "LivrosHST" : "Livros");
+    }
+    alteracao(1, 2, "Sexo");
+    pasta.exec("COMMIT");
     abrir([&](fLivro1& j) {
         auto* cabecalho = qobject_cast<CabecalhoGrelha*>(j.Grelha->horizontalHeader());
         ASSERT_TRUE(cabecalho);
@@ -183,8 +196,14 @@ TEST_F(fLivro1_, TheHeadingWrapsItsCaptionsInARowThreeLinesHigh)
         const auto alinhamento = j.grelha().flex()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         EXPECT_TRUE(alinhamento & Qt::TextWordWrap);
         EXPECT_TRUE(alinhamento & Qt::AlignHCenter);
+
         j.resize(1100, 600);
+        j.cHistorico->click();
         j.cPaginar->click();
+        j.cCaptura->click();
+        for (int r : {3, 4, 6})
+            j.grelha().flex()->setCellChecked(r, j.grelha().Coluna(LinhasLivro::Marcacao), true);
+        j.Grelha->setCurrentCell(GrelhaLivro::LinhasFixas + 4, j.grelha().Coluna(LinhasLivro::Auricular));
         guardarImagem(j, QStringLiteral("fLivro1"));
     });
 }

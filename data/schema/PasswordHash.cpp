@@ -14,6 +14,10 @@ QByteArray comparable(const QString& typed)
     return typed.toUpper().toUtf8();
 }
 
+// The cost of a new hash; the tests lower it (see useLowestCost).
+unsigned long long opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+std::size_t memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
 void initialise()
 {
     if (sodium_init() < 0)
@@ -33,10 +37,16 @@ QString hash(const QString& typed)
     const QByteArray secret = comparable(typed);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+                          opsLimit, memLimit)
         != 0)
         throw std::runtime_error("password hashing failed");
     return QString::fromLatin1(out);
+}
+
+void useLowestCost()
+{
+    opsLimit = crypto_pwhash_OPSLIMIT_MIN;
+    memLimit = crypto_pwhash_MEMLIMIT_MIN;
 }
 
 bool matches(const QVariant& stored, const QString& typed)

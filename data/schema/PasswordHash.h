@@ -19,6 +19,11 @@ bool isHash(const QString& stored);
 // Throws std::runtime_error when the hashing library fails (out of memory).
 QString hash(const QString& typed);
 
+// New hashes at the library's lowest cost, for the test programs only: they
+// hash passwords by the hundred, and a hash keeps its own cost, so the
+// stored ones still verify.
+void useLowestCost();
+
 // Whether a typed password matches a stored `Senha`. A user without a
 // password (Null or "" stored) is accepted with an empty typed password only.
 bool matches(const QVariant& stored, const QString& typed);

@@ -1,6 +1,7 @@
 // Every test program starts here: offscreen platform, per-workstation
 // settings kept in a private folder so that no test touches the user's own,
 // and no message allowed under a write lock.
+#include "data/schema/PasswordHash.h"
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
 #include "tests/support/WriteLockGuard.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     prn::setDeviceCatalogue(&printers);
     prn::currentPrinter().setOutput(prn::Output::Keep);
     WriteLockGuard::install();
+    password::useLowestCost();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,7 +11,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
-#include "ui/Twips.h"
+#include "ui/LimitarTamanho.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -88,7 +88,7 @@ private:
 
 JanelaListagem::JanelaListagem(QWidget* parent, const char* nome, const QString& titulo, const QSize& minimo,
                                prn::Printer& destino)
-    : QDialog(parent), impressora_(destino), minimo_(minimo)
+    : QDialog(parent), impressora_(destino)
 {
     setObjectName(QString::fromLatin1(nome));
     setWindowTitle(titulo);
@@ -128,7 +128,7 @@ JanelaListagem::JanelaListagem(QWidget* parent, const char* nome, const QString&
         b->setAutoDefault(false);
     connect(bConfPRN, &QPushButton::clicked, this, &JanelaListagem::ConfImpressora);
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
-    LimitarTamanho();
+    ui::LimitarTamanho(this, minimo.width(), minimo.height());
     MostrarImpressora();
 }
 
@@ -289,11 +289,6 @@ void JanelaListagem::Percentagem(double percentagem)
     Fita->setValue(qBound(0, int(percentagem), 100));
 }
 
-void JanelaListagem::LimitarTamanho()
-{
-    setMinimumSize(Twips::px(minimo_.width()), Twips::px(minimo_.height()));
-}
-
 void JanelaListagem::setVisible(bool visible)
 {
     if (visible && !colocada_) {
@@ -306,7 +301,6 @@ void JanelaListagem::setVisible(bool visible)
 void JanelaListagem::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    LimitarTamanho();
     if (primeiraVez_) {
         primeiraVez_ = false;
         // Once the window shows, so that the strip is seen.
@@ -321,13 +315,6 @@ void JanelaListagem::primeiraActivacao()
     } catch (const db::Error& erro) {
         MostrarErro(erro);
     }
-}
-
-void JanelaListagem::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        LimitarTamanho();
 }
 
 void JanelaListagem::resizeEvent(QResizeEvent* event)

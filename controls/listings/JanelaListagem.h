@@ -121,7 +121,6 @@ protected:
     prn::Printer& impressoraDaListagem() const { return impressora_; }
 
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -131,11 +130,9 @@ public slots:
 private:
     class Ocupacao;
 
-    void LimitarTamanho();
     void primeiraActivacao();
 
     prn::Printer& impressora_;
-    QSize minimo_;
     QVBoxLayout* corpo_;
     QHBoxLayout* linhaMouse_;
     QVBoxLayout* zonaGrelha_;

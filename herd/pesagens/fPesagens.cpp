@@ -152,17 +152,6 @@ void fPesagens::criarControlos()
     connect(bLerAnimais, &QPushButton::clicked, this, &fPesagens::lerOuVoltar);
     connect(bListagem, &QPushButton::clicked, this, &fPesagens::listagem);
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void fPesagens::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        LimitarTamanho();
-}
-
-void fPesagens::LimitarTamanho()
-{
     ui::LimitarTamanho(this, 7215, 5235);
 }
 

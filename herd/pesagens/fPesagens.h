@@ -56,7 +56,6 @@ public:
     void ImprimirListagemPesagens(bool bApenasComPesagens);
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objecto, QEvent* event) override;
     void done(int r) override;
 
@@ -66,7 +65,6 @@ private:
     void FormatarGrelha();
     void LerAnimais(qint32 proprietario, const QString& exploracao, qint32 parque);
     void OcultarSemPesagem(bool ocultar);
-    void LimitarTamanho();
     void lerOuVoltar();
     void listagem();
 

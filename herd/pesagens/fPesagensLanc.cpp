@@ -139,6 +139,7 @@ void fPesagensLanc::criarControlos()
     connect(Grelha, &GrelhaFlex::ValidateEdit, this, &fPesagensLanc::validar);
     connect(Grelha, &GrelhaFlex::AfterEdit, this, &fPesagensLanc::depoisDeEditar);
     connect(Grelha, &GrelhaFlex::RowColChange, Grelha, &GrelhaPesagens::MoverMarcador);
+    ui::LimitarTamanho(this, 7215, 5235);
 }
 
 void fPesagensLanc::CarregarProprietarios()
@@ -148,18 +149,6 @@ void fPesagensLanc::CarregarProprietarios()
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }
-}
-
-void fPesagensLanc::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        LimitarTamanho();
-}
-
-void fPesagensLanc::LimitarTamanho()
-{
-    ui::LimitarTamanho(this, 7215, 5235);
 }
 
 // Closing asks nothing: values typed and not saved are lost.

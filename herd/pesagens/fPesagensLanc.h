@@ -49,7 +49,6 @@ public:
     bool GravarPesagens();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void done(int r) override;
 
 private:
@@ -58,7 +57,6 @@ private:
     void FormatarGrelha();
     void LerAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, const QDate& dia);
     void CarregarProprietarios();
-    void LimitarTamanho();
     void lerOuVoltar();
     void gravarClicado();
     void antesDeEditar(int row, int col, bool& cancelar);

@@ -19,6 +19,7 @@
 #include "ui/Mod_ComboBox.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,8 +77,7 @@ fListaPerman::fListaPerman(QWidget* dono) : QDialog(dono)
         connect(dias, &QLineEdit::editingFinished, this,
                 [dias] { dias->setText(QString::number(Numeros::LerNumero(dias->text()))); });
     }
-    DtRef = named<QDateEdit>(this, "DtRef");
-    DtRef->setCalendarPopup(true);
+    DtRef = ui::SeletorData(this, "DtRef");
     DtRef->setDate(Relogio::Hoje());
     cSexo = named<QCheckBox>(this, "cSexo", QStringLiteral("Com o Sexo"));
     Sexo = named<QComboBox>(this, "Sexo");

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/SeletorData.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -118,11 +119,7 @@ QToolButton* JanelaGuia253::botaoFicha(QWidget* parent, const char* nome, const 
 
 QDateEdit* JanelaGuia253::caixaData(QWidget* parent, const char* nome)
 {
-    auto* d = named<QDateEdit>(parent, nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(DateText::format());
-    d->setDate(Relogio::Hoje());
-    return d;
+    return ui::SeletorData(parent, nome, Relogio::Hoje());
 }
 
 QFrame* JanelaGuia253::novoFrameTransportador()

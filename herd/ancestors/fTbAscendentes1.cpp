@@ -8,6 +8,7 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "ui/SeletorData.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,9 +69,7 @@ fTbAscendentes1::fTbAscendentes1(QWidget* parent) : fTbDialogoBase(descricaoAsce
     cbbSexo = named<QComboBox>(this, "cbbSexo");
     cbbSexo->addItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")});
     cbbSexo->setCurrentIndex(0);
-    DtNascimento = named<QDateEdit>(this, "DtNascimento");
-    DtNascimento->setDisplayFormat(DateText::format());
-    DtNascimento->setCalendarPopup(true);
+    DtNascimento = ui::SeletorData(this, "DtNascimento");
     DtNascimento->setMinimumDate(semData);
     DtNascimento->setSpecialValueText(" ");
     NumCasa = caixa(this, "NumCasa", 20);

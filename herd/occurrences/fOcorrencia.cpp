@@ -16,6 +16,7 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -63,9 +64,7 @@ void fOcorrencia::construir()
 {
     Auricular = named<QLineEdit>(this, "Auricular");
     Auricular->setMaxLength(16);
-    DtOcorrencia = named<QDateEdit>(this, "DtOcorrencia");
-    DtOcorrencia->setCalendarPopup(true);
-    DtOcorrencia->setDisplayFormat(DateText::format());
+    DtOcorrencia = ui::SeletorData(this, "DtOcorrencia");
     Ocorrencia = named<ComboNum>(this, "Ocorrencia");
     Proprietario = named<ComboNum>(this, "Proprietario");
     Exploracao = named<ComboText>(this, "Exploracao");

@@ -27,6 +27,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
 #include "ui/basFile_Sistema.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -98,9 +99,7 @@ void fOcorrencias::construir()
     Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Ocorrência a Lançar:"));
     Ocorrencia = named<ComboNum>(Frame1, "Ocorrencia");
     bTbOcorrencias = botaoFicha(Frame1, "bTbOcorrencias", QStringLiteral("Tabela de Ocorrências"));
-    DtOcorrencia = named<QDateEdit>(Frame1, "DtOcorrencia");
-    DtOcorrencia->setCalendarPopup(true);
-    DtOcorrencia->setDisplayFormat(DateText::format());
+    DtOcorrencia = ui::SeletorData(Frame1, "DtOcorrencia");
     Guia = named<QLineEdit>(Frame1, "Guia");
     Guia->setMaxLength(10);
     DtGuia = named<DataComVisto>(Frame1, "DtGuia");

@@ -14,6 +14,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,12 +65,8 @@ void fOcorrenciasLista0::construir()
     cOcorrencia = named<QCheckBox>(this, "cOcorrencia", QStringLiteral("Ocorrência"));
     Ocorrencia = named<ComboNum>(this, "Ocorrencia");
     cDatas = named<QCheckBox>(this, "cDatas", QStringLiteral("Data de Ocorrência:"));
-    DtInf = named<QDateEdit>(this, "DtInf");
-    DtSup = named<QDateEdit>(this, "DtSup");
-    for (QDateEdit* d : {DtInf, DtSup}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(DateText::format());
-    }
+    DtInf = ui::SeletorData(this, "DtInf");
+    DtSup = ui::SeletorData(this, "DtSup");
     cSexo = named<QCheckBox>(this, "cSexo", QStringLiteral("Animais do Sexo:"));
     Sexo = named<QComboBox>(this, "Sexo");
     cProprietario = named<QCheckBox>(this, "cProprietario", QStringLiteral("Proprietário:"));

@@ -24,6 +24,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -147,8 +148,7 @@ fTransfParque::fTransfParque(QWidget* parent) : QDialog(parent)
     Parque1 = named<ComboNum>(this, "Parque1");
     Parque1->setmCampoNumero("Numero");
     Parque1->setmCampoLista("Designacao");
-    DtEntradaParque = named<QDateEdit>(this, "DtEntradaParque");
-    DtEntradaParque->setCalendarPopup(true);
+    DtEntradaParque = ui::SeletorData(this, "DtEntradaParque");
     Label8 = named<QLabel>(this, "Label8");
     bGravar = named<QPushButton>(this, "bGravar", "&Gravar");
     bSair = named<QPushButton>(this, "bSair", "&Sair");

@@ -21,6 +21,7 @@
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -109,8 +110,7 @@ void fPesagens::criarControlos()
     txtPeso = named<QLineEdit>(Frame1, "txtPeso", QStringLiteral("0"));
     txtPeso->setAlignment(Qt::AlignRight);
     txtPeso->installEventFilter(this);
-    DtSaida = named<QDateEdit>(Frame1, "DtSaida");
-    DtSaida->setCalendarPopup(true);
+    DtSaida = ui::SeletorData(Frame1, "DtSaida");
     bLerAnimais = named<QPushButton>(Frame1, "bLerAnimais", QStringLiteral("Ler Animais >>"));
     bLerAnimais->setAutoDefault(false);
     grelhaCriterios->addWidget(Proprietario, 0, 1, 1, 3);

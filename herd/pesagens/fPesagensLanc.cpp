@@ -21,6 +21,7 @@
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -93,8 +94,7 @@ void fPesagensLanc::criarControlos()
     Proprietario = named<ComboNum>(Frame1, "Proprietario");
     Exploracao = named<ComboText>(Frame1, "Exploracao");
     Parque = named<ComboNum>(Frame1, "Parque");
-    DtPesagem = named<QDateEdit>(Frame1, "DtPesagem");
-    DtPesagem->setCalendarPopup(true);
+    DtPesagem = ui::SeletorData(Frame1, "DtPesagem");
     bLerAnimais = named<QPushButton>(Frame1, "bLerAnimais", textoLerAnimaisLanc);
     bLerAnimais->setAutoDefault(false);
     criteriosLayout->addWidget(Proprietario, 0, 1, 1, 2);

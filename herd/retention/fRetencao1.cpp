@@ -5,6 +5,7 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -19,12 +20,8 @@ fRetencao1::fRetencao1(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("fRetencao1"));
     setWindowTitle(QStringLiteral("Data de Retenção"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    DtInicio = named<QDateEdit>(this, "DtInicio");
-    DtRetencao = named<QDateEdit>(this, "DtRetencao");
-    for (QDateEdit* d : {DtInicio, DtRetencao}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(DateText::format());
-    }
+    DtInicio = ui::SeletorData(this, "DtInicio");
+    DtRetencao = ui::SeletorData(this, "DtRetencao");
     bConfirmar = named<QPushButton>(this, "bConfirmar", QStringLiteral("Confirmar"));
     bCancelar = named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));
     bConfirmar->setAutoDefault(false);

@@ -11,6 +11,7 @@
 #include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -31,10 +32,8 @@ fLancAbates::fLancAbates(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     auto* datas = named<QGroupBox>(this, "Frame1", "Datas das Guias:");
-    DtInf = named<QDateEdit>(datas, "DtInf");
-    DtSup = named<QDateEdit>(datas, "DtSup");
-    for (QDateEdit* d : {DtInf, DtSup})
-        d->setCalendarPopup(true);
+    DtInf = ui::SeletorData(datas, "DtInf");
+    DtSup = ui::SeletorData(datas, "DtSup");
     auto* ld = new QHBoxLayout(datas);
     ld->addWidget(new QLabel("Entre:", datas));
     ld->addWidget(DtInf);

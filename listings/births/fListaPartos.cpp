@@ -15,6 +15,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,16 +34,6 @@ namespace {
 
 const QString tituloPartos = QStringLiteral("Listagem de Partos");
 
-QDateEdit* caixaDataPartos(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setMinimumDate(QDate(1900, 1, 1));
-    caixa->setDate(data);
-    return caixa;
-}
-
 QToolButton* botaoFichaPartos(QWidget* pai, const char* nome, const QString& dica)
 {
     auto* b = named<QToolButton>(pai, nome);
@@ -60,8 +51,8 @@ fListaPartos::fListaPartos(QWidget* parent) : QDialog(parent), impressora_(&prn:
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     const QDate hoje = Relogio::Hoje();
-    DtNascInf = caixaDataPartos(this, "DtNascInf", QDate(hoje.year(), 1, 1));
-    DtNascSup = caixaDataPartos(this, "DtNascSup", hoje);
+    DtNascInf = ui::SeletorData(this, "DtNascInf", QDate(hoje.year(), 1, 1), QDate(1900, 1, 1));
+    DtNascSup = ui::SeletorData(this, "DtNascSup", hoje, QDate(1900, 1, 1));
     cProp = named<QCheckBox>(this, "cProp", QStringLiteral("No Proprietário/Exploração:"));
     frProp = new QGroupBox(this);
     frProp->setObjectName(QStringLiteral("frProp"));

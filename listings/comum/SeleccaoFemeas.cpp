@@ -9,6 +9,7 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -26,16 +27,6 @@ namespace SeleccaoFemeas {
 
 namespace {
 
-QDateEdit* caixaData(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setMinimumDate(QDate(1900, 1, 1));
-    caixa->setDate(data);
-    return caixa;
-}
-
 QToolButton* botaoFicheiro(QWidget* pai, const char* nome, const QString& dica)
 {
     auto* b = named<QToolButton>(pai, nome);
@@ -51,8 +42,8 @@ Controlos Criar(QDialog* janela, const QDate& inicio)
     Controlos c;
     c.frame = new QGroupBox(QStringLiteral("Fêmeas:"), janela);
     c.frame->setObjectName(QStringLiteral("frFemeas"));
-    c.DtInf = caixaData(c.frame, "DtInf", inicio);
-    c.DtSup = caixaData(c.frame, "DtSup", Relogio::Hoje());
+    c.DtInf = ui::SeletorData(c.frame, "DtInf", inicio, QDate(1900, 1, 1));
+    c.DtSup = ui::SeletorData(c.frame, "DtSup", Relogio::Hoje(), QDate(1900, 1, 1));
     c.Proprietario = named<ComboNum>(c.frame, "Proprietario");
     c.bProprietarios = botaoFicheiro(c.frame, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
     c.Exploracao = named<ComboText>(c.frame, "Exploracao");

@@ -16,6 +16,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -31,15 +32,6 @@ namespace {
 
 const QList<listagens::Coluna> colunasAnalise = {
     {"Origem", "Origem"}, {"Sexo", "Sexo"}, {"Raca", QStringLiteral("Raça")}, {"Destino", "Destino"}};
-
-QDateEdit* caixaDataAnalise(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setDate(data);
-    return caixa;
-}
 
 }  // namespace
 
@@ -59,8 +51,8 @@ fAnaliseMovimentos::fAnaliseMovimentos(QWidget* parent) : QDialog(parent)
     bExploracoes->setText(QStringLiteral("..."));
     bExploracoes->setToolTip(QStringLiteral("Ficheiro de Explorações"));
     const QDate hoje = Relogio::Hoje();
-    DtInferior = caixaDataAnalise(frame, "DtInferior", QDate(hoje.year(), 1, 1));
-    DtSuperior = caixaDataAnalise(frame, "DtSuperior", hoje);
+    DtInferior = ui::SeletorData(frame, "DtInferior", QDate(hoje.year(), 1, 1));
+    DtSuperior = ui::SeletorData(frame, "DtSuperior", hoje);
     btnAnalisar = named<QPushButton>(frame, "btnAnalisar", QStringLiteral("Analisar    >>"));
     btnAnalisar->setAutoDefault(false);
     auto* g = new QGridLayout(frame);

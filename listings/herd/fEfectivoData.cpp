@@ -16,6 +16,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,16 +34,6 @@ using ui::named;
 namespace {
 
 const QDate inicioNascimentos(1900, 1, 1);
-
-QDateEdit* caixaDataEfectivo(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setMinimumDate(inicioNascimentos);
-    caixa->setDate(data);
-    return caixa;
-}
 
 }  // namespace
 
@@ -62,11 +53,11 @@ fEfectivoData::fEfectivoData(QWidget* parent) : QDialog(parent), impressora_(&pr
     Sexo = named<QComboBox>(this, "Sexo");
     Sexo->addItems({QStringLiteral("<Todos>"), QStringLiteral("Machos"), QStringLiteral("Fêmeas")});
     const QDate hoje = Relogio::Hoje();
-    DtReferencia = caixaDataEfectivo(this, "DtReferencia", hoje);
+    DtReferencia = ui::SeletorData(this, "DtReferencia", hoje, inicioNascimentos);
     chkDtNascimento = named<QCheckBox>(this, "chkDtNascimento", QStringLiteral("Filtrar por Data de Nascimento"));
     frDatas = named<QGroupBox>(this, "frDatas", QStringLiteral("Animais nascidos entre:"));
-    DtInf = caixaDataEfectivo(frDatas, "DtInf", inicioNascimentos);
-    DtSup = caixaDataEfectivo(frDatas, "DtSup", hoje);
+    DtInf = ui::SeletorData(frDatas, "DtInf", inicioNascimentos, inicioNascimentos);
+    DtSup = ui::SeletorData(frDatas, "DtSup", hoje, inicioNascimentos);
     auto* datas = new QHBoxLayout(frDatas);
     datas->addWidget(new QLabel(QStringLiteral("Data Inferior:"), frDatas));
     datas->addWidget(DtInf);

@@ -13,6 +13,7 @@
 #include "ui/NamedControl.h"
 #include "listings/comum/FichasListagem.h"
 #include "masters/animals/JanelasAnimal.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -28,15 +29,6 @@ namespace {
 
 const QString listar = QStringLiteral("&Listar Dados >>");
 const QString outraListagem = QStringLiteral("<< &Outra Listagem");
-
-QDateEdit* caixaData(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setDate(data);
-    return caixa;
-}
 
 // Locked, borderless, in the highlight colour on the 3-D light one.
 QLineEdit* campoParceiro(QWidget* pai, const char* nome, bool negrito, bool direita)
@@ -79,8 +71,8 @@ JanelaMovimentos::JanelaMovimentos(QWidget* parent, const Descricao& descricao, 
 
     auto* frDatas = new QGroupBox(QStringLiteral("Movimentos com Data de Saída:"), this);
     const QDate hoje = Relogio::Hoje();
-    DtSaidaInf = caixaData(frDatas, "DtSaidaInf", QDate(hoje.year(), hoje.month(), 1));
-    DtSaidaSup = caixaData(frDatas, "DtSaidaSup", hoje);
+    DtSaidaInf = ui::SeletorData(frDatas, "DtSaidaInf", QDate(hoje.year(), hoje.month(), 1));
+    DtSaidaSup = ui::SeletorData(frDatas, "DtSaidaSup", hoje);
     bListar = named<QPushButton>(frDatas, "bListar", listar);
     bListar->setAutoDefault(false);
     Mod_Geral::FormatarBotaoPlano(bListar);

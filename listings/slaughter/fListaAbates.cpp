@@ -16,6 +16,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,15 +30,6 @@
 using ui::named;
 
 namespace {
-
-QDateEdit* caixaDataAbates(QWidget* pai, const char* nome, const QDate& data)
-{
-    auto* caixa = named<QDateEdit>(pai, nome);
-    caixa->setCalendarPopup(true);
-    caixa->setDisplayFormat(DateText::format());
-    caixa->setDate(data);
-    return caixa;
-}
 
 QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
 {
@@ -69,8 +61,8 @@ fListaAbates::fListaAbates(QWidget* parent) : QDialog(parent), impressora_(&prn:
     grelha->addWidget(bExploracoes, 1, 2);
 
     const QDate hoje = Relogio::Hoje();
-    DtInf = caixaDataAbates(this, "DtInf", QDate(hoje.year(), 1, 1));
-    DtSup = caixaDataAbates(this, "DtSup", hoje);
+    DtInf = ui::SeletorData(this, "DtInf", QDate(hoje.year(), 1, 1));
+    DtSup = ui::SeletorData(this, "DtSup", hoje);
     auto* datas = new QHBoxLayout;
     datas->addWidget(new QLabel(QStringLiteral("Datas de saída para matadouro entre"), this));
     datas->addWidget(DtInf);

@@ -35,6 +35,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,9 +205,7 @@ void fAnimal::construirCabecalho()
     negrito.setBold(true);
     Auricular->setFont(negrito);
     NumCasa = caixaTexto(this, "NumCasa", 10);
-    DtNascimento = named<QDateEdit>(this, "DtNascimento");
-    DtNascimento->setCalendarPopup(true);
-    DtNascimento->setDisplayFormat(DateText::format());
+    DtNascimento = ui::SeletorData(this, "DtNascimento");
     pDtNascimento = named<QLabel>(this, "pDtNascimento");
     pDtNascimento->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     pDtNascimento->hide();

@@ -15,6 +15,7 @@
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -57,9 +58,7 @@ fReidentificacao::fReidentificacao(QWidget* parent) : QDialog(parent)
     Exploracao = named<ComboText>(this, "Exploracao");
     Entidade = named<QLineEdit>(this, "Entidade");
     Entidade->setMaxLength(30);
-    DtIdentificacao = named<QDateEdit>(this, "DtIdentificacao");
-    DtIdentificacao->setCalendarPopup(true);
-    DtIdentificacao->setDisplayFormat(DateText::format());
+    DtIdentificacao = ui::SeletorData(this, "DtIdentificacao");
     DtIdentificacao->setDate(Relogio::Hoje());
 
     Frame1 = named<QGroupBox>(this, "Frame1", "Animal Reidentificado:");

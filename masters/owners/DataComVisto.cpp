@@ -2,6 +2,7 @@
 
 #include "ui/NamedControl.h"
 #include "core/DateText.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,9 +11,7 @@
 DataComVisto::DataComVisto(QWidget* parent) : QWidget(parent)
 {
     Visto = ui::named<QCheckBox>(this, "Visto");
-    Data = ui::named<QDateEdit>(this, "Data");
-    Data->setCalendarPopup(true);
-    Data->setDisplayFormat(DateText::format());
+    Data = ui::SeletorData(this, "Data");
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(Visto);

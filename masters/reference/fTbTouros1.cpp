@@ -4,6 +4,7 @@
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
 #include "platform/db/Recordset.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -43,9 +44,7 @@ fTbTouros1::fTbTouros1(QWidget* parent) : fTbDialogoBase(descricaoTouros1(), par
     SeleccionarAoEntrar(SIA);
     NumCasa = caixa(this, "NumCasa", 20);
     Origem = caixa(this, "Origem", 50);
-    DtNascimento = named<QDateEdit>(this, "DtNascimento");
-    DtNascimento->setDisplayFormat(DateText::format());
-    DtNascimento->setCalendarPopup(true);
+    DtNascimento = ui::SeletorData(this, "DtNascimento");
     DtNascimento->setMinimumDate(semData);
     DtNascimento->setSpecialValueText(" ");
     Criador = caixa(this, "Criador", 100);

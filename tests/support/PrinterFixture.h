@@ -4,6 +4,7 @@
 
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
+#include "tests/support/ImpressoraTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,8 @@ class PrinterTest : public ::testing::Test {
 protected:
     static prn::DeviceInfo laser()
     {
-        prn::DeviceInfo device;
-        device.name = QStringLiteral("Laser Escritorio");
+        prn::DeviceInfo device = ImpressoraTeste::Laser();
         device.driver = QStringLiteral("Laser PCL");
-        device.port = QStringLiteral("USB001");
-        device.margins = QMarginsF(5, 5, 5, 5);
-        device.resolution = 600;
         return device;
     }
 

@@ -11,6 +11,7 @@
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
+#include "tests/support/ImpressoraTeste.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -23,19 +24,11 @@ protected:
     void SetUp() override
     {
         LivroFixture::SetUp();
-        prn::DeviceInfo laser;
-        laser.name = QStringLiteral("Laser Escritorio");
-        laser.margins = QMarginsF(5, 5, 5, 5);
-        laser.resolution = 600;
-        catalogo_ = std::make_unique<prn::FixedDeviceCatalogue>(std::vector<prn::DeviceInfo>{laser}, laser.name);
-        anterior_ = prn::setDeviceCatalogue(catalogo_.get());
-        impressora_ = std::make_unique<prn::Printer>();
-        impressora_->setOutput(prn::Output::Keep);
+        impressoras_.emplace();
     }
     void TearDown() override
     {
-        impressora_.reset();
-        prn::setDeviceCatalogue(anterior_);
+        impressoras_.reset();
         LivroFixture::TearDown();
     }
 
@@ -53,8 +46,8 @@ protected:
             const int numero = grelha.flex()->TextMatrix(r, grelha.Coluna(LinhasLivro::Linha)).toInt();
             grelha.flex()->setCellChecked(r, grelha.Coluna(LinhasLivro::Marcacao), marcadas.contains(numero));
         }
-        EXPECT_TRUE(ListagemMarcacoes::ListarMarcacoes(*grelha.flex(), dono, marca(), *impressora_));
-        return impressora_->lastDocument().pages;
+        EXPECT_TRUE(ListagemMarcacoes::ListarMarcacoes(*grelha.flex(), dono, marca(), impressora()));
+        return impressora().lastDocument().pages;
     }
 
     static QStringList textos(const prn::PageRecord& pagina)
@@ -65,14 +58,14 @@ protected:
         return t;
     }
 
-    std::unique_ptr<prn::FixedDeviceCatalogue> catalogo_;
-    prn::DeviceCatalogue* anterior_ = nullptr;
-    std::unique_ptr<prn::Printer> impressora_;
+    prn::Printer& impressora() { return impressoras_->impressora(); }
+
+    std::optional<ImpressoraTeste> impressoras_;
 };
 
 TEST_F(ListagemMarcacoes_, HeadingsBreakAtBlanksToFitTheirColumn)
 {
-    prn::Printer& p = *impressora_;
+    prn::Printer& p = impressora();
     p.setFontName("Arial");
     p.setFontSize(8);
     EXPECT_EQ(ListagemMarcacoes::DividirEmLinhas("Marca da Instalação de Destino", 212, 227, p),
@@ -105,7 +98,7 @@ TEST_F(ListagemMarcacoes_, TwentyOneRowsAPageAndNoEmptyLastPage)
             EXPECT_TRUE(t.contains("LISTAGEM DE LINHAS DO LIVRO DE REGISTO DE"));
             EXPECT_EQ(paginas[n].orientation(), prn::Landscape);
         }
-        EXPECT_EQ(impressora_->Orientation(), prn::Portrait);
+        EXPECT_EQ(impressora().Orientation(), prn::Portrait);
     }
 }
 

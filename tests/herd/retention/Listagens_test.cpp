@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "platform/print/Devices.h"
 #include "platform/print/PageDump.h"
+#include "tests/support/ImpressoraTeste.h"
 #include "tests/herd/occurrences/OcorrenciasFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -22,29 +23,13 @@
 
 namespace {
 
-// An A4 laser with 5 mm margins at 600 dpi.
-prn::DeviceInfo laser()
-{
-    prn::DeviceInfo device;
-    device.name = QStringLiteral("Laser Escritorio");
-    device.port = QStringLiteral("USB001");
-    device.margins = QMarginsF(5, 5, 5, 5);
-    device.resolution = 600;
-    return device;
-}
-
 class ListagensTest : public OcorrenciasFixture {
 protected:
     void SetUp() override
     {
         OcorrenciasFixture::SetUp();
-        anterior_ = prn::setDeviceCatalogue(&catalogo_);
-        impressora_.emplace();
-        impressora_->setOutput(prn::Output::Keep);
-        empresa_ = Arranque::DadosPersonal;
-        Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
-        Arranque::DadosPersonal.UsaLogo = false;
-        Arranque::DadosPersonal.Logo.clear();
+        impressoras_.emplace();
+        empresa_.emplace();
         pasta.exec("INSERT INTO AnimaisOcorrencias (Auricular, DtOcorrencia, Ocorrencia, Proprietario, Exploracao,"
                    " NumGuia, DtGuia) VALUES ('OC01', '2026-06-10', 4, 7, 'ORI', 'G1', '2026-06-11'),"
                    " ('OC02', '2026-06-12', 4, 7, 'ORI', 'G1', '2026-06-11'), ('OC03', '2026-06-01', 2, 7, 'ORI',"
@@ -56,13 +41,12 @@ protected:
     }
     void TearDown() override
     {
-        Arranque::DadosPersonal = empresa_;
-        impressora_.reset();
-        prn::setDeviceCatalogue(anterior_);
+        empresa_.reset();
+        impressoras_.reset();
         OcorrenciasFixture::TearDown();
     }
 
-    prn::Printer& impressora() { return *impressora_; }
+    prn::Printer& impressora() { return impressoras_->impressora(); }
     void golden(const QString& nome)
     {
         testfiles::compareWithGolden(prn::dumpPages(impressora().lastDocument().pages),
@@ -70,10 +54,8 @@ protected:
     }
 
 private:
-    prn::FixedDeviceCatalogue catalogo_{{laser()}, laser().name};
-    prn::DeviceCatalogue* anterior_ = nullptr;
-    std::optional<prn::Printer> impressora_;
-    Arranque::RegistoPersonal empresa_;
+    std::optional<ImpressoraTeste> impressoras_;
+    std::optional<EmpresaTeste> empresa_;
 };
 
 TEST_F(ListagensTest, TheOccurrencesGroupedByType)

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "platform/print/Devices.h"
 #include "platform/print/PageDump.h"
+#include "tests/support/ImpressoraTeste.h"
 #include "tests/masters/owners/ProprietarioLFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
@@ -17,28 +18,13 @@ namespace {
 
 using RelatorioEfectivos::TextosPainel;
 
-prn::DeviceInfo laser()
-{
-    prn::DeviceInfo device;
-    device.name = QStringLiteral("Laser Escritorio");
-    device.port = QStringLiteral("USB001");
-    device.margins = QMarginsF(5, 5, 5, 5);
-    device.resolution = 600;
-    return device;
-}
-
 class Relatorio : public ProprietarioLFixture {
 protected:
     void SetUp() override
     {
         ProprietarioLFixture::SetUp();
-        anterior_ = prn::setDeviceCatalogue(&catalogo_);
-        impressora_.emplace();
-        impressora_->setOutput(prn::Output::Keep);
-        empresa_ = Arranque::DadosPersonal;
-        Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
-        Arranque::DadosPersonal.UsaLogo = false;
-        Arranque::DadosPersonal.Logo.clear();
+        impressoras_.emplace();
+        empresa_.emplace();
         GravarIni("Configuracao", "MargemEsq", "12");
         GravarIni("Configuracao", "MargemTop", "8");
         quinta();
@@ -59,13 +45,12 @@ protected:
     }
     void TearDown() override
     {
-        Arranque::DadosPersonal = empresa_;
-        impressora_.reset();
-        prn::setDeviceCatalogue(anterior_);
+        empresa_.reset();
+        impressoras_.reset();
         ProprietarioLFixture::TearDown();
     }
 
-    prn::Printer& impressora() { return *impressora_; }
+    prn::Printer& impressora() { return impressoras_->impressora(); }
     const std::vector<prn::PageRecord>& paginas() { return impressora().lastDocument().pages; }
 
     static TextosPainel painel()
@@ -100,12 +85,10 @@ protected:
         testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/masters/owners/golden/" + nome);
     }
 
-    prn::FixedDeviceCatalogue catalogo_{{laser()}, laser().name};
+    std::optional<ImpressoraTeste> impressoras_;
 
 private:
-    prn::DeviceCatalogue* anterior_ = nullptr;
-    std::optional<prn::Printer> impressora_;
-    Arranque::RegistoPersonal empresa_;
+    std::optional<EmpresaTeste> empresa_;
     prn::TextItem guardado_;
 };
 
@@ -193,7 +176,7 @@ TEST_F(Relatorio, WithoutAPrinterOnlyTheWarning)
     prn::Printer semImpressora;
     semImpressora.setOutput(prn::Output::Keep);
     semImpressora.setOrientation(prn::Landscape);
-    prn::setDeviceCatalogue(&catalogo_);
+    prn::setDeviceCatalogue(&impressoras_->catalogo());
     ScriptedMessages mensagens;
     mensagens.expect("Não existe impressora Pré-Definida para").withTitle("Impressora");
     EXPECT_FALSE(RelatorioEfectivos::ImprimirRelatorioEfectivos(0, "", 0, painel(), semImpressora));

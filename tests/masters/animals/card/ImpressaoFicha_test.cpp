@@ -2,6 +2,7 @@
 
 #include "platform/print/Devices.h"
 #include "platform/print/PageDump.h"
+#include "tests/support/ImpressoraTeste.h"
 #include "tests/masters/animals/card/FichaFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedMessages.h"
@@ -22,14 +23,7 @@ protected:
     void SetUp() override
     {
         FichaFixture::SetUp();
-        prn::DeviceInfo laser;
-        laser.name = QStringLiteral("Laser Escritorio");
-        laser.margins = QMarginsF(5, 5, 5, 5);
-        laser.resolution = 600;
-        catalogo.emplace(std::vector<prn::DeviceInfo>{laser}, laser.name);
-        anterior = prn::setDeviceCatalogue(&*catalogo);
-        impressora.emplace();
-        impressora->setOutput(prn::Output::Keep);
+        impressoras.emplace();
         // A wide card, as the window is.
         janela.setFixedSize(900, 400);
         janela.show();
@@ -48,12 +42,12 @@ protected:
     }
     void TearDown() override
     {
-        impressora.reset();
-        prn::setDeviceCatalogue(anterior);
+        impressoras.reset();
         FichaFixture::TearDown();
     }
 
-    const std::vector<prn::PageRecord>& paginas() const { return impressora->lastDocument().pages; }
+    prn::Printer& impressora() { return impressoras->impressora(); }
+    const std::vector<prn::PageRecord>& paginas() { return impressora().lastDocument().pages; }
 
     void golden(const QString& nome)
     {
@@ -70,11 +64,11 @@ protected:
     void imprimir(msg::Answer resposta, const QString& auricular = QStringLiteral(" PT'1 "))
     {
         perguntar(resposta);
-        FichaAnimal::ImprimirFicha(&janela, auricular, *impressora);
+        FichaAnimal::ImprimirFicha(&janela, auricular, impressora());
     }
 
     template <typename T>
-    std::vector<T> itens() const
+    std::vector<T> itens()
     {
         std::vector<T> lista;
         for (const prn::Item& item : paginas().at(0).items)
@@ -83,9 +77,7 @@ protected:
         return lista;
     }
 
-    std::optional<prn::FixedDeviceCatalogue> catalogo;
-    prn::DeviceCatalogue* anterior = nullptr;
-    std::optional<prn::Printer> impressora;
+    std::optional<ImpressoraTeste> impressoras;
     QWidget janela;
     ScriptedMessages mensagens;
 };
@@ -156,8 +148,8 @@ TEST_F(ImpressaoFichaTest, WithoutTheTreeTheCardFillsThePage)
 TEST_F(ImpressaoFichaTest, CancelPrintsNothing)
 {
     imprimir(msg::Answer::Cancel);
-    EXPECT_FALSE(impressora->documentOpen());
-    EXPECT_EQ(impressora->lastDocument().pageCount, 0);
+    EXPECT_FALSE(impressora().documentOpen());
+    EXPECT_EQ(impressora().lastDocument().pageCount, 0);
     EXPECT_TRUE(paginas().empty());
 }
 
@@ -166,10 +158,10 @@ TEST_F(ImpressaoFichaTest, AnErrorInTheTreeAbandonsTheDocument)
     run("DROP TABLE TbAscendentes");
     perguntar(msg::Answer::Yes);
     mensagens.expect("O formulário não pode ser impresso...").withTitle("Impressão Exploração").withIcon(msg::Exclamation);
-    FichaAnimal::ImprimirFicha(&janela, "PT'1", *impressora);
+    FichaAnimal::ImprimirFicha(&janela, "PT'1", impressora());
     ASSERT_EQ(mensagens.shown().size(), 2);
     EXPECT_TRUE(mensagens.shown()[1].text.startsWith("<"));
-    EXPECT_FALSE(impressora->documentOpen());
+    EXPECT_FALSE(impressora().documentOpen());
     EXPECT_TRUE(paginas().empty());
     // The printer is ready for the next printout.
     imprimir(msg::Answer::No);

@@ -58,9 +58,7 @@ QString fieldText(const DateField& field)
     return QString(qMin<qsizetype>(field.width, 2), field.letter);
 }
 
-}  // namespace
-
-QString format(const QLocale& locale)
+QString pictureOf(const QLocale& locale)
 {
     const DatePicture picture = parse(locale.dateFormat(QLocale::ShortFormat));
     QStringList parts;
@@ -69,6 +67,20 @@ QString format(const QLocale& locale)
     if (parts.size() != 3)
         return QStringLiteral("dd-MM-yyyy");
     return parts.join(picture.separator.isEmpty() ? QStringLiteral("-") : picture.separator);
+}
+
+}  // namespace
+
+// Lists write thousands of dates: the picture is worked out once per locale.
+QString format(const QLocale& locale)
+{
+    thread_local QLocale last = QLocale::c();
+    thread_local QString picture;
+    if (picture.isEmpty() || locale != last) {
+        picture = pictureOf(locale);
+        last = locale;
+    }
+    return picture;
 }
 
 QString separator(const QLocale& locale)

@@ -31,14 +31,16 @@ void ModeloSelAnimais::Limpar()
     endResetModel();
 }
 
-void ModeloSelAnimais::Acrescentar(const std::vector<AnimalSeleccao>& animais)
+void ModeloSelAnimais::Acrescentar(std::vector<AnimalSeleccao>& animais)
 {
     if (animais.empty())
         return;
     const int linha = rowCount();
     beginInsertRows({}, linha, linha + static_cast<int>(animais.size()) - 1);
-    for (const AnimalSeleccao& a : animais)
-        linhas_.push_back({a, 0});
+    linhas_.reserve(linhas_.size() + animais.size());
+    for (AnimalSeleccao& a : animais)
+        linhas_.push_back({std::move(a), 0});
+    animais.clear();
     endInsertRows();
 }
 

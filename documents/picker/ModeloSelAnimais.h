@@ -19,7 +19,8 @@ public:
 
     void Limpar();
     // Appends the animals at the bottom, unmarked.
-    void Acrescentar(const std::vector<AnimalSeleccao>& animais);
+    // The rows are taken over: the batch is left empty.
+    void Acrescentar(std::vector<AnimalSeleccao>& animais);
 
     int Marca(int linha) const { return linhas_.at(linha).marca; }
     // A data value other than 0 becomes 0, any other 1.

@@ -290,10 +290,6 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
     // Rows reach the grid in batches, one per repaint: after the first row,
     // then at each showing of the progress.
     std::vector<AnimalSeleccao> lote;
-    const auto mostrarLote = [&] {
-        modelo_->Acrescentar(lote);
-        lote.clear();
-    };
     QElapsedTimer desdeProgresso;
     while (leitura && !leitura->Fim()) {
         try {
@@ -305,7 +301,7 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
         if (desdeProgresso.isValid() && desdeProgresso.elapsed() < intervaloProgresso)
             continue;
         Fita->setValue(leitura->Lidos() * 100 / total);
-        mostrarLote();
+        modelo_->Acrescentar(lote);
         Grelha->setUpdatesEnabled(true);
         Grelha->repaint();
         Grelha->setUpdatesEnabled(false);
@@ -315,7 +311,7 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
         if (cancelar_)
             break;
     }
-    mostrarLote();
+    modelo_->Acrescentar(lote);
     const int lidos = leitura ? leitura->Lidos() : 0;
     for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c)
         Grelha->setColumnWidth(c, ui::larguraAjustada(Grelha, c) + Twips::px(100));

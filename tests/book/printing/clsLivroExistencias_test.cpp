@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
-#include "tests/book/window/LivroFixture.h"
+#include "tests/book/printing/LivroImpresso.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
@@ -23,69 +23,6 @@
 #include <memory>
 
 namespace {
-
-class LivroImpresso : public LivroFixture {
-protected:
-    void SetUp() override
-    {
-        LivroFixture::SetUp();
-        prn::DeviceInfo laser;
-        laser.name = QStringLiteral("Laser Escritorio");
-        laser.margins = QMarginsF(5, 5, 5, 5);
-        laser.resolution = 600;
-        catalogo_ = std::make_unique<prn::FixedDeviceCatalogue>(std::vector<prn::DeviceInfo>{laser}, laser.name);
-        anterior_ = prn::setDeviceCatalogue(catalogo_.get());
-        impressora_ = std::make_unique<prn::Printer>();
-        impressora_->setOutput(prn::Output::Keep);
-    }
-    void TearDown() override
-    {
-        impressora_.reset();
-        prn::setDeviceCatalogue(anterior_);
-        LivroFixture::TearDown();
-    }
-
-    clsLivroExistencias livro(bool historico = false)
-    {
-        clsLivroExistencias l(*impressora_);
-        l.Proprietario = dono;
-        l.Exploracao = marca();
-        l.Historico = historico;
-        l.DataImpressao = QDate(2024, 6, 30);
-        return l;
-    }
-
-    void linhasSimples(int de, int ate, const QString& tabela = QStringLiteral("Livros"))
-    {
-        pasta.exec("BEGIN");
-        for (int i = de; i <= ate; ++i)
-            linha(i, QString("PT%1").arg(i, 10, 10, QChar('0')), {{"SaiDocumentoTipo", 253}}, tabela);
-        pasta.exec("COMMIT");
-    }
-
-    std::vector<prn::PageRecord> paginas() const { return impressora_->lastDocument().pages; }
-
-    static QStringList textos(const prn::PageRecord& pagina)
-    {
-        QStringList t;
-        for (const prn::TextItem& i : pagina.texts())
-            t << i.text;
-        return t;
-    }
-
-    static int imagens(const prn::PageRecord& pagina)
-    {
-        int n = 0;
-        for (const prn::Item& i : pagina.items)
-            n += std::holds_alternative<prn::PictureItem>(i) ? 1 : 0;
-        return n;
-    }
-
-    std::unique_ptr<prn::FixedDeviceCatalogue> catalogo_;
-    prn::DeviceCatalogue* anterior_ = nullptr;
-    std::unique_ptr<prn::Printer> impressora_;
-    ScriptedMessages mensagens;
-};
 
 TEST_F(LivroImpresso, PagesHoldTwentyOneRowsAndCountTheWholeBook)
 {
@@ -329,29 +266,39 @@ TEST_F(LivroImpresso, CancelAndEscPrintNothingAndKeepTheOptions)
 TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
 {
     linhasSimples(1, 3);
-    linha(4, "PTHISTORICO", {}, "LivrosHST");
-    const QString indisponivel = QStringLiteral("Esta função ainda não está disponível.");
-    for (const char* titulo : {"Rosto do Livro", "Anexo ao Registo de Existências e Deslocações", "Registos Alterados",
-                               "Alterações aos Parâmetros do Livro", "Linhas Eliminadas"})
-        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    linha(4, "PTHISTORICO", {{"LinhaEliminada", 1}}, "LivrosHST");
+    alteracao(1, 2, "Sexo");
+    pasta.exec("INSERT INTO ExploracoesAlt (Proprietario, Exploracao, ID, DtAlteracao, Utilizador, Campo, ValorAnt, "
+               "ValorPos) VALUES (?, ?, 1, '2024-01-02 10:00:00', 'Administrador', 'Número do Livro', 'L-0', 'L-1')",
+               {dono, marca()});
+    mensagens.expect(QStringLiteral("Esta função ainda não está disponível."))
+        .withTitle(QStringLiteral("Anexo ao Registo de Existências e Deslocações"));
     clsLivroExistencias l = livro();
-    comDialogo(l, [](fEmiteLivros& f) {
-        for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
-            c->click();
-        f.bEmitir->click();
-    });
+    {
+        DocumentosEmPdf documentos(*impressora_, pasta.local());
+        comDialogo(l, [](fEmiteLivros& f) {
+            for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+                c->click();
+            f.bEmitir->click();
+        });
+        EXPECT_EQ(documentos.titulos,
+                  (std::vector<QString>{"Rosto do Livro MT D'OURO", "Livro de Registo MT D'OURO",
+                                        "LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE ALTERAÇÕES AOS PARÂMETROS DO LIVRO",
+                                        "LISTAGEM DE LINHAS ELIMINADAS"}));
+    }
     EXPECT_EQ(mensagens.pending(), 0);
     EXPECT_TRUE(l.Rostos && l.Historico && l.Alteracoes && l.Observacoes);
-    ASSERT_EQ(paginas().size(), 1u);
-    EXPECT_TRUE(textos(paginas()[0]).contains("PTHISTORICO"));
-    // Without the parameters box their listing is left out.
-    for (const char* titulo : {"Registos Alterados", "Linhas Eliminadas"})
-        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    // Without the parameters box their listing is left out; the change
+    // records alone print no book.
+    DocumentosEmPdf documentos(*impressora_, pasta.local());
     comDialogo(l, [](fEmiteLivros& f) {
         f.Livro[0]->click();
+        f.cHistorico->click();
         f.cAlteracoes->click();
         f.bEmitir->click();
     });
+    EXPECT_EQ(documentos.titulos,
+              (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE LINHAS ELIMINADAS"}));
     EXPECT_EQ(mensagens.pending(), 0);
 }
 

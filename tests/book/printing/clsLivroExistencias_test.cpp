@@ -13,6 +13,8 @@
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +94,90 @@ TEST_F(LivroImpresso, RowsShowTheirCellsAndMarks)
     testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/book/printing/golden/livro_celulas.txt");
 }
 
+TEST_F(LivroImpresso, MissingAnimalByTheColumnSetting)
+{
+    linha(1, "PT0000000001",
+          {{"SaiDocumentoTipo", 255}, {"SaiDocumento", "D255"}, {"SaiDataSaida", "2024-02-28"}, {"Desaparecido", 1}});
+    struct Caso {
+        const char* valor;
+        std::vector<int> colunas;
+    };
+    for (const Caso& c : {Caso{"0", {13}}, Caso{"1", {14}}, Caso{"2", {13, 14}}, Caso{"3", {}}, Caso{"70000", {}}}) {
+        SCOPED_TRACE(c.valor);
+        GravarIni("Configuracao", "LivrosColDesap", c.valor);
+        ASSERT_TRUE(livro().ImprimirLivro());
+        std::vector<int> colunas;
+        for (const prn::TextItem& t : paginas()[0].texts())
+            if (t.text == QStringLiteral("Desaparecido"))
+                colunas.push_back(t.pos.x() < 242 ? 13 : 14);
+        EXPECT_EQ(colunas, c.colunas);
+        testfiles::compareWithGolden(prn::dumpPages(paginas()),
+                                     QStringLiteral("tests/book/printing/golden/livro_desaparecido_%1.txt").arg(c.valor));
+    }
+}
+
+TEST_F(LivroImpresso, ModelTextInTheFooter)
+{
+    linhasSimples(1, 1);
+    struct Caso {
+        const char* valor;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"0", nullptr}, Caso{"1", "MOD. 160/DGV"}, Caso{"2", "2"}, Caso{"MOD. 160/DGV", nullptr}}) {
+        SCOPED_TRACE(c.valor);
+        GravarIni("Configuracao", "Modelo", c.valor);
+        ASSERT_TRUE(livro().ImprimirLivro());
+        const prn::PageRecord p = paginas()[0];
+        const std::vector<prn::TextItem> t = p.texts();
+        // The model is the last text of the page, near its foot.
+        const prn::TextItem& ultimo = t.back();
+        if (c.texto) {
+            EXPECT_EQ(ultimo.text, QString::fromUtf8(c.texto));
+            EXPECT_GT(ultimo.pos.y(), p.height() - 10);
+        } else {
+            EXPECT_TRUE(ultimo.text.startsWith("Página: "));
+        }
+        testfiles::compareWithGolden(prn::dumpPages(paginas()),
+                                     QStringLiteral("tests/book/printing/golden/livro_modelo_%1.txt")
+                                         .arg(QString::fromUtf8(c.valor).replace(u' ', u'_').replace(u'/', u'_')));
+    }
+}
+
+TEST_F(LivroImpresso, APrinterErrorOnPageTwoDeliversNothing)
+{
+    linhasSimples(1, 22);
+    const QString destino = pasta.local() + "/nao-existe/livro.pdf";
+    impressora_->setOutput(prn::Output::PdfFile, destino);
+    mensagens.expect("").withTitle("E R R O");
+    EXPECT_FALSE(livro().ImprimirLivro());
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_FALSE(QFile::exists(destino));
+    EXPECT_FALSE(impressora_->documentOpen());
+    EXPECT_EQ(impressora_->Orientation(), prn::Portrait);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(LivroImpresso, TheBookAsAPdfFile)
+{
+    linhasSimples(1, 30);
+    const QString pdf = pasta.local() + "/livro.pdf";
+    DocumentosEmPdf documentos(*impressora_, pasta.local());
+    clsLivroExistencias l = livro();
+    l.Rostos = true;
+    ASSERT_TRUE(l.ImprimirLivro());
+    ASSERT_EQ(documentos.ficheiros.size(), 2u);
+    QString texto;
+    for (const QString& f : documentos.ficheiros) {
+        QProcess p;
+        p.start("pdftotext", {f, "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        texto += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    EXPECT_TRUE(texto.contains("TERMO DE ABERTURA"));
+    EXPECT_TRUE(texto.contains("LIVRO DE REGISTO DE EXISTÊNCIAS"));
+    EXPECT_TRUE(texto.contains("Página: 2 de 2"));
+}
+
 TEST_F(LivroImpresso, HistoryLinesInterleaveByLineNumber)
 {
     linha(1, "PTATUAL1");
@@ -109,9 +195,12 @@ TEST_F(LivroImpresso, RefusalsPrintNothing)
 {
     const QString naoExiste = QStringLiteral("O Livro seleccionado não existe em ficheiro !...");
     const QString vazio = QStringLiteral("O Livro seleccionado não tem Animais inscritos !...");
-    // No line at all: refused, not even an empty page.
+    // No line at all: refused, not even an empty page nor the cover.
     mensagens.expect(vazio).withTitle("Ficheiro Vazio");
-    EXPECT_FALSE(livro().ImprimirLivro());
+    clsLivroExistencias comRosto = livro();
+    comRosto.Rostos = true;
+    EXPECT_FALSE(comRosto.ImprimirLivro());
+    EXPECT_EQ(impressora_->lastDocument().pageCount, 0);
     mensagens.expect(naoExiste).withTitle("Registo Não Existe");
     EXPECT_FALSE(livro().ImprimirPaginaLivro(1, 1, 21));
     clsLivroExistencias outra = livro();

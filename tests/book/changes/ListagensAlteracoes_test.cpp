@@ -82,7 +82,8 @@ TEST_F(ListagensLivro, ParameterChangesGolden)
     parametro(2, "2024-03-04 10:20:30", "Administrador", "Número do Livro", "L-0", "L-1");
     parametro(1, "2024-03-04 10:20:30", "MARIA MADALENA SOUSA", "Direcção Regional de Agricultura",
               QVariant(), QVariant());
-    parametro(3, "2024-01-01", QVariant(), "Observações do Livro",
+    parametro(3, "2024-01-01", QVariant(),
+              "Emissor da Autorização de Informatização do Livro de Registo de Existências e Deslocações de Bovinos",
               "Um valor anterior bem mais comprido do que a sua coluna", "x");
     parametro(4, QVariant(), "Outro", "Campo", "a", "b", "OUTRA");
     const auto linhas = ListagensAlteracoes::LerAlteracoesParametros(dono, marca());
@@ -96,6 +97,8 @@ TEST_F(ListagensLivro, ParameterChangesGolden)
     EXPECT_EQ(p.orientation(), prn::Portrait);
     EXPECT_NE(texto(p, ListagensAlteracoes::DataHora(QDateTime(QDate(2024, 1, 1), QTime(0, 0)))), nullptr);
     EXPECT_NE(texto(p, "Um valor anterior bem mais comprido do que a sua coluna"), nullptr) << "values run over";
+    EXPECT_EQ(contar(p, "Emissor da Autorização"), 1);
+    EXPECT_EQ(texto(p, linhas[0].campo), nullptr) << "the field is cut";
     EXPECT_EQ(texto(p, "MARIA MADALENA SOUSA"), nullptr) << "the user is cut";
     testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/book/changes/golden/parametros.txt");
 }
@@ -319,9 +322,17 @@ TEST_F(ListagensLivro, SelectionOnTheWorkFile)
     EXPECT_EQ(porPagina[0], porPagina[1]);
     EXPECT_EQ(porPagina[0], (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE LINHAS ELIMINADAS"}));
     // Altered records without an annulled line in range: one document.
+    {
+        DocumentosEmPdf documentos(*impressora_, pasta.local());
+        EXPECT_TRUE(livro(false).ImprimirPaginaAlteracoes(1, 22, 42));
+        EXPECT_EQ(documentos.titulos, (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS"}));
+    }
+    // The whole book without parameter changes: two documents.
     DocumentosEmPdf documentos(*impressora_, pasta.local());
-    EXPECT_TRUE(livro(false).ImprimirPaginaAlteracoes(1, 22, 42));
-    EXPECT_EQ(documentos.titulos, (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS"}));
+    clsLivroExistencias l = livro(false);
+    EXPECT_TRUE(l.ListarRegistosAlterados() && l.ListarAlteracoesParametros() && l.ListarLinhasEliminadas());
+    EXPECT_EQ(documentos.titulos,
+              (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE LINHAS ELIMINADAS"}));
 }
 
 TEST_F(ListagensLivro, WithoutAPrinterOneWarningPerListingWithRows)

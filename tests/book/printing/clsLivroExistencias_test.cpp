@@ -178,6 +178,48 @@ TEST_F(LivroImpresso, TheBookAsAPdfFile)
     EXPECT_TRUE(texto.contains("Página: 2 de 2"));
 }
 
+TEST_F(LivroImpresso, EachMarkKeyMarksItsCellOnce)
+{
+    linha(1, "PT0000000001", {{"SaiDocumentoTipo", 253}});
+    struct Caso {
+        QVariant chave;
+        int notas;
+    };
+    const std::vector<Caso> casos{
+        {"DTNASCIMENTO", 1}, {"sexo", 1}, {"Raca", 1}, {"AuricularMae", 1}, {"entdocumento", 1},
+        {"EntDocumentoData", 1}, {"EntExploracao", 1}, {"EntDataEntrada", 1}, {"SaiDocumento", 1},
+        {"SaiDocumentoData", 1}, {"SaiMatadouro", 1}, {"SAIEXPDESTINO", 1}, {"SaiDataSaida", 1}, {"DataMorte", 1},
+        {"SaiExploracao", 0}, {"MorteData", 0}, {"Sexo'", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave.toString().toStdString());
+        pasta.exec("DELETE FROM LivrosAlt");
+        alteracao(1, 1, c.chave.toString());
+        ASSERT_TRUE(livro().ImprimirLivro());
+        // The cell's red corner, and the row's blue A once whatever the cells.
+        EXPECT_EQ(imagens(paginas()[0]), c.notas * 2);
+    }
+    // Two keys of one cell still mark it once.
+    pasta.exec("DELETE FROM LivrosAlt");
+    alteracao(1, 1, "EntDocumento");
+    alteracao(2, 1, "EntDocumentoData");
+    ASSERT_TRUE(livro().ImprimirLivro());
+    EXPECT_EQ(imagens(paginas()[0]), 2);
+}
+
+TEST_F(LivroImpresso, DividirTextoEdgeCases)
+{
+    prn::Printer& p = *impressora_;
+    p.setFontName("Arial");
+    p.setFontSize(8);
+    const double largo = 200;
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("   ", 0, largo, p), QStringList({""}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("  Data   da  Morte ", 0, largo, p), QStringList({"Data da Morte"}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("Marca da Instalação de Destino", 197, 212, p),
+              QStringList({"Marca da", "Instalação", "de Destino"}));
+    // A word wider than the room keeps a line of its own.
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("a Verificação b", 0, 5, p), QStringList({"a", "Verificação", "b"}));
+}
+
 TEST_F(LivroImpresso, HistoryLinesInterleaveByLineNumber)
 {
     linha(1, "PTATUAL1");

@@ -72,7 +72,7 @@ void Rodape(Estado& e);
 // Shared by the cells: the altered-cell mark when the cell was changed.
 void MarcarSeAlterado(Estado& e, const Linha& l, int coluna, std::initializer_list<const char*> chaves);
 // The text with its last characters dropped until it fits the width.
-QString Cortado(const prn::Printer& p, QString texto, double largura);
+QString Cortado(const prn::Printer& p, const QString& texto, double largura);
 void Texto(prn::Printer& p, const QString& texto, double x, double y);
 
 }  // namespace CorpoLivro

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -52,6 +53,8 @@ struct Estado {
     double topoLinha = 0, fundoLinha = 0, fundoGrelha = 0, linhaTexto = 0;
     int naPagina = 0;
     bool linhaAlterada = false;
+    // The column headings as DividirTexto breaks them, the same on every page.
+    std::vector<QStringList> titulos;
     // "linha|campo" in lower case, for the lines of the current page.
     QSet<QString> alteracoes;
 };

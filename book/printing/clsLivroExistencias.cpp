@@ -39,9 +39,13 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// Stored dates are ISO text: their day part as it stands when it reads as one.
 QString data(const QVariant& v)
 {
-    const QDateTime d = db::textToDateTime(texto(v));
+    const QString t = texto(v);
+    if (QDate::fromString(t.left(10), Qt::ISODate).isValid())
+        return t.left(10);
+    const QDateTime d = db::textToDateTime(t);
     return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Mod_Geral_Impressao.h"
 
+#include <cmath>
+
 #include <QImage>
 
 #include "core/Numeros.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kWrapAllowance = 5.0;  // mm kept free at the end of a line
 const QString kLineBreak = QStringLiteral("\r\n");
+constexpr double kMeasureSlack = 3.0;  // mm around the limit where a line is measured whole
 
 double readMargin(const QString& chave)
 {
@@ -89,6 +92,10 @@ QString QuebrarTexto(const QString& texto, double largura, std::optional<double>
     QString rest = texto.endsWith(u' ') ? texto : texto + u' ';
     QString result;
     bool firstLine = true;
+    // The line's width as the sum of its words' (each measured once per
+    // font): only a word that ends near the limit has the whole line
+    // measured, the slack covering the kerning across the blanks.
+    double lineWords = 0;
     while (!rest.trimmed().isEmpty()) {
         const double limit = (firstLine ? largura : larguraSeguinte.value_or(largura)) - kWrapAllowance;
         const QString word = rest.left(rest.indexOf(u' ') + 1);
@@ -96,12 +103,18 @@ QString QuebrarTexto(const QString& texto, double largura, std::optional<double>
         // A word too wide for an empty line other than the first stays
         // there alone, so that the loop always ends.
         const bool mayBreak = firstLine || !line.trimmed().isEmpty();
-        if (mayBreak && impressora.TextWidth(line + word) > limit) {
+        const double wordWidth = impressora.TextWidth(word);
+        const double estimate = lineWords + wordWidth;
+        const bool exact = word.contains(u'\n') || word.contains(u'\r') || line.contains(u'\n') ||
+                           std::abs(estimate - limit) <= kMeasureSlack;
+        if (mayBreak && (exact ? impressora.TextWidth(line + word) : estimate) > limit) {
             result = result.trimmed() + kLineBreak;
             firstLine = false;
+            lineWords = 0;
             continue;
         }
         result += word;
+        lineWords += wordWidth;
         rest.remove(0, word.size());
     }
     return result;

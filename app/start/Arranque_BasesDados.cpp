@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/basFile.h"
+#include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/schema/BaseTables.h"
 #include "data/upgrade/TextKeys.h"
 #include "data/upgrade/TypeChecks.h"
@@ -314,7 +315,7 @@ bool GravarVersao(const db::Database& db, const schema::Version& versao)
 
 qint16 ColunaLivroDesaparecidos()
 {
-    return storedNumber(LerIni(QStringLiteral("Configuracao"), QStringLiteral("LivrosColDesap"), QStringLiteral("1")));
+    return Mod_Data::ColunaDesaparecidos();
 }
 
 }  // namespace Arranque

@@ -73,9 +73,12 @@ void Cabecalho(Estado& e, const Linha& primeira)
     p.Line(X[6], bandas[Grupo], X[13], bandas[Grupo]);
     centrado(p, QStringLiteral("Destino"), X[10], X[12], bandas[Grupo], bandas[Destino]);
     p.Line(X[10], bandas[Destino], X[12], bandas[Destino]);
+    if (e.titulos.empty())
+        for (int k = 1; k <= 15; ++k)
+            e.titulos.push_back(
+                clsLivroExistencias::DividirTexto(QString::fromUtf8(colunas[k - 1].titulo), X[k - 1], X[k], p));
     for (int k : ordem) {
-        const QStringList linhas =
-            clsLivroExistencias::DividirTexto(QString::fromUtf8(colunas[k - 1].titulo), X[k - 1], X[k], p);
+        const QStringList& linhas = e.titulos[std::size_t(k - 1)];
         p.setCurrentY(Mod_Geral::PosicaoCentradaY(linhas.join(u'\n'), bandas[colunas[k - 1].banda], fundo, p));
         for (const QString& l : linhas) {
             p.setCurrentX(Mod_Geral::PosicaoCentradaX(l.trimmed(), X[k - 1], X[k], p));

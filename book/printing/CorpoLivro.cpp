@@ -1,5 +1,6 @@
 #include "book/printing/CorpoLivro.h"
 
+#include "controls/printouts/TextoListagem.h"
 #include "data/lookups/Consulta.h"
 #include "platform/db/Statement.h"
 #include "platform/print/Printer.h"
@@ -130,11 +131,9 @@ void MarcarSeAlterado(Estado& e, const Linha& l, int coluna, std::initializer_li
     e.linhaAlterada = true;
 }
 
-QString Cortado(const prn::Printer& p, QString texto, double largura)
+QString Cortado(const prn::Printer& p, const QString& texto, double largura)
 {
-    while (!texto.isEmpty() && p.TextWidth(texto) > largura)
-        texto.chop(1);
-    return texto;
+    return printouts::Encurtar(texto, largura, p, printouts::Paragem::QuandoVazio);
 }
 
 void Texto(prn::Printer& p, const QString& texto, double x, double y)

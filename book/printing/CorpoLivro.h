@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -52,6 +53,8 @@ struct Estado {
     double topoLinha = 0, fundoLinha = 0, fundoGrelha = 0, linhaTexto = 0;
     int naPagina = 0;
     bool linhaAlterada = false;
+    // The column headings as DividirTexto breaks them, the same on every page.
+    std::vector<QStringList> titulos;
     // "linha|campo" in lower case, for the lines of the current page.
     QSet<QString> alteracoes;
 };
@@ -72,7 +75,7 @@ void Rodape(Estado& e);
 // Shared by the cells: the altered-cell mark when the cell was changed.
 void MarcarSeAlterado(Estado& e, const Linha& l, int coluna, std::initializer_list<const char*> chaves);
 // The text with its last characters dropped until it fits the width.
-QString Cortado(const prn::Printer& p, QString texto, double largura);
+QString Cortado(const prn::Printer& p, const QString& texto, double largura);
 void Texto(prn::Printer& p, const QString& texto, double x, double y);
 
 }  // namespace CorpoLivro

@@ -39,9 +39,13 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// Stored dates are ISO text: their day part as it stands when it reads as one.
 QString data(const QVariant& v)
 {
-    const QDateTime d = db::textToDateTime(texto(v));
+    const QString t = texto(v);
+    if (QDate::fromString(t.left(10), Qt::ISODate).isValid())
+        return t.left(10);
+    const QDateTime d = db::textToDateTime(t);
     return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
@@ -121,19 +125,16 @@ void clsLivroExistencias::fForma_Terminou(bool Cancelado, bool Livro, bool Anexo
 void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
 {
     falhou_ = false;
-    if (Livro)
-        ImprimirLivro();
-    if (falhou_)
+    if (Livro && !ImprimirLivro() && falhou_)
         return;
     if (Anexo)
         ui::Abridor<void()>(QStringLiteral("ImprimirAnexoLivro"), QStringLiteral("Anexo ao Registo de Existências e Deslocações"))();
-    if (!Alteracoes)
+    if (!Alteracoes || !ListarRegistosAlterados())
         return;
-    ui::Abridor<void()>(QStringLiteral("ImprimirRegistosAlterados"), QStringLiteral("Registos Alterados"))();
     // The parameter changes only when their box asks for them.
-    if (AlteracoesPar)
-        ui::Abridor<void()>(QStringLiteral("ImprimirAlteracoesParametros"), QStringLiteral("Alterações aos Parâmetros do Livro"))();
-    ui::Abridor<void()>(QStringLiteral("ImprimirLinhasEliminadas"), QStringLiteral("Linhas Eliminadas"))();
+    if (AlteracoesPar && !ListarAlteracoesParametros())
+        return;
+    ListarLinhasEliminadas();
 }
 
 bool clsLivroExistencias::ImprimirLivro()
@@ -160,9 +161,7 @@ bool clsLivroExistencias::ImprimirPaginaLivro(int nPagina, qint32 nPrimeiro, qin
     }
     if (!imprimirLinhas(QStringLiteral(" AND Linha BETWEEN ?3 AND ?4"), {Proprietario, Exploracao, nPrimeiro, nUltimo}))
         return false;
-    if (Alteracoes)
-        ui::Abridor<void()>(QStringLiteral("ImprimirAlteracoesPagina"), QStringLiteral("Alterações do Livro"))();
-    return true;
+    return !Alteracoes || ImprimirPaginaAlteracoes(nPagina, nPrimeiro, nUltimo);
 }
 
 bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantList& valores)
@@ -178,19 +177,27 @@ bool clsLivroExistencias::imprimirLinhas(const QString& filtro, const QVariantLi
     }
     if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return false;
-    if (Rostos && numeroPagina_ == 0)
-        ui::Abridor<void()>(QStringLiteral("ImprimirRostoLivro"), QStringLiteral("Rosto do Livro"))();
+    if (Rostos && numeroPagina_ == 0 && !ImprimirRostoLivro()) {
+        falhou_ = true;
+        return false;
+    }
     printouts::ExecucaoListagem execucao(impressora_, true);
     falhou_ = !execucao.Imprimir([&] {
         CorpoLivro::Estado e(impressora_, Proprietario, Exploracao);
         e.numeroPagina = numeroPagina_;
         e.totalPaginas = TotalPaginasLivro();
-        e.processado = QStringLiteral("Processado por Computador  -  Impresso em: ") + DateText::shortDate(DataImpressao) +
-                       QStringLiteral(" (HXR v." HXR_VERSAO ")");
+        e.processado = textoProcessado();
+        impressora_.setDocumentTitle(QStringLiteral("Livro de Registo ") + Exploracao);
         CorpoLivro::Imprimir(e, linhas);
         impressora_.EndDoc();
     });
     return !falhou_;
+}
+
+QString clsLivroExistencias::textoProcessado() const
+{
+    return QStringLiteral("Processado por Computador  -  Impresso em: ") + DateText::shortDate(DataImpressao) +
+           QStringLiteral(" (HXR v." HXR_VERSAO ")");
 }
 
 qint32 clsLivroExistencias::TotalPaginasLivro() const

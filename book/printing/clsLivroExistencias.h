@@ -3,11 +3,17 @@
 // it, 21 lines a page, landscape, with the change marks of its cells. Each
 // caller makes its own instance for one request.
 
+#include "book/changes/ListagensAlteracoes.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
+struct LivroListado;
 class fEmiteLivros;
 
 namespace prn {
@@ -52,7 +58,36 @@ public:
     static QStringList DividirTexto(const QString& texto, double esquerda, double direita,
                                     const prn::Printer& impressora);
 
+    // The cover of the register book, a document of its own; false when it
+    // stopped on an error.
+    bool ImprimirRostoLivro();
+    // The change listings of the whole book, each a document printed only
+    // when it has rows; false when one stopped on an error.
+    bool ListarRegistosAlterados();
+    bool ListarAlteracoesParametros();
+    bool ListarLinhasEliminadas();
+    // The altered records, then the deleted lines, of the lines nPrimeiro to
+    // nUltimo; the page number plays no part. No second listing after a
+    // failed first.
+    bool ImprimirPaginaAlteracoes(int nPagina, qint32 nPrimeiro, qint32 nUltimo);
+
+    // The cover's lookups; empty text when nothing is found.
+    static QString MoradaProprietario(qint32 proprietario);
+    static QString ContribuinteProprietario(qint32 proprietario);
+    static QString CodigoDivisaoAdministrativa(qint32 proprietario, const QString& exploracao);
+    static QString DescricaoRegiaoAgraria(qint16 regiao);
+    static QString DescricaoZonaAgraria(qint16 regiao, qint16 zona);
+
 private:
+    // A change listing's document on the frame, after the printer check.
+    void ImprimirListaRegistosAlterados(const std::vector<ListagensAlteracoes::RegistoAlterado>& linhas);
+    void ImprimirListaLinhasEliminadas(const std::vector<ListagensAlteracoes::LinhaEliminada>& linhas);
+    void ImprimirListaAlteracoesParametros(const std::vector<ListagensAlteracoes::AlteracaoParametro>& linhas);
+    // Reads and prints one listing with the hourglass, the error shown once.
+    bool listagem(const std::function<void()>& corpo);
+    LivroListado livroListado() const;
+    // The processing line of the pages and covers, with the program's version.
+    QString textoProcessado() const;
     bool imprimirLinhas(const QString& filtro, const QVariantList& valores);
     void fForma_Terminou(bool Cancelado, bool Livro, bool Anexo, bool Rostos, bool Historico, bool Alteracoes,
                          bool AlteracoesPar, bool Observacoes);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
 using ui::placed;
 
 fEmiteLivros::fEmiteLivros(QWidget* parent)
@@ -60,8 +62,29 @@ fEmiteLivros::fEmiteLivros(QWidget* parent)
     connect(bEmitir, &QPushButton::clicked, this, &fEmiteLivros::emitir);
     connect(bCancelar, &QPushButton::clicked, this,
             [this] { emit Terminou(true, false, false, false, false, false, false, false); });
+    alargarAosTextos();
     LugarJanela::Restaurar(this);
     mostrarImpressora();
+}
+
+// The places are for the narrower fonts of the system they were drawn on:
+// the dialog widens by what its longest box text lacks, so no text is cut.
+void fEmiteLivros::alargarAosTextos()
+{
+    int falta = 0;
+    for (QCheckBox* c : {Livro[0], Livro[1], Rosto, cHistorico, cAlteracoes, cAlteracoesPar, cObs})
+        falta = std::max(falta, c->sizeHint().width() - c->width());
+    if (falta <= 0)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Moldura, Livro[0], Livro[1], Rosto, cHistorico, cAlteracoes,
+                                                      cAlteracoesPar, cObs, Estado})
+        w->resize(w->width() + falta, w->height());
+    int i = 0;
+    for (QPushButton* b : {bConfPRN, bEmitir, bCancelar}) {
+        b->setGeometry(b->x() + falta * i / 3, b->y(), b->width() + falta / 3, b->height());
+        ++i;
+    }
+    setFixedSize(width() + falta, height());
 }
 
 void fEmiteLivros::mostrarImpressora()

@@ -38,6 +38,7 @@ signals:
                   bool AlteracoesPar, bool Observacoes);
 
 private:
+    void alargarAosTextos();
     void mostrarImpressora();
     void alteracoesMudou();
     void emitir();

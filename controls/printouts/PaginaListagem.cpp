@@ -74,34 +74,7 @@ void PaginaListagem::AbrirPagina()
 
 void PaginaListagem::cabecalho()
 {
-    impressora_.setCurrentX(0);
-    impressora_.setCurrentY(0);
-    impressora_.Print(QStringLiteral(" "));
-    impressora_.setDrawWidth(LarguraTraco);
-
-    impressora_.setFont(Fonte(Arial, 11, true, false));
-    double inicioTexto = esquerda_;
-    std::optional<double> sobLogo;
-    if (!dados_.logoEmpresa.isNull()) {
-        QRectF caixa(esquerda_, topo_, LogoLargura, LogoAltura);
-        Mod_Geral::AjustarImagem(dados_.logoEmpresa, caixa, false);
-        impressora_.PaintPicture(dados_.logoEmpresa, caixa.left(), caixa.top(), caixa.width(), caixa.height());
-        inicioTexto = caixa.left() + caixa.width() + 2;
-        sobLogo = topo_ + caixa.height() + 2;
-    }
-    impressora_.setCurrentX(inicioTexto);
-    impressora_.setCurrentY(topo_);
-    impressora_.Print(dados_.empresa.trimmed());
-
-    impressora_.setFontSize(12);
-    impressora_.setFontItalic(true);
-    impressora_.Print();
-    impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(dados_.titulo, esquerda_, impressora_.ScaleWidth(), impressora_));
-    impressora_.Print(dados_.titulo);
-
-    impressora_.setFont(Fonte(Arial, 7));
-    if (sobLogo && *sobLogo > impressora_.CurrentY())
-        impressora_.setCurrentY(*sobLogo);
+    BlocoEmpresa(impressora_, dados_, esquerda_, topo_);
     linhaData();
     observacao();
 }
@@ -142,8 +115,7 @@ void PaginaListagem::observacao()
 
 void PaginaListagem::QuebrarPagina()
 {
-    const double limite = impressora_.ScaleHeight() - LimiteRodape;
-    if (impressora_.CurrentY() + impressora_.TextHeight(QStringLiteral("A")) < limite)
+    if (!FimDaPagina(impressora_))
         return;
     fecharTabela();
     rodape();
@@ -173,41 +145,88 @@ void PaginaListagem::linhasColunas()
 
 void PaginaListagem::totais(long registos)
 {
-    impressora_.setCurrentY(fundoTabela_ + 1);
-    const QString rotulo = QStringLiteral("Total de Registos Listados: ");
-    impressora_.setCurrentX(Mod_Geral::PosicaoDireitaX(rotulo, R() - 15, impressora_));
-    impressora_.Print(rotulo, false);
-    impressora_.setFontBold(true);
-    const QString numero = QString::number(registos);
-    impressora_.setCurrentX(Mod_Geral::PosicaoDireitaX(numero, R() - 1, impressora_));
-    impressora_.Print(numero);
-    impressora_.setFontBold(false);
+    LinhaTotal(impressora_, fundoTabela_ + 1, registos, R());
 }
 
 void PaginaListagem::rodape()
 {
-    const double altura = impressora_.ScaleHeight();
-    impressora_.Line(esquerda_, altura - TopoRodape, R(), altura - TopoRodape);
-    const double y0 = altura - TopoRodape + 0.5;
-    const QImage& logo = dados_.logoPrograma;
-    if (!logo.isNull() && logo.width() > 0)
-        impressora_.PaintPicture(logo, esquerda_, y0, RodapeLogo, RodapeLogo * logo.height() / logo.width());
-    impressora_.setCurrentY(y0);
+    RodapeListagem(impressora_, dados_, esquerda_, R(), QStringLiteral("Processado por Computador"));
+}
 
-    const double tamanho = impressora_.FontSize();
-    const bool italico = impressora_.FontItalic();
-    impressora_.setFontSize(6);
-    impressora_.setFontBold(true);
-    impressora_.setFontItalic(false);
-    impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(dados_.tituloPrograma, esquerda_, R(), impressora_));
-    impressora_.Print(dados_.tituloPrograma, false);
-    impressora_.setFontItalic(true);
-    impressora_.setFontBold(false);
-    const QString processado = QStringLiteral("Processado por Computador");
-    impressora_.setCurrentX(Mod_Geral::PosicaoDireitaX(processado, R(), impressora_));
-    impressora_.Print(processado);
-    impressora_.setFontSize(tamanho);
-    impressora_.setFontItalic(italico);
+void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo)
+{
+    impressora.setCurrentX(0);
+    impressora.setCurrentY(0);
+    impressora.Print(QStringLiteral(" "));
+    impressora.setDrawWidth(LarguraTraco);
+
+    impressora.setFont(Fonte(Arial, 11, true, false));
+    double inicioTexto = esquerda;
+    std::optional<double> sobLogo;
+    if (!dados.logoEmpresa.isNull()) {
+        QRectF caixa(esquerda, topo, LogoLargura, LogoAltura);
+        Mod_Geral::AjustarImagem(dados.logoEmpresa, caixa, false);
+        impressora.PaintPicture(dados.logoEmpresa, caixa.left(), caixa.top(), caixa.width(), caixa.height());
+        inicioTexto = caixa.left() + caixa.width() + 2;
+        sobLogo = topo + caixa.height() + 2;
+    }
+    impressora.setCurrentX(inicioTexto);
+    impressora.setCurrentY(topo);
+    impressora.Print(dados.empresa.trimmed());
+
+    impressora.setFontSize(12);
+    impressora.setFontItalic(true);
+    impressora.Print();
+    impressora.setCurrentX(Mod_Geral::PosicaoCentradaX(dados.titulo, esquerda, impressora.ScaleWidth(), impressora));
+    impressora.Print(dados.titulo);
+
+    impressora.setFont(Fonte(Arial, 7));
+    if (sobLogo && *sobLogo > impressora.CurrentY())
+        impressora.setCurrentY(*sobLogo);
+}
+
+bool FimDaPagina(const prn::Printer& impressora)
+{
+    return impressora.CurrentY() + impressora.TextHeight(QStringLiteral("A")) >= impressora.ScaleHeight() - LimiteRodape;
+}
+
+void LinhaTotal(prn::Printer& impressora, double y, long registos, double direita)
+{
+    impressora.setCurrentY(y);
+    const QString rotulo = QStringLiteral("Total de Registos Listados: ");
+    impressora.setCurrentX(Mod_Geral::PosicaoDireitaX(rotulo, direita - 15, impressora));
+    impressora.Print(rotulo, false);
+    impressora.setFontBold(true);
+    const QString numero = QString::number(registos);
+    impressora.setCurrentX(Mod_Geral::PosicaoDireitaX(numero, direita - 1, impressora));
+    impressora.Print(numero);
+    impressora.setFontBold(false);
+}
+
+void RodapeListagem(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double direita,
+                    const QString& processado)
+{
+    const double altura = impressora.ScaleHeight();
+    impressora.Line(esquerda, altura - TopoRodape, direita, altura - TopoRodape);
+    const double y0 = altura - TopoRodape + 0.5;
+    const QImage& logo = dados.logoPrograma;
+    if (!logo.isNull() && logo.width() > 0)
+        impressora.PaintPicture(logo, esquerda, y0, RodapeLogo, RodapeLogo * logo.height() / logo.width());
+    impressora.setCurrentY(y0);
+
+    const double tamanho = impressora.FontSize();
+    const bool italico = impressora.FontItalic();
+    impressora.setFontSize(6);
+    impressora.setFontBold(true);
+    impressora.setFontItalic(false);
+    impressora.setCurrentX(Mod_Geral::PosicaoCentradaX(dados.tituloPrograma, esquerda, direita, impressora));
+    impressora.Print(dados.tituloPrograma, false);
+    impressora.setFontItalic(true);
+    impressora.setFontBold(false);
+    impressora.setCurrentX(Mod_Geral::PosicaoDireitaX(processado, direita, impressora));
+    impressora.Print(processado);
+    impressora.setFontSize(tamanho);
+    impressora.setFontItalic(italico);
 }
 
 }  // namespace printouts

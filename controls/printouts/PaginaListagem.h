@@ -47,6 +47,22 @@ struct Moldura {
     bool cabecalhoProprio = false;
 };
 
+// The blocks every paged listing draws alike, each listing with its own
+// left margin L and right edge R:
+// a blank at the page's corner, the company logo and name, an empty line
+// and the centred title, then Arial 7 below the logo;
+void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo);
+// "Total de Registos Listados: " ending 15 mm left of R at y, the count in
+// bold ending 1 mm left of R;
+void LinhaTotal(prn::Printer& impressora, double y, long registos, double direita);
+// whether the next row goes on a new page (its line would reach 15 mm
+// above the foot);
+bool FimDaPagina(const prn::Printer& impressora);
+// the footer: the rule 14 mm above the page's foot, the program's logo, its
+// caption centred and the processing text ending at R.
+void RodapeListagem(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double direita,
+                    const QString& processado);
+
 class PaginaListagem {
 public:
     // The headings print one line of column headings in the heading font.

@@ -90,7 +90,8 @@ bool ManterNumeroCasa()
 
 qint16 ColunaDesaparecidos()
 {
-    return integerOu(Numeros::LerNumero(ler(QStringLiteral("LivrosColDesap"), QStringLiteral("1"))), 1);
+    // A value past 16 bits is one more value that names no column.
+    return integerOu(Numeros::LerNumero(ler(QStringLiteral("LivrosColDesap"), QStringLiteral("1"))), -1);
 }
 
 bool ControloProducaoActivo()

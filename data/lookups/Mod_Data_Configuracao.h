@@ -26,7 +26,9 @@ qint32 IntervaloEntrePartos();
 // [Configuracao] ManterNumCasa: an animal keeps its house number on an exit
 // to an internal holding.
 bool ManterNumeroCasa();
-// [Configuracao] LivrosColDesap: the book column that marks a missing animal.
+// [Configuracao] LivrosColDesap: the book column that marks a missing animal
+// (0 exit date, 1 death date, 2 both); any other value, -1 beyond 16 bits,
+// marks none.
 qint16 ColunaDesaparecidos();
 // [Configuracao] ControloProducao: production control on (exactly 1).
 bool ControloProducaoActivo();

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace prn {
 
@@ -26,25 +28,38 @@ const QImage& measureDevice()
     return device;
 }
 
-QString cacheKey(const Font& font)
+// A font's metrics and the widths measured with it. Printouts measure the
+// same few fonts and texts over and over (headings, dates, codes on every
+// page), and shaping a text costs far more than a look-up.
+struct Measures {
+    Font font;
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;  // in dots
+};
+
+constexpr qsizetype MaxCachedWidths = 20000;
+
+Measures& measuresOf(const Font& font)
 {
-    return QStringLiteral("%1|%2|%3%4%5%6")
-        .arg(font.name)
-        .arg(font.size, 0, 'g', 10)
-        .arg(int(font.bold))
-        .arg(int(font.italic))
-        .arg(int(font.underline))
-        .arg(int(font.strikethrough));
+    static std::vector<std::unique_ptr<Measures>> cache;
+    static Measures* last = nullptr;
+    if (last && last->font == font)
+        return *last;
+    for (const auto& m : cache)
+        if (m->font == font)
+            return *(last = m.get());
+    cache.push_back(std::make_unique<Measures>(Measures{font, QFontMetricsF(toQFont(font), &measureDevice()), {}}));
+    return *(last = cache.back().get());
 }
 
 const QFontMetricsF& metricsOf(const Font& font)
 {
-    static QHash<QString, QFontMetricsF> cache;
-    const QString key = cacheKey(font);
-    auto found = cache.constFind(key);
-    if (found == cache.constEnd())
-        found = cache.insert(key, QFontMetricsF(toQFont(font), &measureDevice()));
-    return *found;
+    return measuresOf(font).metrics;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 double toMm(double dots)
@@ -77,10 +92,20 @@ namespace TextMetrics {
 
 double width(const Font& font, const QString& text)
 {
-    const QFontMetricsF& metrics = metricsOf(font);
+    Measures& m = measuresOf(font);
+    const auto found = m.widths.constFind(text);
+    if (found != m.widths.constEnd())
+        return toMm(*found);
     double widest = 0.0;
-    for (const QString& line : textLines(text))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (hasLineBreak(text)) {
+        for (const QString& line : textLines(text))
+            widest = std::max(widest, m.metrics.horizontalAdvance(line));
+    } else {
+        widest = m.metrics.horizontalAdvance(text);
+    }
+    if (m.widths.size() >= MaxCachedWidths)
+        m.widths.clear();
+    m.widths.insert(text, widest);
     return toMm(widest);
 }
 
@@ -91,7 +116,8 @@ double lineHeight(const Font& font)
 
 double height(const Font& font, const QString& text)
 {
-    return lineHeight(font) * std::max<qsizetype>(1, textLines(text).size());
+    const qsizetype lines = hasLineBreak(text) ? textLines(text).size() : 1;
+    return lineHeight(font) * std::max<qsizetype>(1, lines);
 }
 
 }  // namespace TextMetrics

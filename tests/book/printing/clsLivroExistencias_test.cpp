@@ -8,11 +8,13 @@
 #include "core/Settings.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
-#include "tests/book/window/LivroFixture.h"
+#include "tests/book/printing/LivroImpresso.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,69 +25,6 @@
 #include <memory>
 
 namespace {
-
-class LivroImpresso : public LivroFixture {
-protected:
-    void SetUp() override
-    {
-        LivroFixture::SetUp();
-        prn::DeviceInfo laser;
-        laser.name = QStringLiteral("Laser Escritorio");
-        laser.margins = QMarginsF(5, 5, 5, 5);
-        laser.resolution = 600;
-        catalogo_ = std::make_unique<prn::FixedDeviceCatalogue>(std::vector<prn::DeviceInfo>{laser}, laser.name);
-        anterior_ = prn::setDeviceCatalogue(catalogo_.get());
-        impressora_ = std::make_unique<prn::Printer>();
-        impressora_->setOutput(prn::Output::Keep);
-    }
-    void TearDown() override
-    {
-        impressora_.reset();
-        prn::setDeviceCatalogue(anterior_);
-        LivroFixture::TearDown();
-    }
-
-    clsLivroExistencias livro(bool historico = false)
-    {
-        clsLivroExistencias l(*impressora_);
-        l.Proprietario = dono;
-        l.Exploracao = marca();
-        l.Historico = historico;
-        l.DataImpressao = QDate(2024, 6, 30);
-        return l;
-    }
-
-    void linhasSimples(int de, int ate, const QString& tabela = QStringLiteral("Livros"))
-    {
-        pasta.exec("BEGIN");
-        for (int i = de; i <= ate; ++i)
-            linha(i, QString("PT%1").arg(i, 10, 10, QChar('0')), {{"SaiDocumentoTipo", 253}}, tabela);
-        pasta.exec("COMMIT");
-    }
-
-    std::vector<prn::PageRecord> paginas() const { return impressora_->lastDocument().pages; }
-
-    static QStringList textos(const prn::PageRecord& pagina)
-    {
-        QStringList t;
-        for (const prn::TextItem& i : pagina.texts())
-            t << i.text;
-        return t;
-    }
-
-    static int imagens(const prn::PageRecord& pagina)
-    {
-        int n = 0;
-        for (const prn::Item& i : pagina.items)
-            n += std::holds_alternative<prn::PictureItem>(i) ? 1 : 0;
-        return n;
-    }
-
-    std::unique_ptr<prn::FixedDeviceCatalogue> catalogo_;
-    prn::DeviceCatalogue* anterior_ = nullptr;
-    std::unique_ptr<prn::Printer> impressora_;
-    ScriptedMessages mensagens;
-};
 
 TEST_F(LivroImpresso, PagesHoldTwentyOneRowsAndCountTheWholeBook)
 {
@@ -155,6 +94,132 @@ TEST_F(LivroImpresso, RowsShowTheirCellsAndMarks)
     testfiles::compareWithGolden(prn::dumpPages(paginas()), "tests/book/printing/golden/livro_celulas.txt");
 }
 
+TEST_F(LivroImpresso, MissingAnimalByTheColumnSetting)
+{
+    linha(1, "PT0000000001",
+          {{"SaiDocumentoTipo", 255}, {"SaiDocumento", "D255"}, {"SaiDataSaida", "2024-02-28"}, {"Desaparecido", 1}});
+    struct Caso {
+        const char* valor;
+        std::vector<int> colunas;
+    };
+    for (const Caso& c : {Caso{"0", {13}}, Caso{"1", {14}}, Caso{"2", {13, 14}}, Caso{"3", {}}, Caso{"70000", {}}}) {
+        SCOPED_TRACE(c.valor);
+        GravarIni("Configuracao", "LivrosColDesap", c.valor);
+        ASSERT_TRUE(livro().ImprimirLivro());
+        std::vector<int> colunas;
+        for (const prn::TextItem& t : paginas()[0].texts())
+            if (t.text == QStringLiteral("Desaparecido"))
+                colunas.push_back(t.pos.x() < 242 ? 13 : 14);
+        EXPECT_EQ(colunas, c.colunas);
+        testfiles::compareWithGolden(prn::dumpPages(paginas()),
+                                     QStringLiteral("tests/book/printing/golden/livro_desaparecido_%1.txt").arg(c.valor));
+    }
+}
+
+TEST_F(LivroImpresso, ModelTextInTheFooter)
+{
+    linhasSimples(1, 1);
+    struct Caso {
+        const char* valor;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"0", nullptr}, Caso{"1", "MOD. 160/DGV"}, Caso{"2", "2"}, Caso{"MOD. 160/DGV", nullptr}}) {
+        SCOPED_TRACE(c.valor);
+        GravarIni("Configuracao", "Modelo", c.valor);
+        ASSERT_TRUE(livro().ImprimirLivro());
+        const prn::PageRecord p = paginas()[0];
+        const std::vector<prn::TextItem> t = p.texts();
+        // The model is the last text of the page, near its foot.
+        const prn::TextItem& ultimo = t.back();
+        if (c.texto) {
+            EXPECT_EQ(ultimo.text, QString::fromUtf8(c.texto));
+            EXPECT_GT(ultimo.pos.y(), p.height() - 10);
+        } else {
+            EXPECT_TRUE(ultimo.text.startsWith("Página: "));
+        }
+        testfiles::compareWithGolden(prn::dumpPages(paginas()),
+                                     QStringLiteral("tests/book/printing/golden/livro_modelo_%1.txt")
+                                         .arg(QString::fromUtf8(c.valor).replace(u' ', u'_').replace(u'/', u'_')));
+    }
+}
+
+TEST_F(LivroImpresso, APrinterErrorOnPageTwoDeliversNothing)
+{
+    linhasSimples(1, 22);
+    const QString destino = pasta.local() + "/nao-existe/livro.pdf";
+    impressora_->setOutput(prn::Output::PdfFile, destino);
+    mensagens.expect("").withTitle("E R R O");
+    EXPECT_FALSE(livro().ImprimirLivro());
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_FALSE(QFile::exists(destino));
+    EXPECT_FALSE(impressora_->documentOpen());
+    EXPECT_EQ(impressora_->Orientation(), prn::Portrait);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(LivroImpresso, TheBookAsAPdfFile)
+{
+    linhasSimples(1, 30);
+    const QString pdf = pasta.local() + "/livro.pdf";
+    DocumentosEmPdf documentos(*impressora_, pasta.local());
+    clsLivroExistencias l = livro();
+    l.Rostos = true;
+    ASSERT_TRUE(l.ImprimirLivro());
+    ASSERT_EQ(documentos.ficheiros.size(), 2u);
+    QString texto;
+    for (const QString& f : documentos.ficheiros) {
+        QProcess p;
+        p.start("pdftotext", {f, "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        texto += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    EXPECT_TRUE(texto.contains("TERMO DE ABERTURA"));
+    EXPECT_TRUE(texto.contains("LIVRO DE REGISTO DE EXISTÊNCIAS"));
+    EXPECT_TRUE(texto.contains("Página: 2 de 2"));
+}
+
+TEST_F(LivroImpresso, EachMarkKeyMarksItsCellOnce)
+{
+    linha(1, "PT0000000001", {{"SaiDocumentoTipo", 253}});
+    struct Caso {
+        QVariant chave;
+        int notas;
+    };
+    const std::vector<Caso> casos{
+        {"DTNASCIMENTO", 1}, {"sexo", 1}, {"Raca", 1}, {"AuricularMae", 1}, {"entdocumento", 1},
+        {"EntDocumentoData", 1}, {"EntExploracao", 1}, {"EntDataEntrada", 1}, {"SaiDocumento", 1},
+        {"SaiDocumentoData", 1}, {"SaiMatadouro", 1}, {"SAIEXPDESTINO", 1}, {"SaiDataSaida", 1}, {"DataMorte", 1},
+        {"SaiExploracao", 0}, {"MorteData", 0}, {"Sexo'", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave.toString().toStdString());
+        pasta.exec("DELETE FROM LivrosAlt");
+        alteracao(1, 1, c.chave.toString());
+        ASSERT_TRUE(livro().ImprimirLivro());
+        // The cell's red corner, and the row's blue A once whatever the cells.
+        EXPECT_EQ(imagens(paginas()[0]), c.notas * 2);
+    }
+    // Two keys of one cell still mark it once.
+    pasta.exec("DELETE FROM LivrosAlt");
+    alteracao(1, 1, "EntDocumento");
+    alteracao(2, 1, "EntDocumentoData");
+    ASSERT_TRUE(livro().ImprimirLivro());
+    EXPECT_EQ(imagens(paginas()[0]), 2);
+}
+
+TEST_F(LivroImpresso, DividirTextoEdgeCases)
+{
+    prn::Printer& p = *impressora_;
+    p.setFontName("Arial");
+    p.setFontSize(8);
+    const double largo = 200;
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("   ", 0, largo, p), QStringList({""}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("  Data   da  Morte ", 0, largo, p), QStringList({"Data da Morte"}));
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("Marca da Instalação de Destino", 197, 212, p),
+              QStringList({"Marca da", "Instalação", "de Destino"}));
+    // A word wider than the room keeps a line of its own.
+    EXPECT_EQ(clsLivroExistencias::DividirTexto("a Verificação b", 0, 5, p), QStringList({"a", "Verificação", "b"}));
+}
+
 TEST_F(LivroImpresso, HistoryLinesInterleaveByLineNumber)
 {
     linha(1, "PTATUAL1");
@@ -172,9 +237,12 @@ TEST_F(LivroImpresso, RefusalsPrintNothing)
 {
     const QString naoExiste = QStringLiteral("O Livro seleccionado não existe em ficheiro !...");
     const QString vazio = QStringLiteral("O Livro seleccionado não tem Animais inscritos !...");
-    // No line at all: refused, not even an empty page.
+    // No line at all: refused, not even an empty page nor the cover.
     mensagens.expect(vazio).withTitle("Ficheiro Vazio");
-    EXPECT_FALSE(livro().ImprimirLivro());
+    clsLivroExistencias comRosto = livro();
+    comRosto.Rostos = true;
+    EXPECT_FALSE(comRosto.ImprimirLivro());
+    EXPECT_EQ(impressora_->lastDocument().pageCount, 0);
     mensagens.expect(naoExiste).withTitle("Registo Não Existe");
     EXPECT_FALSE(livro().ImprimirPaginaLivro(1, 1, 21));
     clsLivroExistencias outra = livro();
@@ -329,29 +397,39 @@ TEST_F(LivroImpresso, CancelAndEscPrintNothingAndKeepTheOptions)
 TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
 {
     linhasSimples(1, 3);
-    linha(4, "PTHISTORICO", {}, "LivrosHST");
-    const QString indisponivel = QStringLiteral("Esta função ainda não está disponível.");
-    for (const char* titulo : {"Rosto do Livro", "Anexo ao Registo de Existências e Deslocações", "Registos Alterados",
-                               "Alterações aos Parâmetros do Livro", "Linhas Eliminadas"})
-        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    linha(4, "PTHISTORICO", {{"LinhaEliminada", 1}}, "LivrosHST");
+    alteracao(1, 2, "Sexo");
+    pasta.exec("INSERT INTO ExploracoesAlt (Proprietario, Exploracao, ID, DtAlteracao, Utilizador, Campo, ValorAnt, "
+               "ValorPos) VALUES (?, ?, 1, '2024-01-02 10:00:00', 'Administrador', 'Número do Livro', 'L-0', 'L-1')",
+               {dono, marca()});
+    mensagens.expect(QStringLiteral("Esta função ainda não está disponível."))
+        .withTitle(QStringLiteral("Anexo ao Registo de Existências e Deslocações"));
     clsLivroExistencias l = livro();
-    comDialogo(l, [](fEmiteLivros& f) {
-        for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
-            c->click();
-        f.bEmitir->click();
-    });
+    {
+        DocumentosEmPdf documentos(*impressora_, pasta.local());
+        comDialogo(l, [](fEmiteLivros& f) {
+            for (QCheckBox* c : {f.Livro[1], f.cHistorico, f.cAlteracoes, f.cAlteracoesPar, f.cObs})
+                c->click();
+            f.bEmitir->click();
+        });
+        EXPECT_EQ(documentos.titulos,
+                  (std::vector<QString>{"Rosto do Livro MT D'OURO", "Livro de Registo MT D'OURO",
+                                        "LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE ALTERAÇÕES AOS PARÂMETROS DO LIVRO",
+                                        "LISTAGEM DE LINHAS ELIMINADAS"}));
+    }
     EXPECT_EQ(mensagens.pending(), 0);
     EXPECT_TRUE(l.Rostos && l.Historico && l.Alteracoes && l.Observacoes);
-    ASSERT_EQ(paginas().size(), 1u);
-    EXPECT_TRUE(textos(paginas()[0]).contains("PTHISTORICO"));
-    // Without the parameters box their listing is left out.
-    for (const char* titulo : {"Registos Alterados", "Linhas Eliminadas"})
-        mensagens.expect(indisponivel).withTitle(QString::fromUtf8(titulo));
+    // Without the parameters box their listing is left out; the change
+    // records alone print no book.
+    DocumentosEmPdf documentos(*impressora_, pasta.local());
     comDialogo(l, [](fEmiteLivros& f) {
         f.Livro[0]->click();
+        f.cHistorico->click();
         f.cAlteracoes->click();
         f.bEmitir->click();
     });
+    EXPECT_EQ(documentos.titulos,
+              (std::vector<QString>{"LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE LINHAS ELIMINADAS"}));
     EXPECT_EQ(mensagens.pending(), 0);
 }
 

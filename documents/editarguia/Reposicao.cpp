@@ -85,11 +85,14 @@ bool ColocarAnimalLivrePratica(const QString& auricular)
                            {Relogio::Hoje(), auricular});
 }
 
-bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao)
+bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao,
+                                       qint32 parque)
 {
+    // The destination's pen means nothing in the origin holding.
     return atualizarAnimal(QStringLiteral("Colocar Animal Prop.Anterior"),
-                           "UPDATE Animais SET Proprietario = ?, Exploracao = ?, DtControlo = ? WHERE Auricular = ?",
-                           {proprietario, exploracao, Relogio::Hoje(), auricular});
+                           "UPDATE Animais SET Proprietario = ?, Exploracao = ?, Parque = ?, DtControlo = ?"
+                           " WHERE Auricular = ?",
+                           {proprietario, exploracao, parque, Relogio::Hoje(), auricular});
 }
 
 }  // namespace EditarGuia

@@ -311,11 +311,6 @@ void fEditaGuia253::criarGrelha()
     Grelha->horizontalHeader()->installEventFilter(this);
     connect(Grelha, &GrelhaFlex::RowColChange, this, [this] { linhaActual(Grelha->Row()); });
     connect(Grelha, &GrelhaFlex::DblClick, this, [this](int, int) { FichaAnimal(); });
-    // Column 0 and the mark keep their width.
-    connect(Grelha->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int antes, int) {
-        if ((col == kColLinha || col == kColPosterior) && Grelha->horizontalHeader()->sectionSize(col) != antes)
-            Grelha->horizontalHeader()->resizeSection(col, antes);
-    });
     Image1 = placed<QLabel>(this, "Image1", QRect());
     Image1->setPixmap(setaVermelha());
     Image2 = placed<QLabel>(this, "Image2", QRect());
@@ -446,6 +441,10 @@ void fEditaGuia253::PrepararGrelha()
     grelha_->AutoSize(0, grelha_->Cols() - 1);
     grelha_->setRedraw(true);
     Grelha->setFrozenCols(1);
+    // The user may not resize column 0 nor the mark.
+    for (int col : {kColLinha, kColPosterior})
+        if (col < Grelha->horizontalHeader()->count())
+            Grelha->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Fixed);
 }
 
 void fEditaGuia253::LerLinhasGuia(const QString& numero)

@@ -216,6 +216,9 @@ TEST_F(ConsultaGuiasTeste, TheListingsPrintTheirGrids)
         {[] { return new fConsultaGuias376; }, 0, "listagem-376.txt"},
     };
     for (const auto& c : casos) {
+        // Whatever an earlier test left on the printer.
+        prn::currentPrinter().setFont(prn::Font{});
+        prn::currentPrinter().setOrientation(prn::Portrait);
         std::unique_ptr<JanelaConsultaGuias> j(c.janela());
         j->Tb->setCurrentIndex(c.separador);
         mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes).withTitle("Impressão");

@@ -4,11 +4,15 @@
 
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
+#include "platform/db/Connection.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -275,4 +279,39 @@ TEST_F(AnularDeclaracaoTeste, TheControllerAnswersOtherModelsAndLineZeroSilently
     }
     EXPECT_EQ(despejo(), antes);
     EXPECT_EQ(mensagens.shown().size(), 0);
+}
+
+// Another workstation annuls the same declaration while this one waits for
+// the write lock: this one finds it gone, says so once, and writes nothing.
+TEST_F(AnularDeclaracaoTeste, ADeclarationAnnulledTwiceAtOnceGoesOnce)
+{
+    declaracao();
+    db::Connection outro;
+    db::Connection::Options opcoes;
+    opcoes.markInUse = false;
+    outro.open(Arranque::DBase().connection().path(), opcoes);
+    outro.begin();
+    outro.execute("DELETE FROM Guias255 WHERE Numero = ?", {kDecl});
+    outro.execute("DELETE FROM Guias255L WHERE Numero = ?", {kDecl});
+    outro.execute("INSERT INTO LivrosAlt (ID, Proprietario, Exploracao, Linha, Campo, DtAlteracao)"
+                  " VALUES (1, 1, 'EXP', 2, 'x', '2026-06-10')");
+    std::thread posto([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        outro.commit();
+    });
+    mensagens.expect("A guia com o número " + kDecl + " não existe...").exactly().withTitle("Eliminar Guia");
+    const bool anulada = EditarGuia::AnularGuia255(kDecl);
+    posto.join();
+    EXPECT_FALSE(anulada);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM LivrosAlt"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 4);
+    // The next log row takes the next free ID.
+    clsEditarGuia guia;
+    pasta.exec("INSERT INTO Guias255 (Numero, Proprietario, Exploracao) VALUES ('D000005', 1, 'EXP')");
+    pasta.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular, Ocorrencia) VALUES"
+               " ('D000005', 1, 1, ?, 2)",
+               {kMorto});
+    pasta.exec("UPDATE Livros SET SaiDocumento = 'D000005' WHERE Auricular = ?", {kMorto});
+    EXPECT_TRUE(EditarGuia::AnularGuia255("D000005"));
+    EXPECT_EQ(pasta.linhas("SELECT ID FROM LivrosAlt ORDER BY ID"), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
 }

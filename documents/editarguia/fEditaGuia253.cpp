@@ -260,15 +260,15 @@ void fEditaGuia253::criarPaginas()
     // Detentor, Exploração and a date: the rows of the origin and destination pages.
     const auto pagina = [](QFrame* f, std::array<QLineEdit**, 6> caixas, std::array<const char*, 6> nomes,
                            const char* data) {
-        rotulo(f, QStringLiteral("Detentor:"), Twips::rect(90, 90, 1000, 240));
-        *caixas[0] = caixa(f, nomes[0], Twips::rect(1100, 60, 800, 315));
-        *caixas[1] = caixa(f, nomes[1], Twips::rect(1950, 60, 3000, 315));
+        rotulo(f, QStringLiteral("Detentor:"), Twips::rect(90, 90, 1300, 240));
+        *caixas[0] = caixa(f, nomes[0], Twips::rect(1400, 60, 700, 315));
+        *caixas[1] = caixa(f, nomes[1], Twips::rect(2150, 60, 2800, 315));
         *caixas[2] = caixa(f, nomes[2], Twips::rect(5000, 60, 1800, 315));
-        rotulo(f, QStringLiteral("Exploração:"), Twips::rect(90, 420, 1000, 240));
-        *caixas[3] = caixa(f, nomes[3], Twips::rect(1100, 390, 1500, 315));
-        *caixas[4] = caixa(f, nomes[4], Twips::rect(2650, 390, 4150, 315));
-        rotulo(f, QString::fromUtf8(data), Twips::rect(90, 750, 1000, 240));
-        *caixas[5] = caixa(f, nomes[5], Twips::rect(1100, 720, 1300, 315));
+        rotulo(f, QStringLiteral("Exploração:"), Twips::rect(90, 420, 1300, 240));
+        *caixas[3] = caixa(f, nomes[3], Twips::rect(1400, 390, 1400, 315));
+        *caixas[4] = caixa(f, nomes[4], Twips::rect(2850, 390, 3950, 315));
+        rotulo(f, QString::fromUtf8(data), Twips::rect(90, 750, 1300, 240));
+        *caixas[5] = caixa(f, nomes[5], Twips::rect(1400, 720, 1300, 315));
     };
     pagina(Fr[0], {&OrigemDetNum, &OrigemDetNome, &OrigemDetCont, &OrigemExpMarca, &OrigemExpDesigna, &DtSaida},
            {"OrigemDetNum", "OrigemDetNome", "OrigemDetCont", "OrigemExpMarca", "OrigemExpDesigna", "DtSaida"},
@@ -277,18 +277,18 @@ void fEditaGuia253::criarPaginas()
            {&DestinoDetNum, &DestinoDetNome, &DestinoDetCont, &DestinoExpMarca, &DestinoExpDesigna, &DtEntrada},
            {"DestinoDetNum", "DestinoDetNome", "DestinoDetCont", "DestinoExpMarca", "DestinoExpDesigna", "DtEntrada"},
            "Data de Entrada:");
-    rotulo(Fr[2], QStringLiteral("Matadouro:"), Twips::rect(90, 90, 1000, 240));
-    MatCodigo = caixa(Fr[2], "MatCodigo", Twips::rect(1100, 60, 1000, 315));
-    MatDesigna = caixa(Fr[2], "MatDesigna", Twips::rect(2150, 60, 2800, 315));
+    rotulo(Fr[2], QStringLiteral("Matadouro:"), Twips::rect(90, 90, 1300, 240));
+    MatCodigo = caixa(Fr[2], "MatCodigo", Twips::rect(1400, 60, 900, 315));
+    MatDesigna = caixa(Fr[2], "MatDesigna", Twips::rect(2350, 60, 2600, 315));
     MatCont = caixa(Fr[2], "MatCont", Twips::rect(5000, 60, 1800, 315));
-    rotulo(Fr[3], QStringLiteral("Transportador:"), Twips::rect(90, 90, 1000, 240));
-    TranspNum = caixa(Fr[3], "TranspNum", Twips::rect(1100, 60, 800, 315));
-    TranspDesigna = caixa(Fr[3], "TranspDesigna", Twips::rect(1950, 60, 3000, 315));
+    rotulo(Fr[3], QStringLiteral("Transportador:"), Twips::rect(90, 90, 1300, 240));
+    TranspNum = caixa(Fr[3], "TranspNum", Twips::rect(1400, 60, 700, 315));
+    TranspDesigna = caixa(Fr[3], "TranspDesigna", Twips::rect(2150, 60, 2800, 315));
     TranspCont = caixa(Fr[3], "TranspCont", Twips::rect(5000, 60, 1800, 315));
-    rotulo(Fr[3], QStringLiteral("Matrícula:"), Twips::rect(90, 420, 1000, 240));
-    TranspMatricula = caixa(Fr[3], "TranspMatricula", Twips::rect(1100, 390, 1500, 315));
-    rotulo(Fr[3], QStringLiteral("Número de Aprovação:"), Twips::rect(2700, 420, 1800, 240));
-    TranspAprova = caixa(Fr[3], "TranspAprova", Twips::rect(4500, 390, 2300, 315));
+    rotulo(Fr[3], QStringLiteral("Matrícula:"), Twips::rect(90, 420, 1300, 240));
+    TranspMatricula = caixa(Fr[3], "TranspMatricula", Twips::rect(1400, 390, 1300, 315));
+    rotulo(Fr[3], QStringLiteral("Número de Aprovação:"), Twips::rect(2800, 420, 1900, 240));
+    TranspAprova = caixa(Fr[3], "TranspAprova", Twips::rect(4750, 390, 2050, 315));
     OrigemDetNum->setText(QStringLiteral("0"));
     DestinoDetNum->setText(QStringLiteral("0"));
     TranspNum->setText(QStringLiteral("0"));
@@ -302,6 +302,8 @@ void fEditaGuia253::criarGrelha()
 {
     Tb1 = placed<QTabBar>(this, "Tb1", Twips::rect(225, 3060, 6900, 300));
     Tb1->addTab(QStringLiteral("Animais Movimentados"));
+    Tb1->setExpanding(false);
+    Tb1->setDrawBase(false);
     grelha_ = new FlexGrid(this);
     Grelha = placed<GrelhaFlex>(this, "Grelha", Twips::rect(225, 3360, 6900, 2460));
     Grelha->setModel(grelha_);

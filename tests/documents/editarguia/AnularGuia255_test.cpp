@@ -1,5 +1,6 @@
 #include "documents/editarguia/AnularGuia255.h"
 #include "documents/editarguia/AnularGuia376.h"
+#include "documents/editarguia/JanelasEdicao.h"
 #include "documents/editarguia/clsEditarGuia.h"
 
 #include "core/ProgramState.h"
@@ -314,4 +315,27 @@ TEST_F(AnularDeclaracaoTeste, ADeclarationAnnulledTwiceAtOnceGoesOnce)
     pasta.exec("UPDATE Livros SET SaiDocumento = 'D000005' WHERE Auricular = ?", {kMorto});
     EXPECT_TRUE(EditarGuia::AnularGuia255("D000005"));
     EXPECT_EQ(pasta.linhas("SELECT ID FROM LivrosAlt ORDER BY ID"), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+// A declaration opens in the editor of its model: -B by its TipoB, any
+// other (0, empty, no row) in the Mod.255 editor; a record in its own.
+TEST_F(AnularDeclaracaoTeste, EditarOpensTheEditorOfTheDocumentsModel)
+{
+    pasta.exec("INSERT INTO Guias255 (Numero, TipoB) VALUES ('D1', 1), ('D0', 0), ('DN', NULL)");
+    QStringList abertos;
+    ui::RegistoAbridores registo;
+    const auto anotar = [&](const char* janela) {
+        return [&abertos, janela](clsEditarGuia& c, QWidget*) { abertos << QString(janela) + ":" + c.NumeroGuia; };
+    };
+    registo.registar(JanelasEdicao::EditaGuia255, anotar("255"));
+    registo.registar(JanelasEdicao::EditaGuia255b, anotar("255b"));
+    registo.registar(JanelasEdicao::EditaGuia376B, anotar("376"));
+    const std::pair<qint32, const char*> casos[] = {{255, "D1"}, {255, "D0"}, {255, "DN"}, {255, "D9"}, {376, "R1"}};
+    for (const auto& [tipo, numero] : casos) {
+        clsEditarGuia guia;
+        guia.TipoGuia = tipo;
+        guia.NumeroGuia = numero;
+        guia.Editar();
+    }
+    EXPECT_EQ(abertos, (QStringList{"255b:D1", "255:D0", "255:DN", "255:D9", "376:R1"}));
 }

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "documents/consulta/clsGuias253Entradas.h"
+#include "data/upgrade/IndicesAuricular.h"
 #include "documents/editarguia/AnularGuia253.h"
 #include "tests/support/Gerador.h"
 #include "tests/support/TestDataFolder.h"
@@ -67,11 +68,13 @@ struct Escritorio {
         Arranque::DriveTrabalhoActual = dir.path();
         Relogio::Fixar(p.referencia);
         TestDataFolder::openWorkspace(dir.path());
+        // The indexes the program's start adds: the daily rows by tag.
+        mod_VerEstruturas::AdicionarIndicesAuricular(Arranque::DBase());
         executar("BEGIN IMMEDIATE");
         executar(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                          " INSERT INTO Guias253 (Numero, Sentido, Pais, OrigemProp, OrigemExp, DtSaida, DestinoProp,"
                          " DestinoExp, Certificado) SELECT 'B' || printf('%07d', i), 0, i % 3,"
-                         " (SELECT Numero FROM Fornecedores ORDER BY Numero LIMIT 1 OFFSET i % 50), 'OR' || (i % 97),"
+                         " 1 + i % 50, 'OR' || (i % 97),"
                          " date('2020-01-01', '+' || (i % 2000) || ' days'), 1 + i % 200, 'DE' || (i % 89),"
                          " 'C' || i FROM n")
                      .arg(kGuias));

@@ -13,10 +13,12 @@ namespace EditarGuia {
 
 namespace {
 
-// A line counts as live while LinhaEliminada is 0 or empty.
+// A line counts as live while LinhaEliminada is 0 or empty. The animal's
+// own index finds its few lines; the holding's key would walk the
+// holding's whole book (the "+" keeps the planner off it).
 const QString kLinhaViva = QStringLiteral(
     "SELECT Linha, SaiDocumento, SaiDocumentoData, SaiDataSaida, SaiExploracao, SaiMatadouro, MorteData"
-    " FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ? AND %1Documento = ?"
+    " FROM Livros WHERE +Proprietario = ? AND +Exploracao = ? AND Auricular = ? AND %1Documento = ?"
     " AND %1DocumentoTipo = ? AND IFNULL(LinhaEliminada, 0) = 0 ORDER BY Linha LIMIT 1");
 
 std::optional<QVariantList> primeiraViva(const LinhaDoLivro& l, const QString& lado)

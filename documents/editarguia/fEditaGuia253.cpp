@@ -170,7 +170,6 @@ fEditaGuia253::fEditaGuia253(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fEditaGuia253"));
     setWindowTitle(QStringLiteral("Guia Modelo 253/DGV"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     resize(Twips::px(9270), Twips::px(6135));
     criarControlos();
     LugarJanela::Restaurar(this);

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/ComandosAnimais.h"
+#include "app/mainwindow/ComandosConsultaGuias.h"
 #include "app/mainwindow/ComandosEfectivo.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
@@ -49,9 +50,9 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Entradas253", ComandosGuias253::Animais_Entradas253},
         {"Animais_Saidas253", ComandosGuias253::Animais_Saidas253},
         {"Animais_Guias376B", Indisponivel},
-        {"Animais_ConsultaGuias253", Indisponivel},
-        {"Animais_ConsultaGuias255", Indisponivel},
-        {"Animais_ConsultaGuias376B", Indisponivel},
+        {"Animais_ConsultaGuias253", ComandosConsultaGuias::Animais_ConsultaGuias253},
+        {"Animais_ConsultaGuias255", ComandosConsultaGuias::Animais_ConsultaGuias255},
+        {"Animais_ConsultaGuias376B", ComandosConsultaGuias::Animais_ConsultaGuias376B},
         {"Animais_TransfParque", ComandosEfectivo::Animais_TransfParque},
         {"Animais_Reidentificacoes", ComandosAnimais::Animais_Reidentificacoes},
         {"Movimentos_Ocorrencias", ComandosOcorrencias::Movimentos_Ocorrencias},

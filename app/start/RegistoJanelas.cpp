@@ -5,6 +5,7 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "documents/editarguia/clsEditarGuia.h"
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -139,6 +140,14 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+void editarGuia(qint32 tipo, const QString& numero, QWidget* dono)
+{
+    clsEditarGuia guia;
+    guia.TipoGuia = tipo;
+    guia.NumeroGuia = numero;
+    guia.Editar(dono);
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -171,6 +180,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
+    registo.registar(JanelasAnimal::EditarGuia, editarGuia);
     return registo;
 }
 

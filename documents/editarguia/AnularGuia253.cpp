@@ -5,13 +5,13 @@
 #include "data/lookups/Mod_Data_Guias.h"
 #include "data/posting/Escrita.h"
 #include "data/posting/Mod_Data_Eliminacoes.h"
+#include "documents/editarguia/Anulacao.h"
 #include "documents/editarguia/Reposicao.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace EditarGuia {
 
@@ -40,50 +40,33 @@ std::optional<Cabecalho> cabecalho(const QString& numero)
                      Leitura::longPorTexto(c->at(4)), Leitura::textoFormatado(c->at(5))};
 }
 
-QStringList auriculares(const QString& numero)
+// A line of the guide: its animal and the pen it left from.
+struct LinhaGuia {
+    QString auricular;
+    qint32 parqueSaida = 0;
+};
+
+std::vector<LinhaGuia> linhasGuia(const QString& numero, std::optional<qint32> linha = std::nullopt)
 {
-    QStringList r;
-    Consulta::cadaLinha(QStringLiteral("SELECT Auricular FROM Guias253L WHERE Numero = ? ORDER BY Linha"), {numero},
-                        [&](const db::Statement& s) {
-                            r << Leitura::textoFormatado(s.value(0));
-                            return true;
-                        });
+    std::vector<LinhaGuia> r;
+    QString sql = QStringLiteral("SELECT Auricular, ParqueSaida FROM Guias253L WHERE Numero = ?");
+    QVariantList valores{numero};
+    if (linha) {
+        sql += QStringLiteral(" AND Linha = ?");
+        valores << *linha;
+    }
+    Consulta::cadaLinha(sql + QStringLiteral(" ORDER BY Linha"), valores, [&](const db::Statement& s) {
+        r.push_back({Leitura::textoFormatado(s.value(0)), Leitura::longPorTexto(s.value(1))});
+        return true;
+    });
     return r;
 }
 
-msg::Message aviso(const QString& texto, const QString& titulo)
-{
-    return {texto, titulo, msg::OKOnly | msg::Exclamation};
-}
-
-// What the work under the lock answers: nothing to commit, a refusal to
-// show after the rollback, or a refusal with an empty text, not shown.
-using Recusa = std::optional<msg::Message>;
-
-bool sobBloqueio(const QString& titulo, const std::function<Recusa()>& trabalho)
-{
-    Recusa recusa;
-    try {
-        db::Transaction t(posting::ligacao());
-        recusa = trabalho();
-        if (!recusa) {
-            t.commit();
-            return true;
-        }
-    } catch (const posting::Falha& falha) {
-        recusa = falha.aviso;
-    } catch (const db::Error& e) {
-        recusa = aviso("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(), titulo);
-    }
-    if (!recusa->text.isEmpty())
-        msg::MsgBox(recusa->text, recusa->style, recusa->title);
-    return false;
-}
-
 // The books and the animal of one line put back, by the kind of guide.
-void reporAnimal(const Cabecalho& c, const QString& numero, const QString& auricular, const QString& nota,
+void reporAnimal(const Cabecalho& c, const QString& numero, const LinhaGuia& l, const QString& nota,
                  const QString& motivo)
 {
+    const QString& auricular = l.auricular;
     const LinhaDoLivro origem{c.origemProp, c.origemExp, auricular, numero, kTipo};
     const LinhaDoLivro destino{c.destinoProp, c.destinoExp, auricular, numero, kTipo};
     if (c.sentido == 1) {
@@ -92,7 +75,7 @@ void reporAnimal(const Cabecalho& c, const QString& numero, const QString& auric
             ColocarAnimalLivrePratica(auricular);
         } else if (c.saiPara == 2) {
             MarcarEntradaAnulada(destino, motivo);
-            ColocarAnimalProprietarioAnterior(auricular, c.origemProp, c.origemExp);
+            ColocarAnimalProprietarioAnterior(auricular, c.origemProp, c.origemExp, l.parqueSaida);
         }
     } else if (c.sentido == 0) {
         MarcarEntradaAnulada(destino, motivo);
@@ -106,16 +89,16 @@ bool GuiaComSaidaPosterior253(const QString& numero)
 {
     QString documento;
     qint16 tipo = 0;
-    for (const QString& a : auriculares(numero))
-        if (Mod_Data::SaidaPosteriorGuia253(numero, a, documento, tipo))
+    for (const LinhaGuia& l : linhasGuia(numero))
+        if (Mod_Data::SaidaPosteriorGuia253(numero, l.auricular, documento, tipo))
             return true;
     return false;
 }
 
 bool GuiaComHistorico253(const QString& numero)
 {
-    for (const QString& a : auriculares(numero))
-        if (Mod_Data::MovimentoEmHistorico(numero, kTipo, a))
+    for (const LinhaGuia& l : linhasGuia(numero))
+        if (Mod_Data::MovimentoEmHistorico(numero, kTipo, l.auricular))
             return true;
     return false;
 }
@@ -126,7 +109,7 @@ bool AnularGuia253(const QString& numero)
     return sobBloqueio(titulo, [&]() -> Recusa {
         const auto c = cabecalho(numero);
         if (!c)
-            return aviso("A guia com o número " + numero + " não existe...", titulo);
+            return naoExiste(numero, titulo);
         if (GuiaComSaidaPosterior253(numero))
             return aviso("A Guia <" + numero + "> não pode ser anulada porque é\r\n"
                          "composta por animais com movimentos posteriores...",
@@ -138,8 +121,8 @@ bool AnularGuia253(const QString& numero)
         const QString nota = "Guia " + numero + " anulada.";
         const QString motivo = "Guia " + numero + " (Entrada) anulada.";
         // Line by line: the same end as pass by pass, all in one transaction.
-        for (const QString& a : auriculares(numero))
-            reporAnimal(*c, numero, a, nota, motivo);
+        for (const LinhaGuia& l : linhasGuia(numero))
+            reporAnimal(*c, numero, l, nota, motivo);
         posting::ligacao().execute(QStringLiteral("DELETE FROM Guias253 WHERE Numero = ?"), {numero});
         posting::ligacao().execute(QStringLiteral("DELETE FROM Guias253L WHERE Numero = ?"), {numero});
         return std::nullopt;
@@ -152,12 +135,11 @@ bool AnularLinhaGuia253(const QString& numero, qint32 linha)
     return sobBloqueio(titulo, [&]() -> Recusa {
         const auto c = cabecalho(numero);
         if (!c)
-            return aviso("A guia com o número " + numero + " não existe...", titulo);
-        const auto a = Consulta::primeiroCampo(
-            QStringLiteral("SELECT Auricular FROM Guias253L WHERE Numero = ? AND Linha = ?"), {numero, linha});
-        if (!a)
+            return naoExiste(numero, titulo);
+        const auto linhas = linhasGuia(numero, linha);
+        if (linhas.empty())
             return msg::Message{};
-        const QString auricular = Leitura::textoFormatado(*a);
+        const QString& auricular = linhas.front().auricular;
         QString documento;
         qint16 tipo = 0;
         if (Mod_Data::SaidaPosteriorGuia253(numero, auricular, documento, tipo))
@@ -167,7 +149,7 @@ bool AnularLinhaGuia253(const QString& numero, qint32 linha)
             return aviso(QStringLiteral("A linha tem movimentos em Histórico de Livros de Existências..."),
                          QStringLiteral("Eliminar Linha"));
         const QString sufixo = QString::number(linha) + " da Guia " + numero;
-        reporAnimal(*c, numero, auricular, "Linha " + sufixo + " anulada.", "Linha " + sufixo + " (Entrada) anulada.");
+        reporAnimal(*c, numero, linhas.front(), "Linha " + sufixo + " anulada.", "Linha " + sufixo + " (Entrada) anulada.");
         posting::ligacao().execute(QStringLiteral("DELETE FROM Guias253L WHERE Numero = ? AND Linha = ?"),
                                    {numero, linha});
         return std::nullopt;

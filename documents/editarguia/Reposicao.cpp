@@ -13,10 +13,12 @@ namespace EditarGuia {
 
 namespace {
 
-// A line counts as live while LinhaEliminada is 0 or empty.
+// A line counts as live while LinhaEliminada is 0 or empty. The animal's
+// own index finds its few lines; the holding's key would walk the
+// holding's whole book (the "+" keeps the planner off it).
 const QString kLinhaViva = QStringLiteral(
     "SELECT Linha, SaiDocumento, SaiDocumentoData, SaiDataSaida, SaiExploracao, SaiMatadouro, MorteData"
-    " FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ? AND %1Documento = ?"
+    " FROM Livros WHERE +Proprietario = ? AND +Exploracao = ? AND Auricular = ? AND %1Documento = ?"
     " AND %1DocumentoTipo = ? AND IFNULL(LinhaEliminada, 0) = 0 ORDER BY Linha LIMIT 1");
 
 std::optional<QVariantList> primeiraViva(const LinhaDoLivro& l, const QString& lado)
@@ -85,11 +87,14 @@ bool ColocarAnimalLivrePratica(const QString& auricular)
                            {Relogio::Hoje(), auricular});
 }
 
-bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao)
+bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao,
+                                       qint32 parque)
 {
+    // The destination's pen means nothing in the origin holding.
     return atualizarAnimal(QStringLiteral("Colocar Animal Prop.Anterior"),
-                           "UPDATE Animais SET Proprietario = ?, Exploracao = ?, DtControlo = ? WHERE Auricular = ?",
-                           {proprietario, exploracao, Relogio::Hoje(), auricular});
+                           "UPDATE Animais SET Proprietario = ?, Exploracao = ?, Parque = ?, DtControlo = ?"
+                           " WHERE Auricular = ?",
+                           {proprietario, exploracao, parque, Relogio::Hoje(), auricular});
 }
 
 }  // namespace EditarGuia

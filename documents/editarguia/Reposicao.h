@@ -28,8 +28,9 @@ void MarcarEntradaAnulada(const LinhaDoLivro& linha, const QString& motivo);
 
 // Situation 1 and today's control date; nothing for a tag without animal.
 bool ColocarAnimalLivrePratica(const QString& auricular);
-// Owner and holding set back, today's control date; the situation and
-// the pen stay.
-bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao);
+// Owner, holding and the pen it left from set back, today's control date;
+// the situation stays.
+bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao,
+                                       qint32 parque);
 
 }  // namespace EditarGuia

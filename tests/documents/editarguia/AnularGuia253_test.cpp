@@ -40,6 +40,7 @@ Mod_Data::DadosGuia253 guiaAnular(int sentido, int saiPara, const QString& numer
         d.Linhas[i].Linha = i + 1;
         d.Linhas[i].Auricular = kAnimais[i];
         d.Linhas[i].Parque = 1;
+        d.Linhas[i].ParqueSaida = 7;
     }
     return d;
 }
@@ -141,9 +142,10 @@ TEST_F(AnularGuia253Teste, AnExitIsReopenedLoggedAndItsAnimalsPutBackByDestinati
         const QString destino = c.saiPara == 2 ? "DEST" : "";
         EXPECT_EQ(registoSemDatas(), seisLinhas(1, obs, destino) + seisLinhas(2, obs, destino)) << c.saiPara;
         EXPECT_EQ(contar("SELECT COUNT(DISTINCT ID) FROM LivrosAlt"), 12);
-        // An animal given back to its owner keeps its situation and the pen
-        // the move gave it; a sale is undone to situation 1.
-        const QString fim = c.saiPara == 2 ? "3|1" : "1|7";
+        // An animal given back to its owner keeps its situation and goes
+        // back to the pen it left, not the destination's; a sale is undone
+        // to situation 1.
+        const QString fim = c.saiPara == 2 ? "3|7" : "1|7";
         EXPECT_EQ(pasta.linhas("SELECT Proprietario, Exploracao, Situacao, Parque FROM Animais ORDER BY Auricular"),
                   (QStringList{"1|ORIG|" + fim, "1|ORIG|" + fim}))
             << c.saiPara;

@@ -1,0 +1,163 @@
+#include "documents/consulta/ModeloGuias.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+
+namespace {
+
+// Rows read in one query, and pages kept.
+constexpr int kPagina = 64;
+constexpr int kPaginasGuardadas = 32;
+
+}  // namespace
+
+ModeloGuias::ModeloGuias(Definicao definicao, QObject* parent) : QAbstractTableModel(parent), def_(std::move(definicao))
+{
+}
+
+void ModeloGuias::lerNumeros(const QString& condicao, const QString& ordem)
+{
+    const QString numero = def_.tabela + "." + def_.campos.first();
+    QString sql = "SELECT " + numero + " FROM (" + def_.consulta + ") AS " + def_.tabela;
+    // The builder's condition alone, bracketed: rows joined by "ou" must
+    // not loosen anything of ours.
+    if (!condicao.trimmed().isEmpty())
+        sql += " WHERE (" + condicao + ")";
+    sql += " ORDER BY " + (ordem.isEmpty() ? numero : ordem + ", " + numero);
+    QStringList numeros;
+    db::Statement st(Arranque::DBase().connection(), sql);
+    while (st.step())
+        numeros << st.value(0).toString();
+    beginResetModel();
+    numeros_ = std::move(numeros);
+    paginas_.clear();
+    endResetModel();
+}
+
+void ModeloGuias::Carregar(const QString& condicao)
+{
+    lerNumeros(condicao, {});
+    condicao_ = condicao;
+}
+
+void ModeloGuias::sort(int column, Qt::SortOrder order)
+{
+    QString ordem;
+    if (column >= 0 && column < columns())
+        ordem = def_.colunas[column].ordem + (order == Qt::DescendingOrder ? " DESC" : " ASC");
+    try {
+        lerNumeros(condicao_, ordem);
+    } catch (const db::Error&) {
+        // The rows stay in the order they had.
+    }
+}
+
+const ModeloGuias::Campos* ModeloGuias::campos(int linha) const
+{
+    if (linha < 0 || linha >= NumRegistos())
+        return nullptr;
+    const int pagina = linha / kPagina;
+    auto lida = paginas_.constFind(pagina);
+    if (lida == paginas_.constEnd()) {
+        if (paginas_.size() >= kPaginasGuardadas)
+            paginas_.clear();
+        const int inicio = pagina * kPagina;
+        const int fim = std::min(NumRegistos(), inicio + kPagina);
+        QStringList lugares;
+        QVariantList valores;
+        for (int i = inicio; i < fim; ++i) {
+            lugares << QStringLiteral("?");
+            valores << numeros_[i];
+        }
+        QStringList colunas;
+        for (const QString& c : def_.campos)
+            colunas << def_.tabela + "." + c;
+        QHash<QString, Campos> porNumero;
+        try {
+            db::Statement st(Arranque::DBase().connection(),
+                             "SELECT " + colunas.join(", ") + " FROM (" + def_.consulta + ") AS " + def_.tabela +
+                                 " WHERE " + colunas.first() + " IN (" + lugares.join(", ") + ")");
+            st.bindAll(valores);
+            while (st.step()) {
+                Campos c;
+                for (int i = 0; i < def_.campos.size(); ++i)
+                    c << st.value(i);
+                porNumero.insert(c.first().toString().toUpper(), c);
+            }
+        } catch (const db::Error&) {
+            // An unreadable page shows empty cells.
+        }
+        std::vector<Campos> linhas;
+        for (int i = inicio; i < fim; ++i)
+            linhas.push_back(porNumero.value(numeros_[i].toUpper()));
+        lida = paginas_.insert(pagina, std::move(linhas));
+    }
+    const Campos& c = lida.value()[linha % kPagina];
+    return c.isEmpty() ? nullptr : &c;
+}
+
+QString ModeloGuias::texto(int linha, int coluna) const
+{
+    if (coluna < 0 || coluna >= columns())
+        return {};
+    if (coluna == 0 && linha >= 0 && linha < NumRegistos())
+        return numeros_[linha];
+    const Campos* c = campos(linha);
+    return c ? def_.colunas[coluna].texto(*c) : QString();
+}
+
+int ModeloGuias::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : NumRegistos();
+}
+
+int ModeloGuias::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns();
+}
+
+QVariant ModeloGuias::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return texto(index.row(), index.column());
+}
+
+QVariant ModeloGuias::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columnKey(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void ModeloGuias::setLarguraTwips(int coluna, int twips)
+{
+    larguras_.insert(coluna, twips);
+}
+
+int ModeloGuias::columnWidthTwips(int column) const
+{
+    return larguras_.value(column, 1200);
+}
+
+QString ModeloGuias::columnKey(int column) const
+{
+    return column >= 0 && column < columns() ? def_.colunas[column].cabecalho : QString();
+}
+
+int ModeloGuias::columnIndex(const QString& key) const
+{
+    for (int c = 0; c < columns(); ++c)
+        if (def_.colunas[c].cabecalho == key)
+            return c;
+    return -1;
+}
+
+QString ModeloGuias::text(int row, int column) const
+{
+    if (row == 0)
+        return columnKey(column);
+    return texto(row - 1, column);
+}

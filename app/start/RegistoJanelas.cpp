@@ -5,6 +5,8 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "documents/guias255/JanelasGuia255.h"
+#include "documents/guias255/fEditaGuia255.h"
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -139,6 +141,13 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+QString editarGuia255(const QString& numero, QWidget* dono)
+{
+    fEditaGuia255 janela(numero, dono);
+    janela.exec();
+    return janela.NumeroGuia;
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -171,6 +180,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
+    registo.registar(JanelasGuia255::EditarGuia255, editarGuia255);
     return registo;
 }
 

@@ -93,7 +93,6 @@ void GrelhaMortes::PrepararGrelhaMortes()
 {
     modelo()->setNumeros(ModeloGrelhaGuia253::Numeradas(definicao_.linhas));
     mostrarColuna("Valor", Mod_Data::ControloProducaoActivo());
-    contarTodos();
 }
 
 int GrelhaMortes::contar(const std::function<bool(int)>& conta, QLabel* painel, const QString& texto) const

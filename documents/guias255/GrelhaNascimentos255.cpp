@@ -72,7 +72,6 @@ void GrelhaNascimentos255::PrepararGrelhaNascimentos()
     modelo()->setLista("Raca", CarregarRacas());
     modelo()->setLista("Aptidao", CarregarAptidoes());
     MostrarColunasCusto();
-    ContarNascimentos();
 }
 
 void GrelhaNascimentos255::MostrarColunasCusto()

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -79,6 +80,12 @@ QPixmap imagemImpressora()
     return m;
 }
 
+// The grid's current row, already moved when its change is told.
+int linhaActual(const GrelhaGuia253* g)
+{
+    return g->currentIndex().row() + 1;
+}
+
 const char* const Nascimentos = "SELECT Linha, Auricular, DtNascimento, Sexo, AuricularMae, AuricularPai, Raca,"
                                 " Aptidao FROM Guias255L WHERE Numero = ? AND TipoMovimento = 0 ORDER BY Linha";
 const char* const Ocorrencias = "SELECT Linha, Auricular, DtOcorrencia, Ocorrencia FROM Guias255L"
@@ -96,8 +103,10 @@ fEditaGuia255::fEditaGuia255(const QString& numero, QWidget* parent)
     bCorrigirNumGuia = named<QPushButton>(this, "bCorrigirNumGuia", "Corrigir Num.Guia");
     bCorrigirNumGuia->setAutoDefault(false);
     montar(novoTitulo(), {bCorrigirNumGuia}, novoRodape());
-    LugarJanela::Restaurar(this);
+    // Placed at the size its limits and its layout allow.
     LimitarTamanho();
+    layout()->activate();
+    LugarJanela::Restaurar(this);
     CarregarProprietarios();
     ligarBotoes();
 }
@@ -322,7 +331,7 @@ void fEditaGuia255::actualizarBotoes()
     GrelhaGuia253* g = grelhaActual();
     if (carregando_ || !g)
         return;
-    const int linha = g->modelo()->linhaActual();
+    const int linha = linhaActual(g);
     if (!g->modelo()->gravada(linha)) {
         for (QPushButton* b : {bEliminarLinha, bFichaAnimal, bGuiaSeguinte})
             b->setEnabled(false);
@@ -416,7 +425,7 @@ void fEditaGuia255::EliminarLinha()
                     msg::OKOnly | msg::Exclamation, "Anulação de Linhas");
         return;
     }
-    const int linha = g->modelo()->linhaActual();
+    const int linha = linhaActual(g);
     if (linha >= 1 && linha <= g->modelo()->linhas()) {
         if (msg::MsgBox("Confirma a eliminação da Linha seleccionada?", msg::YesNo | msg::Question | msg::DefaultButton2,
                         "Eliminar Guia")
@@ -435,7 +444,7 @@ void fEditaGuia255::GuiaSeguinte()
         msg::Beep();
         return;
     }
-    const int linha = g->modelo()->linhaActual();
+    const int linha = linhaActual(g);
     const QString dado = g->modelo()->dado(linha, "Posterior");
     if (const qsizetype barra = dado.indexOf('|'); barra >= 0)
         JanelasAnimal::EditarGuia(dado.mid(barra + 1).toInt(), dado.left(barra), this);
@@ -451,7 +460,7 @@ void fEditaGuia255::FichaAnimal()
         msg::Beep();
         return;
     }
-    const int linha = g->modelo()->linhaActual();
+    const int linha = linhaActual(g);
     if (!g->modelo()->gravada(linha) || g->modelo()->auricular(linha).isEmpty())
         return;
     clsFicAnimais c;

@@ -11,6 +11,7 @@
 #include "ui/Mod_Geral_Controlos.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,8 +27,10 @@ const QString ChaveExploracao = QStringLiteral("Guia255_Exploracao");
 fGuia255::fGuia255(QWidget* parent) : JanelaGuia255(parent, "fGuia255", false)
 {
     montar(nullptr, {}, nullptr);
-    LugarJanela::Restaurar(this);
+    // Placed at the size its limits and its layout allow.
     LimitarTamanho();
+    layout()->activate();
+    LugarJanela::Restaurar(this);
     CarregarProprietarios();
     Guia->installEventFilter(this);
     connect(bGravar, &QPushButton::clicked, this, [this] { Gravar(); });

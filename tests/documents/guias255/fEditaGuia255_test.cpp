@@ -272,7 +272,8 @@ TEST_F(EditaGuia255, TwoEditorsAddingTheSameLineSaveOnlyTheFirst)
     }
     a->bGravar->click();
     const QStringList antes = pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3");
-    mensagens.expect("");
+    // The line number taken meanwhile fails the declaration's own posting.
+    mensagens.expect("Foi impossível gravar a Guia 'D000001'.").withTitle("Criar Guia 255");
     mensagens.expect("A gravação da Guia foi Cancelada...");
     b->bGravar->click();
     EXPECT_EQ(pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3"), antes);

@@ -341,6 +341,41 @@ TEST_F(Guia255, ASaveWritesRowsUnderTheirNumbersAndStartsTheNextDeclaration)
     EXPECT_EQ(outra->Exploracao->mValorCodigo(), "ORI");
 }
 
+TEST_F(Guia255, NoToTheSpreadingQuestionWritesNothingAndKeepsTheWindow)
+{
+    pasta.controloProducao(true);
+    auto j = abrirEmOri();
+    j->Guia->setText("C7");
+    vitelo(*j, 1, "NOVO1");
+    ocorrencia(*j, 1, "AN02", "Morte");
+    const QStringList antes = pasta.linhas("SELECT * FROM Guias255L") + pasta.linhas("SELECT * FROM Animais ORDER BY 1")
+                              + pasta.linhas("SELECT * FROM Livros ORDER BY 1, 2, 3");
+    mensagens.expect("Os cálculos diários Administrativos automáticos ainda", Answer::No).withTitle("Distribuição de Valores");
+    mensagens.expect("A gravação da Guia foi Cancelada...").withTitle("Gravar Guia Mod 255");
+    j->bGravar->click();
+    EXPECT_EQ(pasta.linhas("SELECT * FROM Guias255L") + pasta.linhas("SELECT * FROM Animais ORDER BY 1")
+                  + pasta.linhas("SELECT * FROM Livros ORDER BY 1, 2, 3"),
+              antes);
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias255").toInt(), 0);
+    EXPECT_EQ(j->Guia->text(), "C000007");
+    EXPECT_EQ(j->gMortes->modelo()->auricular(1), "AN02");
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(Guia255, TheNumberBoxHoldsTheFocusButSairStillCloses)
+{
+    auto j = abrirEmOri();
+    j->Guia->setFocus();
+    j->Guia->setText("1234567");
+    const int beeps = mensagens.beeps();
+    j->DtGuia->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(mensagens.beeps(), beeps + 1);
+    EXPECT_TRUE(j->Guia->hasFocus());
+    j->bSair->click();
+    EXPECT_FALSE(j->isVisible());
+}
+
 TEST_F(Guia255, AnIncompleteRowStopsTheSaveAndKeepsTheWindow)
 {
     auto j = abrirEmOri();

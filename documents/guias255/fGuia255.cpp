@@ -56,7 +56,6 @@ void fGuia255::NovaGuia()
 {
     Guia->setText("A000000");
     Grelha->PrepararGrelhaNascimentos();
-    CarregarParques(Proprietario->mValorNumero(), Exploracao->mValorCodigo());
 }
 
 bool fGuia255::SairDeGuia()

@@ -45,7 +45,7 @@ const QHash<QString, Accao>& tabela()
         {"ExportarFornece_Clientes", ComandosParceiros::ExportarFornece_Clientes},
         {"AnaliseEntradasSaidas", ComandosListagens::AnaliseEntradasSaidas},
         {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
-        {"Animais_Guia255", Indisponivel},
+        {"Animais_Guia255", ComandosGuias253::Animais_Guia255},
         {"Animais_Guia255B", Indisponivel},
         {"Animais_Entradas253", ComandosGuias253::Animais_Entradas253},
         {"Animais_Saidas253", ComandosGuias253::Animais_Saidas253},

@@ -1,5 +1,6 @@
 #pragma once
-// The Mod.253 entry and exit guide windows, opened from the "Animais" menu
+// The Mod.253 entry and exit guide windows and the new Mod.255
+// declaration, opened from the "Animais" menu
 // and the toolbar under the busy pointer.
 
 #include "app/mainwindow/Comandos.h"
@@ -8,5 +9,6 @@ namespace ComandosGuias253 {
 
 void Animais_Saidas253(const Comandos::Pedido& pedido);
 void Animais_Entradas253(const Comandos::Pedido& pedido);
+void Animais_Guia255(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosGuias253

@@ -5,7 +5,10 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "documents/editarguia/JanelasEdicao.h"
 #include "documents/editarguia/clsEditarGuia.h"
+#include "documents/guias255/JanelasGuia255.h"
+#include "documents/guias255/fEditaGuia255.h"
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -148,6 +151,37 @@ void editarGuia(qint32 tipo, const QString& numero, QWidget* dono)
     guia.Editar(dono);
 }
 
+QString editarGuia255(const QString& numero, QWidget* dono)
+{
+    fEditaGuia255 janela(numero, dono);
+    janela.exec();
+    return janela.NumeroGuia;
+}
+
+// The controller's editor of a declaration keeps the number it closes on.
+void editaGuia255(clsEditarGuia& cClasse, QWidget* dono)
+{
+    cClasse.NumeroGuia = editarGuia255(cClasse.NumeroGuia, dono);
+}
+
+clsEditarGuia declaracao255(const QString& numero)
+{
+    clsEditarGuia guia;
+    guia.TipoGuia = 255;
+    guia.NumeroGuia = numero;
+    return guia;
+}
+
+bool anularGuia255(const QString& numero, QWidget*)
+{
+    return declaracao255(numero).Eliminar();
+}
+
+bool anularLinhaGuia255(const QString& numero, qint32 linha, qint32 tipoMovimento, QWidget*)
+{
+    return declaracao255(numero).EliminarLinha(linha, tipoMovimento);
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -181,6 +215,10 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
     registo.registar(JanelasAnimal::EditarGuia, editarGuia);
+    registo.registar(JanelasGuia255::EditarGuia255, editarGuia255);
+    registo.registar(JanelasEdicao::EditaGuia255, editaGuia255);
+    registo.registar(JanelasGuia255::AnularGuia255, anularGuia255);
+    registo.registar(JanelasGuia255::AnularLinhaGuia255, anularLinhaGuia255);
     return registo;
 }
 

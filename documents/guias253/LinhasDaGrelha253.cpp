@@ -29,7 +29,7 @@ void cadaLinha(const ModeloGrelhaGuia253& m, Mod_Data::DadosGuia253& d,
 
 // Copied from the line above into empty cells of a new entry line.
 const char* const copiadas[] = {"Sexo", "Raca", "Aptidao", "Parque", "PesoOrigem", "PesoEntrada", "GanhoDiario",
-                                "PrecoCompra"};
+                                "PrecoCompra", "ValorInicial"};
 
 }  // namespace
 

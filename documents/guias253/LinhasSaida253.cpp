@@ -89,11 +89,12 @@ bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDat
         == msg::Answer::Yes;
 }
 
-bool CheckDigitAssumido(const QString& t)
+bool CheckDigitAssumido(const QString& t, bool entreSetas)
 {
     if (!Mod_Geral::ValidacaoCDActiva() || Mod_Geral::AuricularValido(t))
         return true;
-    return msg::MsgBox("Aparentemente, a marca auricular '" + t + "' não é válida" + CrLf
+    const QString marca = entreSetas ? "< " + t + " >" : "'" + t + "'";
+    return msg::MsgBox("Aparentemente, a marca auricular " + marca + " não é válida" + CrLf
                            + "ou o \"checkdigit\" está errado..." + CrLf + CrLf + "Pretende assumir?",
                        msg::YesNo | msg::Exclamation | msg::DefaultButton2, "Auricular Inválido")
         == msg::Answer::Yes;

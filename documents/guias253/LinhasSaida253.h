@@ -26,7 +26,8 @@ QString NormalizarAuricular(const QString& texto);
 
 // A tag whose check digit is right, not tested, or taken on the user's
 // word ("Auricular Inválido", No the default).
-bool CheckDigitAssumido(const QString& auricular);
+// The births of a declaration name the tag between "< " and " >".
+bool CheckDigitAssumido(const QString& auricular, bool entreSetas = false);
 
 // The animal exists and is kept by that owner in that holding.
 bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem);

@@ -5,6 +5,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
@@ -41,10 +43,15 @@ QPixmap ImagemRiscoGuia253()
 
 QList<int> ModeloGrelhaGuia253::TodasAsLinhas()
 {
-    QList<int> todas;
-    for (int n = 1; n <= Linhas; ++n)
-        todas << n;
-    return todas;
+    return Numeradas(Linhas);
+}
+
+QList<int> ModeloGrelhaGuia253::Numeradas(int n)
+{
+    QList<int> l;
+    for (int i = 1; i <= n; ++i)
+        l << i;
+    return l;
 }
 
 ModeloGrelhaGuia253::ModeloGrelhaGuia253(QList<ColunaGuia253> colunas, QList<int> numeros, QObject* parent)
@@ -60,6 +67,8 @@ void ModeloGrelhaGuia253::setNumeros(QList<int> numeros)
     celulas_.assign(std::size_t(numeros_.size()), std::vector<QVariant>(std::size_t(colunas_.size())));
     riscos_.clear();
     negativos_.clear();
+    gravadas_.clear();
+    imagens_.clear();
     linhaActual_ = 1;
     endResetModel();
 }
@@ -146,6 +155,30 @@ void ModeloGrelhaGuia253::setNegativo(int linha, const QString& chave, bool nega
 bool ModeloGrelhaGuia253::negativo(int linha, const QString& chave) const
 {
     return negativos_.contains({linha, coluna(chave)});
+}
+
+void ModeloGrelhaGuia253::setGravada(int linha, bool gravada)
+{
+    if (gravada)
+        gravadas_.insert(linha);
+    else
+        gravadas_.remove(linha);
+    if (existe(linha))
+        emit dataChanged(index(linha - 1, 0), index(linha - 1, int(colunas_.size()) - 1));
+}
+
+void ModeloGrelhaGuia253::setImagem(int linha, const QString& chave, const QPixmap& imagem, const QString& dado)
+{
+    const int c = coluna(chave);
+    if (c <= 0 || !existe(linha))
+        return;
+    imagens_.insert({linha, c}, {imagem, dado});
+    mudou(linha, c);
+}
+
+QString ModeloGrelhaGuia253::dado(int linha, const QString& chave) const
+{
+    return imagens_.value({linha, coluna(chave)}).second;
 }
 
 void ModeloGrelhaGuia253::setActual(int linha, int c)
@@ -235,13 +268,20 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
             return marcador();
         if (col.chave == QLatin1String("Auricular") && riscos_.contains(linha))
             return ImagemRiscoGuia253();
+        if (const auto img = imagens_.constFind({linha, i.column()}); img != imagens_.cend())
+            return img->first;
+        return {};
+    case Qt::BackgroundRole:
+        if (col.tipo != ColunaGuia253::Fixa && gravadas_.contains(linha))
+            return QBrush(QGuiApplication::palette().color(QPalette::ToolTipBase));
         return {};
     case Qt::ForegroundRole:
         if (negativos_.contains({linha, i.column()}))
             return QBrush(QColor(255, 0, 0));
         return {};
     case Qt::FontRole:
-        if (negativos_.contains({linha, i.column()})) {
+        if (negativos_.contains({linha, i.column()})
+            || (gravadas_.contains(linha) && col.chave == QLatin1String("Auricular"))) {
             QFont f;
             f.setBold(true);
             return f;
@@ -256,7 +296,7 @@ bool ModeloGrelhaGuia253::setData(const QModelIndex& i, const QVariant& value, i
 {
     // Only ticks are set through here; typed values pass the grid's check.
     if (!i.isValid() || role != Qt::CheckStateRole || colunas_[i.column()].tipo != ColunaGuia253::Caixa
-        || !temAnimal(i.row() + 1))
+        || !temAnimal(i.row() + 1) || (podeMarcar_ && !podeMarcar_(i.row() + 1, colunas_[i.column()].chave)))
         return false;
     celula(i.row() + 1, i.column()) = value.toInt() == Qt::Checked;
     mudou(i.row() + 1, i.column());

@@ -11,12 +11,12 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
-
-class QPixmap;
 
 // The consanguinity mark of an ear-tag cell, also the window's legend.
 QPixmap ImagemRiscoGuia253();
@@ -39,6 +39,8 @@ public:
     // The lines of a whole guide.
     static constexpr int Linhas = 24;
     static QList<int> TodasAsLinhas();
+    // The line numbers 1 to n.
+    static QList<int> Numeradas(int n);
 
     // One row per guide line number given, in that order (every line of a
     // new guide unless told otherwise).
@@ -76,6 +78,19 @@ public:
     // A negative result: red and bold.
     void setNegativo(int linha, const QString& chave, bool negativo);
     bool negativo(int linha, const QString& chave) const;
+    // A line loaded from a saved document: its cells in the tooltip colour,
+    // its tag bold. Emptying the line keeps the mark.
+    void setGravada(int linha, bool gravada);
+    bool gravada(int linha) const { return gravadas_.contains(linha); }
+    // A picture in a cell with a hidden text beside it, both kept when the
+    // line is emptied.
+    void setImagem(int linha, const QString& chave, const QPixmap& imagem, const QString& dado);
+    QString dado(int linha, const QString& chave) const;
+
+    // Which ticks the user may change, beyond a line with an animal (all of
+    // them unless told).
+    using PodeMarcar = std::function<bool(int linha, const QString& chave)>;
+    void setPodeMarcar(PodeMarcar p) { podeMarcar_ = std::move(p); }
 
     void setActual(int linha, int coluna);
     int linhaActual() const { return linhaActual_; }
@@ -110,6 +125,9 @@ private:
     QHash<QString, ListaGuia253> listas_;
     QSet<int> riscos_;
     QSet<QPair<int, int>> negativos_;
+    QSet<int> gravadas_;
+    QHash<QPair<int, int>, QPair<QPixmap, QString>> imagens_;
+    PodeMarcar podeMarcar_;
     int linhaActual_ = 1;
     int colunaActual_ = 1;
 };

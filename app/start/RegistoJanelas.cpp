@@ -1,6 +1,8 @@
 #include "app/start/RegistoJanelas.h"
 
 #include "book/printing/clsLivroExistencias.h"
+#include "book/upkeep/fAnimalEntrada.h"
+#include "book/upkeep/fExploracaoAlt.h"
 #include "book/window/JanelasDoLivro.h"
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
@@ -147,6 +149,21 @@ void imprimirLivro(qint32 proprietario, const QString& exploracao)
     livro.Imprimir(QApplication::activeWindow());
 }
 
+void abrirAlteracoesLivro(qint32 proprietario, const QString& exploracao)
+{
+    fExploracaoAlt janela(QApplication::activeWindow());
+    janela.Proprietario = proprietario;
+    janela.Exploracao = exploracao;
+    janela.exec();
+}
+
+void abrirDadosEntrada(const QString& auricular, QWidget* dono)
+{
+    fAnimalEntrada janela(dono);
+    janela.MyAuricular = auricular;
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -171,6 +188,8 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
+    registo.registar(JanelasDaExploracao::AbrirAlteracoesLivro, abrirAlteracoesLivro);
+    registo.registar(JanelasAnimal::AbrirDadosEntrada, abrirDadosEntrada);
     return registo;
 }
 

@@ -89,6 +89,7 @@ void fLivroHistorico::construir()
     bSeleccionar = named<QPushButton>(this, "bSeleccionar");
     Grelha = named<GrelhaFlex>(this, "Grelha");
     Grelha->setEditavel(false);
+    Grelha->setWordWrap(false);
     bConfPRN = named<QPushButton>(this, "bConfPRN", QStringLiteral("Conf.Impressora"));
     bListagem = named<QPushButton>(this, "bListagem", QStringLiteral("Listagem"));
     bPassar = named<QPushButton>(this, "bPassar", QStringLiteral("Passar Histórico"));
@@ -229,8 +230,9 @@ void fLivroHistorico::PrepararGrelha()
 // Each column as wide as its heading and its first nine lines.
 void fLivroHistorico::larguras()
 {
-    const QFontMetrics medida(font());
-    const int margem = Twips::px(100);
+    const QFontMetrics medida(Grelha->font());
+    // The cell's own padding besides the measure's 100 twips.
+    const int margem = Twips::px(100) + 10;
     Grelha->setColumnWidth(0, medida.horizontalAdvance(QStringLiteral("00000")) + margem);
     for (int c = 1; c < clsListaPassaHst::NumColunas; ++c) {
         int largura = medida.horizontalAdvance(lista_->headerData(c, Qt::Horizontal).toString()) + margem;

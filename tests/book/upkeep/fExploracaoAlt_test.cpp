@@ -4,11 +4,15 @@
 
 #include "book/upkeep/Identificacao.h"
 #include "controls/grid/FlexGrid.h"
+#include "platform/print/PageDump.h"
+#include "tests/book/upkeep/ImpressoraTeste.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 namespace {
@@ -57,6 +61,22 @@ TEST_F(ExploracaoAlt, AHoldingWithoutChangesListsNothing)
     EXPECT_EQ(f.linhas()->Rows(), 1);
     EXPECT_EQ(f.registos->text(), "Registos: 0");
     EXPECT_TRUE(f.identificacao->PropNome->text().isEmpty());
+}
+
+TEST_F(ExploracaoAlt, TheListingLeavesOutTheID)
+{
+    mudanca(7, "2024-05-01 10:00:00", "Número do Livro");
+    ImpressoraTeste impressora;
+    ScriptedMessages mensagens;
+    fExploracaoAlt f(nullptr, impressora.impressora());
+    f.Proprietario = dono;
+    f.Exploracao = marca();
+    f.show();
+    mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
+    f.bListagem->click();
+    const QString dump = prn::dumpPages(impressora.impressora().lastDocument().pages);
+    EXPECT_TRUE(dump.contains("Exploracao: MT D'OURO - Herdade"));
+    testfiles::compareWithGolden(dump, "tests/book/upkeep/golden/alteracoes_exploracao.txt");
 }
 
 }  // namespace

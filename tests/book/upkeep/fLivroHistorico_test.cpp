@@ -9,9 +9,12 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "data/lookups/Relogio.h"
+#include "platform/print/PageDump.h"
+#include "tests/book/upkeep/ImpressoraTeste.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>
@@ -168,6 +171,28 @@ TEST_F(Historico, TheWindowSelectsPassesAndReturnsToChoosing)
     EXPECT_TRUE(f.aEscolher());
     EXPECT_EQ(f.registos->text(), "Registos: 0");
     EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(Historico, TheListingPrintsWhatTheGridShows)
+{
+    linha(1, "PT1", {{"DtNascimento", "2020-01-02"}, {"Sexo", "F"}, {"AuricularMae", "MAE"},
+                     {"SaiDataSaida", "2023-02-03"}, {"SaiDocumento", "G1"}, {"SaiDocumentoTipo", 253},
+                     {"SaiMatadouro", "MAT"}});
+    linha(2, "PT2", {{"SaiDataSaida", "2023-02-03"}, {"MorteData", "2023-02-01"}, {"MortoExploracao", 1},
+                     {"SaiDocumentoTipo", 255}});
+    ImpressoraTeste impressora;
+    ScriptedMessages mensagens;
+    fLivroHistorico f(nullptr, impressora.impressora());
+    f.show();
+    f.Proprietario->setmValorNumero(dono);
+    f.Exploracao->setmValorCodigo(marca());
+    f.DtSaida->setDate(QDate(2023, 12, 31));
+    f.bSeleccionar->click();
+    mensagens.expect("Confirma a emissão da Listagem?", Answer::Yes);
+    f.bListagem->click();
+    EXPECT_EQ(mensagens.pending(), 0);
+    testfiles::compareWithGolden(prn::dumpPages(impressora.impressora().lastDocument().pages),
+                                 "tests/book/upkeep/golden/historico.txt");
 }
 
 }  // namespace

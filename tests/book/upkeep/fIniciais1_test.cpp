@@ -58,8 +58,9 @@ protected:
             {"Sexo", "2"}, {"DtNascimento", "01-02-2020"}, {"Raca", "90"}, {"Aptidao", "91"}, {"Parque", "3"},
             {"Guia", "G1"}, {"DtEntrada", "03-04-2021"}, {"ExpOrigem", "ORIGEM"}};
         for (const auto& [chave, texto] : celulas) {
-            if (!semCampos.contains(chave))
+            if (!semCampos.contains(chave)) {
                 ASSERT_EQ(escrever(f, n, chave, texto), V::Aceite) << chave.toStdString();
+            }
         }
     }
 

@@ -9,10 +9,13 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "data/lookups/Relogio.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "masters/animals/fAnimal.h"
 #include "platform/print/PageDump.h"
 #include "tests/book/upkeep/ImpressoraTeste.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
@@ -20,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -171,6 +175,39 @@ TEST_F(Historico, TheWindowSelectsPassesAndReturnsToChoosing)
     EXPECT_TRUE(f.aEscolher());
     EXPECT_EQ(f.registos->text(), "Registos: 0");
     EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(Historico, TheMenuOpensTheAnimalsCardAndItsExitDocument)
+{
+    saida(1, "2023-05-05");
+    linha(2, "PT2", {{"SaiDataSaida", "2023-05-05"}, {"SaiDocumentoTipo", 255}});
+    pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao, DtNascimento, Sexo) VALUES ('PT1', ?, ?, 1, "
+               "'2020-01-01', 'M')",
+               {dono, marca()});
+    ScriptedMessages mensagens;
+    ui::RegistoAbridores janelas;
+    QList<QPair<qint32, QString>> guias;
+    janelas.registar(JanelasAnimal::EditarGuia,
+                     [&guias](qint32 tipo, const QString& numero, QWidget*) { guias.append({tipo, numero}); });
+    fLivroHistorico f;
+    f.show();
+    EXPECT_EQ(f.mnu->defaultAction(), f.mnu_FichaAnimal);
+    f.Proprietario->setmValorNumero(dono);
+    f.Exploracao->setmValorCodigo(marca());
+    f.DtSaida->setDate(QDate(2023, 12, 31));
+    f.bSeleccionar->click();
+    f.Grelha->setCurrentIndex(f.lista()->index(0, 1));
+    f.mnu_GuiaSaida->trigger();
+    f.Grelha->setCurrentIndex(f.lista()->index(1, 1));
+    f.mnu_GuiaSaida->trigger();  // no number: nothing
+    EXPECT_EQ(guias, (QList<QPair<qint32, QString>>{{253, "G1"}}));
+    f.Grelha->setCurrentIndex(f.lista()->index(0, 1));
+    QuandoModal<fAnimal> ficha([](fAnimal& a) {
+        EXPECT_EQ(a.Auricular->text(), "PT1");
+        a.reject();
+    });
+    f.mnu_FichaAnimal->trigger();
+    EXPECT_TRUE(ficha.visto());
 }
 
 TEST_F(Historico, TheListingPrintsWhatTheGridShows)

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace PassagemHistorico {
 
 namespace {
@@ -45,35 +47,70 @@ QString camposComuns(db::Connection& c)
     return comuns.join(", ");
 }
 
-bool passar(db::Connection& c, const QString& nomes, qint32 proprietario, const QString& exploracao, qint32 linha)
+QString sqlCopiar(const QString& nomes)
 {
-    const QVariantList chave{proprietario, exploracao, linha};
-    try {
-        const QVariant auricular =
-            c.scalar("SELECT Auricular FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?", chave);
-        if (auricular.isNull())
-            return true;
-        const QVariant noHistorico =
-            c.scalar("SELECT COALESCE(Auricular, '') FROM LivrosHST WHERE Proprietario = ? AND Exploracao = ?"
-                     " AND Linha = ?",
-                     chave);
-        if (!noHistorico.isNull()) {
-            // Only the same animal's earlier pass is replaced: another's
-            // line would be lost.
-            if (noHistorico.toString().compare(auricular.toString(), Qt::CaseInsensitive) != 0)
-                throw falha("A linha " + QString::number(linha) + " já existe no Histórico deste Livro com o animal '"
-                            + noHistorico.toString() + "'.");
-            c.execute("DELETE FROM LivrosHST WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?", chave);
-        }
-        c.execute("INSERT INTO LivrosHST (" + nomes + ") SELECT " + nomes
-                      + " FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?",
-                  chave);
-        c.execute("DELETE FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?", chave);
-        return true;
-    } catch (const db::Error& e) {
-        throw falha("Ocorreu o Erro: " + QString::number(e.number()) + CrLf + e.description());
-    }
+    return "INSERT INTO LivrosHST (" + nomes + ") SELECT " + nomes
+           + " FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?";
 }
+
+// One pass's statements, prepared once for all its lines.
+class Passagem {
+public:
+    explicit Passagem(db::Connection& c)
+        : livro_(c, "SELECT Auricular FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?"),
+          historico_(c, "SELECT COALESCE(Auricular, '') FROM LivrosHST WHERE Proprietario = ? AND Exploracao = ?"
+                        " AND Linha = ?"),
+          apagarHistorico_(c, "DELETE FROM LivrosHST WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?"),
+          copiar_(c, sqlCopiar(camposComuns(c))),
+          apagar_(c, "DELETE FROM Livros WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?")
+    {
+    }
+
+    void passar(qint32 proprietario, const QString& exploracao, qint32 linha)
+    {
+        const QVariantList chave{proprietario, exploracao, linha};
+        try {
+            const std::optional<QString> auricular = ler(livro_, chave);
+            if (!auricular)
+                return;
+            if (const std::optional<QString> noHistorico = ler(historico_, chave)) {
+                // Only the same animal's earlier pass is replaced: another's
+                // line would be lost.
+                if (noHistorico->compare(*auricular, Qt::CaseInsensitive) != 0)
+                    throw falha("A linha " + QString::number(linha)
+                                + " já existe no Histórico deste Livro com o animal '" + *noHistorico + "'.");
+                executar(apagarHistorico_, chave);
+            }
+            executar(copiar_, chave);
+            executar(apagar_, chave);
+        } catch (const db::Error& e) {
+            throw falha("Ocorreu o Erro: " + QString::number(e.number()) + CrLf + e.description());
+        }
+    }
+
+private:
+    static std::optional<QString> ler(db::Statement& s, const QVariantList& chave)
+    {
+        s.bindAll(chave);
+        std::optional<QString> r;
+        if (s.step())
+            r = s.value(0).toString();
+        s.reset();
+        return r;
+    }
+    static void executar(db::Statement& s, const QVariantList& chave)
+    {
+        s.bindAll(chave);
+        s.step();
+        s.reset();
+    }
+
+    db::Statement livro_;
+    db::Statement historico_;
+    db::Statement apagarHistorico_;
+    db::Statement copiar_;
+    db::Statement apagar_;
+};
 
 }  // namespace
 
@@ -97,8 +134,12 @@ std::vector<LinhaLivro> SeleccionarLinhas(qint32 proprietario, const QString& ex
 
 bool PassarLinhaHistorico(qint32 proprietario, const QString& exploracao, qint32 linha)
 {
-    db::Connection& c = posting::ligacao();
-    return passar(c, camposComuns(c), proprietario, exploracao, linha);
+    try {
+        Passagem(posting::ligacao()).passar(proprietario, exploracao, linha);
+    } catch (const db::Error& e) {
+        throw falha("Ocorreu o Erro: " + QString::number(e.number()) + CrLf + e.description());
+    }
+    return true;
 }
 
 bool PassarHistorico(qint32 proprietario, const QString& exploracao, const QList<qint32>& linhas,
@@ -106,12 +147,11 @@ bool PassarHistorico(qint32 proprietario, const QString& exploracao, const QList
 {
     try {
         try {
-            db::Connection& c = posting::ligacao();
-            db::Transaction t(c);
-            const QString nomes = camposComuns(c);
+            db::Transaction t(posting::ligacao());
+            Passagem passagem(posting::ligacao());
             int feitas = 0;
             for (const qint32 linha : linhas) {
-                passar(c, nomes, proprietario, exploracao, linha);
+                passagem.passar(proprietario, exploracao, linha);
                 if (progresso)
                     progresso(++feitas);
             }

@@ -103,6 +103,8 @@ TEST_F(Iniciais1, ALineWithoutItsBreedIsLeftAsTypedWhileTheOthersAreSaved)
     EXPECT_TRUE(f->linhas()->linhaGuardada(3));
     EXPECT_TRUE(f->Exploracao->Locked());
     EXPECT_FALSE(f->Grelha->editar(1, "NomeAnimal"));
+    EXPECT_FALSE(f->linhas()->setData(f->linhas()->index(0, f->linhas()->coluna("Inseminacao")), Qt::Checked,
+                                      Qt::CheckStateRole));
 
     ASSERT_EQ(escrever(*f, 2, "Raca", "90"), V::Aceite);
     f->bGravar->click();

@@ -37,7 +37,7 @@ const QHash<QString, Accao>& tabela()
         {"Geral_Sair", ComandosGeral::Geral_Sair},
         {"Proprietarios", ComandosProprietarios::Proprietarios},
         {"Exploracoes", ComandosProprietarios::Exploracoes},
-        {"Ficheiros_PassaHistorico", Indisponivel},
+        {"Ficheiros_PassaHistorico", ComandosMovimentos::Ficheiros_PassaHistorico},
         {"Exploracoes_Fornece", ComandosParceiros::Exploracoes_Fornece},
         {"Clientes", ComandosParceiros::Clientes},
         {"Transportadores", ComandosParceiros::Transportadores},

@@ -1,5 +1,8 @@
 #include "app/mainwindow/ComandosMovimentos.h"
 
+#include "app/mainwindow/Principal.h"
+#include "book/upkeep/fIniciais1.h"
+#include "book/upkeep/fLivroHistorico.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QStringList>
@@ -26,7 +29,12 @@ void Movimentos_Iniciais(const Comandos::Pedido& pedido)
                                              msg::YesNo | msg::Information | msg::DefaultButton2,
                                              QStringLiteral("Lançamentos Iniciais e Sem Documentos"));
     if (resposta == msg::Answer::Yes)
-        Comandos::Indisponivel(pedido);
+        Comandos::AbrirJanela<fIniciais1>(&pedido.janela, true);
+}
+
+void Ficheiros_PassaHistorico(const Comandos::Pedido& pedido)
+{
+    Comandos::AbrirJanela<fLivroHistorico>(&pedido.janela, true);
 }
 
 }  // namespace ComandosMovimentos

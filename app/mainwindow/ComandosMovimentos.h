@@ -7,5 +7,6 @@ namespace ComandosMovimentos {
 
 // Warns that initial entries bypass the documents' checks, then opens them.
 void Movimentos_Iniciais(const Comandos::Pedido& pedido);
+void Ficheiros_PassaHistorico(const Comandos::Pedido& pedido);
 
 }  // namespace ComandosMovimentos

@@ -1,6 +1,8 @@
 #include "app/start/RegistoJanelas.h"
 
 #include "book/printing/clsLivroExistencias.h"
+#include "book/upkeep/fAnimalEntrada.h"
+#include "book/upkeep/fExploracaoAlt.h"
 #include "book/window/JanelasDoLivro.h"
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
@@ -190,6 +192,21 @@ void imprimirLivro(qint32 proprietario, const QString& exploracao)
     livro.Imprimir(QApplication::activeWindow());
 }
 
+void abrirAlteracoesLivro(qint32 proprietario, const QString& exploracao)
+{
+    fExploracaoAlt janela(QApplication::activeWindow());
+    janela.Proprietario = proprietario;
+    janela.Exploracao = exploracao;
+    janela.exec();
+}
+
+void abrirDadosEntrada(const QString& auricular, QWidget* dono)
+{
+    fAnimalEntrada janela(dono);
+    janela.MyAuricular = auricular;
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -219,6 +236,8 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasEdicao::EditaGuia255, editaGuia255);
     registo.registar(JanelasGuia255::AnularGuia255, anularGuia255);
     registo.registar(JanelasGuia255::AnularLinhaGuia255, anularLinhaGuia255);
+    registo.registar(JanelasDaExploracao::AbrirAlteracoesLivro, abrirAlteracoesLivro);
+    registo.registar(JanelasAnimal::AbrirDadosEntrada, abrirDadosEntrada);
     return registo;
 }
 

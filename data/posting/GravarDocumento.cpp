@@ -156,11 +156,20 @@ ResultadoGravacao GravarGuia376(const DadosGuia376& d, bool nova, const AntesDeC
                   [&](PerguntasDistribuicao& p) { return DistribuirValorAnimal376(d, p); }, antes);
 }
 
-ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& d)
+ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& dados, qint32* linhaGravada)
 {
-    return gravar({}, [&] { return RecusaLinhaInicial(d); },
-                  {[&] { CriarGuiaInicial(d); }, [&] { CriarFichaAnimal999(d); }, [&] { AbrirEntradaLivro999(d); }},
-                  {}, {});
+    DadosGuiaInicial d = dados;
+    const ResultadoGravacao r = gravar(
+        {}, [&] { return RecusaLinhaInicial(d); },
+        {[&] {
+             if (linhaGravada)
+                 d.Linha = NumeroLivreGuiaInicial(d.Proprietario, d.Exploracao, dados.Linha);
+         },
+         [&] { CriarGuiaInicial(d); }, [&] { CriarFichaAnimal999(d); }, [&] { AbrirEntradaLivro999(d); }},
+        {}, {});
+    if (linhaGravada && r == ResultadoGravacao::Gravado)
+        *linhaGravada = d.Linha;
+    return r;
 }
 
 }  // namespace Mod_Data

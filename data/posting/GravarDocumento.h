@@ -43,7 +43,10 @@ ResultadoGravacao GravarGuia255(const DadosGuia255& dados, bool nova, const Ante
 // A new record (nova: every posting) or a saved one edited (the record
 // alone, add-or-edit).
 ResultadoGravacao GravarGuia376(const DadosGuia376& dados, bool nova, const AntesDeConfirmar& antes = {});
-// One line of the initial entries.
-ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& dados);
+// One line of the initial entries. An entry of its number holding another
+// animal is refused; given linhaGravada, the line instead keeps its number
+// only when the holding has no entry of it, else takes the holding's
+// highest + 1 (under the lock), and the number saved comes back there.
+ResultadoGravacao GravarGuiaInicial(const DadosGuiaInicial& dados, qint32* linhaGravada = nullptr);
 
 }  // namespace Mod_Data

@@ -27,6 +27,20 @@ void recusarOutroAnimal(const DadosGuiaInicial& d)
 
 }  // namespace
 
+qint32 NumeroLivreGuiaInicial(qint32 proprietario, const QString& exploracao, qint32 linha)
+{
+    db::Connection& c = posting::ligacao();
+    const QVariantList chave{proprietario, exploracao};
+    if (linha > 0
+        && c.scalar("SELECT 1 FROM GuiasIniciais WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?",
+                     chave + QVariantList{linha})
+                .isNull())
+        return linha;
+    return c.scalar("SELECT COALESCE(MAX(Linha), 0) + 1 FROM GuiasIniciais WHERE Proprietario = ? AND Exploracao = ?",
+                    chave)
+        .toInt();
+}
+
 bool CriarGuiaInicial(const DadosGuiaInicial& d)
 {
     return posting::comFalha(

@@ -9,6 +9,9 @@
 
 namespace Mod_Data {
 
+// The entry number a new line takes: its own when the holding has no entry
+// of that number, else the holding's highest + 1. Run under the write lock.
+qint32 NumeroLivreGuiaInicial(qint32 proprietario, const QString& exploracao, qint32 linha);
 // Adds or replaces the holding's entry of that number. An entry of that
 // number that holds another animal is refused ("Foi impossível gravar
 // estes movimentos iniciais", the reason below it).

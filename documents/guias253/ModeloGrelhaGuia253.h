@@ -49,9 +49,17 @@ public:
 
     // The rows again, all empty, one per number given.
     void setNumeros(QList<int> numeros);
+    // One empty row more at the end, standing for that number (a grid
+    // whose lines grow as they are typed).
+    void acrescentarLinha(int numero);
+    // A saved line: painted in the tooltip colour, nothing in it editable
+    // or tickable.
+    void setLinhaGuardada(int linha, bool guardada);
+    bool linhaGuardada(int linha) const { return guardadas_.contains(linha); }
     // Rows are addressed 1 to linhas(); each stands for a guide line number.
     int linhas() const { return int(numeros_.size()); }
     int numeroDaLinha(int linha) const { return numeros_.value(linha - 1); }
+    void setNumeroDaLinha(int linha, int numero);
 
     // The column of a key, -1 for none.
     int coluna(const QString& chave) const;
@@ -124,6 +132,7 @@ private:
     std::vector<std::vector<QVariant>> celulas_;
     QHash<QString, ListaGuia253> listas_;
     QSet<int> riscos_;
+    QSet<int> guardadas_;
     QSet<QPair<int, int>> negativos_;
     QSet<int> gravadas_;
     QHash<QPair<int, int>, QPair<QPixmap, QString>> imagens_;

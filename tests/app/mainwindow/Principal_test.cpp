@@ -13,6 +13,7 @@
 #include "core/DateText.h"
 #include "platform/sys/WebPage.h"
 #include "app/start/Arranque.h"
+#include "book/upkeep/fIniciais1.h"
 #include "data/schema/PasswordHash.h"
 #include "tests/support/LoginDriver.h"
 #include "tests/support/PastaDadosTeste.h"
@@ -138,10 +139,10 @@ TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
     ScriptedMessages mensagens;
     mensagens.expect(kIndisponivel)
         .exactly()
-        .withTitle("Passagem de Movimentos a Histórico")
+        .withTitle("Guias Mod.255 (Entrada e Saídas)")
         .withIcon(msg::Information);
     mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
-    janela->Item("Ficheiros_PassaHistorico")->trigger();
+    janela->Item("Animais_Guia255")->trigger();
     janela->BarraClick("BGUIAS255B");
 }
 
@@ -201,8 +202,12 @@ TEST_F(PrincipalTest, InitialEntriesWarnFirst)
     EXPECT_EQ(mensagens.shown().size(), 1);
     EXPECT_TRUE(mensagens.shown()[0].text.startsWith("ATENÇÃO:\r\n---------------\r\nEste módulo"));
     mensagens.expect("pretende continuar?", Answer::Yes);
-    mensagens.expect(kIndisponivel).withTitle("Lançamentos Iniciais e Sem Documentos");
+    QuandoModal<fIniciais1> iniciais([](fIniciais1& f) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        f.reject();
+    });
     janela->Executar("Movimentos_Iniciais");
+    EXPECT_TRUE(iniciais.visto());
 }
 
 TEST_F(PrincipalTest, HelpItemsAndTheWebPage)

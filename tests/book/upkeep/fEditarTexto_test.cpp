@@ -5,6 +5,7 @@
 
 #include "ui/CaixaTextoLimitada.h"
 #include "ui/Twips.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
@@ -157,6 +158,14 @@ TEST_F(fEditarTexto_, ItsLayoutFollowsItsSizeAndItsPlaceIsKept)
     EXPECT_EQ(dialogo.size(), QSize(500, 220));
     dialogo.resize(10, 10);  // too small: nothing fails
     EXPECT_GE(dialogo.Texto->height(), 0);
+}
+
+TEST_F(fEditarTexto_, Screenshot)
+{
+    fEditarTexto dialogo;
+    dialogo.Texto->setPlainText(QStringLiteral("Linha lançada em duplicado na exploração."));
+    dialogo.show();
+    guardarImagem(dialogo, "fEditarTexto");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "masters/animals/fAnimal.h"
 
 #include "app/start/RegistoJanelas.h"
+#include "book/upkeep/fAnimalEntrada.h"
 #include "core/DateText.h"
 #include "controls/navigator/VolanteV3.h"
 #include "core/Settings.h"
@@ -619,6 +620,13 @@ TEST_F(fAnimal_, TheButtonsOpenTheirWindowsOrSayTheyAreNotYetAvailable)
     });
     f.bExploracoes->click();
     EXPECT_TRUE(exploracao.visto());
+    // And the initial entry's data, on the animal's tag.
+    QuandoModal<fAnimalEntrada> entrada([](fAnimalEntrada& e) {
+        EXPECT_EQ(e.MyAuricular, "PT01");
+        e.reject();
+    });
+    f.bDadosEntrada->click();
+    EXPECT_TRUE(entrada.visto());
     EXPECT_EQ(messages.beeps(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/start/RegistoJanelas.h"
 #include "book/printing/fEmiteLivros.h"
+#include "book/upkeep/fExploracaoAlt.h"
 #include "book/window/fLivro1.h"
 #include "controls/combo/ComboCPO.h"
 #include "controls/combo/ComboNum.h"
@@ -385,8 +386,13 @@ TEST_F(FichaExploracao, TheHoldingsWindowsOpenWithItsOwnerAndMark)
     QuandoModal<fEmiteLivros> emitir([](fEmiteLivros& e) { e.reject(); });
     f->bEmitirLivro->click();
     EXPECT_TRUE(emitir.visto());
-    messages.expect("Esta função ainda não está disponível.").exactly().withTitle("Alterações aos dados do livro");
+    QuandoModal<fExploracaoAlt> alteracoes([](fExploracaoAlt& a) {
+        EXPECT_EQ(a.Proprietario, 1);
+        EXPECT_EQ(a.Exploracao, "PT01");
+        a.reject();
+    });
     f->bAlteracoeslivro->click();
+    EXPECT_TRUE(alteracoes.visto());
     QuandoModal<fParques> parques([](fParques& p) {
         EXPECT_EQ(p.nProprietario, 1);
         EXPECT_EQ(p.sExploracao, "PT01");

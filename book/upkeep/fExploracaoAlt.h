@@ -1,0 +1,58 @@
+#pragma once
+// "Alterações aos dados do livro": the logged changes to a holding's book
+// data, listed by date and ID, and printed. It only reads. The opener sets
+// Proprietario and Exploracao before showing it; they are read when it
+// first shows.
+
+#include "platform/print/Printer.h"
+
+#include <QDialog>
+
+class FlexGrid;
+class GrelhaFlex;
+class Identificacao;
+class PainelImpressora;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+
+class fExploracaoAlt : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit fExploracaoAlt(QWidget* parent = nullptr, prn::Printer& impressora = prn::currentPrinter());
+
+    qint32 Proprietario = 0;
+    QString Exploracao;
+
+    Identificacao* identificacao;
+    GrelhaFlex* Grelha;
+    QPushButton* bConfPRN;
+    QPushButton* bListagem;
+    QPushButton* bSair;
+    QStatusBar* Estado;
+    QLabel* registos;
+    QLabel* impressora;
+    QProgressBar* Fita;
+
+    FlexGrid* linhas() const { return grelha_; }
+
+    void PreencherIdentificacao();
+    void PrepararGrelhaAlteracoes();
+    void CarregarAlteracoes();
+    void Listagem();
+
+    void done(int resultado) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void mostrarFita(bool mostrar);
+
+    prn::Printer& impressora_;
+    FlexGrid* grelha_;
+    bool primeira_ = true;
+};

@@ -5,9 +5,9 @@
 #include "book/upkeep/Identificacao.h"
 #include "controls/grid/FlexGrid.h"
 #include "platform/print/PageDump.h"
-#include "tests/book/upkeep/ImpressoraTeste.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/ImpressoraTeste.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 

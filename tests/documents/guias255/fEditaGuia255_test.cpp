@@ -14,6 +14,7 @@
 #include "tests/support/Fotografia.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

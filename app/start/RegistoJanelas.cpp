@@ -5,6 +5,7 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "costs/feed/clsAlterarProcessamento.h"
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -139,6 +140,15 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+void alterarProcessamento(qint32 proprietario, const QString& exploracao, const QString& auricular, QWidget* dono)
+{
+    clsAlterarProcessamento abridor;
+    abridor.Proprietario = proprietario;
+    abridor.Exploracao = exploracao;
+    abridor.Auricular = auricular;
+    abridor.Executar(dono);
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -170,6 +180,7 @@ ui::RegistoAbridores Registar()
     RegistoListagens::Registar(registo);
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
+    registo.registar(JanelasAnimal::AlterarProcessamento, alterarProcessamento);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
     return registo;
 }

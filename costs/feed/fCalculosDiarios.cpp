@@ -247,8 +247,8 @@ void fCalculosDiarios::bListar_Click()
                 total += contados;
                 contados = 0;
                 g->setRedraw(true);
-                QCoreApplication::processEvents();
                 painelRegistos_->setText(QStringLiteral("Registos: ") + QString::number(total));
+                QCoreApplication::processEvents();
                 g->setRedraw(false);
             }
         }

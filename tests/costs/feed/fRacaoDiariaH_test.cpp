@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
+#include "platform/print/PageDump.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"

@@ -77,7 +77,7 @@ fCalculosDiarios::fCalculosDiarios(prn::Printer& impressoraListagem, QWidget* do
     for (QDateEdit* d : {DtInf, DtSup}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(DateText::format());
-        d->setFixedWidth(Twips::px(1320));
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     }
     bListar = named<QPushButton>(this, "bListar", QStringLiteral("Listar Dados >>"));
     Grelha = named<GrelhaGrupos>(this, "Grelha");
@@ -137,7 +137,7 @@ fCalculosDiarios::fCalculosDiarios(prn::Printer& impressoraListagem, QWidget* do
     // minimum may exceed the design size.
     ui::LimitarTamanho(this, 6300, 5295, ui::LimiteMaximo::Ecra);
     layout->activate();
-    resize(size().expandedTo(minimumSize()));
+    resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
     par_->CarregarProprietarios();
     const QDate hoje = Relogio::Hoje();

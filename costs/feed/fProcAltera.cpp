@@ -159,7 +159,7 @@ fProcAltera::fProcAltera(QWidget* dono) : QDialog(dono)
     // minimum may exceed the design size.
     LimitarTamanho();
     layout->activate();
-    resize(size().expandedTo(minimumSize()));
+    resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
     painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);

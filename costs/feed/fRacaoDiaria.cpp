@@ -151,7 +151,7 @@ fRacaoDiaria::fRacaoDiaria(QWidget* dono) : QDialog(dono)
     // minimum may exceed the design size.
     LimitarTamanho();
     layout->activate();
-    resize(size().expandedTo(minimumSize()));
+    resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
     DtDia->setDate(Relogio::Hoje());
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);
@@ -276,6 +276,8 @@ void fRacaoDiaria::CarregarGrelha()
     rotularGrupos();
 
     grelha_->AutoSize(0, grelha_->Cols() - 1, 100);
+    // The pen column also holds the tree's fold buttons.
+    grelha_->setColWidth(col("Parque"), grelha_->ColWidth(col("Parque")) + 600);
     for (int c = 0; c < grelha_->Cols(); ++c) {
         const int minimo = grelha_->LarguraTexto(grelha_->TextMatrix(1, c)) + 100;
         if (grelha_->ColWidth(c) < minimo)

@@ -78,6 +78,7 @@ fRacaoDiariaH::fRacaoDiariaH(prn::Printer& impressoraListagem, QWidget* dono)
     for (QDateEdit* d : {DtInf, DtSup}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(DateText::format());
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     }
     Calcular = named<QComboBox>(Frame1, "Calcular");
     bCalcular = named<QPushButton>(Frame1, "bCalcular", QStringLiteral("&Calcular >>"));
@@ -132,7 +133,7 @@ fRacaoDiariaH::fRacaoDiariaH(prn::Printer& impressoraListagem, QWidget* dono)
     // minimum may exceed the design size.
     ui::LimitarTamanho(this, 6090, 4515, ui::LimiteMaximo::Ecra);
     layout->activate();
-    resize(size().expandedTo(minimumSize()));
+    resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
     const QDate hoje = Relogio::Hoje();
     DtInf->setDate(QDate(hoje.year(), hoje.month(), 1));
@@ -280,6 +281,8 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
             grelha_->setTextMatrix(r, col("Parque"), grelha_->TextMatrix(r, grelha_->RowOutlineLevel(r)));
     }
     grelha_->AutoSize(0, grelha_->Cols() - 1, 100);
+    // The pen column also holds the tree's fold buttons.
+    grelha_->setColWidth(col("Parque"), grelha_->ColWidth(col("Parque")) + 600);
     grelha_->setRedraw(true);
 }
 

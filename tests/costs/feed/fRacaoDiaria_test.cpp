@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,7 +160,6 @@ TEST_F(RacaoDiariaJanela, ListsEveryPenUnderItsOwnerAndHoldingSums)
     EXPECT_EQ(painel("extras"), "Extras em €: 0");
     EXPECT_EQ(janela->findChild<QDateEdit*>("DtDia")->date(), QDate::currentDate());
     EXPECT_TRUE(janela->findChild<QPushButton*>("bGravar")->isEnabled());
-    guardarImagem(*janela, "fRacaoDiaria");
 }
 
 TEST_F(RacaoDiariaJanela, EditsFollowTheirRules)
@@ -212,6 +212,10 @@ TEST_F(RacaoDiariaJanela, EditsFollowTheirRules)
     EXPECT_TRUE(marcado("Eira [1]"));
     ASSERT_TRUE(escrever("Poço [2]", "Preco", "1"));  // empty before: a change
     EXPECT_FALSE(marcado("Poço [2]"));
+    grelha->setCurrentCell(linha("Vale [1]"), c("Calcular"));
+    janela->resize(700, janela->height());
+    grelha->horizontalScrollBar()->setValue(0);
+    guardarImagem(*janela, "fRacaoDiaria");
 
     // Sum rows and other columns are not edited.
     EXPECT_FALSE(grelha->editar(linha("Norte [A]"), c("Peso")));
@@ -266,7 +270,6 @@ TEST_F(RacaoDiariaJanela, MarksByDoubleClickAndSpaceFoldsBySumRows)
     EXPECT_EQ(linhas("SELECT Exploracao, Parque, PesoRacao, ValorRacao, ValorExtras FROM DiarioParque"),
               (QStringList{"A|2|0|0|0"}));
     EXPECT_TRUE(mensagens.shown().isEmpty());
-    guardarImagem(*janela, "fRacaoDiaria_marcas");
 }
 
 TEST_F(RacaoDiariaJanela, LevelZeroOnlyShowsAndMarks)

@@ -172,6 +172,12 @@ void fCalculosDiarios::closeEvent(QCloseEvent* evento)
     QDialog::closeEvent(evento);
 }
 
+void fCalculosDiarios::reject()
+{
+    if (!aListar_)
+        QDialog::reject();
+}
+
 void fCalculosDiarios::PreencherParques(qint32 proprietario, const QString& exploracao)
 {
     Parque->setmRecordSet(ModeloCodigos::daConsulta(

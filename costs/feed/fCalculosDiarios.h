@@ -30,6 +30,9 @@ public:
     // The listing's printer (tests give one that records).
     explicit fCalculosDiarios(prn::Printer& impressora, QWidget* dono = nullptr);
 
+    // Not while a listing fills.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;

@@ -176,6 +176,9 @@ TEST_F(CalculosDiariosJanela, CountsEveryFiftyRowsWithTheButtonsOff)
             vistos << texto;
             botoesLigados = botoesLigados || janela->findChild<QPushButton*>("bListar")->isEnabled()
                             || janela->findChild<QPushButton*>("bSair")->isEnabled();
+            // Neither Esc nor the close box ends the window under its fill.
+            janela->reject();
+            janela->close();
         }
     });
     relogio.start(0);
@@ -184,6 +187,7 @@ TEST_F(CalculosDiariosJanela, CountsEveryFiftyRowsWithTheButtonsOff)
     vistos << painel("registos");
     EXPECT_EQ(vistos, (QStringList{"Registos: 50", "Registos: 100", "Registos: 120"}));
     EXPECT_FALSE(botoesLigados);
+    EXPECT_TRUE(janela->isVisible());
     EXPECT_TRUE(janela->findChild<QPushButton*>("bListar")->isEnabled());
 }
 

@@ -158,6 +158,14 @@ TEST_F(ProcAltera, WritesOnlyTheChangedAmountsWithTheAnimalsTotals)
     EXPECT_FALSE(escrever(0, "02-11-2026", "CustoAdmin", "abc"));
     EXPECT_FALSE(escrever(0, "02-11-2026", "CustoAdmin", ""));
     EXPECT_FALSE(escrever(0, "02-11-2026", "DtCalculo", "1"));
+    // No scroll away from an open editor.
+    bool cancelar = false;
+    emit grelha(0)->BeforeScroll(cancelar);
+    EXPECT_FALSE(cancelar);
+    ASSERT_TRUE(grelha(0)->editar(linha(0, "02-11-2026"), c(0, "CustoAdmin")));
+    emit grelha(0)->BeforeScroll(cancelar);
+    EXPECT_TRUE(cancelar);
+    QTest::keyClick(grelha(0)->editorAberto(), Qt::Key_Escape);
     EXPECT_TRUE(escrever(0, "03-11-2026", "CustoAdmin", "1,00"));  // as shown: no change, 1.005 stays
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "02-11-2026"), c(0, "PesoGanho")), "-5,000");
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026") - 1, c(0, "PesoGanho")), "-4,200");

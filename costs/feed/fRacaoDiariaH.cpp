@@ -7,6 +7,7 @@
 #include "core/DateText.h"
 #include "core/FormatoNumero.h"
 #include "costs/feed/HistoricoRacao.h"
+#include "costs/feed/SomasNoLugar.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Relogio.h"
@@ -269,12 +270,13 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
     if (grelha_->Rows() > grelha_->FixedRows()) {
         grelha_->Subtotal(FlexGrid::Soma, -1, cTotal, formato, paleta.color(QPalette::Dark), QColor(255, 255, 0), false,
                           QStringLiteral("Total Geral"));
-        for (int c = 0; c < grelha_->Cols(); ++c) {
-            if (!DateText::read(grelha_->ColKey(c)).isValid())
-                continue;
-            for (int grupo : {0, 1, -1})
-                grelha_->Subtotal(FlexGrid::Soma, grupo, c, formato);
-        }
+        // Every day's sums into the rows just made, in one pass: a grouping
+        // per day column would rebuild every sum row once per day.
+        std::vector<RacaoDiaria::ColunaSomada> dias;
+        for (int c = 0; c < grelha_->Cols(); ++c)
+            if (DateText::read(grelha_->ColKey(c)).isValid())
+                dias.push_back({c, formato});
+        RacaoDiaria::SomarNoLugar(*grelha_, dias);
     }
     for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
         if (grelha_->IsSubtotal(r) && grelha_->RowOutlineLevel(r) >= 0)

@@ -9,6 +9,7 @@
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
 #include "core/DateText.h"
 #include "core/ProgramState.h"
+#include "costs/calculos/Cadencia.h"
 #include "costs/feed/CalculosDiariosEfectuados.h"
 #include "data/lookups/Relogio.h"
 #include "masters/owners/ProprietarioExploracao.h"
@@ -241,6 +242,7 @@ void fCalculosDiarios::bListar_Click()
         const int n = static_cast<int>(linhas.size());
         int contados = 0;
         int total = 0;
+        Cadencia cadencia;
         for (int i = 0; i < n; ++i) {
             const RacaoDiaria::CalculoDiario& l = linhas[static_cast<size_t>(i)];
             g->AddItem({l.NomeProprietario + QStringLiteral(" [") + QString::number(l.Proprietario) + u']',
@@ -252,10 +254,15 @@ void fCalculosDiarios::bListar_Click()
             if (++contados == 50) {
                 total += contados;
                 contados = 0;
-                g->setRedraw(true);
+                // The rows shown again at most every 100 ms: each showing
+                // lays the whole grid out anew.
+                const bool mostrar = cadencia.agora();
+                if (mostrar)
+                    g->setRedraw(true);
                 painelRegistos_->setText(QStringLiteral("Registos: ") + QString::number(total));
                 QCoreApplication::processEvents();
-                g->setRedraw(false);
+                if (mostrar)
+                    g->setRedraw(false);
             }
         }
         Mod_Geral::ColocarNoPainel(Fita, Estado, painelImpressora_, QFrame::Sunken, false);

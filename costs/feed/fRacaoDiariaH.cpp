@@ -258,7 +258,7 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
         }
         Mod_Geral::ColocarNoPainel(Fita, Estado, painelImpressora_, QFrame::Sunken, false);
     }
-    grelha_->AutoSize(0, grelha_->Cols() - 1, 100);
+    // Sized once, with the sum rows in (a sizing before them is undone).
 
     const QPalette paleta = palette();
     const int cTotal = col("Total");

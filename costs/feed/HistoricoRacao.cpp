@@ -31,12 +31,13 @@ Historico LerHistorico(ValorHistorico valor, QDate inferior, QDate superior)
         inferior = QDate(1900, 1, 1);
     if (!superior.isValid())
         superior = QDate(9999, 12, 31);
-    // A day stored with a time of day still belongs to its day.
+    // A day stored with a time of day still belongs to its day (summed
+    // into it below).
     db::Statement ler(Arranque::DBase().connection(),
-                      QStringLiteral("SELECT Proprietario, Exploracao, Parque, substr(Dia, 1, 10), Sum(%1) "
+                      QStringLiteral("SELECT Proprietario, Exploracao, Parque, Dia, Sum(%1) "
                                      "FROM DiarioParque WHERE Dia >= ? AND Dia < ? "
-                                     "GROUP BY Proprietario, Exploracao, Parque, substr(Dia, 1, 10) "
-                                     "ORDER BY Proprietario, Exploracao, Parque, 4")
+                                     "GROUP BY Proprietario, Exploracao, Parque, Dia "
+                                     "ORDER BY Proprietario, Exploracao, Parque, Dia")
                           .arg(campo(valor)));
     ler.bindAll({db::dateToText(inferior),
                  superior.year() >= 9999 ? QStringLiteral("9999-12-32") : db::dateToText(superior.addDays(1))});

@@ -5,12 +5,14 @@
 
 #include <QLocale>
 
+#include <limits>
+
 namespace RacaoDiaria {
 
-std::optional<double> NumeroDaCelula(const QString& texto)
+std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale)
 {
     bool ok = false;
-    const double v = QLocale().toDouble(texto.trimmed(), &ok);
+    const double v = locale.toDouble(texto.trimmed(), &ok);
     if (ok)
         return v;
     return std::nullopt;
@@ -18,23 +20,40 @@ std::optional<double> NumeroDaCelula(const QString& texto)
 
 void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
 {
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (!g.IsSubtotal(r))
-            continue;
-        const int nivel = g.RowOutlineLevel(r);
-        std::vector<double> totais(colunas.size(), 0.0);
-        for (int p = r + 1; p < g.Rows(); ++p) {
-            if (g.IsSubtotal(p)) {
-                if (g.RowOutlineLevel(p) <= nivel)
-                    break;
-                continue;
-            }
+    // One pass: each data row read once and added to every sum row open
+    // above it; one locale for the lot (making one per cell costs more than
+    // the sums).
+    const QLocale locale;
+    struct Aberta {
+        int row;
+        int nivel;
+        std::vector<double> totais;
+    };
+    std::vector<Aberta> abertas;
+    const auto fechar = [&](int nivel) {
+        while (!abertas.empty() && abertas.back().nivel >= nivel) {
+            const Aberta& a = abertas.back();
             for (size_t s = 0; s < colunas.size(); ++s)
-                totais[s] += NumeroDaCelula(g.TextMatrix(p, colunas[s].coluna)).value_or(0);
+                g.setTextMatrix(a.row, colunas[s].coluna,
+                                FormatoNumero::Formatar(a.totais[s], colunas[s].formato, locale));
+            abertas.pop_back();
+        }
+    };
+    std::vector<double> valores(colunas.size());
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (g.IsSubtotal(r)) {
+            const int nivel = g.RowOutlineLevel(r);
+            fechar(nivel);
+            abertas.push_back({r, nivel, std::vector<double>(colunas.size(), 0.0)});
+            continue;
         }
         for (size_t s = 0; s < colunas.size(); ++s)
-            g.setTextMatrix(r, colunas[s].coluna, FormatoNumero::Formatar(totais[s], colunas[s].formato));
+            valores[s] = NumeroDaCelula(g.TextMatrix(r, colunas[s].coluna), locale).value_or(0);
+        for (Aberta& a : abertas)
+            for (size_t s = 0; s < colunas.size(); ++s)
+                a.totais[s] += valores[s];
     }
+    fechar(std::numeric_limits<int>::min());
 }
 
 }  // namespace RacaoDiaria

@@ -5,6 +5,7 @@
 // copied). A sum row sums the data rows up to the next sum row of its own
 // level or an outer one.
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,6 @@ void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
 
 // A cell's shown text as a number in the user's notation; nothing when it
 // is not one.
-std::optional<double> NumeroDaCelula(const QString& texto);
+std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale = QLocale());
 
 }  // namespace RacaoDiaria

@@ -235,6 +235,7 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
         }
         std::map<qint32, QString> donos;
         std::map<std::pair<qint32, QString>, QString> exploracoes;
+        const QLocale locale;
         const int n = static_cast<int>(h.Linhas.size());
         for (int i = 0; i < n; ++i) {
             const RacaoDiaria::LinhaHistorico& l = h.Linhas[static_cast<size_t>(i)];
@@ -250,9 +251,9 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
                          + QStringLiteral(" [") + l.Exploracao + u']';
             valores[2] = QStringLiteral("    ") + Mod_Data::DesignacaoDoParque(l.Proprietario, l.Exploracao, l.Parque)
                          + QStringLiteral(" [") + QString::number(l.Parque) + u']';
-            valores[grelha_->Cols() - 1] = FormatoNumero::Formatar(l.Total, formato);
+            valores[grelha_->Cols() - 1] = FormatoNumero::Formatar(l.Total, formato, locale);
             for (const auto& [dia, valor] : l.Dias)
-                valores[colunaDoDia[dia]] = FormatoNumero::Formatar(valor, formato);
+                valores[colunaDoDia[dia]] = FormatoNumero::Formatar(valor, formato, locale);
             grelha_->AddItem(valores);
             Fita->setValue((i + 1) * 100 / n);
         }

@@ -12,6 +12,7 @@
 #include "app/mainwindow/ComandosParceiros.h"
 #include "app/mainwindow/ComandosPesagens.h"
 #include "app/mainwindow/ComandosProprietarios.h"
+#include "app/mainwindow/ComandosRacao.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
 #include "ui/Abridores.h"
@@ -58,8 +59,8 @@ const QHash<QString, Accao>& tabela()
         {"Movimentos_Ocorrencias", ComandosOcorrencias::Movimentos_Ocorrencias},
         {"Movimentos_OcorrenciasManut", ComandosOcorrencias::Movimentos_OcorrenciasManut},
         {"Animais_DadosAbates", ComandosEfectivo::Animais_DadosAbates},
-        {"Animais_ProcessaRacao", Indisponivel},
-        {"Animais_ProcessoConsulta", Indisponivel},
+        {"Animais_ProcessaRacao", ComandosRacao::Animais_ProcessaRacao},
+        {"Animais_ProcessoConsulta", ComandosRacao::Animais_ProcessoConsulta},
         {"Animais_Ficheiro", ComandosAnimais::Animais_Ficheiro},
         {"Animais_ListaManut", ComandosAnimais::Animais_ListaManut},
         {"Animais_TourosInseminacao", ComandosAnimais::Animais_TourosInseminacao},

@@ -7,6 +7,7 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "costs/feed/clsAlterarProcessamento.h"
 #include "documents/editarguia/JanelasEdicao.h"
 #include "documents/editarguia/clsEditarGuia.h"
 #include "documents/guias255/JanelasGuia255.h"
@@ -184,6 +185,15 @@ bool anularLinhaGuia255(const QString& numero, qint32 linha, qint32 tipoMoviment
     return declaracao255(numero).EliminarLinha(linha, tipoMovimento);
 }
 
+void alterarProcessamento(qint32 proprietario, const QString& exploracao, const QString& auricular, QWidget* dono)
+{
+    clsAlterarProcessamento abridor;
+    abridor.Proprietario = proprietario;
+    abridor.Exploracao = exploracao;
+    abridor.Auricular = auricular;
+    abridor.Executar(dono);
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -230,6 +240,7 @@ ui::RegistoAbridores Registar()
     RegistoListagens::Registar(registo);
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
+    registo.registar(JanelasAnimal::AlterarProcessamento, alterarProcessamento);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
     registo.registar(JanelasAnimal::EditarGuia, editarGuia);
     registo.registar(JanelasGuia255::EditarGuia255, editarGuia255);

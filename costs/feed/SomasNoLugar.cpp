@@ -1,0 +1,59 @@
+#include "costs/feed/SomasNoLugar.h"
+
+#include "controls/grid/FlexGrid.h"
+#include "core/FormatoNumero.h"
+
+#include <QLocale>
+
+#include <limits>
+
+namespace RacaoDiaria {
+
+std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale)
+{
+    bool ok = false;
+    const double v = locale.toDouble(texto.trimmed(), &ok);
+    if (ok)
+        return v;
+    return std::nullopt;
+}
+
+void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
+{
+    // One pass: each data row read once and added to every sum row open
+    // above it; one locale for the lot (making one per cell costs more than
+    // the sums).
+    const QLocale locale;
+    struct Aberta {
+        int row;
+        int nivel;
+        std::vector<double> totais;
+    };
+    std::vector<Aberta> abertas;
+    const auto fechar = [&](int nivel) {
+        while (!abertas.empty() && abertas.back().nivel >= nivel) {
+            const Aberta& a = abertas.back();
+            for (size_t s = 0; s < colunas.size(); ++s)
+                g.setTextMatrix(a.row, colunas[s].coluna,
+                                FormatoNumero::Formatar(a.totais[s], colunas[s].formato, locale));
+            abertas.pop_back();
+        }
+    };
+    std::vector<double> valores(colunas.size());
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (g.IsSubtotal(r)) {
+            const int nivel = g.RowOutlineLevel(r);
+            fechar(nivel);
+            abertas.push_back({r, nivel, std::vector<double>(colunas.size(), 0.0)});
+            continue;
+        }
+        for (size_t s = 0; s < colunas.size(); ++s)
+            valores[s] = NumeroDaCelula(g.TextMatrix(r, colunas[s].coluna), locale).value_or(0);
+        for (Aberta& a : abertas)
+            for (size_t s = 0; s < colunas.size(); ++s)
+                a.totais[s] += valores[s];
+    }
+    fechar(std::numeric_limits<int>::min());
+}
+
+}  // namespace RacaoDiaria

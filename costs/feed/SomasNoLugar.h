@@ -1,0 +1,29 @@
+#pragma once
+// The sum rows of a grid worked out again from the rows below them, in
+// place: each keeps its fold state, caption and colours (rebuilding them
+// through Subtotal would open every group and drop the captions the window
+// copied). A sum row sums the data rows up to the next sum row of its own
+// level or an outer one.
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class FlexGrid;
+
+namespace RacaoDiaria {
+
+struct ColunaSomada {
+    int coluna;
+    QString formato;
+};
+
+void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
+
+// A cell's shown text as a number in the user's notation; nothing when it
+// is not one.
+std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale = QLocale());
+
+}  // namespace RacaoDiaria

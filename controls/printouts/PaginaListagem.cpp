@@ -96,14 +96,29 @@ void PaginaListagem::cabecalho()
     impressora_.setFontSize(12);
     impressora_.setFontItalic(true);
     impressora_.Print();
-    impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(dados_.titulo, esquerda_, impressora_.ScaleWidth(), impressora_));
-    impressora_.Print(dados_.titulo);
+    titulo(inicioTexto);
 
     impressora_.setFont(Fonte(Arial, 7));
     if (sobLogo && *sobLogo > impressora_.CurrentY())
         impressora_.setCurrentY(*sobLogo);
     linhaData();
     observacao();
+}
+
+void PaginaListagem::titulo(double inicioTexto)
+{
+    if (!moldura_.tituloQuebrado) {
+        impressora_.setCurrentX(
+            Mod_Geral::PosicaoCentradaX(dados_.titulo, esquerda_, impressora_.ScaleWidth(), impressora_));
+        impressora_.Print(dados_.titulo);
+        return;
+    }
+    const QString linhas = Mod_Geral::QuebrarTexto(dados_.titulo, R() - inicioTexto,
+                                                   impressora_.ScaleWidth() - inicioTexto, impressora_);
+    for (const QString& linha : linhas.split(QStringLiteral("\r\n"))) {
+        impressora_.setCurrentX(Mod_Geral::PosicaoCentradaX(linha, inicioTexto, R(), impressora_));
+        impressora_.Print(linha);
+    }
 }
 
 void PaginaListagem::linhaData()

@@ -44,6 +44,9 @@ struct Moldura {
     // The headings end their own lines and draw their own rules; the
     // column lines then run through the body only.
     bool cabecalhoProprio = false;
+    // The title wrapped at blanks, each line centred between the text's
+    // start (right of the company logo) and R.
+    bool tituloQuebrado = false;
 };
 
 class PaginaListagem {
@@ -82,6 +85,7 @@ public:
 
 private:
     void cabecalho();
+    void titulo(double inicioTexto);
     void linhaData();
     void observacao();
     void fecharTabela();

@@ -449,6 +449,21 @@ TEST_F(MapaPartosTest, PrintoutOfTwelveDamsMatchesItsGoldenPages)
     testfiles::compareWithGolden(texto, "tests/listings/calving/golden/fPartosAno1.txt");
 }
 
+// Ten years of columns sharing the page, calvings every other year.
+TEST_F(MapaPartosTest, PrintoutOfTenYearsMatchesItsGoldenPage)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const QString vaca = QStringLiteral("VACA%1").arg(i);
+        femea(vaca, QDate(2012, 1, i));
+        for (int ano = 2016 + i; ano <= 2026; ano += 2)
+            cria(QStringLiteral("C%1_%2").arg(i).arg(ano), vaca, QDate(ano, 3, i));
+    }
+    MapaAberto m = abrirMapa(2017, 2026);
+    mensagens.expect("Confirma a impressão do Mapa?", msg::Answer::Yes);
+    m.janela->bListagem->click();
+    testfiles::compareWithGolden(paginas(), "tests/listings/calving/golden/fPartosAno1_anos.txt");
+}
+
 // The printout on a grid of its own: a count of 1234 in a column wide
 // enough for three digits, and the left margin from the settings.
 TEST_F(MapaPartosTest, PrintoutShortensANumberFromTheRightAndHonoursTheLeftMargin)

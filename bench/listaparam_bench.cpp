@@ -196,7 +196,6 @@ void Impressao(benchmark::State& state)
     for (auto _ : state)
         janela.bImprimir->click();
     state.counters["linhas"] = janela.Linhas()->Rows() - janela.Linhas()->FixedRows();
-    state.counters["paginas"] = impressora.Page();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // for the calves born on the holdings): the calving map of the holding with
 // the most animals over the last eleven years and its printout to PDF, the
 // female listing of that holding (dams that calved more than once), and the
-// offspring of the cow with the most calves; beside each, raw SQLite
+// offspring of the cow of the register with the most calves; beside each, raw SQLite
 // reading the same rows in the same run.
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
@@ -55,8 +55,8 @@ struct Dados {
         proprietario = maior.value(0).toInt();
         exploracao = maior.value(1).toString();
         vaca = ligacao()
-                   .scalar("SELECT AuricularMae FROM Animais WHERE AuricularMae IS NOT NULL"
-                           " GROUP BY AuricularMae ORDER BY COUNT(*) DESC LIMIT 1")
+                   .scalar("SELECT F.AuricularMae FROM Animais AS F JOIN Animais AS M ON M.Auricular = F.AuricularMae"
+                           " GROUP BY F.AuricularMae ORDER BY COUNT(*) DESC LIMIT 1")
                    .toString();
         anoS = Relogio::Hoje().year();
         std::fprintf(stderr, "largest holding %d %s, cow with most calves %s\n", proprietario, qPrintable(exploracao),
@@ -158,7 +158,7 @@ void Mapa_Impressao(benchmark::State& state)
     impressora.setOutput(prn::Output::PdfFile, dados().pdf.filePath(QStringLiteral("mapa.pdf")));
     for (auto _ : state)
         MapaPartos::ImprimirMapaPartos(impressora, *m.janela.Linhas(), {});
-    state.counters["paginas"] = impressora.Page();
+    state.counters["maes"] = m.janela.Linhas()->Rows() - m.janela.Linhas()->FixedRows() - 1;
 }
 
 // --- The female listing ------------------------------------------------------

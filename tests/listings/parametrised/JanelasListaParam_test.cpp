@@ -253,7 +253,8 @@ TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRule
 
 // Twenty-five animals and the totals (counted 25), a hidden column,
 // headings wider than their columns cut to them, and a long title wrapped
-// right of the company logo; with and without the rules under the rows.
+// right of the company logo; with and without the rules under the rows;
+// then a last row that fills its page.
 TEST_F(JanelasListaParamTest, PrintoutMatchesItsGoldenPages)
 {
     struct Repor {
@@ -284,7 +285,7 @@ TEST_F(JanelasListaParamTest, PrintoutMatchesItsGoldenPages)
     janela->setImpressora(printer());
     janela->lFontName->setText("Arial");
     janela->lFontSize->setText("12");
-    for (const char* linhas : {"Sim", "Não"}) {
+    const auto imprimir = [this](const char* linhas) {
         janela->lLinhas->setText(QString::fromUtf8(linhas));
         mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
         QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
@@ -296,12 +297,29 @@ TEST_F(JanelasListaParamTest, PrintoutMatchesItsGoldenPages)
             });
         });
         janela->bEmitirListagem->click();
-        ASSERT_TRUE(resultado.visto());
+        EXPECT_TRUE(resultado.visto());
         QString texto = prn::dumpPages(printer().lastDocument().pages);
-        texto.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
-        testfiles::compareWithGolden(texto, QStringLiteral("tests/listings/parametrised/golden/fListaConstAni1_linhas%1.txt")
-                                                .arg(QString::fromUtf8(linhas).left(1)));
-    }
+        return texto.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
+    };
+    const QString golden = QStringLiteral("tests/listings/parametrised/golden/");
+    testfiles::compareWithGolden(imprimir("Sim"), golden + "fListaConstAni1_linhasS.txt");
+    testfiles::compareWithGolden(imprimir("Não"), golden + "fListaConstAni1_linhasN.txt");
+
+    // Forty-five animals and the totals fill the first page: the break
+    // after the last row opens a page for the closing rule and the count.
+    for (int i = 26; i <= 45; ++i)
+        pasta.exec("INSERT INTO Animais (Auricular, Sexo, PesoEntrada, NumCasa) VALUES (?, 'F', ?, ?)",
+                   {QStringLiteral("PT%1").arg(i), i * 10.5, QString::number(i)});
+    const QString quebra = imprimir("Sim");
+    const auto& paginas = printer().lastDocument().pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList segunda;
+    for (const prn::TextItem& item : paginas[1].texts())
+        segunda << item.text;
+    EXPECT_TRUE(segunda.contains("Total de Registos Listados: "));
+    EXPECT_TRUE(segunda.contains("45"));
+    EXPECT_FALSE(segunda.contains("PT45"));
+    testfiles::compareWithGolden(quebra, golden + "fListaConstAni1_quebra.txt");
 }
 
 TEST_F(JanelasListaParamTest, AResultWindowWithoutItsTablesSaysWhichIsMissing)

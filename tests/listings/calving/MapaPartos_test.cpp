@@ -449,6 +449,30 @@ TEST_F(MapaPartosTest, PrintoutOfTwelveDamsMatchesItsGoldenPages)
     testfiles::compareWithGolden(texto, "tests/listings/calving/golden/fPartosAno1.txt");
 }
 
+// Seventy-one dams and the totals fill the first page: the break after the
+// last row opens a page for the closing rule and the count.
+TEST_F(MapaPartosTest, ALastRowFillingItsPageLeavesTheCountToTheNext)
+{
+    for (int i = 1; i <= 71; ++i) {
+        const QString vaca = QStringLiteral("VACA%1").arg(i, 2, 10, QLatin1Char('0'));
+        femea(vaca, QDate(2012, 1, 1).addDays(i));
+        cria("A" + vaca, vaca, QDate(2019, 1, 1).addDays(i));
+    }
+    MapaAberto m = abrirMapa(2019, 2021);
+    mensagens.expect("Confirma a impressão do Mapa?", msg::Answer::Yes);
+    m.janela->bListagem->click();
+    const auto& paginas = printer().lastDocument().pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList segunda;
+    for (const prn::TextItem& t : paginas[1].texts())
+        segunda << t.text;
+    EXPECT_TRUE(segunda.contains("Total de Registos Listados: "));
+    EXPECT_TRUE(segunda.contains("71"));
+    EXPECT_FALSE(segunda.contains("VACA71"));
+    EXPECT_FALSE(segunda.contains("Totais"));
+    testfiles::compareWithGolden(this->paginas(), "tests/listings/calving/golden/fPartosAno1_quebra.txt");
+}
+
 // Ten years of columns sharing the page, calvings every other year.
 TEST_F(MapaPartosTest, PrintoutOfTenYearsMatchesItsGoldenPage)
 {

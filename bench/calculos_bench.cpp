@@ -39,7 +39,10 @@ struct Dados {
     {
         db::Connection& c = Arranque::Dados().connection();
         mod_VerEstruturas::AdicionarCampoAnimaisChip(Arranque::DBase());
-        mod_VerEstruturas::AdicionarIndicesTotais(Arranque::DBase());
+        // Ten million rows go in by key order with a large page cache, and
+        // the totals' indexes are built by sorting them afterwards: inserted
+        // one by one in animal order the fill took hours.
+        c.execute("PRAGMA cache_size = -1048576");
         db::Transaction t(c);
         c.execute("INSERT OR IGNORE INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (90, 'Presente', 1)");
         c.execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499) "
@@ -60,7 +63,8 @@ struct Dados {
         c.execute(QStringLiteral("WITH RECURSIVE d(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM d WHERE k < ?2 - 1) "
                                  "INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, "
                                  "Auricular, Parque, Peso, CustoAdmin) SELECT a.Proprietario, a.Exploracao, "
-                                 "date(?1, '-' || d.k || ' days'), a.Auricular, 1, 0.8, 0.25 FROM Animais a, d"),
+                                 "date(?1, '-' || d.k || ' days'), a.Auricular, 1, 0.8, 0.25 FROM Animais a, d "
+                                 "ORDER BY a.Proprietario, a.Exploracao, d.k DESC, a.Auricular"),
                   {db::dateToText(hoje), dias()});
         c.execute(QStringLiteral("WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 10) "
                                  "INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, "
@@ -72,6 +76,8 @@ struct Dados {
                   "CustoAdmin) SELECT Auricular, Proprietario, Exploracao, Max(DtCalculo), Sum(Peso), Sum(CustoAdmin) "
                   "FROM AnimaisCalculosAutomaticos GROUP BY Proprietario, Exploracao, Auricular");
         t.commit();
+        mod_VerEstruturas::AdicionarIndicesTotais(Arranque::DBase());
+        c.execute("PRAGMA cache_size = -2000");
     }
 };
 

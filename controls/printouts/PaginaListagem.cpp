@@ -74,7 +74,7 @@ void PaginaListagem::AbrirPagina()
 
 void PaginaListagem::cabecalho()
 {
-    BlocoEmpresa(impressora_, dados_, esquerda_, topo_);
+    BlocoEmpresa(impressora_, dados_, esquerda_, topo_, moldura_.tituloQuebrado);
     linhaData();
     observacao();
 }
@@ -153,7 +153,31 @@ void PaginaListagem::rodape()
     RodapeListagem(impressora_, dados_, esquerda_, R(), QStringLiteral("Processado por Computador"));
 }
 
-void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo)
+namespace {
+
+// The title centred between L and the page's width or, wrapped at blanks,
+// each line centred between the text's start and R.
+void tituloListagem(prn::Printer& impressora, const QString& titulo, double esquerda, double inicioTexto,
+                    bool quebrado)
+{
+    if (!quebrado) {
+        impressora.setCurrentX(Mod_Geral::PosicaoCentradaX(titulo, esquerda, impressora.ScaleWidth(), impressora));
+        impressora.Print(titulo);
+        return;
+    }
+    const double direita = impressora.ScaleWidth() - 1;
+    const QString linhas =
+        Mod_Geral::QuebrarTexto(titulo, direita - inicioTexto, impressora.ScaleWidth() - inicioTexto, impressora);
+    for (const QString& linha : linhas.split(QStringLiteral("\r\n"))) {
+        impressora.setCurrentX(Mod_Geral::PosicaoCentradaX(linha, inicioTexto, direita, impressora));
+        impressora.Print(linha);
+    }
+}
+
+}  // namespace
+
+void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo,
+                  bool tituloQuebrado)
 {
     impressora.setCurrentX(0);
     impressora.setCurrentY(0);
@@ -177,8 +201,7 @@ void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double 
     impressora.setFontSize(12);
     impressora.setFontItalic(true);
     impressora.Print();
-    impressora.setCurrentX(Mod_Geral::PosicaoCentradaX(dados.titulo, esquerda, impressora.ScaleWidth(), impressora));
-    impressora.Print(dados.titulo);
+    tituloListagem(impressora, dados.titulo, esquerda, inicioTexto, tituloQuebrado);
 
     impressora.setFont(Fonte(Arial, 7));
     if (sobLogo && *sobLogo > impressora.CurrentY())

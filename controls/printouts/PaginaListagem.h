@@ -45,13 +45,17 @@ struct Moldura {
     // The headings end their own lines and draw their own rules; the
     // column lines then run through the body only.
     bool cabecalhoProprio = false;
+    // The title wrapped at blanks, each line centred between the text's
+    // start (right of the company logo) and R.
+    bool tituloQuebrado = false;
 };
 
 // The blocks every paged listing draws alike, each listing with its own
 // left margin L and right edge R:
 // a blank at the page's corner, the company logo and name, an empty line
 // and the centred title, then Arial 7 below the logo;
-void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo);
+void BlocoEmpresa(prn::Printer& impressora, const DadosCabecalho& dados, double esquerda, double topo,
+                  bool tituloQuebrado = false);
 // "Total de Registos Listados: " ending 15 mm left of R at y, the count in
 // bold ending 1 mm left of R;
 void LinhaTotal(prn::Printer& impressora, double y, long registos, double direita);

@@ -40,6 +40,9 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
                           printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao, data_.isValid() ? data_ : QDate::currentDate()),
                           printouts::FonteTabela{fonteNome_, fonteTamanho_}, esquerda, topo,
                           [this](PaginaListagem& p) { cabecalhos(p); });
+    printouts::Moldura moldura;
+    moldura.tituloQuebrado = cabecalhosAjustados_;
+    pagina.setMoldura(moldura);
     impressora_.setDocumentTitle(titulo_);
     impressora_.setDrawWidth(2);
     escalaColunas(pagina);
@@ -106,13 +109,15 @@ void clsImprimirFlexGrid::colocar(PaginaListagem& pagina, int column, const QStr
     const int alinhamento = grelha_->columnAlignment(column);
     double x = 0;
     QString impresso = texto;
+    if (!corpo && cabecalhosAjustados_)
+        impresso = printouts::Encurtar(impresso, x2 - x1 - 1, impressora_, printouts::Paragem::QuandoVazio);
     if (alinhamento == grid::AlinhaCentro) {
-        x = Mod_Geral::PosicaoCentradaX(texto, x1, x2, impressora_);
+        x = Mod_Geral::PosicaoCentradaX(impresso, x1, x2, impressora_);
     } else if (alinhamento == grid::AlinhaDireita
                || (alinhamento == grid::AlinhaGeral && corpo && printouts::LeNumero(texto))) {
-        x = Mod_Geral::PosicaoDireitaX(texto, x2 - 1, impressora_);
+        x = Mod_Geral::PosicaoDireitaX(impresso, x2 - 1, impressora_);
     } else {
-        impresso = printouts::Encurtar(texto, x2 - x1 - 2, impressora_,
+        impresso = printouts::Encurtar(impresso, x2 - x1 - 2, impressora_,
                                        corpo ? printouts::Paragem::QuandoEmBranco : printouts::Paragem::QuandoVazio);
         x = x1 + 1;
     }

@@ -39,6 +39,9 @@ public:
     }
     // A rule under every row printed; none unless set.
     void setLinhasHorizontais(bool linhas) { linhasHorizontais_ = linhas; }
+    // Every column heading cut to its column less 1 mm, whatever its
+    // alignment, and the title wrapped between the text's start and R.
+    void setCabecalhosAjustados(bool ajustados) { cabecalhosAjustados_ = ajustados; }
     // A totals row: printed in italics and left out of the count.
     void setLinhaTotais(int row) { linhaTotais_ = row; }
 
@@ -65,5 +68,6 @@ private:
     QString fonteNome_ = QStringLiteral("Times New Roman");
     double fonteTamanho_ = 7;
     bool linhasHorizontais_ = false;
+    bool cabecalhosAjustados_ = false;
     int linhaTotais_ = -1;
 };

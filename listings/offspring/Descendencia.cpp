@@ -24,12 +24,14 @@ QList<Filho> Ler(const QString& auricular, bool mae)
     const QString conjuge = mae ? QStringLiteral("AuricularPai") : QStringLiteral("AuricularMae");
     db::Statement st(Arranque::DBase().connection(),
                      QStringLiteral("SELECT A.DtNascimento, A.Auricular, A.NumCasa, A.Sexo, A.Raca, R.Designacao, "
-                                    "A.Sigla, A.Proprietario, P.Nome, A.Exploracao, G.Numero, A.%2 "
+                                    "A.Sigla, A.Proprietario, P.Nome, A.Exploracao, "
+                                    // Each calf's declaration through the lines' ear-tag index:
+                                    // grouping every declaration line took most of the time.
+                                    "(SELECT MIN(L.Numero) FROM Guias255L AS L "
+                                    "WHERE L.Auricular = A.Auricular AND L.TipoMovimento = 0), A.%2 "
                                     "FROM Animais AS A INNER JOIN Animais AS Pais ON A.%1 = Pais.Auricular "
                                     "LEFT JOIN TbRacas AS R ON A.Raca = R.Codigo "
                                     "LEFT JOIN Proprietarios AS P ON A.Proprietario = P.Numero "
-                                    "LEFT JOIN (SELECT Auricular, MIN(Numero) AS Numero FROM Guias255L "
-                                    "WHERE TipoMovimento = 0 GROUP BY Auricular) AS G ON G.Auricular = A.Auricular "
                                     "WHERE A.%1 = ? ORDER BY A.DtNascimento")
                          .arg(progenitor, conjuge));
     st.bind(1, auricular);

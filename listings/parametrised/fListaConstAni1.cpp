@@ -255,9 +255,13 @@ void fListaConstAni1::ImprimirListagem()
         clsImprimirFlexGrid cListagem(impressoraDaListagem());
         cListagem.setGrelha(Linhas());
         cListagem.setTitulo(NomeListagem->text());
+        cListagem.setCabecalhosAjustados(true);
         if (FormOwner) {
-            // The size as a plain number: "9,5" prints at 9.
-            cListagem.setFonte(FormOwner->lFontName->text(), ListaParam::ValorNumerico(FormOwner->lFontSize->text()));
+            // The size as a plain number: "9,5" prints at 9; a saved definition
+            // may bring no font or a size of 4 or less.
+            const QString nome = FormOwner->lFontName->text();
+            const double tamanho = ListaParam::ValorNumerico(FormOwner->lFontSize->text());
+            cListagem.setFonte(nome.isEmpty() ? QStringLiteral("Times New Roman") : nome, tamanho > 4 ? tamanho : 8);
             cListagem.setLinhasHorizontais(FormOwner->lLinhas->text() == QStringLiteral("Sim"));
         }
         const FlexGrid& f = *Linhas();

@@ -4,6 +4,7 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "listings/parametrised/DefinicaoListagem.h"
 #include "listings/parametrised/FormulaListagem.h"
+#include "listings/parametrised/clsEquation.h"
 #include "listings/parametrised/fListaConstAni.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
@@ -199,14 +200,32 @@ bool fListaConstAniF::VerificarCampos() const
 bool fListaConstAniF::TestarFormula() const
 {
     const QString corpo = semEspacos(Corpo->toPlainText());
-    QString erro = FormulaListagem::ParaSql(corpo, Designadores()).erro;
-    if (erro.isEmpty() && corpo.size() > tamanhoMaximo)
-        erro = QStringLiteral("a fórmula tem mais de %1 caracteres").arg(tamanhoMaximo);
-    if (erro.isEmpty())
-        return true;
-    msg::MsgBox(QStringLiteral("A Fórmula tem um Erro: ") + erro, msg::OKOnly | msg::Exclamation,
-                QStringLiteral("Teste da Fórmula"));
-    return false;
+    if (const QString erro = ErroDaFormula(corpo); !erro.isEmpty()) {
+        msg::MsgBox(QStringLiteral("A Fórmula tem um Erro: ") + erro, msg::OKOnly | msg::Exclamation,
+                    QStringLiteral("Teste da Fórmula"));
+        return false;
+    }
+    return true;
+}
+
+// The evaluator first, every word standing for 15; then the grammar the
+// emission turns into SQL, which also refuses columns to its right.
+QString fListaConstAniF::ErroDaFormula(const QString& corpo) const
+{
+    QString texto = corpo;
+    texto = texto.replace(u'}', u' ').replace(u'{', u' ').trimmed();
+    clsEquation equacao;
+    equacao.VarClear();
+    equacao.Equation(texto);
+    for (const QString& palavra : texto.split(u' '))
+        equacao.Var(palavra, 15);
+    if (const auto s = equacao.Solve(); !s.ok())
+        return QString::number(s.Number) + QStringLiteral("\r\n") + s.Description;
+    if (const QString erro = FormulaListagem::ParaSql(corpo, Designadores()).erro; !erro.isEmpty())
+        return erro;
+    if (corpo.size() > tamanhoMaximo)
+        return QStringLiteral("a fórmula tem mais de %1 caracteres").arg(tamanhoMaximo);
+    return {};
 }
 
 void fListaConstAniF::VerificarCasas()

@@ -1,8 +1,9 @@
 #pragma once
 // The formula editor: the listing's numeric columns (formula columns only
 // to its left) and the operators are double-clicked into the body; the body is
-// checked word by word and by the formula grammar the emission uses, then
-// handed back to the definition window (a new column or the one edited).
+// checked word by word, by the evaluator and by the formula grammar the
+// emission uses, then handed back to the definition window (a new column or
+// the one edited).
 
 #include <QDialog>
 
@@ -48,6 +49,7 @@ private:
     void VerificarCasas();
     void Confirmar();
     QStringList Designadores() const;
+    QString ErroDaFormula(const QString& corpo) const;
 
     fListaConstAni* dono_;
     const FlexGrid* origem_;

@@ -1,10 +1,12 @@
 // hxr-gerar: makes a filled data folder for benchmarks and trials by hand.
 //
 //   hxr-gerar <work location> [--semente N] [--predefinicao vazia|pequena|escritorio]
-//             [--data AAAA-MM-DD] [--so-efectivo]
+//             [--data AAAA-MM-DD] [--so-efectivo] [--dias N]
 //
 // --so-efectivo leaves out what the herd's management, genealogy and annex
-// read, as the generator made folders before it filled them.
+// read, as the generator made folders before it filled them. --dias gives
+// the days of daily rows of each present animal of a processed holding (the
+// office preset makes 30).
 //
 // Prints what it made, the time it took and any broken invariant; exit
 // status 1 when an invariant is broken.
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
             pedido.referencia = QDate::fromString(args[++i], Qt::ISODate);
         else if (a == "--so-efectivo")
             pedido.ampliado = false;
+        else if (a == "--dias" && temValor)
+            pedido.diasDiarios = args[++i].toInt();
         else if (local.isEmpty() && !a.startsWith("--"))
             local = a;
         else {
@@ -50,7 +54,7 @@ int main(int argc, char** argv)
     }
     if (local.isEmpty() || !pedido.referencia.isValid()) {
         err << "usage: hxr-gerar <work location> [--semente N] [--predefinicao vazia|pequena|escritorio]"
-               " [--data AAAA-MM-DD] [--so-efectivo]"
+               " [--data AAAA-MM-DD] [--so-efectivo] [--dias N]"
             << Qt::endl;
         return 2;
     }

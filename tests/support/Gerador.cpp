@@ -101,6 +101,8 @@ public:
         : c_(c), a_(p.semente), hoje_(p.referencia), t_(tamanhoDe(p.predefinicao)), semente_(p.semente),
           ampliado_(p.ampliado)
     {
+        if (p.diasDiarios > 0 && t_.animais > 0)
+            t_.diasDiarios = p.diasDiarios;
     }
 
     Resumo correr()

@@ -30,6 +30,9 @@ struct Pedido {
     // Mod.255-B births, weighings, pen days, annex and change-log rows); off,
     // only the herd with its documents and books.
     bool ampliado = true;
+    // Days of daily calculations and cost postings up to the reference
+    // date for every present animal of a processed holding; 0: the preset's.
+    int diasDiarios = 0;
 };
 
 // What the fill made, for the callers that look for something in it.

@@ -123,6 +123,22 @@ TEST(Gerador, TheHerdAloneStaysAsItWasForTheSameSeed)
         << "the generator changed the rows it makes for seed 1";
 }
 
+// The days of daily rows asked instead of the preset's five.
+TEST(Gerador, TheDaysOfDailyRowsCanBeAsked)
+{
+    QTemporaryDir dir;
+    gerador::Pedido p;
+    p.ampliado = false;
+    p.diasDiarios = 12;
+    gerador::gerar(dir.path(), p);
+    db::Connection c;
+    c.open(datafolder::dataFolder(dir.path()) + "/HXR.db");
+    EXPECT_EQ(c.scalar("SELECT COUNT(DISTINCT DtCalculo) FROM AnimaisCalculosAutomaticos").toInt(), 12);
+    EXPECT_EQ(c.scalar("SELECT MIN(DtCalculo) FROM AnimaisCalculosAutomaticos").toString(),
+              db::dateToText(p.referencia.addDays(-11)));
+    EXPECT_TRUE(gerador::verificar(c).isEmpty());
+}
+
 // What the later tables add changes no row of the earlier ones: a dam or a
 // carcass weight fills a column they did not write, a birth adds rows.
 TEST(Gerador, TheLaterTablesLeaveEveryEarlierRowAsItWas)

@@ -128,6 +128,12 @@ TEST_F(ListaPartosTest, TheObservationHasASecondLineOnlyWhenRestricted)
     auto w = abrir(s);
     EXPECT_EQ(w->Obs(), "Nascimentos entre " + DateText::shortDate(s.DtNascInf) + " e "
                             + DateText::shortDate(s.DtNascSup) + ".");
+    const auto dump = [this] {
+        QString paginas = prn::dumpPages(printer().lastDocument().pages);
+        return paginas.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
+    };
+    w->bListagem->click();
+    testfiles::compareWithGolden(dump(), "tests/listings/births/golden/fListaPartos1_todos.txt");
     s.cProp = true;
     s.Exploracao = "PT'B";
     s.NomeProprietario = "Dono Doze";
@@ -137,9 +143,7 @@ TEST_F(ListaPartosTest, TheObservationHasASecondLineOnlyWhenRestricted)
     EXPECT_EQ(linhas[1], "Ocorridos na exploração PT'B do proprietário Dono Doze.");
 
     w->bListagem->click();
-    QString paginas = prn::dumpPages(printer().lastDocument().pages);
-    paginas.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
-    testfiles::compareWithGolden(paginas, "tests/listings/births/golden/fListaPartos1.txt");
+    testfiles::compareWithGolden(dump(), "tests/listings/births/golden/fListaPartos1.txt");
 }
 
 // The selection: opened without restriction over this year; the owner and

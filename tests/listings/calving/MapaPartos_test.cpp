@@ -449,6 +449,45 @@ TEST_F(MapaPartosTest, PrintoutOfTwelveDamsMatchesItsGoldenPages)
     testfiles::compareWithGolden(texto, "tests/listings/calving/golden/fPartosAno1.txt");
 }
 
+// Seventy-one dams and the totals fill the first page: the break after the
+// last row opens a page for the closing rule and the count.
+TEST_F(MapaPartosTest, ALastRowFillingItsPageLeavesTheCountToTheNext)
+{
+    for (int i = 1; i <= 71; ++i) {
+        const QString vaca = QStringLiteral("VACA%1").arg(i, 2, 10, QLatin1Char('0'));
+        femea(vaca, QDate(2012, 1, 1).addDays(i));
+        cria("A" + vaca, vaca, QDate(2019, 1, 1).addDays(i));
+    }
+    MapaAberto m = abrirMapa(2019, 2021);
+    mensagens.expect("Confirma a impressão do Mapa?", msg::Answer::Yes);
+    m.janela->bListagem->click();
+    const auto& paginas = printer().lastDocument().pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList segunda;
+    for (const prn::TextItem& t : paginas[1].texts())
+        segunda << t.text;
+    EXPECT_TRUE(segunda.contains("Total de Registos Listados: "));
+    EXPECT_TRUE(segunda.contains("71"));
+    EXPECT_FALSE(segunda.contains("VACA71"));
+    EXPECT_FALSE(segunda.contains("Totais"));
+    testfiles::compareWithGolden(this->paginas(), "tests/listings/calving/golden/fPartosAno1_quebra.txt");
+}
+
+// Ten years of columns sharing the page, calvings every other year.
+TEST_F(MapaPartosTest, PrintoutOfTenYearsMatchesItsGoldenPage)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const QString vaca = QStringLiteral("VACA%1").arg(i);
+        femea(vaca, QDate(2012, 1, i));
+        for (int ano = 2016 + i; ano <= 2026; ano += 2)
+            cria(QStringLiteral("C%1_%2").arg(i).arg(ano), vaca, QDate(ano, 3, i));
+    }
+    MapaAberto m = abrirMapa(2017, 2026);
+    mensagens.expect("Confirma a impressão do Mapa?", msg::Answer::Yes);
+    m.janela->bListagem->click();
+    testfiles::compareWithGolden(paginas(), "tests/listings/calving/golden/fPartosAno1_anos.txt");
+}
+
 // The printout on a grid of its own: a count of 1234 in a column wide
 // enough for three digits, and the left margin from the settings.
 TEST_F(MapaPartosTest, PrintoutShortensANumberFromTheRightAndHonoursTheLeftMargin)

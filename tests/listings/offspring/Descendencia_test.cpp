@@ -187,6 +187,21 @@ TEST_F(DescendenciaTest, HiddenColumnLeavesThePrintoutAndIsStoredOnClosing)
     EXPECT_EQ(LerIni(seccao, "GrelhaDesc_DtParto", "?"), "0");
 }
 
+// A sire's calves: the dam beside each, no intervals.
+TEST_F(DescendenciaTest, BullsPrintoutMatchesItsGoldenPage)
+{
+    progenitor("TOURO", "M");
+    filho("C1", "VACA1", "TOURO", "2020-01-10");
+    filho("C2", "VACA2", "TOURO", "2021-01-15");
+    filho("C3", "VACA1", "TOURO", QVariant());
+    auto w = listar("TOURO");
+    mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
+    w->bListagem->click();
+    QString paginas = prn::dumpPages(printer().lastDocument().pages);
+    paginas.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
+    testfiles::compareWithGolden(paginas, "tests/listings/offspring/golden/fListaFilhos_touro.txt");
+}
+
 TEST_F(DescendenciaTest, OpenerListsTheTagGiven)
 {
     progenitor("VACA", "F");

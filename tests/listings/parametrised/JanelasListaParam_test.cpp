@@ -11,9 +11,16 @@
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/QuandoModal.h"
+#include "platform/print/PageDump.h"
 #include "platform/print/PageRecord.h"
+#include "core/DateText.h"
+#include "core/ProgramState.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Fotografia.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -244,6 +251,77 @@ TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRule
     EXPECT_EQ(linhasPorImpressao[0] - linhasPorImpressao[1], 4);
 }
 
+// Twenty-five animals and the totals (counted 25), a hidden column,
+// headings wider than their columns cut to them, and a long title wrapped
+// right of the company logo; with and without the rules under the rows;
+// then a last row that fills its page.
+TEST_F(JanelasListaParamTest, PrintoutMatchesItsGoldenPages)
+{
+    struct Repor {
+        Arranque::RegistoPersonal guardado = Arranque::DadosPersonal;
+        ~Repor() { Arranque::DadosPersonal = guardado; }
+    } repor;
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.setDotsPerMeterX(10000);
+    logo.setDotsPerMeterY(10000);
+    logo.fill(Qt::darkGreen);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    logo.save(&png, "PNG");
+    Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
+    Arranque::DadosPersonal.UsaLogo = true;
+    Arranque::DadosPersonal.Logo = png.data();
+
+    for (int i = 1; i <= 25; ++i)
+        pasta.exec("INSERT INTO Animais (Auricular, Sexo, PesoEntrada, NumCasa) VALUES (?, 'F', ?, ?)",
+                   {QStringLiteral("PT%1").arg(i, 2, 10, QLatin1Char('0')), i * 10.5, QString::number(i)});
+    escolher("PesoEntrada");
+    escolher("NumCasa");
+    colunas().setTextMatrix(fListaConstAni::LCabecalho, 1,
+                            "Auricular do animal reprodutor inscrito no livro genealógico da raça");
+    colunas().setTextMatrix(fListaConstAni::LCabecalho, 2,
+                            "Peso de entrada do animal em quilogramas, registado no dia da sua entrada");
+    janela->setCaixa(3, fListaConstAni::LMostrar, 0);
+    janela->setImpressora(printer());
+    janela->lFontName->setText("Arial");
+    janela->lFontSize->setText("12");
+    const auto imprimir = [this](const char* linhas) {
+        janela->lLinhas->setText(QString::fromUtf8(linhas));
+        mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
+        QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
+            r.NomeListagem->setText("Listagem dos pesos de entrada das fêmeas reprodutoras da exploração, "
+                                    "com o número de filhos de cada uma, para a campanha deste ano");
+            QTimer::singleShot(20, &r, [&r] {
+                r.bImprimir->click();
+                r.bSair->click();
+            });
+        });
+        janela->bEmitirListagem->click();
+        EXPECT_TRUE(resultado.visto());
+        QString texto = prn::dumpPages(printer().lastDocument().pages);
+        return texto.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
+    };
+    const QString golden = QStringLiteral("tests/listings/parametrised/golden/");
+    testfiles::compareWithGolden(imprimir("Sim"), golden + "fListaConstAni1_linhasS.txt");
+    testfiles::compareWithGolden(imprimir("Não"), golden + "fListaConstAni1_linhasN.txt");
+
+    // Forty-five animals and the totals fill the first page: the break
+    // after the last row opens a page for the closing rule and the count.
+    for (int i = 26; i <= 45; ++i)
+        pasta.exec("INSERT INTO Animais (Auricular, Sexo, PesoEntrada, NumCasa) VALUES (?, 'F', ?, ?)",
+                   {QStringLiteral("PT%1").arg(i), i * 10.5, QString::number(i)});
+    const QString quebra = imprimir("Sim");
+    const auto& paginas = printer().lastDocument().pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList segunda;
+    for (const prn::TextItem& item : paginas[1].texts())
+        segunda << item.text;
+    EXPECT_TRUE(segunda.contains("Total de Registos Listados: "));
+    EXPECT_TRUE(segunda.contains("45"));
+    EXPECT_FALSE(segunda.contains("PT45"));
+    testfiles::compareWithGolden(quebra, golden + "fListaConstAni1_quebra.txt");
+}
+
 TEST_F(JanelasListaParamTest, AResultWindowWithoutItsTablesSaysWhichIsMissing)
 {
     fListaConstAni1 r(nullptr, printer());
@@ -372,7 +450,7 @@ TEST_F(JanelasListaParamTest, FormulaEditorChecksWordsAndGrammarAndHandsTheColum
         emit f.gCampos->DblClick(1, 1);
         emit f.Operadores->cellDoubleClicked(2, 1);
         EXPECT_EQ(f.Corpo->toPlainText(), "{PesoEntrada} *");
-        mensagens.expect("A Fórmula tem um Erro: ").withTitle("Teste da Fórmula");
+        mensagens.expect("A Fórmula tem um Erro: 1103\r\nEquação Inválida").withTitle("Teste da Fórmula");
         f.bConfirmar->click();  // incomplete: refused
         f.cBloqueio->click();
         f.Corpo->setPlainText(f.Corpo->toPlainText() + " 2.5");
@@ -385,6 +463,90 @@ TEST_F(JanelasListaParamTest, FormulaEditorChecksWordsAndGrammarAndHandsTheColum
     ASSERT_TRUE(editor.visto());
     EXPECT_EQ(camposDasColunas().last(), "_Formula_1");
     EXPECT_EQ(colunas().TextMatrix(fListaConstAni::LFormula, 4), "{PesoEntrada}*2.5|4");
+}
+
+struct CasoFormulaTestada {
+    const char* corpo;
+    const char* mensagem;  // the whole text shown
+};
+
+class FormulaTestada : public JanelasListaParamTest, public ::testing::WithParamInterface<CasoFormulaTestada> {};
+
+// Every word stands for 15 in the evaluator; what it accepts still meets the
+// grammar the emission uses.
+TEST_P(FormulaTestada, ShowsTheEvaluatorsOrTheGrammarsError)
+{
+    escolher("PesoEntrada");
+    QuandoModal<fListaConstAniF> editor([this](fListaConstAniF& f) {
+        f.cBloqueio->click();
+        f.Corpo->setPlainText(QString::fromUtf8(GetParam().corpo));
+        mensagens.expect(QString::fromUtf8(GetParam().mensagem)).withTitle("Teste da Fórmula").exactly();
+        f.bTestar->click();
+        f.bCancelar->click();
+    });
+    janela->bNovaFormula->click();
+    ASSERT_TRUE(editor.visto());
+    EXPECT_EQ(camposDasColunas().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormulaTestada,
+    ::testing::Values(
+        CasoFormulaTestada{"", "A Fórmula tem um Erro: 1103\r\nEquação Inválida"},
+        CasoFormulaTestada{"({PesoEntrada}", "A Fórmula tem um Erro: 1100\r\nUnbalanced parenthesis"},
+        CasoFormulaTestada{"{PesoEntrada}^-2", "A Fórmula tem um Erro: 1103\r\nEquação Inválida"},
+        CasoFormulaTestada{"{PesoEntrada}{PesoEntrada}",
+                           "A Fórmula tem um Erro: 1102\r\nFunção Não Definida: pesoentradapesoentrada"},
+        CasoFormulaTestada{"{PesoEntrada}/({PesoEntrada}-{PesoEntrada})",
+                           "A Fórmula tem um Erro: 11\r\nDivisão por zero"},
+        CasoFormulaTestada{"sin()", "A Fórmula tem um Erro: 1104\r\nArgumentos Inválidos: sin()"},
+        CasoFormulaTestada{"max({PesoEntrada},2)", "A Fórmula tem um Erro: carácter inválido \"m\""}));
+
+// The five windows as a user sees them, the result with its totals.
+TEST_F(JanelasListaParamTest, WindowsArePictured)
+{
+    pesos();
+    escolher("PesoEntrada");
+    escolher("NumFilhos");
+    janela->AdicionarFormula("{PesoEntrada}*2", "Peso Duplo", 1);
+    janela->NomeLista->setText("Pesos de entrada");
+    janela->bGravarListagem->click();
+    guardarImagem(*janela, "fListaConstAni");
+
+    QuandoModal<fListaConstAniF> editor([](fListaConstAniF& f) {
+        f.gCampos->setCurrentCell(1, 1);
+        emit f.gCampos->DblClick(1, 1);
+        emit f.Operadores->cellDoubleClicked(0, 1);
+        f.gCampos->setCurrentCell(2, 1);
+        emit f.gCampos->DblClick(2, 1);
+        guardarImagem(f, "fListaConstAniF");
+        f.bCancelar->click();
+    });
+    janela->bNovaFormula->click();
+    ASSERT_TRUE(editor.visto());
+
+    QuandoModal<fListaConstAniT> parametros([](fListaConstAniT& t) {
+        guardarImagem(t, "fListaConstAniT");
+        t.bCancelar->click();
+    });
+    janela->bTipoLetra->click();
+    ASSERT_TRUE(parametros.visto());
+
+    QuandoModal<fListaConstAniL> lista([](fListaConstAniL& l) {
+        guardarImagem(l, "fListaConstAniL");
+        l.bSair->click();
+    });
+    janela->bLerListagem->click();
+    ASSERT_TRUE(lista.visto());
+
+    QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
+        QTimer::singleShot(20, &r, [&r] {
+            guardarImagem(r, "fListaConstAni1");
+            r.bSair->click();
+        });
+    });
+    janela->bEmitirListagem->click();
+    ASSERT_TRUE(resultado.visto());
 }
 
 TEST_F(JanelasListaParamTest, PrintParametersComeBackToTheLabels)

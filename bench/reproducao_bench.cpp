@@ -1,0 +1,262 @@
+// The reproduction listings on the office work file (100,000 animals, dams
+// for the calves born on the holdings): the calving map of the holding with
+// the most animals over the last eleven years and its printout to PDF, the
+// female listing of that holding (dams that calved more than once), and the
+// offspring of the cow of the register with the most calves; beside each, raw SQLite
+// reading the same rows in the same run.
+#include "controls/combo/ComboNum.h"
+#include "controls/combo/ComboText.h"
+#include "controls/grid/FlexGrid.h"
+#include "controls/listings/TabelaTemporaria.h"
+#include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
+#include "listings/calving/ImprimirMapaPartos.h"
+#include "listings/calving/MapaPartos.h"
+#include "listings/calving/fPartosAno.h"
+#include "listings/calving/fPartosAno1.h"
+#include "listings/females/ListaFemeas.h"
+#include "listings/females/fFemeas.h"
+#include "listings/females/fFemeas1.h"
+#include "listings/offspring/fListaFilhos.h"
+#include "platform/db/Statement.h"
+#include "platform/print/Printer.h"
+#include "tests/support/PastaGerada.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+db::Connection& ligacao()
+{
+    return Arranque::DBase().connection();
+}
+
+struct Dados {
+    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    qint32 proprietario = 0;
+    QString exploracao;
+    QString vaca;
+    int anoS = 0;
+    QTemporaryDir pdf;
+
+    Dados()
+    {
+        db::Statement maior(ligacao(), "SELECT Proprietario, Exploracao FROM Animais WHERE Exploracao IS NOT NULL"
+                                       " GROUP BY Proprietario, Exploracao ORDER BY COUNT(*) DESC LIMIT 1");
+        maior.step();
+        proprietario = maior.value(0).toInt();
+        exploracao = maior.value(1).toString();
+        vaca = ligacao()
+                   .scalar("SELECT F.AuricularMae FROM Animais AS F JOIN Animais AS M ON M.Auricular = F.AuricularMae"
+                           " GROUP BY F.AuricularMae ORDER BY COUNT(*) DESC LIMIT 1")
+                   .toString();
+        anoS = Relogio::Hoje().year();
+        std::fprintf(stderr, "largest holding %d %s, cow with most calves %s\n", proprietario, qPrintable(exploracao),
+                     qPrintable(vaca));
+    }
+};
+
+Dados& dados()
+{
+    static Dados d;
+    return d;
+}
+
+// Every row of the SELECT stepped, every value read.
+int passar(const QString& sql, const QVariantList& valores)
+{
+    db::Statement s(ligacao(), sql);
+    s.bindAll(valores);
+    int linhas = 0;
+    while (s.step()) {
+        for (int c = 0; c < s.columnCount(); ++c)
+            benchmark::DoNotOptimize(s.value(c));
+        ++linhas;
+    }
+    return linhas;
+}
+
+const QDate sempre(1900, 1, 1);
+
+// --- The calving map ---------------------------------------------------------
+
+MapaPartos::Seleccao seleccaoMapa()
+{
+    Dados& d = dados();
+    return {sempre, Relogio::Hoje(), d.anoS - 10, d.anoS, d.proprietario, d.exploracao};
+}
+
+std::unique_ptr<fPartosAno> comandosMapa()
+{
+    Dados& d = dados();
+    auto w = std::make_unique<fPartosAno>();
+    w->DtInf->setDate(sempre);
+    w->DtSup->setDate(Relogio::Hoje());
+    w->Proprietario->setmValorNumero(d.proprietario);
+    w->Exploracao->setmValorCodigo(d.exploracao);
+    return w;
+}
+
+struct Mapa {
+    std::unique_ptr<fPartosAno> comandos = comandosMapa();
+    MapaPartos::Tabelas tabelas = MapaPartos::Construir(ligacao(), seleccaoMapa());
+    fPartosAno1 janela;
+
+    Mapa()
+    {
+        janela.fComandos = comandos.get();
+        janela.sTabela = tabelas.partos->Nome();
+        janela.sTabela1 = tabelas.maes->Nome();
+        janela.nAnoI = dados().anoS - 10;
+        janela.nAnoS = dados().anoS;
+        janela.show();
+        QApplication::processEvents();
+    }
+};
+
+void Mapa_Listagem(benchmark::State& state)
+{
+    int linhas = 0;
+    for (auto _ : state) {
+        Mapa m;
+        linhas = m.janela.Linhas()->Rows() - m.janela.Linhas()->FixedRows() - 1;
+    }
+    state.counters["maes"] = linhas;
+}
+
+// The dams of the holding with a calving in the years, their names joined,
+// and every distinct calving date of theirs.
+void Mapa_Raw(benchmark::State& state)
+{
+    const MapaPartos::Seleccao s = seleccaoMapa();
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar(
+            "SELECT M.Auricular, M.DtNascimento, M.NumCasa, M.Sigla, R.Designacao, M.Nome, S.Designacao, F.DtNascimento"
+            " FROM Animais AS M JOIN (SELECT DISTINCT AuricularMae, DtNascimento FROM Animais"
+            " WHERE AuricularMae IS NOT NULL) AS F ON F.AuricularMae = M.Auricular"
+            " LEFT JOIN TbRacas AS R ON M.Raca = R.Codigo LEFT JOIN TbSituacoes AS S ON M.Situacao = S.Codigo"
+            " WHERE M.Proprietario = ? AND M.Exploracao = ? AND M.DtNascimento >= ? AND M.Auricular IN"
+            " (SELECT AuricularMae FROM Animais WHERE CAST(strftime('%Y', DtNascimento) AS INTEGER) BETWEEN ? AND ?)"
+            " ORDER BY M.Auricular, F.DtNascimento",
+            {s.proprietario, s.exploracao, db::dateToText(s.nascidasDe), s.anoI, s.anoS});
+    state.counters["linhas"] = linhas;
+}
+
+void Mapa_Impressao(benchmark::State& state)
+{
+    Mapa m;
+    prn::Printer impressora;
+    impressora.setOutput(prn::Output::PdfFile, dados().pdf.filePath(QStringLiteral("mapa.pdf")));
+    for (auto _ : state)
+        MapaPartos::ImprimirMapaPartos(impressora, *m.janela.Linhas(), {});
+    state.counters["maes"] = m.janela.Linhas()->Rows() - m.janela.Linhas()->FixedRows() - 1;
+}
+
+// --- The female listing ------------------------------------------------------
+
+void Femeas_Listagem(benchmark::State& state)
+{
+    Dados& d = dados();
+    int linhas = 0;
+    for (auto _ : state) {
+        fFemeas comandos;
+        comandos.DtInf->setDate(sempre);
+        comandos.DtSup->setDate(Relogio::Hoje());
+        comandos.TipoParto->setCurrentIndex(ListaFemeas::MaisQueUmaVez);
+        comandos.Proprietario->setmValorNumero(d.proprietario);
+        comandos.Exploracao->setmValorCodigo(d.exploracao);
+        const ListaFemeas::Tabelas t = ListaFemeas::Construir(
+            ligacao(), {sempre, Relogio::Hoje(), ListaFemeas::MaisQueUmaVez, d.proprietario, d.exploracao});
+        fFemeas1 janela;
+        janela.fComandos = &comandos;
+        janela.sTabela = t.femeas->Nome();
+        janela.show();
+        QApplication::processEvents();
+        linhas = janela.Linhas()->Rows() - janela.Linhas()->FixedRows();
+    }
+    state.counters["femeas"] = linhas;
+}
+
+// The valid females of the holding with their names joined and their
+// offspring counted in one grouped read, those with two or more kept.
+void Femeas_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar("SELECT A.*, C.Designacao, R.Designacao, Ap.Designacao, P.Nome, Pq.Designacao, X.Ult, X.N"
+                        " FROM Animais AS A LEFT JOIN TbCores AS C ON A.Cor = C.Codigo"
+                        " LEFT JOIN TbRacas AS R ON A.Raca = R.Codigo LEFT JOIN TbAptidao AS Ap ON A.Aptidao = Ap.Codigo"
+                        " LEFT JOIN Proprietarios AS P ON A.Proprietario = P.Numero"
+                        " LEFT JOIN TbSituacoes AS S ON A.Situacao = S.Codigo"
+                        " LEFT JOIN Parques AS Pq ON A.Parque = Pq.Numero AND A.Exploracao = Pq.Exploracao"
+                        " AND A.Proprietario = Pq.Proprietario"
+                        " JOIN (SELECT AuricularMae, MAX(DtNascimento) AS Ult, COUNT(*) AS N FROM Animais"
+                        " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
+                        " WHERE S.Valido = 1 AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ?"
+                        " AND X.N >= 2 ORDER BY A.Auricular",
+                        {d.proprietario, d.exploracao});
+    state.counters["femeas"] = linhas;
+}
+
+// --- The offspring of the cow with most calves -------------------------------
+
+void Filhos_Listagem(benchmark::State& state)
+{
+    int linhas = 0;
+    for (auto _ : state) {
+        fListaFilhos janela;
+        janela.Auricular->setText(dados().vaca);
+        janela.show();
+        QApplication::processEvents();
+        linhas = janela.Linhas()->Rows() - janela.Linhas()->FixedRows();
+    }
+    state.counters["crias"] = linhas;
+}
+
+void Filhos_Raw(benchmark::State& state)
+{
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passar("SELECT F.DtNascimento, F.Auricular, F.NumCasa, F.Sexo, F.Raca, R.Designacao, F.Sigla,"
+                        " F.Proprietario, P.Nome, F.Exploracao, F.AuricularPai,"
+                        " (SELECT MIN(L.Numero) FROM Guias255L AS L WHERE L.Auricular = F.Auricular)"
+                        " FROM Animais AS F LEFT JOIN TbRacas AS R ON F.Raca = R.Codigo"
+                        " LEFT JOIN Proprietarios AS P ON F.Proprietario = P.Numero"
+                        " WHERE F.AuricularMae = ? ORDER BY F.DtNascimento",
+                        {dados().vaca});
+    state.counters["crias"] = linhas;
+}
+
+}  // namespace
+
+BENCHMARK(Mapa_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Mapa_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Mapa_Impressao)->Unit(benchmark::kMillisecond);
+BENCHMARK(Femeas_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Femeas_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Filhos_Listagem)->Unit(benchmark::kMillisecond);
+BENCHMARK(Filhos_Raw)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prn::FixedDeviceCatalogue impressoras(
+        {{QStringLiteral("A4"), {}, {}, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), 600}}, QStringLiteral("A4"));
+    prn::setDeviceCatalogue(&impressoras);
+    dados();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

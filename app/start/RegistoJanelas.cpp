@@ -5,6 +5,10 @@
 #include "book/window/clsLivrosVer.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "documents/correccoes/fCorrigirDtSaida.h"
+#include "documents/correccoes/fCorrigirNumGuia253.h"
+#include "documents/correccoes/fCorrigirNumGuia255.h"
+#include "documents/editarguia/JanelasCorreccao.h"
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -147,6 +151,14 @@ void imprimirLivro(qint32 proprietario, const QString& exploracao)
     livro.Imprimir(QApplication::activeWindow());
 }
 
+template <typename Janela>
+void abrirCorreccao(QWidget* parent, const QString& numero)
+{
+    Janela janela(parent);
+    janela.sGuia = numero;
+    janela.exec();
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -171,6 +183,9 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
+    registo.registar(JanelasCorreccao::CorrigirNumGuia253, abrirCorreccao<fCorrigirNumGuia253>);
+    registo.registar(JanelasCorreccao::CorrigirDtSaida, abrirCorreccao<fCorrigirDtSaida>);
+    registo.registar(JanelasCorreccao::CorrigirNumGuia255, abrirCorreccao<fCorrigirNumGuia255>);
     return registo;
 }
 

@@ -151,12 +151,17 @@ void imprimirLivro(qint32 proprietario, const QString& exploracao)
     livro.Imprimir(QApplication::activeWindow());
 }
 
+// The window on the document's number; what its Alterou hands back, empty
+// when nothing changed.
 template <typename Janela>
-void abrirCorreccao(QWidget* parent, const QString& numero)
+QString abrirCorreccao(const QString& sGuia, QWidget* dono)
 {
-    Janela janela(parent);
-    janela.sGuia = numero;
+    Janela janela(dono);
+    janela.sGuia = sGuia;
+    QString novo;
+    QObject::connect(&janela, &Janela::Alterou, [&novo](const QString&, const QString& valor) { novo = valor; });
     janela.exec();
+    return novo;
 }
 
 }  // namespace

@@ -36,14 +36,10 @@ const QString kOrdem = QStringLiteral("DtEmissao DESC, Ordem DESC, Numero COLLAT
 const QString kUltimaGuia = QStringLiteral("SELECT Numero, DtEmissao, Tipo FROM (%1) ORDER BY %2 LIMIT 1")
                                 .arg(documentos(QStringLiteral("Auricular = ?1")), kOrdem);
 
-// Each animal of the range with its last guide, as GravarUltimaGuiaAnimal
-// stores it; ?1 and ?2 bound the tags.
-const QString kUltimasGuias =
-    QStringLiteral("SELECT a.Auricular AS Auricular, Coalesce(u.Numero, '') AS UltimaGuia,"
-                   " Coalesce(u.Tipo, 0) AS UltimaGuiaTipo, date(u.DtEmissao) AS DtUltimaGuia"
-                   " FROM Animais a LEFT JOIN (SELECT Auricular, Numero, DtEmissao, Tipo, row_number() OVER"
-                   " (PARTITION BY Auricular COLLATE HXR_NOCASE ORDER BY %2) AS n FROM (%1)) u"
-                   " ON u.Auricular = a.Auricular COLLATE HXR_NOCASE AND u.n = 1 WHERE a.Auricular BETWEEN ?1 AND ?2")
+// The documents of the tags from ?1 to ?2, the latest of each tag first.
+const QString kDocumentosOrdenados =
+    QStringLiteral("SELECT Auricular, Numero, Tipo, date(DtEmissao) AS Dt, row_number() OVER"
+                   " (PARTITION BY Auricular COLLATE HXR_NOCASE ORDER BY %2) AS n FROM (%1)")
         .arg(documentos(QStringLiteral("Auricular BETWEEN ?1 AND ?2")), kOrdem);
 
 }  // namespace
@@ -66,14 +62,23 @@ int GravarUltimasGuias(const QString& de, const QString& ate)
 {
     db::Connection& ligacao = Arranque::DBase().connection();
     EscritaReservada::exigir(Arranque::DBase(), QStringLiteral("GravarUltimasGuias"));
-    return ligacao.execute(
-        QStringLiteral("UPDATE Animais SET UltimaGuia = u.UltimaGuia, UltimaGuiaTipo = u.UltimaGuiaTipo,"
-                       " DtUltimaGuia = u.DtUltimaGuia FROM (%1) u WHERE Animais.Auricular = u.Auricular"
-                       " AND (Animais.UltimaGuia IS NOT u.UltimaGuia COLLATE BINARY"
-                       " OR Animais.UltimaGuiaTipo IS NOT u.UltimaGuiaTipo"
-                       " OR Animais.DtUltimaGuia IS NOT u.DtUltimaGuia)")
-            .arg(kUltimasGuias),
+    // Only the animals whose fields differ are written: the journal, and
+    // the time other workstations wait, stay small on a second run.
+    const int comDocumento = ligacao.execute(
+        QStringLiteral("UPDATE Animais SET UltimaGuia = u.Numero, UltimaGuiaTipo = u.Tipo, DtUltimaGuia = u.Dt"
+                       " FROM (%1) u WHERE u.n = 1 AND Animais.Auricular = u.Auricular"
+                       " AND (Animais.UltimaGuia COLLATE BINARY, Animais.UltimaGuiaTipo, Animais.DtUltimaGuia)"
+                       " IS NOT (u.Numero, u.Tipo, u.Dt)")
+            .arg(kDocumentosOrdenados),
         {de, ate});
+    const int semDocumento = ligacao.execute(
+        QStringLiteral("UPDATE Animais SET UltimaGuia = '', UltimaGuiaTipo = 0, DtUltimaGuia = NULL"
+                       " WHERE Auricular BETWEEN ?1 AND ?2"
+                       " AND (UltimaGuia COLLATE BINARY, UltimaGuiaTipo, DtUltimaGuia) IS NOT ('', 0, NULL)"
+                       " AND Auricular NOT IN (SELECT Auricular FROM (%1))")
+            .arg(documentos(QStringLiteral("Auricular BETWEEN ?1 AND ?2"))),
+        {de, ate});
+    return comDocumento + semDocumento;
 }
 
 }  // namespace Mod_Data

@@ -25,6 +25,6 @@ struct ResultadoAcerto {
 };
 
 // Batches of that many animals. An empty animal file does nothing.
-ResultadoAcerto AcertarUltimasGuias(const ProgressoAcerto& progresso, int porLote = 2000);
+ResultadoAcerto AcertarUltimasGuias(const ProgressoAcerto& progresso, int porLote = 5000);
 
 }  // namespace Correccoes

@@ -1,7 +1,9 @@
 #pragma once
-// The correction windows the editors of a saved document open, one opener
-// each, reached through the table of openers. Each takes the document's
-// number and shows its window modally over the parent.
+// The correction windows a saved guide's editor opens: the number of a
+// Mod.253 guide, its exit date, and the number of a Mod.255 or Mod.255-B
+// declaration. Each gets the current number and answers what its Alterou
+// hands back (the new number, or the new exit date in the short date
+// format), empty when nothing changed or the user cancelled.
 
 #include "ui/Abridores.h"
 
@@ -11,14 +13,11 @@ class QWidget;
 
 namespace JanelasCorreccao {
 
-// A new number for a Mod.253 guide.
-inline const ui::Abridor<void(QWidget* parent, const QString& numero)> CorrigirNumGuia253{
-    QStringLiteral("CorrigirNumGuia253"), QStringLiteral("Corrigir Número da Guia")};
-// Another exit date for a Mod.253 guide.
-inline const ui::Abridor<void(QWidget* parent, const QString& numero)> CorrigirDtSaida{
-    QStringLiteral("CorrigirDtSaida"), QStringLiteral("Corrigir Data de Saída/Entrada da Guia")};
-// A new number for a Mod.255 or Mod.255-B declaration.
-inline const ui::Abridor<void(QWidget* parent, const QString& numero)> CorrigirNumGuia255{
+inline const ui::Abridor<QString(const QString& sGuia, QWidget* dono)> CorrigirNumGuia253{
+    QStringLiteral("CorrigirNumGuia253"), QStringLiteral("Corrigir Num.Guia")};
+inline const ui::Abridor<QString(const QString& sGuia, QWidget* dono)> CorrigirDtSaida{
+    QStringLiteral("CorrigirDtSaida"), QStringLiteral("Corrigir Dt.Saída")};
+inline const ui::Abridor<QString(const QString& sGuia, QWidget* dono)> CorrigirNumGuia255{
     QStringLiteral("CorrigirNumGuia255"), QStringLiteral("Corrigir Número da Guia")};
 
 }  // namespace JanelasCorreccao

@@ -56,9 +56,11 @@ TEST(ComandosCorreccoes, TheEditorsOpenersShowTheCorrectionWindowsOnTheirNumber)
         QuandoModal<fCorrigirNumGuia253> janela([&](fCorrigirNumGuia253& j) {
             QApplication::processEvents();
             numero = j.Guia->text();
-            j.reject();
+            j.txtNumGuia->setText("b12");
+            j.bConfirmar->click();
         });
-        JanelasCorreccao::CorrigirNumGuia253(&dono, "s000001");
+        // The editor gets what Alterou handed back.
+        EXPECT_EQ(JanelasCorreccao::CorrigirNumGuia253("s000001", &dono), "B000012");
         EXPECT_TRUE(janela.visto());
         EXPECT_EQ(numero, "s000001");
     }
@@ -68,9 +70,9 @@ TEST(ComandosCorreccoes, TheEditorsOpenersShowTheCorrectionWindowsOnTheirNumber)
             numero = j.Guia->text();
             j.reject();
         });
-        JanelasCorreccao::CorrigirDtSaida(&dono, "S000001");
+        EXPECT_EQ(JanelasCorreccao::CorrigirDtSaida("B000012", &dono), "");
         EXPECT_TRUE(janela.visto());
-        EXPECT_EQ(numero, "S000001");
+        EXPECT_EQ(numero, "B000012");
     }
     {
         QuandoModal<fCorrigirNumGuia255> janela([&](fCorrigirNumGuia255& j) {
@@ -78,7 +80,7 @@ TEST(ComandosCorreccoes, TheEditorsOpenersShowTheCorrectionWindowsOnTheirNumber)
             numero = j.Modelo->text();
             j.reject();
         });
-        JanelasCorreccao::CorrigirNumGuia255(&dono, "D000001");
+        EXPECT_EQ(JanelasCorreccao::CorrigirNumGuia255("D000001", &dono), "");
         EXPECT_TRUE(janela.visto());
         EXPECT_EQ(numero, "Mod.255-B/DGV");
     }

@@ -54,6 +54,7 @@ TEST_F(JanelasCorreccao, TheGuideNumberWindowShowsTheGuideAndChecksTheNewNumberO
     guia253(kNumero, 1, 0);
     auto j = abrir<fCorrigirNumGuia253>("s000001");
     guardarImagem(*j, "fCorrigirNumGuia253");
+    j->activateWindow();
     EXPECT_EQ(j->windowTitle(), "Corrigir Número da Guia");
     EXPECT_EQ(j->Guia->text(), "s000001");
     EXPECT_EQ(j->Modelo->text(), "Mod.253/DGV");
@@ -82,13 +83,29 @@ TEST_F(JanelasCorreccao, TheGuideNumberWindowShowsTheGuideAndChecksTheNewNumberO
     EXPECT_EQ(mensagens.beeps(), 1);
     EXPECT_EQ(mensagens.shown().size(), 1);
 
+    // "&Confirmar"'s shortcut leaves the box and confirms: one message.
+    j->txtNumGuia->setText("A-5");
+    j->txtNumGuia->setFocus();
+    mensagens.expect(kFormato).exactly();
+    QTest::keyClick(j->txtNumGuia, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(mensagens.shown().size(), 2);
+    EXPECT_EQ(mensagens.beeps(), 1);
+
     // Towards "Cancelar" nothing is checked, and it closes without Alterou.
     sair(j->txtNumGuia, j->bCancelar);
-    EXPECT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown().size(), 2);
     j->bCancelar->click();
     EXPECT_FALSE(j->isVisible());
     EXPECT_EQ(alteracoes, QStringList{});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253 WHERE Numero = ?", {kNumero}), 1);
+
+    // Nor on Esc.
+    j = abrir<fCorrigirNumGuia253>(kNumero);
+    j->txtNumGuia->setText("x");
+    QTest::keyClick(j->txtNumGuia, Qt::Key_Escape);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ(mensagens.shown().size(), 2);
 }
 
 TEST_F(JanelasCorreccao, ConfirmingRenumbersRaisesAlterouAndClosesOrBeepsAndStays)

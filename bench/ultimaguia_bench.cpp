@@ -3,7 +3,8 @@
 // 300,000 guide lines), after the last guides were
 // scrambled so that every animal is written: the run in batches, each
 // computed and written under a write lock of its own, beside one raw SQLite
-// statement writing the same values (taken beforehand) in one transaction.
+// statement writing the same values (taken beforehand) in one transaction,
+// and beside one raw statement that computes and writes them at once.
 
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
@@ -117,5 +118,30 @@ void BM_UmaInstrucaoCrua(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UmaInstrucaoCrua)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same choice computed and written for every animal at once by one raw
+// statement, in one transaction.
+void BM_UmaInstrucaoCalculada(benchmark::State& state)
+{
+    escritorio();
+    for (auto _ : state) {
+        state.PauseTiming();
+        baralhar();
+        state.ResumeTiming();
+        executar("BEGIN IMMEDIATE");
+        executar("UPDATE Animais SET UltimaGuia = Coalesce(u.Numero, ''), UltimaGuiaTipo = Coalesce(u.Tipo, 0),"
+                 " DtUltimaGuia = date(u.DtEmissao) FROM Animais a LEFT JOIN (SELECT Auricular, Numero, DtEmissao,"
+                 " Tipo, row_number() OVER (PARTITION BY Auricular COLLATE HXR_NOCASE ORDER BY DtEmissao DESC,"
+                 " Ordem DESC, Numero COLLATE HXR_NOCASE DESC) AS n FROM ("
+                 "SELECT l.Auricular AS Auricular, g.Numero AS Numero, g.DtSaida AS DtEmissao, 253 AS Tipo,"
+                 " 1 AS Ordem FROM Guias253L l JOIN Guias253 g ON g.Numero = l.Numero UNION ALL"
+                 " SELECT l.Auricular, g.Numero, g.DtEmissao, 255, 2 FROM Guias255L l JOIN Guias255 g"
+                 " ON g.Numero = l.Numero UNION ALL SELECT Auricular, Numero, DtCarga, 376, 3 FROM Guias376)) u"
+                 " ON u.Auricular = a.Auricular COLLATE HXR_NOCASE AND u.n = 1"
+                 " WHERE Animais.Auricular = a.Auricular");
+        executar("COMMIT");
+    }
+}
+BENCHMARK(BM_UmaInstrucaoCalculada)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

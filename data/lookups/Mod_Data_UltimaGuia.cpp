@@ -12,19 +12,19 @@ namespace Mod_Data {
 namespace {
 
 // Every document of the tags that pass the condition %1 (on a column named
-// Auricular), one row per document and tag (a guide that lists the animal
-// twice counts once), gathered in the order 253, 255, 376.
+// Auricular), gathered in the order 253, 255, 376. A guide that lists the
+// animal twice gives two equal rows: either is the same last guide. The
+// lines lead (CROSS JOIN), found by their tag's index, each joined to its
+// header.
 QString documentos(const QString& condicao)
 {
     return QStringLiteral(
-               "SELECT l.Auricular AS Auricular, g.Numero AS Numero, Max(g.DtSaida) AS DtEmissao, 253 AS Tipo,"
-               " 1 AS Ordem FROM Guias253 g JOIN Guias253L l ON g.Numero = l.Numero WHERE l.%1"
-               " GROUP BY g.Numero, l.Auricular "
-               "UNION ALL "
-               "SELECT l.Auricular, g.Numero, Max(g.DtEmissao), 255, 2"
-               " FROM Guias255 g JOIN Guias255L l ON g.Numero = l.Numero WHERE l.%1"
-               " GROUP BY g.Numero, l.Auricular "
-               "UNION ALL "
+               "SELECT l.Auricular AS Auricular, g.Numero AS Numero, g.DtSaida AS DtEmissao, 253 AS Tipo,"
+               " 1 AS Ordem FROM Guias253L l CROSS JOIN Guias253 g ON g.Numero = l.Numero WHERE l.%1"
+               " UNION ALL "
+               "SELECT l.Auricular, g.Numero, g.DtEmissao, 255, 2"
+               " FROM Guias255L l CROSS JOIN Guias255 g ON g.Numero = l.Numero WHERE l.%1"
+               " UNION ALL "
                "SELECT Auricular, Numero, DtCarga, 376, 3 FROM Guias376 WHERE %1")
         .arg(condicao);
 }
@@ -66,17 +66,20 @@ int GravarUltimasGuias(const QString& de, const QString& ate)
     // the time other workstations wait, stay small on a second run.
     const int comDocumento = ligacao.execute(
         QStringLiteral("UPDATE Animais SET UltimaGuia = u.Numero, UltimaGuiaTipo = u.Tipo, DtUltimaGuia = u.Dt"
-                       " FROM (%1) u WHERE u.n = 1 AND Animais.Auricular = u.Auricular"
+                       " FROM (%1) u WHERE Animais.Auricular BETWEEN ?1 AND ?2 AND u.n = 1"
+                       " AND Animais.Auricular = u.Auricular"
                        " AND (Animais.UltimaGuia COLLATE BINARY, Animais.UltimaGuiaTipo, Animais.DtUltimaGuia)"
                        " IS NOT (u.Numero, u.Tipo, u.Dt)")
             .arg(kDocumentosOrdenados),
         {de, ate});
+    // Without any document: each kind looked up by the tag, stopping at the
+    // first one found.
     const int semDocumento = ligacao.execute(
         QStringLiteral("UPDATE Animais SET UltimaGuia = '', UltimaGuiaTipo = 0, DtUltimaGuia = NULL"
                        " WHERE Auricular BETWEEN ?1 AND ?2"
                        " AND (UltimaGuia COLLATE BINARY, UltimaGuiaTipo, DtUltimaGuia) IS NOT ('', 0, NULL)"
-                       " AND Auricular NOT IN (SELECT Auricular FROM (%1))")
-            .arg(documentos(QStringLiteral("Auricular BETWEEN ?1 AND ?2"))),
+                       " AND NOT EXISTS (%1)")
+            .arg(documentos(QStringLiteral("Auricular = Animais.Auricular"))),
         {de, ate});
     return comDocumento + semDocumento;
 }

@@ -12,9 +12,37 @@
 
 namespace Correccoes {
 
+namespace {
+
+// A larger page cache while the run walks every animal and document: the
+// batches then find the pages the ones before them read.
+class CacheDaCorrida {
+public:
+    CacheDaCorrida() : anterior_(posting::ligacao().scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    {
+        posting::ligacao().execute(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
+    ~CacheDaCorrida()
+    {
+        try {
+            posting::ligacao().execute(QStringLiteral("PRAGMA cache_size = %1").arg(anterior_));
+        } catch (const db::Error&) {
+            // Only memory is at stake.
+        }
+    }
+    CacheDaCorrida(const CacheDaCorrida&) = delete;
+    CacheDaCorrida& operator=(const CacheDaCorrida&) = delete;
+
+private:
+    qint64 anterior_;
+};
+
+}  // namespace
+
 ResultadoAcerto AcertarUltimasGuias(const ProgressoAcerto& progresso, int porLote)
 {
     ResultadoAcerto r;
+    const CacheDaCorrida cache;
     QStringList auriculares;
     try {
         Consulta::cadaLinha(QStringLiteral("SELECT Auricular FROM Animais ORDER BY Auricular"), {},

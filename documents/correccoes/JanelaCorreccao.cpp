@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,10 @@ JanelaCorreccao::JanelaCorreccao(QWidget* parent, const Desenho& desenho)
 {
     setObjectName(QString::fromLatin1(desenho.nome));
     setFixedSize(Twips::px(3945), Twips::px(2535));
+    // The places were drawn for this small font.
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
     for (int i = 0; i < 3; ++i) {
         Label1[i] = placed<QLabel>(this, qPrintable(QStringLiteral("Label1_%1").arg(i)), desenho.lugarRotulos[i],
                                    desenho.rotulos[i]);

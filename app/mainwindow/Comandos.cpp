@@ -3,6 +3,7 @@
 #include "app/mainwindow/ComandosAjuda.h"
 #include "app/mainwindow/ComandosAnimais.h"
 #include "app/mainwindow/ComandosConsultaGuias.h"
+#include "app/mainwindow/ComandosCorreccoes.h"
 #include "app/mainwindow/ComandosEfectivo.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
@@ -79,7 +80,7 @@ const QHash<QString, Accao>& tabela()
         {"Utils_Compactar", ComandosUtils::Utils_Compactar},
         {"Utils_Segura", ComandosUtils::Utils_Segura},
         {"Utils_Repoe", ComandosUtils::Utils_Repoe},
-        {"Animais_UltimaGuia", Indisponivel},
+        {"Animais_UltimaGuia", ComandosCorreccoes::Animais_UltimaGuia},
         {"Ajuda_Ajuda", SemAccao},
         {"Ajuda_Conteudo", SemAccao},
         {"Ajuda_Web", ComandosAjuda::Ajuda_Web},

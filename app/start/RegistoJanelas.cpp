@@ -8,6 +8,10 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "costs/feed/clsAlterarProcessamento.h"
+#include "documents/correccoes/fCorrigirDtSaida.h"
+#include "documents/correccoes/fCorrigirNumGuia253.h"
+#include "documents/correccoes/fCorrigirNumGuia255.h"
+#include "documents/editarguia/JanelasCorreccao.h"
 #include "documents/editarguia/JanelasEdicao.h"
 #include "documents/editarguia/clsEditarGuia.h"
 #include "documents/guias255/JanelasGuia255.h"
@@ -217,6 +221,19 @@ void abrirDadosEntrada(const QString& auricular, QWidget* dono)
     janela.exec();
 }
 
+// The window on the document's number; what its Alterou hands back, empty
+// when nothing changed.
+template <typename Janela>
+QString abrirCorreccao(const QString& sGuia, QWidget* dono)
+{
+    Janela janela(dono);
+    janela.sGuia = sGuia;
+    QString novo;
+    QObject::connect(&janela, &Janela::Alterou, [&novo](const QString&, const QString& valor) { novo = valor; });
+    janela.exec();
+    return novo;
+}
+
 }  // namespace
 
 ui::RegistoAbridores Registar()
@@ -249,6 +266,9 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasGuia255::AnularLinhaGuia255, anularLinhaGuia255);
     registo.registar(JanelasDaExploracao::AbrirAlteracoesLivro, abrirAlteracoesLivro);
     registo.registar(JanelasAnimal::AbrirDadosEntrada, abrirDadosEntrada);
+    registo.registar(JanelasCorreccao::CorrigirNumGuia253, abrirCorreccao<fCorrigirNumGuia253>);
+    registo.registar(JanelasCorreccao::CorrigirDtSaida, abrirCorreccao<fCorrigirDtSaida>);
+    registo.registar(JanelasCorreccao::CorrigirNumGuia255, abrirCorreccao<fCorrigirNumGuia255>);
     return registo;
 }
 

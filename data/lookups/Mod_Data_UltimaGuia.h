@@ -16,4 +16,11 @@ namespace Mod_Data {
 // With gravar, the record is written to the animal (GravarUltimaGuiaAnimal).
 DadosUltimaGuia ActualizarUltimaGuia(const QString& auricular, bool gravar);
 
+// The same choice for every animal whose tag lies from de to ate (in the
+// tags' own order), in one statement inside the caller's write
+// transaction: each animal's last guide written (no document: "", 0 and a
+// null date). Only animals whose fields differ are written. db::Error
+// passes. The rows it changed.
+int GravarUltimasGuias(const QString& de, const QString& ate);
+
 }  // namespace Mod_Data

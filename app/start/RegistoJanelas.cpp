@@ -6,6 +6,8 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "documents/guias255b/JanelasProgenitores.h"
+#include "documents/guias255b/fImpGuia255b.h"
+#include "documents/guideprint/clsImprimirGuia.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
 #include "herd/occurrences/fOcorrencia.h"
@@ -139,6 +141,13 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+bool imprimirGuia255b(const QString& numero)
+{
+    fImpGuia255b janela(numero, nullptr, QApplication::activeWindow());
+    janela.exec();
+    return janela.Terminado();
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -171,6 +180,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::AbrirOcorrencia, abrirOcorrencia);
     registo.registar(JanelasAnimal::AbrirRetencoes, abrirRetencoes);
     registo.registar(JanelasDaExploracao::AbrirLivro, abrirLivro);
+    registo.registar(AbrirImpGuia255b, imprimirGuia255b);
     return registo;
 }
 

@@ -140,9 +140,9 @@ TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
         .exactly()
         .withTitle("Passagem de Movimentos a Histórico")
         .withIcon(msg::Information);
-    mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
+    mensagens.expect(kIndisponivel).withTitle("Alimentação Diária / Extras");
     janela->Item("Ficheiros_PassaHistorico")->trigger();
-    janela->BarraClick("BGUIAS255B");
+    janela->Item("Animais_ProcessaRacao")->trigger();
 }
 
 TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,14 @@ void encherComNaoDefinido(QComboBox* l, const QString& sql)
     encher(l, sql, true);
     l->setCurrentIndex(l->count() > antes ? 0 : -1);
     Mod_ComboBox::mComboAdjustWidth(l);
+}
+
+// A field is left when the focus moves on inside the window, not when
+// another window (a message, a picker) takes it for a while.
+bool deixouOCampo(QEvent* evento)
+{
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    return razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason;
 }
 
 int casasDe(const QString& nome)
@@ -236,7 +245,7 @@ bool PainelNascimento::eventFilter(QObject* objecto, QEvent* evento)
     const bool numero = c == Peso || c == GanhoDiario || c == ValorInicial;
     if (evento->type() == QEvent::FocusIn && numero)
         numeroEntrou(c);
-    if (evento->type() == QEvent::FocusOut) {
+    if (evento->type() == QEvent::FocusOut && deixouOCampo(evento)) {
         if (numero)
             numeroSaiu(c);
         else if (objecto == Auricular)

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -215,7 +216,9 @@ bool fGuia255b::eventFilter(QObject* objecto, QEvent* evento)
 {
     if (objecto == Guia && evento->type() == QEvent::FocusIn)
         QTimer::singleShot(0, Guia, [this] { Mod_Geral::SeleccionarTexto(Guia); });
-    if (objecto == Guia && evento->type() == QEvent::FocusOut)
+    if (objecto == Guia && evento->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
         NumeroGuia::VerificarNumeroGuia(Guia, Mod_Data::ExisteGuia255, QStringLiteral("Mod.255"));
     return QDialog::eventFilter(objecto, evento);
 }

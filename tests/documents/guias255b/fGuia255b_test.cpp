@@ -136,6 +136,15 @@ TEST_F(JanelaGuia255b, TheCalfsTagIsUpperCasedAndGetsTheBooksNextHouseNumber)
     mensagens.expect("Já existe registado um animal com a marca 'AN05'").withTitle("Animal Existe");
     sair(p->Auricular, "an05", &PainelNascimento::SairAuricular, p);
     EXPECT_EQ(p->Auricular->text(), "");
+    // Another window taking the focus for a while does not leave the field.
+    p->Auricular->setText("an05");
+    QFocusEvent outraJanela(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(p->Auricular, &outraJanela);
+    EXPECT_EQ(p->Auricular->text(), "an05");
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    mensagens.expect("Já existe registado um animal com a marca 'AN05'").withTitle("Animal Existe");
+    QCoreApplication::sendEvent(p->Auricular, &saida);
+    EXPECT_EQ(p->Auricular->text(), "");
 }
 
 TEST_F(JanelaGuia255b, AnAcceptedDamShowsHerNameAndPenARefusedOneIsEmptied)

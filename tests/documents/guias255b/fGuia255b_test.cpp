@@ -247,3 +247,36 @@ TEST_F(JanelaGuia255b, ARefusedSaveClearsNothingAndStoresNoChoice)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaGuia255b, UnderProductionControlTheBreedGivesItsDailyGain)
+{
+    pasta.exec("UPDATE TbRacas SET Crescimento = 0.85 WHERE Codigo = 3");
+    GravarIni("Configuracao", "ControloProducao", "0");
+    escolher(p->Raca, "Mirandesa");
+    EXPECT_EQ(p->GanhoDiario->text(), "0,000");
+    GravarIni("Configuracao", "ControloProducao", "1");
+    p->MostrarCamposCusto();
+    EXPECT_FALSE(p->GanhoDiario->isHidden());
+    escolher(p->Raca, "Barrosã");  // no growth: the gain stays
+    escolher(p->Raca, "Mirandesa");
+    EXPECT_EQ(p->GanhoDiario->text(), "0,850");
+    GravarIni("Configuracao", "ControloProducao", "0");
+    p->MostrarCamposCusto();
+    EXPECT_TRUE(p->GanhoDiario->isHidden());
+}
+
+TEST_F(JanelaGuia255b, AChangedBirthDateWithADamGivenIsNoticedOnce)
+{
+    p->AuricularMae->setText("AN01");
+    p->DtNascimento->setDate(QDate(2026, 6, 20));
+    mensagens.expect("A data de nascimento foi alterada!...\r\n\r\nVerifique se o auricular da mãe ainda\r\né válido"
+                     " depois desta alteração!...\r\n")
+        .exactly().withTitle("Data de Nascimento");
+    p->SairDtNascimento();
+    p->SairDtNascimento();  // once per change
+    EXPECT_EQ(mensagens.shown().size(), 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "app/mainwindow/ComandosEfectivo.h"
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
+#include "app/mainwindow/ComandosGuias255b.h"
 #include "app/mainwindow/ComandosListagens.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosOcorrencias.h"
@@ -48,7 +49,7 @@ const QHash<QString, Accao>& tabela()
         {"AnaliseEntradasSaidas", ComandosListagens::AnaliseEntradasSaidas},
         {"Movimentos_Iniciais", ComandosMovimentos::Movimentos_Iniciais},
         {"Animais_Guia255", ComandosGuias253::Animais_Guia255},
-        {"Animais_Guia255B", Indisponivel},
+        {"Animais_Guia255B", ComandosGuias255b::Animais_Guia255B},
         {"Animais_Entradas253", ComandosGuias253::Animais_Entradas253},
         {"Animais_Saidas253", ComandosGuias253::Animais_Saidas253},
         {"Animais_Guias376B", Indisponivel},

@@ -17,6 +17,8 @@
 #include "documents/guias255/JanelasGuia255.h"
 #include "documents/guias255/fEditaGuia255.h"
 #include "documents/guias255b/JanelasProgenitores.h"
+#include "documents/guias255b/fImpGuia255b.h"
+#include "documents/guideprint/clsImprimirGuia.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
 #include "herd/occurrences/fOcorrencia.h"
@@ -198,6 +200,13 @@ void alterarProcessamento(qint32 proprietario, const QString& exploracao, const 
     abridor.Executar(dono);
 }
 
+bool imprimirGuia255b(const QString& numero)
+{
+    fImpGuia255b janela(numero, nullptr, QApplication::activeWindow());
+    janela.exec();
+    return janela.Terminado();
+}
+
 void imprimirLivro(qint32 proprietario, const QString& exploracao)
 {
     clsLivroExistencias livro;
@@ -269,6 +278,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasCorreccao::CorrigirNumGuia253, abrirCorreccao<fCorrigirNumGuia253>);
     registo.registar(JanelasCorreccao::CorrigirDtSaida, abrirCorreccao<fCorrigirDtSaida>);
     registo.registar(JanelasCorreccao::CorrigirNumGuia255, abrirCorreccao<fCorrigirNumGuia255>);
+    registo.registar(AbrirImpGuia255b, imprimirGuia255b);
     return registo;
 }
 

@@ -12,7 +12,7 @@
 #include "data/lookups/Mod_Data_Retencoes.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/lookups/Relogio.h"
-#include "data/posting/LinhasDocumento.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
@@ -56,14 +56,6 @@ QString NormalizarAuricular(const QString& texto)
 {
     const QString t = texto.trimmed();
     return t.left(2).toUpper() + t.mid(2);
-}
-
-bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem)
-{
-    const Mod_Data::Recusa aviso = Mod_Data::AvisoForaDaExploracao(auricular, proprietario, exploracao);
-    if (aviso && bMensagem)
-        msg::MsgBox(aviso->text, aviso->style, aviso->title);
-    return !aviso;
 }
 
 bool EmRetencao(qint32 proprietario, const QString& auricular, const QDate& dia, QDate& inicio, QDate& fim)
@@ -111,7 +103,7 @@ Resultado ValidarAuricular(QString& t, const QStringList& outras, const Contexto
             return Resultado::Repetido;
         }
     }
-    if (!AnimalNaExploracao(t, c.proprietario, c.exploracao, true) || !Mod_Data::AnimalValido(t, true))
+    if (!AnimalDaExploracao::VerificarAnimal(t, c.proprietario, c.exploracao, true) || !Mod_Data::AnimalValido(t, true))
         aceite = false;
     if (!retencao(c.proprietario, t, c.dtSaida, true))
         aceite = false;

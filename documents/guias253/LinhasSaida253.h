@@ -29,8 +29,6 @@ QString NormalizarAuricular(const QString& texto);
 // The births of a declaration name the tag between "< " and " >".
 bool CheckDigitAssumido(const QString& auricular, bool entreSetas = false);
 
-// The animal exists and is kept by that owner in that holding.
-bool AnimalNaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem);
 // The owner's retention period of the animal for the year of dia covers
 // dia (both ends included); inicio and fim are the period read.
 bool EmRetencao(qint32 proprietario, const QString& auricular, const QDate& dia, QDate& inicio, QDate& fim);

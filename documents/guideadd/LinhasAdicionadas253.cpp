@@ -6,7 +6,7 @@
 #include "data/lookups/Mod_Data_Retencoes.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/lookups/Relogio.h"
-#include "documents/guias253/LinhasSaida253.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "platform/msg/MsgBox.h"
 
 namespace LinhasAdicionadas253 {
@@ -18,7 +18,7 @@ bool ExisteAnimalValido(const QString& auricular, bool bMensagem)
 
 bool AnimalNoEfectivo(const QString& auricular, qint32 proprietario, const QString& exploracao, bool bMensagem)
 {
-    return LinhasSaida253::AnimalNaExploracao(auricular, proprietario, exploracao, bMensagem);
+    return AnimalDaExploracao::VerificarAnimal(auricular, proprietario, exploracao, bMensagem);
 }
 
 bool VerificarRetencao(qint32 proprietario, const QString& auricular, const QDate& dtSaida, bool bPergunta)

@@ -9,7 +9,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/lookups/Relogio.h"
-#include "documents/guias253/LinhasSaida253.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/occurrences/GrelhaOcorrencias.h"
 #include "masters/owners/DataComVisto.h"
@@ -245,7 +245,7 @@ int fOcorrencias::ContarAnimaisGrelha(bool bloquear)
 bool fOcorrencias::AnimalDaExploracao(const QString& auricular, qint32 proprietario, const QString& exploracao,
                                       bool bMensagem)
 {
-    return LinhasSaida253::AnimalNaExploracao(auricular, proprietario, exploracao, bMensagem);
+    return AnimalDaExploracao::VerificarAnimal(auricular, proprietario, exploracao, bMensagem);
 }
 
 void fOcorrencias::LimitarTamanho()

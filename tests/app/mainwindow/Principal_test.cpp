@@ -139,11 +139,9 @@ TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
     ScriptedMessages mensagens;
     mensagens.expect(kIndisponivel)
         .exactly()
-        .withTitle("Guias Mod.255 (Entrada e Saídas)")
+        .withTitle("Mod.376/B-DGV (Rec.Cadáveres)")
         .withIcon(msg::Information);
-    mensagens.expect(kIndisponivel).withTitle("Guias Mod.255-B (Entradas e Saídas)");
-    janela->Item("Animais_Guia255")->trigger();
-    janela->BarraClick("BGUIAS255B");
+    janela->Item("Animais_Guias376B")->trigger();
 }
 
 TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)

@@ -3,6 +3,7 @@
 
 #include "core/Mod_Geral_Auricular.h"
 #include "core/Settings.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
 
 using namespace LinhasSaida253;
@@ -71,10 +72,10 @@ TEST_F(LinhasSaida, MessagesNameTheAnimalsPlace)
                      "Destino [DES]\r\n\r\nSituação do Animal: Activo\r\n")
         .exactly().withStyle(msg::OKOnly | msg::Exclamation);
     mensagens.expect("A marca auricular < AN03 > já foi utilizada nesta guia...").exactly();
-    EXPECT_FALSE(AnimalNaExploracao("OUT1", 7, "ori", true));
+    EXPECT_FALSE(AnimalDaExploracao::VerificarAnimal("OUT1", 7, "ori", true));
     QString t = "AN03";
     EXPECT_EQ(ValidarAuricular(t, {"an03"}, origem), LinhasSaida253::Resultado::Repetido);
-    EXPECT_TRUE(AnimalNaExploracao("AN03", 7, "ori", false));  // the holding compared without case
+    EXPECT_TRUE(AnimalDaExploracao::VerificarAnimal("AN03", 7, "ori", false));  // the holding compared without case
 }
 
 TEST_F(LinhasSaida, RetentionAsksOnlyInsideThePeriodBothEndsIncluded)

@@ -1,0 +1,51 @@
+#pragma once
+// The save of a new Mod.255-B declaration: the header's tests in their
+// order, the calf of the birth panel when its tag is given (complete, or
+// "Dados Incorrectos"), each occurrence line with a tag under its own line
+// number, the number free, then one transaction that takes the write lock,
+// tests the number and every line again under it, posts the declaration
+// and, when asked, prints the form before the commit. Every box is shown
+// with the files free.
+
+#include "data/posting/DadosGuias.h"
+#include "documents/guias255/GravacaoGuia255.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ImpressaoGuia255b;
+
+namespace GravacaoGuia255b {
+
+// Where a refused test leaves the focus.
+enum class Foco { Nenhum, Guia };
+
+struct Cabecalho {
+    QString guia;  // as typed
+    QDate dtDeclaracao;
+    qint32 proprietario = 0;
+    QString exploracao;
+};
+
+// The stored form of a typed number: a letter of the set and 1 to 9999999,
+// of which at most seven characters are read (a12 -> A000012).
+std::optional<QString> NumeroGuia(const QString& texto);
+
+// The tests before the save, in order, each with its message; the record
+// to post, or nothing. The calf counts when its tag is given; its panel
+// said whether it is complete.
+std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const Mod_Data::DadosGuia255Nascimento& vitelo,
+                                                 bool nascimentoCompleto,
+                                                 const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
+                                                 Foco& foco);
+
+// One transaction with its lines tested again under the lock; with
+// imprimir, the form printed inside it (impressao null: the program's
+// own). Any refusal or failure rolls everything back and, the lock
+// released, says so; true once committed.
+bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* impressao = nullptr);
+
+}  // namespace GravacaoGuia255b

@@ -1,0 +1,113 @@
+#pragma once
+// The birth of a Mod.255-B declaration, the frame "Identificação do
+// Bovino:" of both its windows: the calf's fields, its parents and pen, the
+// lists that fill them, the checks run when a field is left and what is
+// kept when the panel is emptied for the next birth. The declaring owner
+// and holding are the window's header boxes. The editing window's panel
+// (nova false) has fewer fields and its checks are inert while the saved
+// birth is shown.
+
+#include "data/posting/DadosGuias.h"
+
+#include <QFrame>
+
+class ComboNum;
+class ComboText;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class PainelNascimento : public QFrame {
+    Q_OBJECT
+
+public:
+    PainelNascimento(bool nova, ComboNum* proprietario, ComboText* exploracao, QWidget* parent);
+
+    QLineEdit* Auricular;
+    QComboBox* Sexo;
+    QDateEdit* DtNascimento;
+    QComboBox* TipoNascimento;
+    QComboBox* TipoParto;
+    QComboBox* Raca;
+    QToolButton* bTbRacas;
+    QComboBox* Aptidao;
+    QLineEdit* Peso;
+    QComboBox* Cor;
+    QToolButton* bTbCores;
+    QLineEdit* Obs;
+    QCheckBox* TE;
+    QLineEdit* AuricularMae;
+    QToolButton* bFemeas;
+    QLineEdit* AuricularPai;
+    QLineEdit* Dadora;
+    QComboBox* Parque;
+    QToolButton* bParques;
+    QLineEdit* NumCasa;
+    QLineEdit* Passaporte;
+    QLabel* lGanho;
+    QLineEdit* GanhoDiario;
+    QLabel* lGanho2;
+    QLabel* lValor;
+    QLineEdit* ValorInicial;
+    // The new window's only (null in the editing window).
+    QCheckBox* chkInseminacao = nullptr;
+    QLabel* lblNomeMae = nullptr;
+    QToolButton* bMachos = nullptr;
+    QToolButton* bFemeasAsc = nullptr;
+    QLabel* lblNomeAscendente = nullptr;
+    QLineEdit* NomePai = nullptr;
+    QLineEdit* NomeAnimal = nullptr;
+
+    // The editing window's saved birth: the checks stand still.
+    bool NascimentoCarregado = false;
+    // The birth date changed while a dam was given (new window).
+    bool DataNascimentoAlterada = false;
+
+    void MostrarCamposCusto();
+    bool NascimentoCompleto() const;
+    void CarregarTiposNascimento();
+    void CarregarTiposParto();
+    void CarregarAptidoes();
+    void CarregarRacas();
+    void CarregarCores();
+    void CarregarParques(qint32 nProprietario, const QString& sExploracao);
+    void LimparPainelNascimento();
+    static bool VerificarAnimalExistente(const QString& sAuricular, bool bMensagem);
+
+    // The calf as the save posts it (line 1); its tag empty when none.
+    Mod_Data::DadosGuia255Nascimento Nascimento() const;
+
+    // The checks of leaving each field, also run by the pickers.
+    void SairAuricular();
+    void SairMae();
+    void SairPai();
+    void SairDadora();
+    void SairDtNascimento();
+
+protected:
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
+
+private:
+    void montar();
+    void ligar();
+    void linha(QGridLayout* g, int l, int c, const QString& rotulo, QWidget* campo, QWidget* extra = nullptr);
+    void foco(QWidget* w);
+    void numeroEntrou(QLineEdit* caixa);
+    void numeroSaiu(QLineEdit* caixa);
+    void racaEscolhida();
+    void teMudou();
+    void escolherMae();
+    void escolherPai();
+    void escolherDadora();
+    void editarParques();
+    template <typename Tabela>
+    void editarTabela(QComboBox* lista, void (PainelNascimento::*carregar)());
+
+    bool nova_;
+    ComboNum* proprietario_;
+    ComboText* exploracao_;
+};

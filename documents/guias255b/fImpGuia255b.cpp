@@ -1,0 +1,428 @@
+#include "documents/guias255b/fImpGuia255b.h"
+
+#include "controls/printouts/Mod_Impressora.h"
+#include "core/DateText.h"
+#include "core/Mod_Geral_Texto.h"
+#include "core/Numeros.h"
+#include "core/Settings.h"
+#include "data/lookups/Consulta.h"
+#include "data/lookups/LeituraCampos.h"
+#include "data/lookups/Mod_Data_Proprietarios.h"
+#include "data/lookups/Relogio.h"
+#include "data/posting/DadosGuias.h"
+#include "data/posting/Escrita.h"
+#include "data/posting/Mod_Data_Guias255.h"
+#include "documents/guias255b/ImprimirGuia255B.h"
+#include "documents/guideprint/DefinicoesFormulario.h"
+#include "platform/db/Transaction.h"
+#include "platform/msg/MsgBox.h"
+#include "ui/LugarJanela.h"
+#include "ui/Mod_ComboBox.h"
+#include "ui/Mod_Geral_Controlos.h"
+#include "ui/NamedControl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Mod_Geral::CrLf;
+
+const QString& Seccao = SeccaoGuias255b;
+
+QLineEdit* soLeitura(QWidget* pai, const char* nome, const QString& texto, const char* cor)
+{
+    auto* caixa = ui::named<QLineEdit>(pai, nome, texto);
+    caixa->setReadOnly(true);
+    caixa->setFrame(false);
+    caixa->setFocusPolicy(Qt::NoFocus);
+    caixa->setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: %1;").arg(QLatin1String(cor)));
+    return caixa;
+}
+
+// The box's plain number: the workstation's form, else either separator.
+double numeroDaCaixa(const QLineEdit* caixa)
+{
+    bool ok = false;
+    const double v = QLocale().toDouble(caixa->text().trimmed(), &ok);
+    return ok ? v : DefinicoesFormulario::LerNumero(caixa->text());
+}
+
+QString ler(const QString& chave, const QString& omissao = QString())
+{
+    return LerSetting(Seccao, chave, omissao);
+}
+
+}  // namespace
+
+fImpGuia255b::fImpGuia255b(const QString& numero, const Mod_Data::DadosGuia255* porGravar, QWidget* parent)
+    : QDialog(parent), numero_(numero), porGravar_(porGravar)
+{
+    setObjectName(QStringLiteral("fImpGuia255b"));
+    setWindowTitle(QStringLiteral("Impressão de Guia Mod.255-B/DGV"));
+    // No close box: the user leaves through "&Imprimir" or "Cancelar".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    criarControlos();
+    LugarJanela::Restaurar(this);
+    DefinicoesFormulario::GuardarImpressoraActual();
+    for (const DefinicoesFormulario::Qualidade& q : DefinicoesFormulario::Qualidades())
+        Qualidade->addItem(q.texto, q.codigo);
+    Mod_ComboBox::mComboAdjustWidth(Qualidade);
+    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(0));
+    MargemTop->setText(DefinicoesFormulario::FormatarMargem(0));
+    CarregarImpressoras();
+    LerDefinicoes();
+}
+
+fImpGuia255b::~fImpGuia255b()
+{
+    // Every way out puts the program's printer back.
+    try {
+        DefinicoesFormulario::ReporImpressora();
+    } catch (...) {
+    }
+}
+
+void fImpGuia255b::criarControlos()
+{
+    auto* guia = ui::named<QGroupBox>(this, "Frame1", QStringLiteral("Guia a Emitir:"));
+    auto* g = new QGridLayout(guia);
+    Tipo = soLeitura(guia, "Tipo", QStringLiteral("Mod.255-B/DGV"), "palette(highlight)");
+    Numero = soLeitura(guia, "Numero", QStringLiteral("A000000"), "#FF0000");
+    DtEmissao = soLeitura(guia, "DtEmissao", QStringLiteral("00-00-0000"), "#FF0000");
+    Detentor = soLeitura(guia, "Detentor", QString(), "palette(highlight)");
+    Exploracao = soLeitura(guia, "Exploracao", QString(), "palette(highlight)");
+    g->addWidget(new QLabel(QStringLiteral("Tipo:"), guia), 0, 0);
+    g->addWidget(Tipo, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Número:"), guia), 1, 0);
+    g->addWidget(Numero, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Dt.Emissão:"), guia), 1, 2);
+    g->addWidget(DtEmissao, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Detentor:"), guia), 2, 0);
+    g->addWidget(Detentor, 2, 1, 1, 2);
+    g->addWidget(Exploracao, 2, 3);
+
+    auto* prn = ui::named<QGroupBox>(this, "Frame2", QStringLiteral("Impressora de Destino:"));
+    auto* p = new QGridLayout(prn);
+    Impressora = ui::named<QComboBox>(prn, "Impressora");
+    bConfigurar = ui::named<QPushButton>(prn, "bConfigurar", QStringLiteral("Configurar"));
+    Qualidade = ui::named<QComboBox>(prn, "Qualidade");
+    Label2 = ui::named<QLabel>(prn, "Label2", QStringLiteral("..."));
+    MargemEsq = ui::named<QLineEdit>(prn, "MargemEsq", QStringLiteral("0.00"));
+    MargemTop = ui::named<QLineEdit>(prn, "MargemTop", QStringLiteral("0.00"));
+    Copias = ui::named<QLineEdit>(prn, "Copias", QStringLiteral("0"));
+    for (QLineEdit* c : {MargemEsq, MargemTop, Copias})
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bGravarDef = ui::named<QPushButton>(prn, "bGravarDef", QStringLiteral("Gravar Definições"));
+    p->addWidget(new QLabel(QStringLiteral("Impressora:"), prn), 0, 0);
+    p->addWidget(Impressora, 0, 1, 1, 2);
+    p->addWidget(bConfigurar, 0, 3);
+    p->addWidget(new QLabel(QStringLiteral("Qualidade:"), prn), 1, 0);
+    p->addWidget(Qualidade, 1, 1, 1, 2);
+    p->addWidget(Label2, 1, 3);
+    p->addWidget(new QLabel(QStringLiteral("Margem da Esquerda:"), prn), 2, 0);
+    p->addWidget(MargemEsq, 2, 1);
+    p->addWidget(new QLabel(QStringLiteral("Margem do Topo:"), prn), 3, 0);
+    p->addWidget(MargemTop, 3, 1);
+    p->addWidget(new QLabel(QStringLiteral("Número de Cópias:"), prn), 4, 0);
+    p->addWidget(Copias, 4, 1);
+    p->addWidget(bGravarDef, 4, 3);
+
+    cAgente = ui::named<QCheckBox>(this, "cAgente", QStringLiteral("Agente Identificador"));
+    QFont negrito = cAgente->font();
+    negrito.setBold(true);
+    cAgente->setFont(negrito);
+    Frame3 = ui::named<QGroupBox>(this, "Frame3");
+    auto* a = new QGridLayout(Frame3);
+    AgenteCodigo = ui::named<QLineEdit>(Frame3, "AgenteCodigo");
+    AgenteNome = ui::named<QLineEdit>(Frame3, "AgenteNome");
+    for (QLineEdit* c : {AgenteCodigo, AgenteNome})
+        c->setMaxLength(40);
+    AgenteDtIdent = ui::named<QDateEdit>(Frame3, "AgenteDtIdent");
+    AgenteDtIdent->setCalendarPopup(true);
+    a->addWidget(cAgente, 0, 0, 1, 2);
+    a->addWidget(new QLabel(QStringLiteral("Código:"), Frame3), 1, 0);
+    a->addWidget(AgenteCodigo, 1, 1);
+    a->addWidget(new QLabel(QStringLiteral("Nome:"), Frame3), 2, 0);
+    a->addWidget(AgenteNome, 2, 1);
+    a->addWidget(new QLabel(QStringLiteral("Organização:"), Frame3), 3, 0);
+    int linha = 3;
+    for (const char* o : {"OPP", "LG", "SVR", "Criador"}) {
+        auto* b = new QRadioButton(QString::fromLatin1(o), Frame3);
+        b->setObjectName(QStringLiteral("cOrganizacao%1").arg(cOrganizacao.size()));
+        cOrganizacao << b;
+        a->addWidget(b, linha++, 1);
+    }
+    a->addWidget(new QLabel(QStringLiteral("Dt.Ident.:"), Frame3), linha, 0);
+    a->addWidget(AgenteDtIdent, linha, 1);
+
+    bImprimir = ui::named<QPushButton>(this, "bImprimir", QStringLiteral("&Imprimir"));
+    bCancelar = ui::named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));
+    bImprimir->setDefault(true);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(guia);
+    esquerda->addWidget(prn);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(Frame3);
+    direita->addStretch();
+    direita->addWidget(bImprimir);
+    direita->addWidget(bCancelar);
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda, 1);
+    tudo->addLayout(direita);
+    setTabOrder(bImprimir, bCancelar);
+
+    for (QLineEdit* margem : {MargemEsq, MargemTop})
+        margem->installEventFilter(this);
+    connect(Impressora, &QComboBox::currentIndexChanged, this, [this] { impressoraMudou(); });
+    connect(bConfigurar, &QPushButton::clicked, this, [this] { bConfigurar_Click(); });
+    connect(bGravarDef, &QPushButton::clicked, this, [this] { bGravarDef_Click(); });
+    connect(cAgente, &QCheckBox::clicked, this, [this] { agenteMudou(); });
+    connect(bImprimir, &QPushButton::clicked, this, [this] { bImprimir_Click(); });
+    connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
+}
+
+void fImpGuia255b::CarregarImpressoras()
+{
+    Impressora->clear();
+    for (const prn::DeviceInfo& d : prn::Printer::installedPrinters())
+        Impressora->addItem(d.name);
+    Impressora->addItem(prn::pdfDeviceName());
+    Impressora->addItem(prn::previewDeviceName());
+    Impressora->setCurrentIndex(-1);
+}
+
+void fImpGuia255b::LerDefinicoes()
+{
+    const DefinicoesFormulario::Definicoes d = DefinicoesFormulario::Ler(Seccao);
+    Impressora->setCurrentIndex(Mod_Geral::IndiceTexto(Impressora, d.device));
+    // After the printer: the stored quality wins over the printer's own.
+    Qualidade->setCurrentIndex(
+        Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(d.qualidade)));
+    Copias->setText(QString::number(d.copias));
+    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(d.margemEsq));
+    MargemTop->setText(DefinicoesFormulario::FormatarMargem(d.margemTop));
+}
+
+void fImpGuia255b::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!primeiraActivacao_)
+        return;
+    primeiraActivacao_ = false;
+    Tipo->setText(QStringLiteral("Mod.255-B/DGV"));
+    MostrarDadosGuia(numero_);
+}
+
+void fImpGuia255b::MostrarDadosGuia(const QString& numero)
+{
+    std::optional<QVariantList> c;
+    if (porGravar_)
+        c = QVariantList{porGravar_->DtEmissao, porGravar_->Proprietario, porGravar_->Exploracao};
+    else
+        c = Consulta::primeiraLinha(
+            QStringLiteral("SELECT DtEmissao, Proprietario, Exploracao FROM Guias255 WHERE Numero = ?"), {numero});
+    if (c) {
+        const qint32 proprietario = Leitura::longPorTexto(c->at(1));
+        Numero->setText(numero.toUpper());
+        DtEmissao->setText(DateText::shortDate(Leitura::data(c->at(0))));
+        Detentor->setText(QString::number(proprietario) + " - " + Mod_Data::NomeDoProprietario(proprietario));
+        Exploracao->setText(Leitura::textoTestado(c->at(2)));
+    }
+    cAgente->setChecked(TemNascimentos(numero) && Numeros::LerNumero(ler(QStringLiteral("Agente"), "0")) == 1);
+    agenteMudou();
+}
+
+bool fImpGuia255b::TemNascimentos(const QString& numero) const
+{
+    return dtNascimento(numero).isValid()
+           || (!porGravar_ && Consulta::primeiroCampo(QStringLiteral("SELECT 1 FROM Guias255L WHERE Numero = ? AND"
+                                                                     " TipoMovimento = 0"),
+                                                      {numero}));
+}
+
+// The first birth line's date; none without a birth.
+QDate fImpGuia255b::dtNascimento(const QString& numero) const
+{
+    if (porGravar_) {
+        for (const Mod_Data::DadosGuia255Nascimento& n : porGravar_->Nascimentos) {
+            if (!n.Auricular.isEmpty())
+                return n.DtNascimento.isValid() ? n.DtNascimento : QDate(1, 1, 1);
+        }
+        return {};
+    }
+    const auto d = Consulta::primeiroCampo(
+        QStringLiteral("SELECT DtNascimento FROM Guias255L WHERE Numero = ? AND TipoMovimento = 0 ORDER BY Linha"),
+        {numero});
+    return d ? Leitura::data(*d) : QDate();
+}
+
+void fImpGuia255b::agenteMudou()
+{
+    const bool sim = cAgente->isChecked();
+    if (!sim) {
+        AgenteCodigo->clear();
+        AgenteNome->clear();
+        AgenteDtIdent->setDate(Relogio::Hoje());
+        cOrganizacao[3]->setChecked(true);
+    } else {
+        AgenteCodigo->setText(ler(QStringLiteral("AgenteCodigo")).trimmed());
+        AgenteNome->setText(ler(QStringLiteral("AgenteNome")).trimmed());
+        const QString org = ler(QStringLiteral("AgenteOrganizacao"), "-1").trimmed();
+        bool ok = false;
+        const int i = org.toInt(&ok);
+        cOrganizacao[ok && i > -1 && i <= 3 ? i : 3]->setChecked(true);
+        const QDate d = DateText::read(ler(QStringLiteral("AgenteDtIdentificacao")));
+        AgenteDtIdent->setDate(d.isValid() ? d : Relogio::Hoje());
+    }
+    for (QLineEdit* c : {AgenteCodigo, AgenteNome}) {
+        c->setEnabled(sim);
+        c->setStyleSheet(sim ? QString() : QStringLiteral("background-color: palette(button);"));
+    }
+    AgenteDtIdent->setEnabled(sim);
+    for (QRadioButton* o : cOrganizacao)
+        o->setEnabled(sim);
+}
+
+bool fImpGuia255b::DataIdentificacaoValida(const QString& sDataIdent) const
+{
+    const QDate nascimento = dtNascimento(numero_);
+    if (!nascimento.isValid() || nascimento == QDate(1, 1, 1))
+        return true;
+    const QDate ident = DateText::read(sDataIdent);
+    return ident.isValid() && ident >= nascimento;
+}
+
+void fImpGuia255b::impressoraMudou()
+{
+    if (const auto q = DefinicoesFormulario::QualidadeDaImpressora(Impressora->currentText())) {
+        Label2->setText(QString::number(*q));
+        Qualidade->setCurrentIndex(Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(*q)));
+    }
+    QApplication::processEvents();
+}
+
+void fImpGuia255b::bConfigurar_Click()
+{
+    Mod_Impressora::ConfigurarImpressora(this, Mod_Impressora::PD_PRINTSETUP);
+    QApplication::processEvents();
+    Impressora->setCurrentIndex(
+        Mod_Geral::IndiceTexto(Impressora, Mod_Impressora::DescricaoImpressora(false, false, false, false)));
+    impressoraMudou();
+}
+
+void fImpGuia255b::bGravarDef_Click()
+{
+    if (Qualidade->currentIndex() < 0) {
+        msg::MsgBox("Indique a qualidade de impressão...", msg::OKOnly | msg::Exclamation, "Impressora");
+        Qualidade->setFocus();
+        return;
+    }
+    DefinicoesFormulario::Definicoes d;
+    d.copias = int(Leitura::numeroPorTexto(Copias->text()));
+    // No copies would mark the declaration printed with nothing printed.
+    if (d.copias < 1) {
+        msg::MsgBox("Indique um número de cópias válido...", msg::OKOnly | msg::Exclamation, "Impressora");
+        Copias->setFocus();
+        return;
+    }
+    d.device = Impressora->currentIndex() < 0 ? QString() : Impressora->currentText();
+    d.qualidade = Mod_Geral::ItemDataSeleccionado(Qualidade);
+    d.margemEsq = numeroDaCaixa(MargemEsq);
+    d.margemTop = numeroDaCaixa(MargemTop);
+    DefinicoesFormulario::Gravar(Seccao, d);
+}
+
+void fImpGuia255b::ActivarControlos(bool bActivo)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Impressora, Qualidade, bConfigurar, MargemEsq, MargemTop, Copias,
+                                                      bGravarDef, bCancelar, bImprimir, cAgente, Frame3})
+        w->setEnabled(bActivo);
+}
+
+void fImpGuia255b::guardarAgente()
+{
+    GravarSetting(Seccao, QStringLiteral("Agente"), cAgente->isChecked() ? "1" : "0");
+    if (!cAgente->isChecked())
+        return;
+    GravarSetting(Seccao, QStringLiteral("AgenteCodigo"), AgenteCodigo->text().trimmed());
+    GravarSetting(Seccao, QStringLiteral("AgenteNome"), AgenteNome->text().trimmed());
+    QList<QAbstractButton*> opcoes(cOrganizacao.begin(), cOrganizacao.end());
+    GravarSetting(Seccao, QStringLiteral("AgenteOrganizacao"), QString::number(Mod_Geral::OpcaoSeleccionada(opcoes)));
+    GravarSetting(Seccao, QStringLiteral("AgenteDtIdentificacao"), DateText::shortDate(AgenteDtIdent->date()));
+}
+
+void fImpGuia255b::bImprimir_Click()
+{
+    if (!DataIdentificacaoValida(DateText::shortDate(AgenteDtIdent->date()))
+        && msg::MsgBox("ATENÇÃO:" + CrLf + "A Data de Identificação indicada é MENOR que a" + CrLf
+                           + "data de nascimento do registo de nascimento..." + CrLf + CrLf + "Confirma esta data?",
+                       msg::YesNo | msg::Question | msg::DefaultButton2, "Dados Contraditórios")
+               != msg::Answer::Yes)
+        return;
+    ActivarControlos(false);
+    guardarAgente();
+    if (porGravar_) {
+        // The save prints it under its own lock.
+        terminado_ = true;
+    } else {
+        const TrabalhoFormulario::Resultado r = ImprimirGuia255B(numero_, cAgente->isChecked());
+        r.mostrar();
+        QApplication::processEvents();
+        terminado_ = r.impresso;
+        if (terminado_) {
+            db::Transaction t(posting::ligacao());
+            Mod_Data::MarcarImpressa255(numero_);
+            t.commit();
+        }
+    }
+    ActivarControlos(true);
+    aSair_ = true;
+    accept();
+}
+
+void fImpGuia255b::bCancelar_Click()
+{
+    terminado_ = false;
+    aSair_ = true;
+    QDialog::reject();
+}
+
+void fImpGuia255b::reject()
+{
+    // Esc is "Cancelar".
+    if (bCancelar->isEnabled())
+        bCancelar_Click();
+}
+
+void fImpGuia255b::closeEvent(QCloseEvent* event)
+{
+    if (!aSair_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+bool fImpGuia255b::eventFilter(QObject* objecto, QEvent* evento)
+{
+    auto* caixa = qobject_cast<QLineEdit*>(objecto);
+    if (caixa && evento->type() == QEvent::FocusIn) {
+        caixa->setText(QLocale().toString(numeroDaCaixa(caixa), 'g', 15));
+        Mod_Geral::SeleccionarTexto(caixa);
+    } else if (caixa && evento->type() == QEvent::FocusOut) {
+        caixa->setText(DefinicoesFormulario::FormatarMargem(numeroDaCaixa(caixa)));
+    }
+    return QDialog::eventFilter(objecto, evento);
+}

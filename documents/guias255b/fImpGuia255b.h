@@ -1,0 +1,94 @@
+#pragma once
+// "Impressão de Guia Mod.255-B/DGV": the declaration about to print, the
+// printer set-up of its official form as this workstation keeps it and
+// the identifying agent the form carries. Only the stored set-up prints:
+// a change reaches the paper once "Gravar Definições" stored it. The
+// program's printer is kept at load and put back at close.
+//
+// A saved declaration is printed by "&Imprimir" and marked printed; one
+// about to be saved (porGravar) is only confirmed: its save prints it.
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Mod_Data {
+struct DadosGuia255;
+}
+
+class fImpGuia255b : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit fImpGuia255b(const QString& numero, const Mod_Data::DadosGuia255* porGravar = nullptr,
+                          QWidget* parent = nullptr);
+    ~fImpGuia255b() override;
+
+    QLineEdit* Tipo;
+    QLineEdit* Numero;
+    QLineEdit* DtEmissao;
+    QLineEdit* Detentor;
+    QLineEdit* Exploracao;
+    QComboBox* Impressora;
+    QPushButton* bConfigurar;
+    QComboBox* Qualidade;
+    QLabel* Label2;
+    QLineEdit* MargemEsq;
+    QLineEdit* MargemTop;
+    QLineEdit* Copias;
+    QPushButton* bGravarDef;
+    QCheckBox* cAgente;
+    QGroupBox* Frame3;
+    QLineEdit* AgenteCodigo;
+    QLineEdit* AgenteNome;
+    QList<QRadioButton*> cOrganizacao;
+    QDateEdit* AgenteDtIdent;
+    QPushButton* bImprimir;
+    QPushButton* bCancelar;
+
+    void MostrarDadosGuia(const QString& numero);
+    void ActivarControlos(bool bActivo);
+    bool TemNascimentos(const QString& numero) const;
+    void CarregarImpressoras();
+    bool DataIdentificacaoValida(const QString& sDataIdent) const;
+    void LerDefinicoes();
+
+    // The last word of the window: a finished print (or, for a
+    // declaration about to be saved, a confirmed one). False when it was
+    // cancelled, failed or closed otherwise.
+    bool Terminado() const { return terminado_; }
+
+    void bImprimir_Click();
+    void bCancelar_Click();
+    void bGravarDef_Click();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
+
+private:
+    void criarControlos();
+    void agenteMudou();
+    void impressoraMudou();
+    void bConfigurar_Click();
+    void guardarAgente();
+    QDate dtNascimento(const QString& numero) const;
+
+    QString numero_;
+    const Mod_Data::DadosGuia255* porGravar_;
+    bool primeiraActivacao_ = true;
+    bool aSair_ = false;
+    bool terminado_ = false;
+};

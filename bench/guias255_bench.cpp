@@ -9,6 +9,7 @@
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "data/lookups/Relogio.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias255/GravacaoGuia255.h"
 #include "documents/guias255/LinhasNascimento255.h"
@@ -172,7 +173,7 @@ void Ocorrencia(benchmark::State& state)
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
         benchmark::DoNotOptimize(
-            LinhasSaida253::AnimalNaExploracao(t, e.resumo.maiorProprietario, e.resumo.maiorExploracao, true)
+            AnimalDaExploracao::VerificarAnimal(t, e.resumo.maiorProprietario, e.resumo.maiorExploracao, true)
             && Mod_Data::AnimalValido(t, true));
         LinhasOcorrencia255::AvisarPeriodoRetencao(e.resumo.maiorProprietario, t, Dia, true);
     }

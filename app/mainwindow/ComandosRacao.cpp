@@ -1,5 +1,6 @@
 #include "app/mainwindow/ComandosRacao.h"
 
+#include "app/mainwindow/Principal.h"
 #include "costs/feed/fCalculosDiarios.h"
 #include "costs/feed/fRacaoDiaria.h"
 

@@ -5,6 +5,7 @@
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
+#include "documents/comum/AnimalDaExploracao.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias255/LinhasOcorrencia255.h"
 #include "platform/msg/MsgBox.h"
@@ -257,7 +258,7 @@ GrelhaMortes::Validacao GrelhaMortes::validar(int l, const QString& chave, QStri
     }
     const bool repetido = !aceite;
     if (!texto.isEmpty()) {
-        if (!LinhasSaida253::AnimalNaExploracao(texto, contexto_.proprietario(), contexto_.exploracao(), true)
+        if (!AnimalDaExploracao::VerificarAnimal(texto, contexto_.proprietario(), contexto_.exploracao(), true)
             || !Mod_Data::AnimalValido(texto, true))
             aceite = false;
     }

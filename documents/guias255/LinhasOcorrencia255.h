@@ -1,7 +1,7 @@
 #pragma once
 // The checks of an occurrence row's tag as it is typed in a declaration.
 // Whether the animal is kept in the declaring holding is the exit guide's
-// own test, LinhasSaida253::AnimalNaExploracao.
+// own test, AnimalDaExploracao::VerificarAnimal.
 
 #include <QDate>
 #include <QString>

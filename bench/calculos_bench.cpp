@@ -81,18 +81,8 @@ struct Dados {
     }
 };
 
-QCoreApplication& aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "calculos_bench";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 Dados& dados()
 {
-    aplicacao();
     static Dados d;
     return d;
 }

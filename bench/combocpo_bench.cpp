@@ -50,16 +50,6 @@ Ficheiro& ficheiro()
     return f;
 }
 
-QApplication& aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "combocpo_bench";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_ComboCPOModeloMilProcuras(benchmark::State& state)
 {
     Ficheiro& f = ficheiro();
@@ -88,7 +78,6 @@ void BM_SQLiteSelectOrdenado(benchmark::State& state)
 
 void BM_ComboCPOAbrirFicha(benchmark::State& state)
 {
-    aplicacao();
     Ficheiro& f = ficheiro();
     for (auto _ : state) {
         ComboCPO caixa;

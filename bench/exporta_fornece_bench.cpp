@@ -28,6 +28,7 @@ class Dados {
 public:
     Dados()
     {
+        QCoreApplication::setApplicationName("HXR");
         const QString local = pasta_.location() + '/';
         TestDataFolder::fill(local, TestDataFolder::Started);
         Arranque::DriveTrabalhoActual = local;
@@ -101,14 +102,3 @@ void BM_ExportRaw(benchmark::State& state)
 
 BENCHMARK(BM_ExportWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName("HXR");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

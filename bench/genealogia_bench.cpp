@@ -63,10 +63,6 @@ struct Dados {
 
 Dados& dados()
 {
-    static int argc = 1;
-    static char nome[] = "genealogia_bench";
-    static char* argv[] = {nome, nullptr};
-    static QApplication app(argc, argv);
     static Dados d;
     return d;
 }

@@ -292,7 +292,8 @@ void GuardarCru(benchmark::State& state)
     const QString dia = Dia.toString(Qt::ISODate);
     const QString nascido = Dia.addDays(-2).toString(Qt::ISODate);
     for (auto _ : state) {
-        const Mod_Data::DadosGuia255 d = declaracao(QString("R%1").arg(++ronda, 6, 10, QChar('0')), ronda);
+        ++ronda;
+        const Mod_Data::DadosGuia255 d = declaracao(QString("R%1").arg(ronda, 6, 10, QChar('0')), ronda);
         sqlite3_exec(Escritorio::ligacao(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         cabecalho.correr({d.Numero, dia, prop, exp, QString("2026-06-01"), dia});
         qint64 proxima = maxima.correr({prop, exp}).toLongLong() + 1;

@@ -264,12 +264,3 @@ BENCHMARK(PelaJanela)->Name("Guia255b/Save")->Arg(1)->Arg(0)->Unit(benchmark::kM
 BENCHMARK(Cruamente)->Name("Guia255b/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(FormulariosPdf)->Name("Guia255b/200FormsPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(QPainterPdf)->Name("Guia255b/200FormsQPainter")->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -244,16 +244,3 @@ BENCHMARK(Adicionar24<false>)->Name("Adicionar24Interna/Save")->Unit(benchmark::
 BENCHMARK(Adicionar24<true>)->Name("Adicionar24Interna/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Numerar<false>)->Name("GuiaSaidaEntre50000/FirstPrint")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Numerar<true>)->Name("GuiaSaidaEntre50000/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char** argv)
-{
-    // The document measures its texts: fonts need the application.
-    QApplication app(argc, argv);
-    prn::FixedDeviceCatalogue impressoras(
-        {{QStringLiteral("A4"), {}, {}, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), 600}}, QStringLiteral("A4"));
-    prn::setDeviceCatalogue(&impressoras);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

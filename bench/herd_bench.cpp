@@ -34,11 +34,6 @@ class Escritorio {
 public:
     Escritorio()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "herd_bench";
-        static char* argv[] = {nome, nullptr};
-        static QApplication app(argc, argv);
         pasta_.makeCurrent();
         Arranque::NomeUtilizador = QStringLiteral("Administrador");
         pasta_.openWorkspace();

@@ -64,11 +64,6 @@ struct Dados {
 
 Dados& dados()
 {
-    static int argc = 1;
-    static char nome[] = "listagens_bench";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
     static Dados d;
     return d;
 }

@@ -55,6 +55,10 @@ struct Dados {
 
 Dados& dados()
 {
+    [[maybe_unused]] static const bool portugues = [] {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        return true;
+    }();
     static Dados d;
     return d;
 }
@@ -205,18 +209,3 @@ BENCHMARK(Emissao_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Leitura)->Unit(benchmark::kMillisecond);
 BENCHMARK(Leitura_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Impressao)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    prn::FixedDeviceCatalogue impressoras(
-        {{QStringLiteral("A4"), {}, {}, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), 600}}, QStringLiteral("A4"));
-    prn::setDeviceCatalogue(&impressoras);
-    dados();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -25,16 +25,6 @@
 
 namespace {
 
-QApplication& aplicacao()
-{
-    static int argc = 1;
-    static char nome[] = "proprietariol_bench";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct Dados {
     PastaGerada pasta{gerador::Predefinicao::Vazia};
 
@@ -207,7 +197,6 @@ void Encabecamento_Raw(benchmark::State& state)
 
 void FichaProprietario_Abrir(benchmark::State& state)
 {
-    aplicacao();
     dados();
     for (auto _ : state) {
         QTimer::singleShot(0, [] {

@@ -206,13 +206,3 @@ BENCHMARK(Territorio_Carga)->Unit(benchmark::kMillisecond);
 BENCHMARK(Territorio_Carga_SQLiteBruto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

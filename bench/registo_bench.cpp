@@ -32,11 +32,6 @@ class UsersFile {
 public:
     UsersFile()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "registo_bench";
-        static char* argv[] = {nome, nullptr};
-        static QApplication app(argc, argv);
         const QString work = dir_.filePath("HXR.db");
         const QString users = dir_.filePath("Users.db");
         db::createDatabaseFile(work);

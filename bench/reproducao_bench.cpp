@@ -246,17 +246,3 @@ BENCHMARK(Femeas_Listagem)->Unit(benchmark::kMillisecond);
 BENCHMARK(Femeas_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filhos_Listagem)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filhos_Raw)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    prn::FixedDeviceCatalogue impressoras(
-        {{QStringLiteral("A4"), {}, {}, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), 600}}, QStringLiteral("A4"));
-    prn::setDeviceCatalogue(&impressoras);
-    dados();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

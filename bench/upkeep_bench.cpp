@@ -78,10 +78,6 @@ struct Dados {
 
 Dados& dados()
 {
-    static int argc = 1;
-    static char nome[] = "upkeep_bench";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication app(argc, argv);
     static Dados d;
     return d;
 }

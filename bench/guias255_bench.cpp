@@ -4,6 +4,7 @@
 // births and 17 deaths under production control, each beside raw prepared
 // statements reading or writing the same rows.
 
+#include "bench/support/Preparada.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "data/lookups/Mod_Data_Producao.h"
@@ -79,39 +80,6 @@ Escritorio& escritorio()
     static Escritorio e;
     return e;
 }
-
-// One prepared statement, values bound from a list, stepped to its end.
-class Preparada {
-public:
-    explicit Preparada(const char* sql)
-    {
-        if (sqlite3_prepare_v2(Escritorio::ligacao(), sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(Escritorio::ligacao()));
-    }
-    ~Preparada() { sqlite3_finalize(st_); }
-    QVariant correr(const QVariantList& valores)
-    {
-        sqlite3_reset(st_);
-        for (int i = 0; i < valores.size(); ++i) {
-            const QVariant& v = valores[i];
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(st_, i + 1, v.toDouble());
-            } else {
-                sqlite3_bind_int64(st_, i + 1, v.toLongLong());
-            }
-        }
-        QVariant r;
-        while (sqlite3_step(st_) == SQLITE_ROW)
-            r = sqlite3_column_int64(st_, 0);
-        return r;
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
 
 // --- typing checks -------------------------------------------------------
 

@@ -7,6 +7,7 @@
 // saved declarations printed on the official form to one PDF file, beside
 // QPainter drawing the same texts at the same places.
 
+#include "bench/support/Preparada.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
@@ -120,33 +121,6 @@ void PelaJanela(benchmark::State& state)
     }
 }
 
-// One prepared statement, values bound from a list, stepped to its end.
-class Preparada {
-public:
-    explicit Preparada(const char* sql)
-    {
-        if (sqlite3_prepare_v2(Escritorio::ligacao(), sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(Escritorio::ligacao()));
-    }
-    ~Preparada() { sqlite3_finalize(st_); }
-    void correr(const QStringList& textos, const QList<qint64>& numeros = {})
-    {
-        sqlite3_reset(st_);
-        int i = 1;
-        for (const QString& t : textos) {
-            const QByteArray b = t.toUtf8();
-            sqlite3_bind_text(st_, i++, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        for (qint64 n : numeros)
-            sqlite3_bind_int64(st_, i++, n);
-        while (sqlite3_step(st_) == SQLITE_ROW) {
-        }
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
-
 void Cruamente(benchmark::State& state)
 {
     escritorio();
@@ -165,7 +139,7 @@ void Cruamente(benchmark::State& state)
                   " (?, '2026-06-30', ?, ?, 1)")
             .correr({num, p, e});
         Preparada linha("INSERT INTO Guias255L (Numero, Auricular, TipoMovimento, Linha) VALUES (?, ?, ?, ?)");
-        linha.correr({num, calf}, {0, 1});
+        linha.correr({num, calf, 0, 1});
         Preparada("INSERT INTO Animais (Auricular, DtNascimento, Sexo, Raca, AuricularMae, Proprietario, Exploracao,"
                   " Parque, Situacao, UltimaGuia) VALUES (?, '2026-06-28', 'F', 1, ?, ?, ?, 1, 1, ?)")
             .correr({calf, tags[0], p, e, num});
@@ -179,7 +153,7 @@ void Cruamente(benchmark::State& state)
         Preparada fechar("UPDATE Livros SET SaiDocumento = ?, SaiDocumentoTipo = 255, MorteData = '2026-06-29'"
                          " WHERE Auricular = ? AND SaiDocumentoTipo = 0");
         for (int i = 1; i <= mortes; ++i) {
-            linha.correr({num, tags[i]}, {1, i});
+            linha.correr({num, tags[i], 1, i});
             ocorrencia.correr({tags[i], num});
             morto.correr({num, tags[i]});
             fechar.correr({num, tags[i]});
@@ -208,7 +182,7 @@ QStringList declaracoes()
         for (int l = 1; l <= mortes; ++l)
             Preparada("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular, DtOcorrencia, Ocorrencia)"
                       " VALUES (?, 1, ?, 'PT55500000' || ?, '2026-06-29', 2)")
-                .correr({n}, {l, l});
+                .correr({n, l, l});
         numeros << n;
     }
     executar("COMMIT");

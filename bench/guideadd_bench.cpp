@@ -7,6 +7,7 @@
 // in its own short transaction, the copies recorded) beside the raw
 // "highest + 1" and update.
 
+#include "bench/support/Preparada.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
@@ -135,36 +136,6 @@ Mod_Data::DadosGuia253 dados(const QString& numero, const QStringList& tags)
     return d;
 }
 
-class Preparada {
-public:
-    explicit Preparada(const char* sql)
-    {
-        if (sqlite3_prepare_v2(ligacao(), sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(ligacao()));
-    }
-    ~Preparada() { sqlite3_finalize(st_); }
-    qint64 correr(const QVariantList& valores)
-    {
-        sqlite3_reset(st_);
-        for (int i = 0; i < valores.size(); ++i) {
-            const QVariant& v = valores[i];
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(st_, i + 1, v.toLongLong());
-            }
-        }
-        qint64 r = 0;
-        while (sqlite3_step(st_) == SQLITE_ROW)
-            r = sqlite3_column_int64(st_, 0);
-        return r;
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
-
 // The same rows as the save writes, by hand, in one transaction.
 void cruamente(const QString& num, const QStringList& tags)
 {
@@ -190,7 +161,7 @@ void cruamente(const QString& num, const QStringList& tags)
                     " ?, ?, 0, 0)");
     executar("BEGIN IMMEDIATE");
     existe.correr({num});
-    qint64 proxima = maxima.correr({}) + 1;
+    qint64 proxima = maxima.correr({}).toLongLong() + 1;
     for (int i = 0; i < tags.size(); ++i) {
         const QString& t = tags[i];
         linha.correr({num, i + 1, t});

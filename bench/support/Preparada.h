@@ -3,7 +3,7 @@
 // work file's own handle, its values bound from a list (texts as text,
 // doubles as reals, the rest as integers) and stepped to its end.
 
-#include "app/start/Arranque_BasesDados.h"
+#include "core/ProgramState.h"
 #include "platform/db/Connection.h"
 
 #include <sqlite3.h>

@@ -8,6 +8,7 @@
 #include "documents/comum/AnimalDaExploracao.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias255/LinhasOcorrencia255.h"
+#include "documents/picker/clsGuiasSelAnimais.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QLabel>
@@ -225,6 +226,31 @@ void GrelhaMortes::MarcarAnimais(const QStringList& marcados)
         QString texto = t;
         confirmar(livre, "Auricular", texto);
     }
+}
+
+GrelhaMortes::Seleccionador GrelhaMortes::SeleccionadorAnimais(QWidget* dono)
+{
+    return [dono](qint32 prop, const QString& exp, int maximo) {
+        clsGuiasSelAnimais cSel;
+        cSel.Proprietario = prop;
+        cSel.Exploracao = exp;
+        cSel.Parque = 0;
+        cSel.MaximoMarcas = maximo;
+        QStringList marcados;
+        QObject::connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, [&](const QStringList& m) { marcados = m; });
+        cSel.Executar(dono);
+        return marcados;
+    };
+}
+
+void GrelhaMortes::SeleccionarAnimais(const Seleccionador& seleccionador)
+{
+    const int livres = modelo()->linhas() - ContarLinhasMortes();
+    if (livres <= 0) {
+        msg::Beep();
+        return;
+    }
+    MarcarAnimais(seleccionador(contexto_.proprietario(), contexto_.exploracao(), livres));
 }
 
 bool GrelhaMortes::podeEditar(int l, const QString& chave) const

@@ -74,6 +74,15 @@ public:
     // dropped.
     void MarcarAnimais(const QStringList& marcados);
 
+    // The animal picker: given the holding and the most marks, it answers
+    // the marked tags in its order.
+    using Seleccionador = std::function<QStringList(qint32 proprietario, const QString& exploracao, int maximo)>;
+    // The program's picker, over all pens of the holding, modal on dono.
+    static Seleccionador SeleccionadorAnimais(QWidget* dono);
+    // The picker for the free rows and its tags into them; with no row
+    // free, a beep alone.
+    void SeleccionarAnimais(const Seleccionador& seleccionador);
+
     GravacaoGuia255::LinhaOcorrencia linha(int linha) const;
     QList<GravacaoGuia255::LinhaOcorrencia> linhasParaGravar(bool soNovas) const;
     // The tick of a stored occurrence code (0 to 3; another sets none).

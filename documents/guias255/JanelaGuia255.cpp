@@ -6,7 +6,6 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Relogio.h"
-#include "documents/picker/clsGuiasSelAnimais.h"
 #include "masters/owners/ProprietarioExploracao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -97,17 +96,7 @@ JanelaGuia255::JanelaGuia255(QWidget* parent, const char* nome, bool edicao) : Q
                                {proprietario, exploracao, [this] { return DtOcorreInf->date(); }, naImpressa, mortes,
                                 desaparecimentos, quedas},
                                this);
-    seleccionador_ = [this](qint32 prop, const QString& exp, int maximo) {
-        clsGuiasSelAnimais cSel;
-        cSel.Proprietario = prop;
-        cSel.Exploracao = exp;
-        cSel.Parque = 0;
-        cSel.MaximoMarcas = maximo;
-        QStringList marcados;
-        connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, this, [&](const QStringList& m) { marcados = m; });
-        cSel.Executar(this);
-        return marcados;
-    };
+    seleccionador_ = GrelhaMortes::SeleccionadorAnimais(this);
     ligar();
 }
 
@@ -237,13 +226,7 @@ void JanelaGuia255::LimitarTamanho()
 
 void JanelaGuia255::SelAnimais()
 {
-    const int ocupadas = gMortes->ContarLinhasMortes();
-    const int livres = gMortes->modelo()->linhas() - ocupadas;
-    if (livres <= 0) {
-        msg::Beep();
-        return;
-    }
-    gMortes->MarcarAnimais(seleccionador_(Proprietario->mValorNumero(), Exploracao->mValorCodigo(), livres));
+    gMortes->SeleccionarAnimais(seleccionador_);
 }
 
 GravacaoGuia255::Cabecalho JanelaGuia255::cabecalho() const

@@ -52,9 +52,7 @@ public:
     QLabel* desaparecimentos;
     QLabel* quedas;
 
-    // The animal picker: given the holding and the most marks, it answers
-    // the marked tags in its order.
-    using Seleccionador = std::function<QStringList(qint32 proprietario, const QString& exploracao, int maximo)>;
+    using Seleccionador = GrelhaMortes::Seleccionador;
     void setSeleccionador(Seleccionador s) { seleccionador_ = std::move(s); }
 
     void CarregarProprietarios();

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -114,11 +115,14 @@ void fGuia255b::montar()
 
     Tb = named<QTabBar>(this, "Tb");
     Tb->addTab("Declaração de Nascimento");
+    Tb->addTab("Mortes/Desaparecimentos/Q.Brincos");
     Painel = new PainelNascimento(true, Proprietario, Exploracao, this);
     Painel->setFrameShape(QFrame::NoFrame);
     auto* identificacao = named<QGroupBox>(this, "FrIdentificacao", "Identificação do Bovino:");
     (new QVBoxLayout(identificacao))->addWidget(Painel);
+    identificacao_ = identificacao;
     Fr.append(Painel);
+    Fr.append(montarOcorrencias());
 
     bGravar = named<QPushButton>(this, "bGravar", "&Gravar Guia");
     bSair = named<QPushButton>(this, "bSair", "&Sair");
@@ -140,6 +144,7 @@ void fGuia255b::montar()
     v->addLayout(topo);
     v->addWidget(Tb);
     v->addWidget(identificacao, 1);
+    v->addWidget(Fr[1], 1);
     v->addLayout(botoes);
 
     ProprietarioExploracao::Opcoes opcoes;
@@ -150,6 +155,52 @@ void fGuia255b::montar()
             [this](QString& nova, QString& anterior, const QVariant&) { exploracaoMudou(nova, anterior); });
     connect(bGravar, &QPushButton::clicked, this, [this] { bGravar_Click(); });
     connect(bSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Tb, &QTabBar::currentChanged, this, [this] { mostrarSeparador(); });
+    mostrarSeparador();
+}
+
+QFrame* fGuia255b::montarOcorrencias()
+{
+    auto* f = named<QFrame>(this, "FrOcorrencias");
+    Estado = named<QStatusBar>(f, "Estado");
+    Estado->setSizeGripEnabled(false);
+    registos = named<QLabel>(Estado, "registos", "Registos: 0");
+    mortes = named<QLabel>(Estado, "mortes", "Mortes: 0");
+    desaparecimentos = named<QLabel>(Estado, "desaparecimentos", "Desaparecimentos: 0");
+    quedas = named<QLabel>(Estado, "quedas", "Q.Brincos: 0");
+    for (QLabel* p : {registos, mortes, desaparecimentos, quedas})
+        Estado->addWidget(p, 1);
+    gMortes = new GrelhaMortes(GrelhaMortes::Guia255b(),
+                               {[this] { return Proprietario->mValorNumero(); },
+                                [this] { return Exploracao->mValorCodigo(); }, [this] { return DtDeclaracao->date(); },
+                                [] { return false; }, mortes, desaparecimentos, quedas, registos},
+                               f);
+    bSeleccionar = named<QPushButton>(f, "bSeleccionar", "Sel. Animais");
+    bSeleccionar->setToolTip("Seleccionar animais da exploração");
+    bLimparGrelha = named<QPushButton>(f, "bLimparGrelha", "Limpar Grelha");
+    for (QPushButton* b : {bSeleccionar, bLimparGrelha})
+        b->setAutoDefault(false);
+    seleccionador_ = GrelhaMortes::SeleccionadorAnimais(this);
+    connect(bSeleccionar, &QPushButton::clicked, this, [this] { gMortes->SeleccionarAnimais(seleccionador_); });
+    connect(bLimparGrelha, &QPushButton::clicked, this, [this] { gMortes->LimparGrelhaMortes(); });
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(bSeleccionar);
+    botoes->addWidget(bLimparGrelha);
+    botoes->addStretch();
+    auto* v = new QVBoxLayout(f);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addLayout(botoes);
+    v->addWidget(gMortes, 1);
+    v->addWidget(Estado);
+    return f;
+}
+
+void fGuia255b::mostrarSeparador()
+{
+    const bool nascimento = Tb->currentIndex() == 0;
+    identificacao_->setVisible(nascimento);
+    Fr[1]->setVisible(!nascimento);
 }
 
 void fGuia255b::CarregarProprietarios()
@@ -194,7 +245,7 @@ bool fGuia255b::GravarGuia()
     const Mod_Data::DadosGuia255Nascimento vitelo = Painel->Nascimento();
     const bool completo = vitelo.Auricular.isEmpty() || Painel->NascimentoCompleto();
     GravacaoGuia255b::Foco foco = GravacaoGuia255b::Foco::Nenhum;
-    const std::optional<Mod_Data::DadosGuia255> d = GravacaoGuia255b::MontarGuia(c, vitelo, completo, {}, foco);
+    const std::optional<Mod_Data::DadosGuia255> d = GravacaoGuia255b::MontarGuia(c, vitelo, completo, gMortes->linhasParaGravar(false), foco);
     if (!d) {
         if (foco == GravacaoGuia255b::Foco::Guia)
             focoEm(Guia);
@@ -209,6 +260,7 @@ void fGuia255b::bGravar_Click()
         return;
     GravarProprietarioExploracao();
     Painel->LimparPainelNascimento();
+    gMortes->EsvaziarGrelhaMortes();
     IniciarNovaGuia();
 }
 

@@ -6,6 +6,7 @@
 // and the print tick.
 
 #include "data/posting/DadosGuias.h"
+#include "documents/guias255/GrelhaMortes.h"
 
 #include <QDialog>
 #include <QList>
@@ -17,6 +18,8 @@ class ImpressaoGuia255b;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
+class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -40,11 +43,20 @@ public:
     QTabBar* Tb;
     QList<QFrame*> Fr;
     PainelNascimento* Painel;
+    GrelhaMortes* gMortes;
+    QPushButton* bSeleccionar;
+    QPushButton* bLimparGrelha;
+    QStatusBar* Estado;
+    QLabel* registos;
+    QLabel* mortes;
+    QLabel* desaparecimentos;
+    QLabel* quedas;
     QPushButton* bGravar;
     QPushButton* bSair;
 
     // Tests hand in their own printing; null: the program's.
     ImpressaoGuia255b* impressao = nullptr;
+    void setSeleccionador(GrelhaMortes::Seleccionador s) { seleccionador_ = std::move(s); }
 
     void CarregarProprietarios();
     void CarregarExploracoes(qint32 proprietario);
@@ -61,6 +73,11 @@ protected:
 
 private:
     void montar();
+    QFrame* montarOcorrencias();
+    void mostrarSeparador();
     void exploracaoMudou(const QString& nova, const QString& anterior);
     void focoEm(QWidget* w);
+
+    QWidget* identificacao_ = nullptr;
+    GrelhaMortes::Seleccionador seleccionador_;
 };

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "documents/guias255b/PainelNascimento.h"
+#include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias255b/Guias255bFixture.h"
 #include "tests/support/Fotografia.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QtGui/QFocusEvent>
 
@@ -277,6 +279,126 @@ TEST_F(JanelaGuia255b, AChangedBirthDateWithADamGivenIsNoticedOnce)
     p->SairDtNascimento();
     p->SairDtNascimento();  // once per change
     EXPECT_EQ(mensagens.shown().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The second page: the occurrence grid with its picker, its clearing and
+// its counters, and a save that takes its lines.
+class OcorrenciasGuia255b : public JanelaGuia255b {
+protected:
+    void SetUp() override
+    {
+        JanelaGuia255b::SetUp();
+        janela->DtDeclaracao->setDate(dia);
+        janela->Tb->setCurrentIndex(1);
+        janela->show();
+    }
+    void morte(int l, const QString& auricular)
+    {
+        GrelhaMortes* g = janela->gMortes;
+        ASSERT_TRUE(digitar(g, l, "Auricular", auricular));
+        g->modelo()->setValor(l, "DtOcorrencia", dia.addDays(-1));
+        g->modelo()->setData(g->modelo()->index(l - 1, g->modelo()->coluna("Morte")), Qt::Checked,
+                             Qt::CheckStateRole);
+    }
+    QDate dia{2026, 6, 30};
+};
+
+TEST_F(OcorrenciasGuia255b, TheSecondPageHoldsTheGridItsButtonsAndCounters)
+{
+    EXPECT_EQ(janela->Tb->count(), 2);
+    EXPECT_EQ(janela->Tb->tabText(1), "Mortes/Desaparecimentos/Q.Brincos");
+    EXPECT_TRUE(janela->gMortes->isVisible());
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(janela->gMortes->modelo()->linhas(), 5);
+    EXPECT_EQ(janela->bSeleccionar->text(), "Sel. Animais");
+    EXPECT_EQ(janela->bLimparGrelha->text(), "Limpar Grelha");
+    QStringList paineis;
+    for (QLabel* l : {janela->registos, janela->mortes, janela->desaparecimentos, janela->quedas})
+        paineis << l->text();
+    EXPECT_EQ(paineis, (QStringList{"Registos: 0", "Mortes: 0", "Desaparecimentos: 0", "Q.Brincos: 0"}));
+    morte(1, tag(3));
+    EXPECT_EQ(janela->registos->text(), "Animais: 1");
+    EXPECT_EQ(janela->mortes->text(), "Mortos: 1");
+    guardarImagem(*janela, "fGuia255b_ocorrencias");
+    janela->Tb->setCurrentIndex(0);
+    EXPECT_FALSE(janela->gMortes->isVisible());
+    EXPECT_TRUE(p->isVisible());
+}
+
+TEST_F(OcorrenciasGuia255b, ThePickerOffersTheFreeRowsAndBeepsWhenNoneIsLeft)
+{
+    struct Caso {
+        int emUso;
+        int maximo;  // -1: not opened, a beep
+    };
+    for (const Caso& c : {Caso{0, 5}, Caso{3, 2}, Caso{4, 1}, Caso{5, -1}}) {
+        janela->gMortes->LimparGrelhaMortes();
+        for (int l = 1; l <= c.emUso; ++l)
+            ASSERT_TRUE(digitar(janela->gMortes, l, "Auricular", tag(l)));
+        int maximo = -1;
+        janela->setSeleccionador([&](qint32 prop, const QString& exp, int m) {
+            EXPECT_EQ(prop, 7);
+            EXPECT_EQ(exp, "ORI");
+            maximo = m;
+            return QStringList{tag(10)};
+        });
+        const int beeps = mensagens.beeps();
+        janela->bSeleccionar->click();
+        EXPECT_EQ(maximo, c.maximo) << c.emUso;
+        EXPECT_EQ(mensagens.beeps() - beeps, c.maximo < 0 ? 1 : 0) << c.emUso;
+        if (c.maximo > 0)
+            EXPECT_EQ(janela->gMortes->modelo()->auricular(c.emUso + 1), tag(10)) << c.emUso;
+    }
+}
+
+TEST_F(OcorrenciasGuia255b, ClearingTheGridAsksNothingAndRecounts)
+{
+    morte(1, tag(3));
+    morte(2, tag(4));
+    janela->bLimparGrelha->click();
+    EXPECT_EQ(janela->gMortes->ContarLinhasMortes(), 0);
+    EXPECT_EQ(janela->registos->text(), "Animais: 0");
+    EXPECT_EQ(janela->mortes->text(), "Mortos: 0");
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(OcorrenciasGuia255b, ACalfWithOccurrencesIsSavedAndTheGridEmptied)
+{
+    janela->Guia->setText("B000042");
+    janela->cImprimir->setChecked(false);
+    preencher("PT900000001");
+    morte(2, tag(5));
+    morte(4, tag(6));
+    janela->bGravar->click();
+    EXPECT_EQ(pasta.linhas("SELECT TipoMovimento, Linha, Auricular FROM Guias255L ORDER BY TipoMovimento, Linha"),
+              (QStringList{"0|1|PT900000001", "1|2|AN05", "1|4|AN06"}));
+    EXPECT_EQ(pasta.linhas("SELECT Situacao FROM Animais WHERE Auricular IN ('AN05', 'AN06')"),
+              (QStringList{"4", "4"}));
+    EXPECT_EQ(janela->gMortes->ContarLinhasMortes(), 0);
+    EXPECT_EQ(janela->mortes->text(), "Mortos: 0");
+    EXPECT_EQ(janela->registos->text(), "Animais: 2");  // kept until the next edit
+    EXPECT_EQ(janela->Guia->text(), "A000000");
+}
+
+TEST_F(OcorrenciasGuia255b, OccurrencesAloneAreSavedAndARefusedLineKeepsTheGrid)
+{
+    janela->Guia->setText("B000043");
+    janela->cImprimir->setChecked(false);
+    ASSERT_TRUE(digitar(janela->gMortes, 1, "Auricular", tag(3)));  // no date, no tick
+    mensagens.expect("A linha <1> de Ocorrências com a marca 'AN03'").withTitle("Linha Inválida");
+    janela->bGravar->click();
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias255").toInt(), 0);
+    EXPECT_EQ(janela->gMortes->modelo()->auricular(1), tag(3));
+    janela->gMortes->LimparGrelhaMortes();
+    morte(1, tag(3));
+    janela->bGravar->click();
+    EXPECT_EQ(pasta.linhas("SELECT Numero, TipoB FROM Guias255"), QStringList{"B000043|1"});
+    EXPECT_EQ(pasta.linhas("SELECT TipoMovimento, Auricular FROM Guias255L"), QStringList{"1|AN03"});
+    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Animais WHERE Auricular LIKE 'PT9%'").toInt(), 0);
 }
 
 }  // namespace

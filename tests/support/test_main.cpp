@@ -1,6 +1,7 @@
 // Every test program starts here: offscreen platform, per-workstation
 // settings kept in a private folder so that no test touches the user's own,
 // and no message allowed under a write lock.
+#include "data/lookups/Relogio.h"
 #include "data/schema/PasswordHash.h"
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
@@ -10,6 +11,19 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// A test that sets the program's clock leaves the next one on the system's.
+class RelogioDoSistema : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        Relogio::FixarMomento(QDateTime());
+        Relogio::Fixar(QDate());
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,5 +42,6 @@ int main(int argc, char** argv)
     WriteLockGuard::install();
     password::useLowestCost();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RelogioDoSistema);
     return RUN_ALL_TESTS();
 }

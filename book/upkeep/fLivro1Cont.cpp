@@ -12,6 +12,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
 #include "ui/basFile_Sistema.h"
+#include "ui/SeletorData.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -68,8 +69,7 @@ fLivro1Cont::fLivro1Cont(QWidget* parent) : QDialog(parent)
     Entidade = named<QLineEdit>(this, "Entidade");
     Motivo = named<QLineEdit>(this, "Motivo");
     Brigada = named<QLineEdit>(this, "Brigada");
-    DataControlo = named<QDateEdit>(this, "DataControlo");
-    DataControlo->setCalendarPopup(true);
+    DataControlo = ui::SeletorData(this, "DataControlo");
     Obs = named<QLineEdit>(this, "Obs");
     bGravar = named<QPushButton>(this, "bGravar", QStringLiteral("&Gravar"));
     bNovo = named<QPushButton>(this, "bNovo", QStringLiteral("&Novo"));

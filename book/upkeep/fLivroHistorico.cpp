@@ -25,6 +25,7 @@
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
 #include "ui/basFile_Sistema.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -78,8 +79,7 @@ void fLivroHistorico::construir()
     bExploracoes = named<QToolButton>(this, "bExploracoes");
     bExploracoes->setToolTip(QStringLiteral("Ficheiro de Explorações"));
     bExploracoes->setText(QStringLiteral("..."));
-    DtSaida = named<QDateEdit>(this, "DtSaida");
-    DtSaida->setCalendarPopup(true);
+    DtSaida = ui::SeletorData(this, "DtSaida");
     DtSaida->setDisplayFormat(basFile::FormatoDataCurta());
     Livro = named<QLineEdit>(this, "Livro", QStringLiteral("0"));
     Anexo = named<QLineEdit>(this, "Anexo", QStringLiteral("0"));

@@ -17,6 +17,7 @@
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
 #include "ui/Vistos.h"
+#include "ui/SeletorData.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -89,8 +90,7 @@ fRacaoDiaria::fRacaoDiaria(QWidget* dono) : QDialog(dono)
     resize(Twips::px(7560), Twips::px(4995));
 
     auto* Label1 = named<QLabel>(this, "Label1", QStringLiteral("Valores de Ração entregues em:"));
-    DtDia = named<QDateEdit>(this, "DtDia");
-    DtDia->setCalendarPopup(true);
+    DtDia = ui::SeletorData(this, "DtDia");
     DtDia->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     DtDia->setFixedSize(Twips::px(1500), Twips::px(315));
     bHistorico = named<QPushButton>(this, "bHistorico", QStringLiteral("&Histórico"));

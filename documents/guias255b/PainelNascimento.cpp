@@ -21,6 +21,7 @@
 #include "ui/Mod_ComboBox.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,8 +127,7 @@ void PainelNascimento::montar()
     Auricular->setStyleSheet("background-color: #C0FFFF;");
     Sexo = named<QComboBox>(this, "Sexo");
     Sexo->addItems({"Macho", "Fêmea"});
-    DtNascimento = named<QDateEdit>(this, "DtNascimento");
-    DtNascimento->setCalendarPopup(true);
+    DtNascimento = ui::SeletorData(this, "DtNascimento");
     DtNascimento->setDate(Relogio::Hoje());
     TipoNascimento = lista(this, "TipoNascimento");
     TipoParto = lista(this, "TipoParto");

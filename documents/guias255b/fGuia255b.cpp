@@ -16,6 +16,7 @@
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -88,8 +89,7 @@ void fGuia255b::montar()
     Guia->installEventFilter(this);
     cImprimir = named<QCheckBox>(this, "cImprimir", "Imprimir Guia");
     auto* dono = named<QGroupBox>(this, "FrProprietario", "Proprietário/Exploração:");
-    DtDeclaracao = named<QDateEdit>(dono, "DtDeclaracao");
-    DtDeclaracao->setCalendarPopup(true);
+    DtDeclaracao = ui::SeletorData(dono, "DtDeclaracao");
     Proprietario = named<ComboNum>(dono, "Proprietario");
     Exploracao = named<ComboText>(dono, "Exploracao");
     Livro = named<QLineEdit>(dono, "Livro");

@@ -20,6 +20,7 @@
 #include "ui/Mod_ComboBox.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
+#include "ui/SeletorData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,8 +151,7 @@ void fImpGuia255b::criarControlos()
     AgenteNome = ui::named<QLineEdit>(Frame3, "AgenteNome");
     for (QLineEdit* c : {AgenteCodigo, AgenteNome})
         c->setMaxLength(40);
-    AgenteDtIdent = ui::named<QDateEdit>(Frame3, "AgenteDtIdent");
-    AgenteDtIdent->setCalendarPopup(true);
+    AgenteDtIdent = ui::SeletorData(Frame3, "AgenteDtIdent");
     a->addWidget(cAgente, 0, 0, 1, 2);
     a->addWidget(new QLabel(QStringLiteral("Código:"), Frame3), 1, 0);
     a->addWidget(AgenteCodigo, 1, 1);

@@ -1,9 +1,7 @@
 #pragma once
 // "Impressão de Guia Mod.255-B/DGV": the declaration about to print, the
-// printer set-up of its official form as this workstation keeps it and
-// the identifying agent the form carries. Only the stored set-up prints:
-// a change reaches the paper once "Gravar Definições" stored it. The
-// program's printer is kept at load and put back at close.
+// printer set-up of its official form as this workstation keeps it
+// (QuadroImpressora) and the identifying agent the form carries.
 //
 // A saved declaration is printed by "&Imprimir" and marked printed; one
 // about to be saved (porGravar) is only confirmed: its save prints it.
@@ -19,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QuadroImpressora;
 
 namespace Mod_Data {
 struct DadosGuia255;
@@ -37,6 +36,7 @@ public:
     QLineEdit* DtEmissao;
     QLineEdit* Detentor;
     QLineEdit* Exploracao;
+    QuadroImpressora* Frame2;
     QComboBox* Impressora;
     QPushButton* bConfigurar;
     QComboBox* Qualidade;
@@ -57,9 +57,7 @@ public:
     void MostrarDadosGuia(const QString& numero);
     void ActivarControlos(bool bActivo);
     bool TemNascimentos(const QString& numero) const;
-    void CarregarImpressoras();
     bool DataIdentificacaoValida(const QString& sDataIdent) const;
-    void LerDefinicoes();
 
     // The last word of the window: a finished print (or, for a
     // declaration about to be saved, a confirmed one). False when it was
@@ -68,7 +66,6 @@ public:
 
     void bImprimir_Click();
     void bCancelar_Click();
-    void bGravarDef_Click();
 
 public slots:
     void reject() override;
@@ -76,13 +73,10 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objecto, QEvent* evento) override;
 
 private:
     void criarControlos();
     void agenteMudou();
-    void impressoraMudou();
-    void bConfigurar_Click();
     void guardarAgente();
     QDate dtNascimento(const QString& numero) const;
 

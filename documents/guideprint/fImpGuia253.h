@@ -1,9 +1,7 @@
 #pragma once
 // "Impressão de Guia Mod.253/DGV": the guide about to print, and the
-// printer set-up of the official form as this workstation keeps it. Only
-// the stored set-up prints: a change reaches the paper once "Gravar
-// Definições" stored it. The program's printer is kept at load and put
-// back at close, whatever happened between.
+// printer set-up of the official form as this workstation keeps it
+// (QuadroImpressora).
 
 #include <QDialog>
 
@@ -11,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QuadroImpressora;
 class clsImprimirGuia;
 
 namespace FormularioGuia253 {
@@ -37,6 +36,7 @@ public:
     QLineEdit* OrigemMarca;
     QLineEdit* Destino;
     QLineEdit* DestinoMarca;
+    QuadroImpressora* Frame2;
     QComboBox* Impressora;
     QPushButton* bConfigurar;
     QComboBox* Qualidade;
@@ -50,14 +50,9 @@ public:
 
     void MostrarGuia(const QString& numero);
     void ActivarControlos(bool activar);
-    void CarregarImpressoras();
-    void LerDefinicoes();
     // Prints the stored guide; raises Terminado. True when printed.
     bool ImprimirGuia253(const QString& numero);
 
-    void Impressora_Click();
-    void bConfigurar_Click();
-    void bGravarDef_Click();
     void bImprimir_Click();
     void bCancelar_Click();
 
@@ -67,7 +62,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objecto, QEvent* evento) override;
 
 public slots:
     void reject() override;

@@ -2,6 +2,7 @@
 
 #include "data/lookups/Mod_Data_Guias.h"
 #include "documents/guias253/ModeloGrelhaGuia253.h"
+#include "masters/animals/clsFicAnimais.h"
 #include "ui/NamedControl.h"
 
 #include <QHBoxLayout>
@@ -115,6 +116,18 @@ void MarcarPosterior(ModeloGrelhaGuia253& m, int linha, const QString& numero, c
     const QString posterior = Posterior(numero, auricular);
     m.setImagem(linha, "Posterior", posterior.isEmpty() ? ImagemFinal() : ImagemPosterior(), posterior);
     m.setGravada(linha, true);
+}
+
+void AbrirFicha(const QString& auricular, QWidget* dono)
+{
+    if (auricular.isEmpty())
+        return;
+    clsFicAnimais c;
+    c.AnimaisValidos = false;
+    c.BuscaAuricular = auricular;
+    c.Metodo = 0;
+    c.ModoNovo = false;
+    c.Executar(false, dono);
 }
 
 }  // namespace MarcasEdicao

@@ -2,7 +2,8 @@
 // What the editing windows of saved declarations show alike: the
 // "CONSULTA / ALTERAÇÃO" headline with the printed mark beside it, the
 // legend of the later-document marks, and the mark itself on a saved line
-// whose animal a later document took out of the holding.
+// whose animal a later document took out of the holding, and the card of
+// that animal.
 
 #include <QPixmap>
 #include <QString>
@@ -32,5 +33,9 @@ QString Posterior(const QString& numero, const QString& auricular);
 
 // A saved line: locked, with its mark and the reference as the cell's data.
 void MarcarPosterior(ModeloGrelhaGuia253& m, int linha, const QString& numero, const QString& auricular);
+
+// The record card of a saved line's animal, found dead or gone too;
+// nothing for an empty tag.
+void AbrirFicha(const QString& auricular, QWidget* dono);
 
 }  // namespace MarcasEdicao

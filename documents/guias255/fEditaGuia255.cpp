@@ -13,7 +13,6 @@
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias255/JanelasGuia255.h"
 #include "masters/animals/JanelasAnimal.h"
-#include "masters/animals/clsFicAnimais.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
@@ -357,14 +356,8 @@ void fEditaGuia255::FichaAnimal()
         return;
     }
     const int linha = linhaActual(g);
-    if (!g->modelo()->gravada(linha) || g->modelo()->auricular(linha).isEmpty())
-        return;
-    clsFicAnimais c;
-    c.AnimaisValidos = false;
-    c.BuscaAuricular = g->modelo()->auricular(linha);
-    c.Metodo = 0;
-    c.ModoNovo = false;
-    c.Executar(false, this);
+    if (g->modelo()->gravada(linha))
+        MarcasEdicao::AbrirFicha(g->modelo()->auricular(linha), this);
 }
 
 void fEditaGuia255::CorrigirNumGuia()

@@ -6,6 +6,8 @@
 #include "data/lookups/Relogio.h"
 #include "documents/guias255b/PainelNascimento.h"
 #include "masters/owners/ProprietarioExploracao.h"
+#include "platform/db/Error.h"
+#include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -194,6 +196,22 @@ void JanelaGuia255b::CarregarProprietarios()
 void JanelaGuia255b::CarregarExploracoes(qint32 proprietario)
 {
     ProprietarioExploracao::CarregarExploracoes(Exploracao, proprietario);
+}
+
+void JanelaGuia255b::CarregarListas()
+{
+    try {
+        CarregarProprietarios();
+        Painel->CarregarTiposNascimento();
+        Painel->CarregarTiposParto();
+        Painel->CarregarAptidoes();
+        Painel->CarregarRacas();
+        Painel->CarregarCores();
+        Painel->MostrarCamposCusto();
+    } catch (const db::Error& e) {
+        msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(),
+                    msg::OKOnly | msg::Exclamation, windowTitle());
+    }
 }
 
 void JanelaGuia255b::exploracaoMudou(const QString& nova, const QString& anterior)

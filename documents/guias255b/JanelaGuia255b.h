@@ -68,6 +68,9 @@ protected:
         QWidget* legenda = nullptr;         // left of the window's buttons
     };
     void montar(const Extras& e);
+    // The owners and the birth panel's lists; a database error is told and
+    // the window opens with what it could read.
+    void CarregarListas();
     void focoEm(QWidget* w);
 
     // The number box left for another field of the window.

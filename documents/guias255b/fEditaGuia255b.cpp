@@ -13,9 +13,7 @@
 #include "documents/guias255b/GravacaoGuia255b.h"
 #include "documents/guias255b/PainelNascimento.h"
 #include "documents/guideprint/clsImprimirGuia.h"
-#include "masters/animals/clsFicAnimais.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
@@ -75,18 +73,7 @@ fEditaGuia255b::fEditaGuia255b(QWidget* parent) : JanelaGuia255b(parent, "fEdita
         b->setEnabled(false);
     LugarJanela::Restaurar(this);
     ligar();
-    try {
-        CarregarProprietarios();
-        Painel->CarregarTiposNascimento();
-        Painel->CarregarTiposParto();
-        Painel->CarregarAptidoes();
-        Painel->CarregarRacas();
-        Painel->CarregarCores();
-        Painel->MostrarCamposCusto();
-    } catch (const db::Error& e) {
-        msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(),
-                    msg::OKOnly | msg::Exclamation, windowTitle());
-    }
+    CarregarListas();
 }
 
 fEditaGuia255b::~fEditaGuia255b() = default;
@@ -418,29 +405,17 @@ void fEditaGuia255b::bGuiaSeguinte_Click()
     gMortes->irPara(linha, "Auricular");
 }
 
-void fEditaGuia255b::abrirFicha(const QString& auricular, QWidget* dono)
-{
-    if (auricular.isEmpty())
-        return;
-    clsFicAnimais c;
-    c.AnimaisValidos = false;
-    c.BuscaAuricular = auricular;
-    c.Metodo = 0;
-    c.ModoNovo = false;
-    c.Executar(false, dono);
-}
-
 void fEditaGuia255b::bFichaAnimal_Click()
 {
     const int linha = gMortes->currentIndex().row() + 1;
     if (linha >= 1 && linha <= gMortes->modelo()->linhas() && gMortes->modelo()->gravada(linha))
-        abrirFicha(gMortes->modelo()->auricular(linha), this);
+        MarcasEdicao::AbrirFicha(gMortes->modelo()->auricular(linha), this);
 }
 
 void fEditaGuia255b::bFichaAnimalN_Click()
 {
     if (Tb->currentIndex() == 0)
-        abrirFicha(Painel->Auricular->text(), this);
+        MarcasEdicao::AbrirFicha(Painel->Auricular->text(), this);
 }
 
 void fEditaGuia255b::bCorrigirNumGuia_Click()

@@ -76,6 +76,5 @@ private:
     // A controller of its own for this declaration: an annulment's.
     clsEditarGuia declaracao() const;
     QString numero() const;
-    static void abrirFicha(const QString& auricular, QWidget* dono);
     static void editarPosterior(const QString& referencia, QWidget* dono);
 };

@@ -8,8 +8,6 @@
 #include "documents/comum/UltimaExploracao.h"
 #include "documents/guias255b/GravacaoGuia255b.h"
 #include "documents/guias255b/PainelNascimento.h"
-#include "platform/db/Error.h"
-#include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -33,20 +31,8 @@ fGuia255b::fGuia255b(QWidget* parent) : JanelaGuia255b(parent, "fGuia255b", fals
     montar({.sobNumero = {cImprimir}});
     connect(bGravar, &QPushButton::clicked, this, [this] { bGravar_Click(); });
     LugarJanela::Restaurar(this);
-    try {
-        CarregarProprietarios();
-        Painel->CarregarTiposNascimento();
-        Painel->CarregarTiposParto();
-        Painel->CarregarAptidoes();
-        Painel->CarregarRacas();
-        Painel->CarregarCores();
-        Painel->MostrarCamposCusto();
-        LerProprietarioExploracao();
-    } catch (const db::Error& e) {
-        // The window opens with what it could read, and says why the rest is missing.
-        msg::MsgBox("Ocorreu o Erro: " + QString::number(e.number()) + "\r\n" + e.description(),
-                    msg::OKOnly | msg::Exclamation, windowTitle());
-    }
+    CarregarListas();
+    LerProprietarioExploracao();
 }
 
 fGuia255b::~fGuia255b() = default;

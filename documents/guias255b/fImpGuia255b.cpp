@@ -90,9 +90,7 @@ void fImpGuia255b::criarControlos()
     g->addWidget(Exploracao, 2, 3);
 
     Frame2 = new QuadroImpressora(Seccao, this);
-    std::tie(Impressora, bConfigurar, Qualidade, Label2, MargemEsq, MargemTop, Copias, bGravarDef) =
-        std::tuple(Frame2->Impressora, Frame2->bConfigurar, Frame2->Qualidade, Frame2->Label2, Frame2->MargemEsq,
-                   Frame2->MargemTop, Frame2->Copias, Frame2->bGravarDef);
+    static_cast<ControlosImpressora&>(*this) = *Frame2;
 
     cAgente = ui::named<QCheckBox>(this, "cAgente", QStringLiteral("Agente Identificador"));
     QFont negrito = cAgente->font();

@@ -6,24 +6,24 @@
 // A saved declaration is printed by "&Imprimir" and marked printed; one
 // about to be saved (porGravar) is only confirmed: its save prints it.
 
+#include "documents/guideprint/QuadroImpressora.h"
+
 #include <QDialog>
 #include <QList>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QuadroImpressora;
 
 namespace Mod_Data {
 struct DadosGuia255;
 }
 
-class fImpGuia255b : public QDialog {
+class fImpGuia255b : public QDialog, public ControlosImpressora {
     Q_OBJECT
 
 public:
@@ -37,14 +37,6 @@ public:
     QLineEdit* Detentor;
     QLineEdit* Exploracao;
     QuadroImpressora* Frame2;
-    QComboBox* Impressora;
-    QPushButton* bConfigurar;
-    QComboBox* Qualidade;
-    QLabel* Label2;
-    QLineEdit* MargemEsq;
-    QLineEdit* MargemTop;
-    QLineEdit* Copias;
-    QPushButton* bGravarDef;
     QCheckBox* cAgente;
     QGroupBox* Frame3;
     QLineEdit* AgenteCodigo;

@@ -14,21 +14,24 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class QuadroImpressora : public QGroupBox {
+// The frame's controls, by the names the form windows give them too.
+struct ControlosImpressora {
+    QComboBox* Impressora = nullptr;
+    QPushButton* bConfigurar = nullptr;
+    QComboBox* Qualidade = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* MargemEsq = nullptr;
+    QLineEdit* MargemTop = nullptr;
+    QLineEdit* Copias = nullptr;
+    QPushButton* bGravarDef = nullptr;
+};
+
+class QuadroImpressora : public QGroupBox, public ControlosImpressora {
     Q_OBJECT
 
 public:
     QuadroImpressora(const QString& seccao, QWidget* parent);
     ~QuadroImpressora() override;
-
-    QComboBox* Impressora;
-    QPushButton* bConfigurar;
-    QComboBox* Qualidade;
-    QLabel* Label2;
-    QLineEdit* MargemEsq;
-    QLineEdit* MargemTop;
-    QLineEdit* Copias;
-    QPushButton* bGravarDef;
 
     void CarregarImpressoras();
     void LerDefinicoes();

@@ -97,9 +97,7 @@ void fImpGuia253::criarControlos()
     g->addWidget(DestinoMarca, 4, 3);
 
     Frame2 = new QuadroImpressora(Seccao, this);
-    std::tie(Impressora, bConfigurar, Qualidade, Label2, MargemEsq, MargemTop, Copias, bGravarDef) =
-        std::tuple(Frame2->Impressora, Frame2->bConfigurar, Frame2->Qualidade, Frame2->Label2, Frame2->MargemEsq,
-                   Frame2->MargemTop, Frame2->Copias, Frame2->bGravarDef);
+    static_cast<ControlosImpressora&>(*this) = *Frame2;
 
     bImprimir = ui::named<QPushButton>(this, "bImprimir", QStringLiteral("&Imprimir"));
     bCancelar = ui::named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));

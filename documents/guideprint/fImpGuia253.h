@@ -3,20 +3,20 @@
 // printer set-up of the official form as this workstation keeps it
 // (QuadroImpressora).
 
+#include "documents/guideprint/QuadroImpressora.h"
+
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QuadroImpressora;
 class clsImprimirGuia;
 
 namespace FormularioGuia253 {
 struct Guia;
 }
 
-class fImpGuia253 : public QDialog {
+class fImpGuia253 : public QDialog, public ControlosImpressora {
     Q_OBJECT
 
 public:
@@ -37,14 +37,6 @@ public:
     QLineEdit* Destino;
     QLineEdit* DestinoMarca;
     QuadroImpressora* Frame2;
-    QComboBox* Impressora;
-    QPushButton* bConfigurar;
-    QComboBox* Qualidade;
-    QLabel* Label2;
-    QLineEdit* MargemEsq;
-    QLineEdit* MargemTop;
-    QLineEdit* Copias;
-    QPushButton* bGravarDef;
     QPushButton* bImprimir;
     QPushButton* bCancelar;
 

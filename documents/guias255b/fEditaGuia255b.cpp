@@ -135,11 +135,6 @@ void fEditaGuia255b::showEvent(QShowEvent* evento)
     Activar();
 }
 
-bool fEditaGuia255b::impressa() const
-{
-    return false;
-}
-
 bool fEditaGuia255b::NascimentoCarregado() const
 {
     return Painel->NascimentoCarregado;

@@ -64,7 +64,6 @@ public:
     void bGravar_Click();
 
 protected:
-    bool impressa() const override;
     void showEvent(QShowEvent* evento) override;
 
 private:

@@ -219,24 +219,35 @@ TEST_F(EditaGuia255b, APrintedDeclarationLocksItsAnnulmentsAndRenumbering)
     EXPECT_FALSE(j.bEliminarLinha->isEnabled());
 }
 
-TEST_F(EditaGuia255b, TheLineButtonsFollowTheCurrentRow)
+TEST_F(EditaGuia255b, TheLineButtonsFollowTheCurrentRowAndGuiaSeguinteOpensTheRowsLaterDocument)
 {
     guardarTudo();
+    // AN05's book line as if this declaration had opened it and a record
+    // closed it since; AN06's closed too, but opened by another document.
+    pasta.exec("UPDATE Livros SET EntDocumento = 'B000001', EntDocumentoTipo = 255, SaiDocumento = 'R000003',"
+               " SaiDocumentoTipo = 376 WHERE Auricular = ?",
+               {tag(5)});
     pasta.exec("UPDATE Livros SET SaiDocumento = 'S000009', SaiDocumentoTipo = 253 WHERE Auricular = ?", {tag(6)});
+    QStringList editados;
+    ui::RegistoAbridores registo;
+    registo.registar(JanelasEdicao::EditaGuia376B, [&](clsEditarGuia& c, QWidget*) { editados << c.NumeroGuia; });
     fEditaGuia255b& j = abrir();
     j.Tb->setCurrentIndex(1);
     struct Caso {
         int linha;
         bool ficha, seguinte, eliminar;
     };
-    // An animal of an earlier document keeps no later mark from this one.
-    for (const Caso& c : {Caso{1, true, false, true}, Caso{2, true, false, true}, Caso{3, false, false, false}}) {
+    for (const Caso& c : {Caso{1, true, true, false}, Caso{2, true, false, true}, Caso{3, false, false, false}}) {
         SCOPED_TRACE(c.linha);
         j.gMortes->irPara(c.linha, "Auricular");
         EXPECT_EQ(j.bFichaAnimal->isEnabled(), c.ficha);
         EXPECT_EQ(j.bGuiaSeguinte->isEnabled(), c.seguinte);
         EXPECT_EQ(j.bEliminarLinha->isEnabled(), c.eliminar);
     }
+    j.gMortes->irPara(1, "Auricular");
+    j.bGuiaSeguinte->click();
+    EXPECT_EQ(editados, QStringList{"R000003"});
+    EXPECT_EQ(j.gMortes->modelo()->linhaActual(), 1);
 }
 
 TEST_F(EditaGuia255b, AddsOnlyTheNewRowAndShowsItBackSaved)
@@ -259,6 +270,32 @@ TEST_F(EditaGuia255b, AddsOnlyTheNewRowAndShowsItBackSaved)
     EXPECT_TRUE(j.gMortes->modelo()->gravada(3));
     EXPECT_EQ(j.Painel->Obs->text(), "");
     EXPECT_EQ(j.registos->text(), "Animais: 3");
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+TEST_F(EditaGuia255b, ThePickerFillsTheFreeRowsAndClearingSparesTheSavedOnes)
+{
+    guardarTudo();
+    fEditaGuia255b& j = abrir();
+    int maximo = -1;
+    j.setSeleccionador([&](qint32 proprietario, const QString& exploracao, int m) {
+        EXPECT_EQ(proprietario, 7);
+        EXPECT_EQ(exploracao, "ORI");
+        maximo = m;
+        return QStringList{tag(7), tag(8)};
+    });
+    j.bSeleccionar->click();
+    EXPECT_EQ(maximo, 3);
+    ModeloGrelhaGuia253& m = *j.gMortes->modelo();
+    EXPECT_EQ(m.auricular(3), tag(7));
+    EXPECT_EQ(m.auricular(4), tag(8));
+    EXPECT_EQ(j.registos->text(), "Animais: 4");
+    j.bLimparGrelha->click();
+    EXPECT_EQ(m.auricular(3), "");
+    EXPECT_EQ(m.auricular(4), "");
+    EXPECT_EQ(m.auricular(1), tag(5));
+    EXPECT_TRUE(m.valor(1, "Morte").toBool());
+    EXPECT_EQ(j.registos->text(), "Animais: 2");
     EXPECT_EQ(mensagens.pending(), 0);
 }
 

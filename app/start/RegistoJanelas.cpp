@@ -17,6 +17,7 @@
 #include "documents/guias255/JanelasGuia255.h"
 #include "documents/guias255/fEditaGuia255.h"
 #include "documents/guias255b/JanelasProgenitores.h"
+#include "documents/guias255b/fEditaGuia255b.h"
 #include "documents/guias255b/fImpGuia255b.h"
 #include "documents/guideprint/clsImprimirGuia.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
@@ -173,6 +174,13 @@ void editaGuia255(clsEditarGuia& cClasse, QWidget* dono)
     cClasse.NumeroGuia = editarGuia255(cClasse.NumeroGuia, dono);
 }
 
+void editaGuia255b(clsEditarGuia& cClasse, QWidget* dono)
+{
+    fEditaGuia255b janela(dono);
+    janela.cClasse = &cClasse;
+    janela.exec();
+}
+
 clsEditarGuia declaracao255(const QString& numero)
 {
     clsEditarGuia guia;
@@ -271,6 +279,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasAnimal::EditarGuia, editarGuia);
     registo.registar(JanelasGuia255::EditarGuia255, editarGuia255);
     registo.registar(JanelasEdicao::EditaGuia255, editaGuia255);
+    registo.registar(JanelasEdicao::EditaGuia255b, editaGuia255b);
     registo.registar(JanelasGuia255::AnularGuia255, anularGuia255);
     registo.registar(JanelasGuia255::AnularLinhaGuia255, anularLinhaGuia255);
     registo.registar(JanelasDaExploracao::AbrirAlteracoesLivro, abrirAlteracoesLivro);

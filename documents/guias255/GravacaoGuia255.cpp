@@ -13,44 +13,11 @@ using Mod_Geral::CrLf;
 
 constexpr int TamanhoGuia = 7;
 
-bool recusa(Foco& foco, Foco onde, const QString& texto)
-{
-    msg::Beep();
-    foco = onde;
-    if (!texto.isEmpty())
-        msg::MsgBox(texto, msg::OKOnly | msg::Exclamation, "Guia");
-    return false;
-}
-
-bool verificarCabecalho(const Cabecalho& c, bool temAnimais, Foco& foco)
-{
-    foco = Foco::Nenhum;
-    if (!temAnimais) {
-        msg::MsgBox("A guia não tem animais...", msg::OKOnly | msg::Exclamation, "Gravar Guia");
-        msg::Beep();
-        return false;
-    }
-    if (c.guia.isEmpty())
-        return recusa(foco, Foco::Guia, {});
-    if (!NumeroGuia(c.guia))
-        return recusa(foco, Foco::Guia, "Número de Guia Inválido...");
-    if (c.proprietario == 0)
-        return recusa(foco, Foco::Nenhum, "Deve indicar o Proprietário dos animais...");
-    if (c.exploracao.isEmpty())
-        return recusa(foco, Foco::Nenhum, "Deve indicar a Exploração dos animais...");
-    return true;
-}
-
 void linhaInvalida(qint32 linha, const QString& auricular, const QString& falta)
 {
     msg::MsgBox("A linha <" + QString::number(linha) + "> com a marca '" + auricular + "'" + CrLf + falta + CrLf + CrLf
                     + "Gravação Cancelada!",
                 msg::OKOnly | msg::Exclamation, "Linha Inválida");
-}
-
-void cancelada()
-{
-    msg::MsgBox("A gravação da Guia foi Cancelada...", msg::OKOnly | msg::Information, "Gravar Guia Mod 255");
 }
 
 }  // namespace
@@ -96,7 +63,8 @@ std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList
                                         [&](const LinhaNascimento& l) { return comMarca(l.Auricular); })
                             || std::any_of(ocorrencias.begin(), ocorrencias.end(),
                                            [&](const LinhaOcorrencia& l) { return comMarca(l.Auricular); });
-    if (!verificarCabecalho(c, temAnimais, foco))
+    if (!CabecalhoGuia::VerificarCabecalho(
+            {temAnimais, c.guia, NumeroGuia(c.guia).has_value(), c.proprietario, c.exploracao}, foco))
         return std::nullopt;
 
     Mod_Data::DadosGuia255 d;
@@ -144,16 +112,14 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool nova)
     case Mod_Data::ResultadoGravacao::Gravado:
         return true;
     case Mod_Data::ResultadoGravacao::NumeroOcupado:
-        msg::MsgBox("Já existe uma guia com este número: " + d.Numero + ".", msg::OKOnly | msg::Exclamation,
-                    "Gravação de Guia 255");
+        CabecalhoGuia::NumeroOcupado(d.Numero);
         return false;
     case Mod_Data::ResultadoGravacao::GuiaInexistente:
-        msg::MsgBox("A Guia <" + d.Numero + "> já não existe em ficheiro" + CrLf + "ou não está disponível...",
-                    msg::OKOnly | msg::Exclamation, "Guia Não Existe");
+        CabecalhoGuia::GuiaInexistente(d.Numero);
         return false;
     case Mod_Data::ResultadoGravacao::Falhou:
     case Mod_Data::ResultadoGravacao::Cancelado:
-        cancelada();
+        CabecalhoGuia::GravacaoCancelada();
         return false;
     }
     return false;

@@ -7,6 +7,7 @@
 // with the files free.
 
 #include "data/posting/DadosGuias.h"
+#include "documents/comum/CabecalhoGuia.h"
 
 #include <QDate>
 #include <QList>
@@ -17,7 +18,7 @@
 namespace GravacaoGuia255 {
 
 // Where a refused test leaves the focus.
-enum class Foco { Nenhum, Guia };
+using Foco = CabecalhoGuia::Foco;
 
 // The stored form of a typed number: a letter of the set and 1 to 999999
 // (a5 -> A000005); the box holds seven characters.

@@ -1,15 +1,22 @@
 #include "documents/guias255/GrelhaMortes.h"
 
 #include "core/Mod_Geral_Texto.h"
+#include "core/ProgramState.h"
+#include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
 #include "documents/comum/AnimalDaExploracao.h"
+#include "documents/comum/MarcasEdicao.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias255/LinhasOcorrencia255.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+
+#include <QApplication>
 
 #include <QLabel>
 
@@ -210,6 +217,27 @@ void GrelhaMortes::marcarOcorrencia(int l, qint32 codigo)
 {
     for (int c = 0; c < 4; ++c)
         modelo()->setValor(l, Marcas[c], c == codigo);
+}
+
+void GrelhaMortes::CarregarOcorrencias(const QString& numero)
+{
+    PrepararGrelhaMortes();
+    QApplication::processEvents();
+    ModeloGrelhaGuia253& m = *modelo();
+    db::Statement s(Arranque::DBase().connection(), "SELECT Linha, Auricular, DtOcorrencia, Ocorrencia FROM Guias255L"
+                                                    " WHERE Numero = ? AND TipoMovimento = 1 ORDER BY Linha");
+    s.bind(1, numero);
+    while (s.step()) {
+        const int l = s.value(0).toInt();
+        if (l < 1 || l > m.linhas())
+            continue;
+        const QString t = s.value(1).toString();
+        m.setValor(l, "Auricular", t);
+        const QDate dia = Leitura::data(s.value(2));
+        m.setValor(l, "DtOcorrencia", dia.isValid() ? QVariant(dia) : QVariant());
+        marcarOcorrencia(l, s.value(3).toInt());
+        MarcasEdicao::MarcarPosterior(m, l, numero, t);
+    }
 }
 
 void GrelhaMortes::MarcarAnimais(const QStringList& marcados)

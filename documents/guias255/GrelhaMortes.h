@@ -87,6 +87,10 @@ public:
     QList<GravacaoGuia255::LinhaOcorrencia> linhasParaGravar(bool soNovas) const;
     // The tick of a stored occurrence code (0 to 3; another sets none).
     void marcarOcorrencia(int linha, qint32 codigo);
+    // Editing window: the grid prepared again and the declaration's saved
+    // occurrence lines in the rows of their numbers (a line without one is
+    // not shown), each locked with its later-document mark.
+    void CarregarOcorrencias(const QString& numero);
 
 private:
     bool podeEditar(int linha, const QString& chave) const;

@@ -8,11 +8,11 @@
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Guias.h"
 #include "data/lookups/Relogio.h"
+#include "documents/comum/MarcasEdicao.h"
 #include "documents/editarguia/JanelasCorreccao.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias255/JanelasGuia255.h"
 #include "masters/animals/JanelasAnimal.h"
-#include "masters/animals/clsFicAnimais.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -36,50 +35,6 @@ namespace {
 
 using Mod_Geral::CrLf;
 
-// The legend of the "M." column: a red arrow for a later document, a blue
-// ring for the last one, 11 by 9.
-QPixmap imagemPosterior()
-{
-    static const QPixmap p = [] {
-        QPixmap m(11, 9);
-        m.fill(Qt::transparent);
-        QPainter pintor(&m);
-        pintor.setBrush(QColor(255, 0, 0));
-        pintor.setPen(Qt::NoPen);
-        pintor.drawPolygon(QPolygon({QPoint(0, 3), QPoint(6, 3), QPoint(6, 0), QPoint(10, 4), QPoint(6, 8),
-                                     QPoint(6, 5), QPoint(0, 5)}));
-        return m;
-    }();
-    return p;
-}
-
-QPixmap imagemFinal()
-{
-    static const QPixmap p = [] {
-        QPixmap m(11, 9);
-        m.fill(Qt::transparent);
-        QPainter pintor(&m);
-        pintor.setPen(QPen(QColor(0, 0, 255), 2));
-        pintor.drawEllipse(QRect(2, 1, 7, 7));
-        return m;
-    }();
-    return p;
-}
-
-QPixmap imagemImpressora()
-{
-    QPixmap m(16, 16);
-    m.fill(Qt::transparent);
-    QPainter pintor(&m);
-    pintor.setPen(Qt::black);
-    pintor.setBrush(Qt::lightGray);
-    pintor.drawRect(1, 6, 13, 6);
-    pintor.setBrush(Qt::white);
-    pintor.drawRect(4, 1, 7, 5);
-    pintor.drawRect(4, 10, 7, 5);
-    return m;
-}
-
 // The grid's current row, already moved when its change is told.
 int linhaActual(const GrelhaGuia253* g)
 {
@@ -88,8 +43,6 @@ int linhaActual(const GrelhaGuia253* g)
 
 const char* const Nascimentos = "SELECT Linha, Auricular, DtNascimento, Sexo, AuricularMae, AuricularPai, Raca,"
                                 " Aptidao FROM Guias255L WHERE Numero = ? AND TipoMovimento = 0 ORDER BY Linha";
-const char* const Ocorrencias = "SELECT Linha, Auricular, DtOcorrencia, Ocorrencia FROM Guias255L"
-                                " WHERE Numero = ? AND TipoMovimento = 1 ORDER BY Linha";
 
 }  // namespace
 
@@ -113,31 +66,7 @@ fEditaGuia255::fEditaGuia255(const QString& numero, QWidget* parent)
 
 QWidget* fEditaGuia255::novoTitulo()
 {
-    Titulo = new QWidget(this);
-    auto* l = new QHBoxLayout(Titulo);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* legenda = new QWidget(Titulo);
-    QFont f("Times New Roman");
-    f.setBold(true);
-    f.setPointSizeF(9.75);
-    auto* sombra = named<QLabel>(legenda, "Label4", "CONSULTA / ALTERAÇÃO");
-    auto* texto = named<QLabel>(legenda, "Label3", "CONSULTA / ALTERAÇÃO");
-    for (QLabel* e : {sombra, texto})
-        e->setFont(f);
-    sombra->setStyleSheet("color: rgb(128, 128, 128);");
-    texto->setStyleSheet("color: rgb(255, 255, 0);");
-    sombra->adjustSize();
-    texto->adjustSize();
-    sombra->move(2, 2);
-    texto->raise();
-    legenda->setFixedSize(texto->width() + 2, texto->height() + 2);
-    pImpressa = named<QLabel>(Titulo, "pImpressa");
-    pImpressa->setPixmap(imagemImpressora());
-    pImpressa->setToolTip("Guia já impressa.");
-    pImpressa->hide();
-    l->addWidget(legenda);
-    l->addStretch();
-    l->addWidget(pImpressa);
+    Titulo = MarcasEdicao::Titulo(this, pImpressa);
     return Titulo;
 }
 
@@ -146,15 +75,7 @@ QWidget* fEditaGuia255::novoRodape()
     auto* rodape = new QWidget(this);
     auto* l = new QHBoxLayout(rodape);
     l->setContentsMargins(0, 0, 0, 0);
-    Image1 = named<QLabel>(rodape, "Image1");
-    Image1->setPixmap(imagemPosterior());
-    Image2 = named<QLabel>(rodape, "Image2");
-    Image2->setPixmap(imagemFinal());
-    l->addWidget(Image1);
-    l->addWidget(named<QLabel>(rodape, "lImagem(0)", "Guia Posterior"));
-    l->addSpacing(12);
-    l->addWidget(Image2);
-    l->addWidget(named<QLabel>(rodape, "lImagem(1)", "Guia Final"));
+    MarcasEdicao::Legenda(rodape, l, Image1, Image2);
     l->addStretch();
     bFichaAnimal = named<QPushButton>(rodape, "bFichaAnimal", "Ficha Animal");
     bGuiaSeguinte = named<QPushButton>(rodape, "bGuiaSeguinte", "Guia Seguinte");
@@ -244,17 +165,6 @@ void fEditaGuia255::LerLinhasGuia(const QString& numero)
     gMortes->ContarQuedas();
 }
 
-void fEditaGuia255::marcarPosterior(GrelhaGuia253* g, int linha, const QString& auricular)
-{
-    QString documento;
-    qint16 tipo = 0;
-    if (Mod_Data::SaidaPosteriorGuia255(NumeroGuia, auricular, documento, tipo))
-        g->modelo()->setImagem(linha, "Posterior", imagemPosterior(), documento + "|" + QString::number(tipo));
-    else
-        g->modelo()->setImagem(linha, "Posterior", imagemFinal(), QString());
-    g->modelo()->setGravada(linha, true);
-}
-
 void fEditaGuia255::lerNascimentos(const QString& numero)
 {
     Grelha->PrepararGrelhaNascimentos();
@@ -285,28 +195,13 @@ void fEditaGuia255::lerNascimentos(const QString& numero)
             m.setValor(linha, "GanhoDiario", Mod_Data::GanhoDiarioDoAnimal(t));
             m.setValor(linha, "ValorInicial", Mod_Data::PrecoCompraDoAnimal(t));
         }
-        marcarPosterior(Grelha, linha, t);
+        MarcasEdicao::MarcarPosterior(m, linha, NumeroGuia, t);
     }
 }
 
 void fEditaGuia255::lerOcorrencias(const QString& numero)
 {
-    gMortes->PrepararGrelhaMortes();
-    QApplication::processEvents();
-    ModeloGrelhaGuia253& m = *gMortes->modelo();
-    db::Statement s(Arranque::DBase().connection(), Ocorrencias);
-    s.bind(1, numero);
-    while (s.step()) {
-        const int linha = s.value(0).toInt();
-        if (linha < 1 || linha > m.linhas())
-            continue;
-        const QString t = s.value(1).toString();
-        m.setValor(linha, "Auricular", t);
-        const QDate dia = Leitura::data(s.value(2));
-        m.setValor(linha, "DtOcorrencia", dia.isValid() ? QVariant(dia) : QVariant());
-        gMortes->marcarOcorrencia(linha, s.value(3).toInt());
-        marcarPosterior(gMortes, linha, t);
-    }
+    gMortes->CarregarOcorrencias(numero);
 }
 
 int fEditaGuia255::ContarOcorrencias() const
@@ -461,14 +356,8 @@ void fEditaGuia255::FichaAnimal()
         return;
     }
     const int linha = linhaActual(g);
-    if (!g->modelo()->gravada(linha) || g->modelo()->auricular(linha).isEmpty())
-        return;
-    clsFicAnimais c;
-    c.AnimaisValidos = false;
-    c.BuscaAuricular = g->modelo()->auricular(linha);
-    c.Metodo = 0;
-    c.ModoNovo = false;
-    c.Executar(false, this);
+    if (g->modelo()->gravada(linha))
+        MarcasEdicao::AbrirFicha(g->modelo()->auricular(linha), this);
 }
 
 void fEditaGuia255::CorrigirNumGuia()

@@ -58,7 +58,6 @@ private:
     // The grid of the shown tab, none for another.
     GrelhaGuia253* grelhaActual() const;
     void actualizarBotoes();
-    void marcarPosterior(GrelhaGuia253* g, int linha, const QString& auricular);
     void lerNascimentos(const QString& numero);
     void lerOcorrencias(const QString& numero);
     void Gravar();

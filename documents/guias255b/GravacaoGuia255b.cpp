@@ -18,46 +18,12 @@ using Mod_Geral::CrLf;
 // The letter and at most seven characters of the number.
 constexpr int CaracteresLidos = 8;
 
-bool recusa(Foco& foco, Foco onde, const QString& texto)
-{
-    msg::Beep();
-    foco = onde;
-    if (!texto.isEmpty())
-        msg::MsgBox(texto, msg::OKOnly | msg::Exclamation, "Guia");
-    return false;
-}
-
-bool verificarCabecalho(const Cabecalho& c, bool temAnimais, Foco& foco)
-{
-    foco = Foco::Nenhum;
-    if (!temAnimais) {
-        msg::MsgBox("A guia não tem animais...", msg::OKOnly | msg::Exclamation, "Gravar Guia");
-        msg::Beep();
-        return false;
-    }
-    if (c.guia.isEmpty())
-        return recusa(foco, Foco::Guia, {});
-    if (!NumeroGuia(c.guia))
-        return recusa(foco, Foco::Guia, "Número de Guia Inválido...");
-    if (c.proprietario == 0)
-        return recusa(foco, Foco::Nenhum, "Deve indicar o Proprietário dos animais...");
-    if (c.exploracao.isEmpty())
-        return recusa(foco, Foco::Nenhum, "Deve indicar a Exploração dos animais...");
-    return true;
-}
-
-void numeroOcupado(const QString& numero)
-{
-    msg::MsgBox("Já existe uma guia com este número: " + numero + ".", msg::OKOnly | msg::Exclamation,
-                "Gravação de Guia 255");
-}
-
 bool recusada(Mod_Data::ResultadoGravacao r, const QString& numero)
 {
     if (r == Mod_Data::ResultadoGravacao::NumeroOcupado)
-        numeroOcupado(numero);
+        CabecalhoGuia::NumeroOcupado(numero);
     else
-        msg::MsgBox("A gravação da Guia foi Cancelada...", msg::OKOnly | msg::Information, "Gravar Guia Mod 255");
+        CabecalhoGuia::GravacaoCancelada();
     return false;
 }
 
@@ -68,28 +34,29 @@ std::optional<QString> NumeroGuia(const QString& texto)
     return NumeroGuia253::Normalizar(texto.left(CaracteresLidos));
 }
 
-std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const Mod_Data::DadosGuia255Nascimento& vitelo,
-                                                 bool nascimentoCompleto,
-                                                 const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
-                                                 Foco& foco)
+namespace {
+
+// The record of the lines given, after the header's tests.
+std::optional<Mod_Data::DadosGuia255> montar(const Cabecalho& c, bool temAnimais,
+                                             const Mod_Data::DadosGuia255Nascimento& vitelo, bool nascimentoCompleto,
+                                             const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias, Foco& foco)
 {
     const auto comMarca = [](const QString& auricular) { return !auricular.trimmed().isEmpty(); };
-    const bool temVitelo = comMarca(vitelo.Auricular);
-    const bool temAnimais = temVitelo || std::any_of(ocorrencias.begin(), ocorrencias.end(),
-                                                     [&](const auto& l) { return comMarca(l.Auricular); });
-    if (!verificarCabecalho(c, temAnimais, foco))
+    const std::optional<QString> numero = NumeroGuia(c.guia);
+    if (!CabecalhoGuia::VerificarCabecalho({temAnimais, c.guia, numero.has_value(), c.proprietario, c.exploracao},
+                                           foco))
         return std::nullopt;
 
     CursorOcupado ampulheta;
     Mod_Data::DadosGuia255 d;
-    d.Numero = *NumeroGuia(c.guia);
+    d.Numero = *numero;
     d.DtEmissao = c.dtDeclaracao;
     d.Proprietario = c.proprietario;
     d.Exploracao = c.exploracao;
     d.TipoB = 1;
     d.Nascimentos = QList<Mod_Data::DadosGuia255Nascimento>(1);
     d.Saidas = QList<Mod_Data::DadosGuia255Saida>(6);
-    if (temVitelo) {
+    if (comMarca(vitelo.Auricular)) {
         if (!nascimentoCompleto) {
             msg::MsgBox("Os dados relativos ao nascimento" + CrLf + "estão incorrectos ou incompletos...",
                         msg::OKOnly | msg::Exclamation, "Dados Incorrectos");
@@ -114,11 +81,44 @@ std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const Mod_D
             d.Saidas.resize(slot + 1);
         d.Saidas[slot++] = {l.Linha, l.Auricular.trimmed(), l.DtOcorrencia, GravacaoGuia255::CodigoOcorrencia(l)};
     }
-    if (Mod_Data::ExisteGuia255(d.Numero)) {
-        numeroOcupado(d.Numero);
+    return d;
+}
+
+}  // namespace
+
+std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const Mod_Data::DadosGuia255Nascimento& vitelo,
+                                                 bool nascimentoCompleto,
+                                                 const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
+                                                 Foco& foco)
+{
+    const auto comMarca = [](const QString& auricular) { return !auricular.trimmed().isEmpty(); };
+    const bool temAnimais = comMarca(vitelo.Auricular) || std::any_of(ocorrencias.begin(), ocorrencias.end(),
+                                                                       [&](const auto& l) { return comMarca(l.Auricular); });
+    std::optional<Mod_Data::DadosGuia255> d = montar(c, temAnimais, vitelo, nascimentoCompleto, ocorrencias, foco);
+    if (d && Mod_Data::ExisteGuia255(d->Numero)) {
+        CabecalhoGuia::NumeroOcupado(d->Numero);
         return std::nullopt;
     }
     return d;
+}
+
+std::optional<Mod_Data::DadosGuia255> MontarEdicao(const Cabecalho& c, bool temAnimais,
+                                                   const Mod_Data::DadosGuia255Nascimento& vitelo,
+                                                   bool nascimentoCompleto,
+                                                   const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
+                                                   Foco& foco)
+{
+    std::optional<Mod_Data::DadosGuia255> d = montar(c, temAnimais, vitelo, nascimentoCompleto, ocorrencias, foco);
+    if (d && !Mod_Data::ExisteGuia255(d->Numero)) {
+        CabecalhoGuia::GuiaInexistente(d->Numero);
+        return std::nullopt;
+    }
+    return d;
+}
+
+bool GravarEdicao(const Mod_Data::DadosGuia255& d)
+{
+    return GravacaoGuia255::Gravar(d, false);
 }
 
 bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* impressao)

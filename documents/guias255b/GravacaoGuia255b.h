@@ -1,5 +1,5 @@
 #pragma once
-// The save of a new Mod.255-B declaration: the header's tests in their
+// The save of a Mod.255-B declaration, new or with lines added: the header's tests in their
 // order, the calf of the birth panel when its tag is given (complete, or
 // "Dados Incorrectos"), each occurrence line with a tag under its own line
 // number, the number free, then one transaction that takes the write lock,
@@ -8,6 +8,7 @@
 // with the files free.
 
 #include "data/posting/DadosGuias.h"
+#include "documents/comum/CabecalhoGuia.h"
 #include "documents/guias255/GravacaoGuia255.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ class ImpressaoGuia255b;
 namespace GravacaoGuia255b {
 
 // Where a refused test leaves the focus.
-enum class Foco { Nenhum, Guia };
+using Foco = CabecalhoGuia::Foco;
 
 struct Cabecalho {
     QString guia;  // as typed
@@ -41,6 +42,19 @@ std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const Mod_D
                                                  bool nascimentoCompleto,
                                                  const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
                                                  Foco& foco);
+
+// The same for lines added to a saved declaration: temAnimais counts its
+// saved birth and rows too; the calf (tag empty when none) and the new
+// occurrence rows are the record's only lines; the declaration must still
+// be there ("Guia Não Existe").
+std::optional<Mod_Data::DadosGuia255> MontarEdicao(const Cabecalho& c, bool temAnimais,
+                                                   const Mod_Data::DadosGuia255Nascimento& vitelo,
+                                                   bool nascimentoCompleto,
+                                                   const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias,
+                                                   Foco& foco);
+// The added lines posted in one transaction, the header row untouched and
+// nothing printed; true once committed.
+bool GravarEdicao(const Mod_Data::DadosGuia255& d);
 
 // One transaction with its lines tested again under the lock; with
 // imprimir, the form printed inside it (impressao null: the program's

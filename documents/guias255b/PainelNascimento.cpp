@@ -394,6 +394,67 @@ Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
     return n;
 }
 
+void PainelNascimento::MostrarNascimento(const Mod_Data::DadosGuia255Nascimento& n, bool comPeso)
+{
+    const auto escolher = [](QComboBox* l, qint32 codigo) { l->setCurrentIndex(Mod_Geral::IndiceItemData(l, codigo)); };
+    Auricular->setText(n.Auricular);
+    int sexo = -1;
+    for (int i = 0; i < Sexo->count() && sexo < 0 && !n.Sexo.isEmpty(); ++i) {
+        if (Sexo->itemText(i).at(0) == n.Sexo.at(0))
+            sexo = i;
+    }
+    Sexo->setCurrentIndex(sexo);
+    DtNascimento->setDate(n.DtNascimento);
+    escolher(TipoNascimento, n.TipoNascimento);
+    escolher(TipoParto, n.TipoParto);
+    escolher(Raca, n.Raca);
+    escolher(Aptidao, n.Aptidao);
+    Peso->setText(comPeso ? RegrasNascimento::ValorFormatado(n.PesoEntrada, 3) : QString());
+    escolher(Cor, n.Cor);
+    Obs->setText(n.Obs);
+    AuricularMae->setText(n.AuricularMae);
+    AuricularPai->setText(n.AuricularPai);
+    TE->setChecked(n.TE == 1);
+    teMudou();
+    Dadora->setText(TE->isChecked() ? n.Dadora : QString());
+    Passaporte->setText(Mod_Data::PassaporteDoAnimal(n.Auricular));
+    Parque->setCurrentIndex(-1);
+    NumCasa->clear();
+    GanhoDiario->setText(RegrasNascimento::ValorFormatado(0, 3));
+    ValorInicial->setText(RegrasNascimento::ValorFormatado(0, 2));
+    if (Mod_Data::ProprietarioDoAnimal(n.Auricular) != proprietario_->mValorNumero()
+        || Mod_Data::ExploracaoDoAnimal(n.Auricular).compare(exploracao_->mValorCodigo(), Qt::CaseInsensitive) != 0)
+        return;
+    escolher(Parque, Mod_Data::ParqueDoAnimal(n.Auricular));
+    NumCasa->setText(Mod_Data::NumCasaDoAnimal(n.Auricular));
+    GanhoDiario->setText(RegrasNascimento::ValorFormatado(Mod_Data::GanhoDiarioDoAnimal(n.Auricular), 3));
+    ValorInicial->setText(RegrasNascimento::ValorFormatado(Mod_Data::PrecoCompraDoAnimal(n.Auricular), 2));
+}
+
+void PainelNascimento::BloquearNascimento(bool bloquear)
+{
+    const QString botao = QStringLiteral("background-color: palette(button);");
+    Auricular->setReadOnly(bloquear);
+    Auricular->setStyleSheet(bloquear ? botao : QStringLiteral("background-color: #C0FFFF;"));
+    for (QComboBox* l : {Sexo, TipoNascimento, TipoParto, Raca, Aptidao, Cor, Parque}) {
+        l->setEnabled(!bloquear);
+        if (bloquear)
+            l->setStyleSheet(botao);
+    }
+    for (QLineEdit* c : {Peso, Obs, AuricularMae, AuricularPai, Dadora, Passaporte, NumCasa, GanhoDiario, ValorInicial}) {
+        c->setReadOnly(bloquear);
+        if (bloquear)
+            c->setStyleSheet(botao);
+    }
+    DtNascimento->setEnabled(!bloquear);
+    TE->setEnabled(!bloquear);
+    // The pickers and tables would change a locked field.
+    for (QToolButton* b : {bFemeas, bParques, bTbRacas, bTbCores})
+        b->setEnabled(!bloquear);
+    if (!bloquear)
+        teMudou();
+}
+
 // --- leaving the fields ------------------------------------------------------
 
 void PainelNascimento::SairAuricular()

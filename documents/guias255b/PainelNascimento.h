@@ -81,6 +81,14 @@ public:
     // The calf as the save posts it (line 1); its tag empty when none.
     Mod_Data::DadosGuia255Nascimento Nascimento() const;
 
+    // Editing window: a saved birth shown (sem peso: the stored weight was
+    // empty), with the calf's present pen, house number and values only
+    // while it is still in the declaring holding.
+    void MostrarNascimento(const Mod_Data::DadosGuia255Nascimento& n, bool comPeso);
+    // A saved birth takes no typing; a panel unlocked again keeps the
+    // button-face backgrounds but for the tag's and the donor's.
+    void BloquearNascimento(bool bloquear);
+
     // The checks of leaving each field, also run by the pickers.
     void SairAuricular();
     void SairMae();

@@ -1,6 +1,5 @@
 #include "documents/guias255b/fImpGuia255b.h"
 
-#include "controls/printouts/Mod_Impressora.h"
 #include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
@@ -13,11 +12,10 @@
 #include "data/posting/Escrita.h"
 #include "data/posting/Mod_Data_Guias255.h"
 #include "documents/guias255b/ImprimirGuia255B.h"
-#include "documents/guideprint/DefinicoesFormulario.h"
+#include "documents/guideprint/QuadroImpressora.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
-#include "ui/Mod_ComboBox.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/SeletorData.h"
@@ -32,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -53,14 +50,6 @@ QLineEdit* soLeitura(QWidget* pai, const char* nome, const QString& texto, const
     return caixa;
 }
 
-// The box's plain number: the workstation's form, else either separator.
-double numeroDaCaixa(const QLineEdit* caixa)
-{
-    bool ok = false;
-    const double v = QLocale().toDouble(caixa->text().trimmed(), &ok);
-    return ok ? v : DefinicoesFormulario::LerNumero(caixa->text());
-}
-
 QString ler(const QString& chave, const QString& omissao = QString())
 {
     return LerSetting(Seccao, chave, omissao);
@@ -77,24 +66,9 @@ fImpGuia255b::fImpGuia255b(const QString& numero, const Mod_Data::DadosGuia255* 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     criarControlos();
     LugarJanela::Restaurar(this);
-    DefinicoesFormulario::GuardarImpressoraActual();
-    for (const DefinicoesFormulario::Qualidade& q : DefinicoesFormulario::Qualidades())
-        Qualidade->addItem(q.texto, q.codigo);
-    Mod_ComboBox::mComboAdjustWidth(Qualidade);
-    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(0));
-    MargemTop->setText(DefinicoesFormulario::FormatarMargem(0));
-    CarregarImpressoras();
-    LerDefinicoes();
 }
 
-fImpGuia255b::~fImpGuia255b()
-{
-    // Every way out puts the program's printer back.
-    try {
-        DefinicoesFormulario::ReporImpressora();
-    } catch (...) {
-    }
-}
+fImpGuia255b::~fImpGuia255b() = default;
 
 void fImpGuia255b::criarControlos()
 {
@@ -115,31 +89,8 @@ void fImpGuia255b::criarControlos()
     g->addWidget(Detentor, 2, 1, 1, 2);
     g->addWidget(Exploracao, 2, 3);
 
-    auto* prn = ui::named<QGroupBox>(this, "Frame2", QStringLiteral("Impressora de Destino:"));
-    auto* p = new QGridLayout(prn);
-    Impressora = ui::named<QComboBox>(prn, "Impressora");
-    bConfigurar = ui::named<QPushButton>(prn, "bConfigurar", QStringLiteral("Configurar"));
-    Qualidade = ui::named<QComboBox>(prn, "Qualidade");
-    Label2 = ui::named<QLabel>(prn, "Label2", QStringLiteral("..."));
-    MargemEsq = ui::named<QLineEdit>(prn, "MargemEsq", QStringLiteral("0.00"));
-    MargemTop = ui::named<QLineEdit>(prn, "MargemTop", QStringLiteral("0.00"));
-    Copias = ui::named<QLineEdit>(prn, "Copias", QStringLiteral("0"));
-    for (QLineEdit* c : {MargemEsq, MargemTop, Copias})
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bGravarDef = ui::named<QPushButton>(prn, "bGravarDef", QStringLiteral("Gravar Definições"));
-    p->addWidget(new QLabel(QStringLiteral("Impressora:"), prn), 0, 0);
-    p->addWidget(Impressora, 0, 1, 1, 2);
-    p->addWidget(bConfigurar, 0, 3);
-    p->addWidget(new QLabel(QStringLiteral("Qualidade:"), prn), 1, 0);
-    p->addWidget(Qualidade, 1, 1, 1, 2);
-    p->addWidget(Label2, 1, 3);
-    p->addWidget(new QLabel(QStringLiteral("Margem da Esquerda:"), prn), 2, 0);
-    p->addWidget(MargemEsq, 2, 1);
-    p->addWidget(new QLabel(QStringLiteral("Margem do Topo:"), prn), 3, 0);
-    p->addWidget(MargemTop, 3, 1);
-    p->addWidget(new QLabel(QStringLiteral("Número de Cópias:"), prn), 4, 0);
-    p->addWidget(Copias, 4, 1);
-    p->addWidget(bGravarDef, 4, 3);
+    Frame2 = new QuadroImpressora(Seccao, this);
+    static_cast<ControlosImpressora&>(*this) = *Frame2;
 
     cAgente = ui::named<QCheckBox>(this, "cAgente", QStringLiteral("Agente Identificador"));
     QFont negrito = cAgente->font();
@@ -173,7 +124,7 @@ void fImpGuia255b::criarControlos()
     bImprimir->setDefault(true);
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(guia);
-    esquerda->addWidget(prn);
+    esquerda->addWidget(Frame2);
     auto* direita = new QVBoxLayout;
     direita->addWidget(Frame3);
     direita->addStretch();
@@ -184,36 +135,9 @@ void fImpGuia255b::criarControlos()
     tudo->addLayout(direita);
     setTabOrder(bImprimir, bCancelar);
 
-    for (QLineEdit* margem : {MargemEsq, MargemTop})
-        margem->installEventFilter(this);
-    connect(Impressora, &QComboBox::currentIndexChanged, this, [this] { impressoraMudou(); });
-    connect(bConfigurar, &QPushButton::clicked, this, [this] { bConfigurar_Click(); });
-    connect(bGravarDef, &QPushButton::clicked, this, [this] { bGravarDef_Click(); });
     connect(cAgente, &QCheckBox::clicked, this, [this] { agenteMudou(); });
     connect(bImprimir, &QPushButton::clicked, this, [this] { bImprimir_Click(); });
     connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
-}
-
-void fImpGuia255b::CarregarImpressoras()
-{
-    Impressora->clear();
-    for (const prn::DeviceInfo& d : prn::Printer::installedPrinters())
-        Impressora->addItem(d.name);
-    Impressora->addItem(prn::pdfDeviceName());
-    Impressora->addItem(prn::previewDeviceName());
-    Impressora->setCurrentIndex(-1);
-}
-
-void fImpGuia255b::LerDefinicoes()
-{
-    const DefinicoesFormulario::Definicoes d = DefinicoesFormulario::Ler(Seccao);
-    Impressora->setCurrentIndex(Mod_Geral::IndiceTexto(Impressora, d.device));
-    // After the printer: the stored quality wins over the printer's own.
-    Qualidade->setCurrentIndex(
-        Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(d.qualidade)));
-    Copias->setText(QString::number(d.copias));
-    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(d.margemEsq));
-    MargemTop->setText(DefinicoesFormulario::FormatarMargem(d.margemTop));
 }
 
 void fImpGuia255b::showEvent(QShowEvent* event)
@@ -305,50 +229,10 @@ bool fImpGuia255b::DataIdentificacaoValida(const QString& sDataIdent) const
     return ident.isValid() && ident >= nascimento;
 }
 
-void fImpGuia255b::impressoraMudou()
-{
-    if (const auto q = DefinicoesFormulario::QualidadeDaImpressora(Impressora->currentText())) {
-        Label2->setText(QString::number(*q));
-        Qualidade->setCurrentIndex(Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(*q)));
-    }
-    QApplication::processEvents();
-}
-
-void fImpGuia255b::bConfigurar_Click()
-{
-    Mod_Impressora::ConfigurarImpressora(this, Mod_Impressora::PD_PRINTSETUP);
-    QApplication::processEvents();
-    Impressora->setCurrentIndex(
-        Mod_Geral::IndiceTexto(Impressora, Mod_Impressora::DescricaoImpressora(false, false, false, false)));
-    impressoraMudou();
-}
-
-void fImpGuia255b::bGravarDef_Click()
-{
-    if (Qualidade->currentIndex() < 0) {
-        msg::MsgBox("Indique a qualidade de impressão...", msg::OKOnly | msg::Exclamation, "Impressora");
-        Qualidade->setFocus();
-        return;
-    }
-    DefinicoesFormulario::Definicoes d;
-    d.copias = int(Leitura::numeroPorTexto(Copias->text()));
-    // No copies would mark the declaration printed with nothing printed.
-    if (d.copias < 1) {
-        msg::MsgBox("Indique um número de cópias válido...", msg::OKOnly | msg::Exclamation, "Impressora");
-        Copias->setFocus();
-        return;
-    }
-    d.device = Impressora->currentIndex() < 0 ? QString() : Impressora->currentText();
-    d.qualidade = Mod_Geral::ItemDataSeleccionado(Qualidade);
-    d.margemEsq = numeroDaCaixa(MargemEsq);
-    d.margemTop = numeroDaCaixa(MargemTop);
-    DefinicoesFormulario::Gravar(Seccao, d);
-}
-
 void fImpGuia255b::ActivarControlos(bool bActivo)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Impressora, Qualidade, bConfigurar, MargemEsq, MargemTop, Copias,
-                                                      bGravarDef, bCancelar, bImprimir, cAgente, Frame3})
+    Frame2->ActivarControlos(bActivo);
+    for (QWidget* w : std::initializer_list<QWidget*>{bCancelar, bImprimir, cAgente, Frame3})
         w->setEnabled(bActivo);
 }
 
@@ -413,16 +297,4 @@ void fImpGuia255b::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QDialog::closeEvent(event);
-}
-
-bool fImpGuia255b::eventFilter(QObject* objecto, QEvent* evento)
-{
-    auto* caixa = qobject_cast<QLineEdit*>(objecto);
-    if (caixa && evento->type() == QEvent::FocusIn) {
-        caixa->setText(QLocale().toString(numeroDaCaixa(caixa), 'g', 15));
-        Mod_Geral::SeleccionarTexto(caixa);
-    } else if (caixa && evento->type() == QEvent::FocusOut) {
-        caixa->setText(DefinicoesFormulario::FormatarMargem(numeroDaCaixa(caixa)));
-    }
-    return QDialog::eventFilter(objecto, evento);
 }

@@ -1,18 +1,17 @@
 #pragma once
 // "Impressão de Guia Mod.255-B/DGV": the declaration about to print, the
-// printer set-up of its official form as this workstation keeps it and
-// the identifying agent the form carries. Only the stored set-up prints:
-// a change reaches the paper once "Gravar Definições" stored it. The
-// program's printer is kept at load and put back at close.
+// printer set-up of its official form as this workstation keeps it
+// (QuadroImpressora) and the identifying agent the form carries.
 //
 // A saved declaration is printed by "&Imprimir" and marked printed; one
 // about to be saved (porGravar) is only confirmed: its save prints it.
+
+#include "documents/guideprint/QuadroImpressora.h"
 
 #include <QDialog>
 #include <QList>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -24,7 +23,7 @@ namespace Mod_Data {
 struct DadosGuia255;
 }
 
-class fImpGuia255b : public QDialog {
+class fImpGuia255b : public QDialog, public ControlosImpressora {
     Q_OBJECT
 
 public:
@@ -37,14 +36,7 @@ public:
     QLineEdit* DtEmissao;
     QLineEdit* Detentor;
     QLineEdit* Exploracao;
-    QComboBox* Impressora;
-    QPushButton* bConfigurar;
-    QComboBox* Qualidade;
-    QLabel* Label2;
-    QLineEdit* MargemEsq;
-    QLineEdit* MargemTop;
-    QLineEdit* Copias;
-    QPushButton* bGravarDef;
+    QuadroImpressora* Frame2;
     QCheckBox* cAgente;
     QGroupBox* Frame3;
     QLineEdit* AgenteCodigo;
@@ -57,9 +49,7 @@ public:
     void MostrarDadosGuia(const QString& numero);
     void ActivarControlos(bool bActivo);
     bool TemNascimentos(const QString& numero) const;
-    void CarregarImpressoras();
     bool DataIdentificacaoValida(const QString& sDataIdent) const;
-    void LerDefinicoes();
 
     // The last word of the window: a finished print (or, for a
     // declaration about to be saved, a confirmed one). False when it was
@@ -68,7 +58,6 @@ public:
 
     void bImprimir_Click();
     void bCancelar_Click();
-    void bGravarDef_Click();
 
 public slots:
     void reject() override;
@@ -76,13 +65,10 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objecto, QEvent* evento) override;
 
 private:
     void criarControlos();
     void agenteMudou();
-    void impressoraMudou();
-    void bConfigurar_Click();
     void guardarAgente();
     QDate dtNascimento(const QString& numero) const;
 

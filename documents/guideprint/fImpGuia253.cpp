@@ -9,15 +9,13 @@
 #include "data/posting/Mod_Data_Guias253.h"
 #include "documents/guideprint/DefinicoesFormulario.h"
 #include "documents/guideprint/FormularioGuia253.h"
+#include "documents/guideprint/QuadroImpressora.h"
 #include "documents/guideprint/TrabalhoFormulario.h"
 #include "documents/guideprint/clsImprimirGuia.h"
-#include "controls/printouts/Mod_Impressora.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
 #include "ui/basFile_Sistema.h"
-#include "ui/Mod_ComboBox.h"
-#include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 
 #include <QApplication>
@@ -45,14 +43,6 @@ QLineEdit* soLeitura(QWidget* pai, const char* nome, const QString& texto)
     return caixa;
 }
 
-// The box's plain number: the workstation's form, else either separator.
-double numeroDaCaixa(const QLineEdit* caixa)
-{
-    bool ok = false;
-    const double v = QLocale().toDouble(caixa->text().trimmed(), &ok);
-    return ok ? v : DefinicoesFormulario::LerNumero(caixa->text());
-}
-
 QString numeroComNome(qint32 numero, const QString& nome)
 {
     return QString::number(numero) + " - " + nome;
@@ -68,24 +58,9 @@ fImpGuia253::fImpGuia253(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     criarControlos();
     LugarJanela::Restaurar(this);
-    DefinicoesFormulario::GuardarImpressoraActual();
-    for (const DefinicoesFormulario::Qualidade& q : DefinicoesFormulario::Qualidades())
-        Qualidade->addItem(q.texto, q.codigo);
-    Mod_ComboBox::mComboAdjustWidth(Qualidade);
-    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(0));
-    MargemTop->setText(DefinicoesFormulario::FormatarMargem(0));
-    CarregarImpressoras();
-    LerDefinicoes();
 }
 
-fImpGuia253::~fImpGuia253()
-{
-    // Every way out puts the program's printer back.
-    try {
-        DefinicoesFormulario::ReporImpressora();
-    } catch (...) {
-    }
-}
+fImpGuia253::~fImpGuia253() = default;
 
 void fImpGuia253::criarControlos()
 {
@@ -121,29 +96,8 @@ void fImpGuia253::criarControlos()
     g->addWidget(Destino, 4, 1, 1, 2);
     g->addWidget(DestinoMarca, 4, 3);
 
-    auto* prn = ui::named<QGroupBox>(this, "Frame2", QStringLiteral("Impressora de Destino:"));
-    auto* p = new QGridLayout(prn);
-    Impressora = ui::named<QComboBox>(prn, "Impressora");
-    bConfigurar = ui::named<QPushButton>(prn, "bConfigurar", QStringLiteral("Configurar"));
-    Qualidade = ui::named<QComboBox>(prn, "Qualidade");
-    Label2 = ui::named<QLabel>(prn, "Label2", QStringLiteral("..."));
-    MargemEsq = ui::named<QLineEdit>(prn, "MargemEsq", QStringLiteral("0.00"));
-    MargemTop = ui::named<QLineEdit>(prn, "MargemTop", QStringLiteral("0.00"));
-    Copias = ui::named<QLineEdit>(prn, "Copias", QStringLiteral("0"));
-    bGravarDef = ui::named<QPushButton>(prn, "bGravarDef", QStringLiteral("Gravar Definições"));
-    p->addWidget(new QLabel(QStringLiteral("Impressora:"), prn), 0, 0);
-    p->addWidget(Impressora, 0, 1, 1, 2);
-    p->addWidget(bConfigurar, 0, 3);
-    p->addWidget(new QLabel(QStringLiteral("Qualidade:"), prn), 1, 0);
-    p->addWidget(Qualidade, 1, 1, 1, 2);
-    p->addWidget(Label2, 1, 3);
-    p->addWidget(new QLabel(QStringLiteral("Margem da Esquerda:"), prn), 2, 0);
-    p->addWidget(MargemEsq, 2, 1);
-    p->addWidget(new QLabel(QStringLiteral("Margem do Topo:"), prn), 3, 0);
-    p->addWidget(MargemTop, 3, 1);
-    p->addWidget(new QLabel(QStringLiteral("Número de Cópias:"), prn), 4, 0);
-    p->addWidget(Copias, 4, 1);
-    p->addWidget(bGravarDef, 4, 3);
+    Frame2 = new QuadroImpressora(Seccao, this);
+    static_cast<ControlosImpressora&>(*this) = *Frame2;
 
     bImprimir = ui::named<QPushButton>(this, "bImprimir", QStringLiteral("&Imprimir"));
     bCancelar = ui::named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));
@@ -152,41 +106,14 @@ void fImpGuia253::criarControlos()
     botoes->addWidget(bCancelar);
     botoes->addStretch();
     auto* baixo = new QHBoxLayout;
-    baixo->addWidget(prn, 1);
+    baixo->addWidget(Frame2, 1);
     baixo->addLayout(botoes);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(guia);
     tudo->addLayout(baixo);
 
-    for (QLineEdit* margem : {MargemEsq, MargemTop})
-        margem->installEventFilter(this);
-    connect(Impressora, &QComboBox::currentIndexChanged, this, [this] { Impressora_Click(); });
-    connect(bConfigurar, &QPushButton::clicked, this, [this] { bConfigurar_Click(); });
-    connect(bGravarDef, &QPushButton::clicked, this, [this] { bGravarDef_Click(); });
     connect(bImprimir, &QPushButton::clicked, this, [this] { bImprimir_Click(); });
     connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
-}
-
-void fImpGuia253::CarregarImpressoras()
-{
-    Impressora->clear();
-    for (const prn::DeviceInfo& d : prn::Printer::installedPrinters())
-        Impressora->addItem(d.name);
-    Impressora->addItem(prn::pdfDeviceName());
-    Impressora->addItem(prn::previewDeviceName());
-    Impressora->setCurrentIndex(-1);
-}
-
-void fImpGuia253::LerDefinicoes()
-{
-    const DefinicoesFormulario::Definicoes d = DefinicoesFormulario::Ler(Seccao);
-    Impressora->setCurrentIndex(Mod_Geral::IndiceTexto(Impressora, d.device));
-    // After the printer: the stored quality wins over the printer's own.
-    Qualidade->setCurrentIndex(
-        Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(d.qualidade)));
-    Copias->setText(QString::number(d.copias));
-    MargemEsq->setText(DefinicoesFormulario::FormatarMargem(d.margemEsq));
-    MargemTop->setText(DefinicoesFormulario::FormatarMargem(d.margemTop));
 }
 
 void fImpGuia253::showEvent(QShowEvent* event)
@@ -258,51 +185,11 @@ void fImpGuia253::mostrar(const FormularioGuia253::Guia& g, qint32 origem, qint3
     }
 }
 
-void fImpGuia253::Impressora_Click()
-{
-    if (const auto q = DefinicoesFormulario::QualidadeDaImpressora(Impressora->currentText())) {
-        Label2->setText(QString::number(*q));
-        Qualidade->setCurrentIndex(Mod_Geral::IndiceItemData(Qualidade, DefinicoesFormulario::QualidadeEfectiva(*q)));
-    }
-    QApplication::processEvents();
-}
-
-void fImpGuia253::bConfigurar_Click()
-{
-    Mod_Impressora::ConfigurarImpressora(this, Mod_Impressora::PD_PRINTSETUP);
-    QApplication::processEvents();
-    Impressora->setCurrentIndex(
-        Mod_Geral::IndiceTexto(Impressora, Mod_Impressora::DescricaoImpressora(false, false, false, false)));
-    Impressora_Click();
-}
-
-void fImpGuia253::bGravarDef_Click()
-{
-    if (Qualidade->currentIndex() < 0) {
-        msg::MsgBox("Indique a qualidade de impressão...", msg::OKOnly | msg::Exclamation, "Impressora");
-        Qualidade->setFocus();
-        return;
-    }
-    DefinicoesFormulario::Definicoes d;
-    d.copias = int(Leitura::numeroPorTexto(Copias->text()));
-    // No copies would mark the guide printed with nothing printed.
-    if (d.copias < 1) {
-        msg::MsgBox("Indique um número de cópias válido...", msg::OKOnly | msg::Exclamation, "Impressora");
-        Copias->setFocus();
-        return;
-    }
-    d.device = Impressora->currentIndex() < 0 ? QString() : Impressora->currentText();
-    d.qualidade = Mod_Geral::ItemDataSeleccionado(Qualidade);
-    d.margemEsq = numeroDaCaixa(MargemEsq);
-    d.margemTop = numeroDaCaixa(MargemTop);
-    DefinicoesFormulario::Gravar(Seccao, d);
-}
-
 void fImpGuia253::ActivarControlos(bool activar)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Impressora, Qualidade, bConfigurar, MargemEsq, MargemTop,
-                                                      Copias, bGravarDef, bCancelar, bImprimir})
-        w->setEnabled(activar);
+    Frame2->ActivarControlos(activar);
+    bCancelar->setEnabled(activar);
+    bImprimir->setEnabled(activar);
 }
 
 void fImpGuia253::bImprimir_Click()
@@ -378,16 +265,4 @@ void fImpGuia253::terminar(bool sucesso)
     emit Terminado(sucesso);
     if (cClasse)
         cClasse->Terminado(sucesso);
-}
-
-bool fImpGuia253::eventFilter(QObject* objecto, QEvent* evento)
-{
-    auto* caixa = qobject_cast<QLineEdit*>(objecto);
-    if (caixa && evento->type() == QEvent::FocusIn) {
-        caixa->setText(QLocale().toString(numeroDaCaixa(caixa), 'g', 15));
-        Mod_Geral::SeleccionarTexto(caixa);
-    } else if (caixa && evento->type() == QEvent::FocusOut) {
-        caixa->setText(DefinicoesFormulario::FormatarMargem(numeroDaCaixa(caixa)));
-    }
-    return QDialog::eventFilter(objecto, evento);
 }

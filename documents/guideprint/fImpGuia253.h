@@ -1,13 +1,12 @@
 #pragma once
 // "Impressão de Guia Mod.253/DGV": the guide about to print, and the
-// printer set-up of the official form as this workstation keeps it. Only
-// the stored set-up prints: a change reaches the paper once "Gravar
-// Definições" stored it. The program's printer is kept at load and put
-// back at close, whatever happened between.
+// printer set-up of the official form as this workstation keeps it
+// (QuadroImpressora).
+
+#include "documents/guideprint/QuadroImpressora.h"
 
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +16,7 @@ namespace FormularioGuia253 {
 struct Guia;
 }
 
-class fImpGuia253 : public QDialog {
+class fImpGuia253 : public QDialog, public ControlosImpressora {
     Q_OBJECT
 
 public:
@@ -37,27 +36,15 @@ public:
     QLineEdit* OrigemMarca;
     QLineEdit* Destino;
     QLineEdit* DestinoMarca;
-    QComboBox* Impressora;
-    QPushButton* bConfigurar;
-    QComboBox* Qualidade;
-    QLabel* Label2;
-    QLineEdit* MargemEsq;
-    QLineEdit* MargemTop;
-    QLineEdit* Copias;
-    QPushButton* bGravarDef;
+    QuadroImpressora* Frame2;
     QPushButton* bImprimir;
     QPushButton* bCancelar;
 
     void MostrarGuia(const QString& numero);
     void ActivarControlos(bool activar);
-    void CarregarImpressoras();
-    void LerDefinicoes();
     // Prints the stored guide; raises Terminado. True when printed.
     bool ImprimirGuia253(const QString& numero);
 
-    void Impressora_Click();
-    void bConfigurar_Click();
-    void bGravarDef_Click();
     void bImprimir_Click();
     void bCancelar_Click();
 
@@ -67,7 +54,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objecto, QEvent* evento) override;
 
 public slots:
     void reject() override;

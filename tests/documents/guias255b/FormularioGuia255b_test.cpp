@@ -7,6 +7,10 @@
 #include "documents/guias255b/ImprimirGuia255B.h"
 #include "tests/documents/guideprint/ImpressaoFixture.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
 namespace {
 
 class Formulario255b : public ImpressaoFixture {
@@ -117,6 +121,29 @@ TEST_F(Formulario255b, MarginsShiftTheOriginWhicheverSeparatorTheyWereStoredWith
     GravarSetting(SeccaoGuias255b, "MargemTop", "2.5");
     ASSERT_TRUE(ImprimirGuia255B("A000001", false).impresso);
     golden255b("formulario-margem.txt");
+}
+
+// The set-up naming the PDF file: a real file whose text a reader finds.
+TEST_F(Formulario255b, APdfCopyCarriesTheFormsText)
+{
+    cabecalho("A000001");
+    nascimento("A000001");
+    ocorrencia("A000001", 1, "PT555", 2);
+    agente();
+    GravarSetting(SeccaoGuias255b, "Device", prn::pdfDeviceName());
+    const QString pdf = pasta.local() + "/guia255b.pdf";
+    ASSERT_TRUE(ImprimirGuia255B("A000001", true, pdf).impresso);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess leitor;
+    leitor.start("pdftotext", {"-layout", pdf, "-"});
+    if (!leitor.waitForStarted())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(leitor.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    for (const char* visto : {"Mirandesa", "Castanha", "Gémeo", "Rua Um", "BRAGA", "AG-1", "Luís Gomes"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n" << texto.toStdString();
+    // The calf's tag, one character a cell.
+    EXPECT_TRUE(texto.contains(QRegularExpression("1\\s*2\\s*3\\s*4\\s*5\\s*6\\s*7\\s*8\\s*9")));
 }
 
 TEST_F(Formulario255b, AMissingDeclarationOrOneWithoutLinesIsTold)

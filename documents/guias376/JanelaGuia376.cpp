@@ -29,7 +29,7 @@ using ui::named;
 
 namespace {
 
-QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
+QToolButton* botaoFicha376(QWidget* pai, const char* nome, const QString& dica)
 {
     auto* b = named<QToolButton>(pai, nome);
     b->setText("...");
@@ -38,7 +38,7 @@ QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
     return b;
 }
 
-QLineEdit* caixa(QWidget* pai, const char* nome, int maximo, bool negrito = false)
+QLineEdit* caixa376(QWidget* pai, const char* nome, int maximo, bool negrito = false)
 {
     auto* c = named<QLineEdit>(pai, nome);
     c->setMaxLength(maximo);
@@ -50,14 +50,14 @@ QLineEdit* caixa(QWidget* pai, const char* nome, int maximo, bool negrito = fals
     return c;
 }
 
-QTimeEdit* seletorHora(QWidget* pai, const char* nome)
+QTimeEdit* seletorHora376(QWidget* pai, const char* nome)
 {
     auto* h = named<QTimeEdit>(pai, nome);
     h->setDisplayFormat("HH:mm");
     return h;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, bool negrito = false)
+QLabel* rotulo376(QWidget* pai, const QString& texto, bool negrito = false)
 {
     auto* l = new QLabel(texto, pai);
     if (negrito) {
@@ -69,7 +69,7 @@ QLabel* rotulo(QWidget* pai, const QString& texto, bool negrito = false)
 }
 
 // The date and time of one moment side by side.
-QHBoxLayout* par(QWidget* a, QWidget* b)
+QHBoxLayout* parDataHora376(QWidget* a, QWidget* b)
 {
     auto* l = new QHBoxLayout;
     l->addWidget(a);
@@ -102,37 +102,37 @@ void JanelaGuia376::montar()
     Livro->setFrame(false);
     Livro->setStyleSheet("background-color: rgb(224, 224, 224);");
     Livro->setMaximumWidth(90);
-    bProprietarios = botaoFicha(dono, "bProprietarios", "Ficheiro de Proprietários");
-    bExploracoes = botaoFicha(dono, "bExploracoes", "Ficheiro de Explorações");
+    bProprietarios = botaoFicha376(dono, "bProprietarios", "Ficheiro de Proprietários");
+    bExploracoes = botaoFicha376(dono, "bExploracoes", "Ficheiro de Explorações");
     auto* g = new QGridLayout(dono);
-    g->addWidget(rotulo(dono, "Proprietário:"), 0, 0);
+    g->addWidget(rotulo376(dono, "Proprietário:"), 0, 0);
     g->addWidget(Proprietario, 0, 1, 1, 3);
     g->addWidget(bProprietarios, 0, 4);
-    g->addWidget(rotulo(dono, "Exploração:"), 1, 0);
+    g->addWidget(rotulo376(dono, "Exploração:"), 1, 0);
     g->addWidget(Exploracao, 1, 1);
     g->addWidget(bExploracoes, 1, 2);
-    g->addWidget(rotulo(dono, "Livro:"), 1, 3);
+    g->addWidget(rotulo376(dono, "Livro:"), 1, 3);
     g->addWidget(Livro, 1, 4);
     g->setColumnStretch(1, 1);
 
-    Guia = caixa(this, "Guia", 10, true);
+    Guia = caixa376(this, "Guia", 10, true);
     Guia->setMaximumWidth(120);
     DtComunicacao = ui::SeletorData(this, "DtComunicacao");
-    HrComunicacao = seletorHora(this, "HrComunicacao");
-    CodINGA = caixa(this, "CodINGA", 20, true);
+    HrComunicacao = seletorHora376(this, "HrComunicacao");
+    CodINGA = caixa376(this, "CodINGA", 20, true);
     DtMorte = ui::SeletorData(this, "DtMorte");
-    HrMorte = seletorHora(this, "HrMorte");
-    Auricular = caixa(this, "Auricular", 16, true);
+    HrMorte = seletorHora376(this, "HrMorte");
+    Auricular = caixa376(this, "Auricular", 16, true);
     Auricular->setStyleSheet("background-color: rgb(192, 255, 255);");
     cAlternativo = named<QCheckBox>(this, "cAlternativo", "Nº Alternativo:");
-    NumAlternativo = caixa(this, "NumAlternativo", 20, true);
-    LocalCarga = caixa(this, "LocalCarga", 100);
+    NumAlternativo = caixa376(this, "NumAlternativo", 20, true);
+    LocalCarga = caixa376(this, "LocalCarga", 100);
     Passaporte = named<QComboBox>(this, "Passaporte");
-    Motivo = caixa(this, "Motivo", 100);
+    Motivo = caixa376(this, "Motivo", 100);
     DtCarga = ui::SeletorData(this, "DtCarga");
-    HrCarga = seletorHora(this, "HrCarga");
-    Matricula = caixa(this, "Matricula", 20, true);
-    DestinoCarga = caixa(this, "DestinoCarga", 100);
+    HrCarga = seletorHora376(this, "HrCarga");
+    Matricula = caixa376(this, "Matricula", 20, true);
+    DestinoCarga = caixa376(this, "DestinoCarga", 100);
     Obs = named<CaixaTextoLimitada>(this, "Obs");
     Obs->setMaxLength(255);
     Obs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,33 +150,33 @@ void JanelaGuia376::montar()
     alternativo->addWidget(NumAlternativo);
     auto* passaporte = new QHBoxLayout;
     passaporte->addWidget(Passaporte);
-    passaporte->addWidget(rotulo(this, "Motivo:"));
+    passaporte->addWidget(rotulo376(this, "Motivo:"));
     passaporte->addWidget(Motivo, 1);
 
     auto* f = new QGridLayout;
     int l = 0;
-    f->addWidget(rotulo(this, "Referência / NºGuia:", true), l, 0);
+    f->addWidget(rotulo376(this, "Referência / NºGuia:", true), l, 0);
     f->addWidget(Guia, l++, 1);
-    f->addWidget(rotulo(this, "Data/Hora da Comunicação:"), l, 0);
-    f->addLayout(par(DtComunicacao, HrComunicacao), l, 1);
-    f->addWidget(rotulo(this, "Código Telefónico:"), l, 2);
+    f->addWidget(rotulo376(this, "Data/Hora da Comunicação:"), l, 0);
+    f->addLayout(parDataHora376(DtComunicacao, HrComunicacao), l, 1);
+    f->addWidget(rotulo376(this, "Código Telefónico:"), l, 2);
     f->addWidget(CodINGA, l++, 3);
-    f->addWidget(rotulo(this, "Data/Hora da Morte:"), l, 0);
-    f->addLayout(par(DtMorte, HrMorte), l++, 1);
-    f->addWidget(rotulo(this, "Auricular do Animal:", true), l, 0);
+    f->addWidget(rotulo376(this, "Data/Hora da Morte:"), l, 0);
+    f->addLayout(parDataHora376(DtMorte, HrMorte), l++, 1);
+    f->addWidget(rotulo376(this, "Auricular do Animal:", true), l, 0);
     f->addLayout(linhaAuricular, l, 1);
     f->addLayout(alternativo, l++, 2, 1, 2);
-    f->addWidget(rotulo(this, "Local de Carga:"), l, 0);
+    f->addWidget(rotulo376(this, "Local de Carga:"), l, 0);
     f->addWidget(LocalCarga, l++, 1, 1, 3);
-    f->addWidget(rotulo(this, "Passaporte Recolhido:"), l, 0);
+    f->addWidget(rotulo376(this, "Passaporte Recolhido:"), l, 0);
     f->addLayout(passaporte, l++, 1, 1, 3);
-    f->addWidget(rotulo(this, "Data/Hora de Carga:"), l, 0);
-    f->addLayout(par(DtCarga, HrCarga), l, 1);
-    f->addWidget(rotulo(this, "Matrícula:"), l, 2);
+    f->addWidget(rotulo376(this, "Data/Hora de Carga:"), l, 0);
+    f->addLayout(parDataHora376(DtCarga, HrCarga), l, 1);
+    f->addWidget(rotulo376(this, "Matrícula:"), l, 2);
     f->addWidget(Matricula, l++, 3);
-    f->addWidget(rotulo(this, "Destino da Carga:"), l, 0);
+    f->addWidget(rotulo376(this, "Destino da Carga:"), l, 0);
     f->addWidget(DestinoCarga, l++, 1, 1, 3);
-    f->addWidget(rotulo(this, "Observações/Indicações:"), l++, 0, 1, 4);
+    f->addWidget(rotulo376(this, "Observações/Indicações:"), l++, 0, 1, 4);
     f->addWidget(Obs, l++, 0, 1, 4);
     f->setColumnStretch(1, 1);
     f->setColumnStretch(3, 1);

@@ -28,10 +28,10 @@ using ui::named;
 
 namespace {
 
-const QString chaves = QStringLiteral("Guia376B");
+const QString chavesGuia376 = QStringLiteral("Guia376B");
 
 // The 12 by 12 mark of a refused ear tag.
-QPixmap marcaRecusa()
+QPixmap marcaRecusa376()
 {
     QPixmap m(12, 12);
     m.fill(Qt::transparent);
@@ -48,7 +48,7 @@ QPixmap marcaRecusa()
 
 // The user moves on inside the window: not a message box or another
 // window taking the focus, nor the window closing.
-bool saidaNaJanela(const QEvent* evento)
+bool saidaNaJanela376(const QEvent* evento)
 {
     const Qt::FocusReason razao = static_cast<const QFocusEvent*>(evento)->reason();
     return razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason
@@ -60,7 +60,7 @@ bool saidaNaJanela(const QEvent* evento)
 fGuia376B::fGuia376B(QWidget* parent) : JanelaGuia376("fGuia376B", parent)
 {
     pAuricular = named<QLabel>(this, "pAuricular");
-    pAuricular->setPixmap(marcaRecusa());
+    pAuricular->setPixmap(marcaRecusa376());
     pAuricular->setFixedSize(12, 12);
     pAuricular->hide();
     bAnimais = named<QToolButton>(this, "bAnimais");
@@ -100,12 +100,12 @@ fGuia376B::~fGuia376B() = default;
 
 void fGuia376B::LerProprietarioExploracao()
 {
-    UltimaExploracao::LerProprietarioExploracao(chaves, Proprietario, Exploracao);
+    UltimaExploracao::LerProprietarioExploracao(chavesGuia376, Proprietario, Exploracao);
 }
 
 void fGuia376B::GravarProprietarioExploracao()
 {
-    UltimaExploracao::GravarProprietarioExploracao(chaves, Proprietario, Exploracao);
+    UltimaExploracao::GravarProprietarioExploracao(chavesGuia376, Proprietario, Exploracao);
 }
 
 void fGuia376B::IniciarNovaFicha()
@@ -191,7 +191,7 @@ bool fGuia376B::eventFilter(QObject* objecto, QEvent* evento)
     if (objecto == Guia && evento->type() == QEvent::FocusIn)
         QTimer::singleShot(0, Guia, [this] { Mod_Geral::SeleccionarTexto(Guia); });
     if ((objecto == Guia || objecto == Auricular) && evento->type() == QEvent::FocusOut && isVisible()
-        && saidaNaJanela(evento)) {
+        && saidaNaJanela376(evento)) {
         QWidget* destino = QApplication::focusWidget();
         if (destino == bGravar)
             porVerificar_ = static_cast<QWidget*>(objecto);

@@ -164,6 +164,7 @@ bool fGuia376B::GravarFichaRecolha()
     }
     if (GravacaoGuia376::GravarNova(d))
         return true;
+    msg::Beep();
     // The animal may have left the holding or died meanwhile: the save
     // told why; the mark says which box.
     if (!GravacaoGuia376::AnimalAceite(d.Auricular, d.Proprietario, d.Exploracao, false))

@@ -303,6 +303,7 @@ TEST_F(JanelaGuia376B, AnAnimalThatLeftAfterItsCheckIsRefusedAndBlinks)
     mensagens.expect("").withTitle("Animal Inválido");
     mensagens.expect("A gravação da Guia foi Cancelada...").withTitle("Gravar Guia Mod.376-B");
     janela->bGravar->click();
+    EXPECT_EQ(mensagens.beeps(), 1);
     EXPECT_TRUE(janela->Timer1->isActive());
     EXPECT_EQ(janela->Guia->text(), "R000009");  // nothing cleared
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias376").toInt(), 0);

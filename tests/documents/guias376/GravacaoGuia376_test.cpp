@@ -139,18 +139,15 @@ class Colega376 : public Guias376Fixture, public ::testing::WithParamInterface<C
 TEST_P(Colega376, RefusesTheNewRecordAndWritesNothing)
 {
     const CasoColega376& c = GetParam();
-    const QStringList antes = tudo376();
     for (qsizetype i = 0; i < c.mensagens.size(); ++i)
         mensagens.expect(c.mensagens[i]).withTitle(c.titulos[i]);
     bool gravada = true;
-    QStringList depois;
     colegaDuranteAGravacao(c.sql, [&] {
         OutroPosto::SalvaAoMostrar livres;
         gravada = GravacaoGuia376::GravarNova(registo());
         EXPECT_EQ(livres.vistas(), c.mensagens.size());
     });
     EXPECT_FALSE(gravada);
-    depois = tudo376();
     // The colleague's own change is all that differs.
     if (QString(c.nome) == "number_taken") {
         EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias376").toInt(), 1);

@@ -8,6 +8,7 @@
 #include "app/mainwindow/ComandosGeral.h"
 #include "app/mainwindow/ComandosGuias253.h"
 #include "app/mainwindow/ComandosGuias255b.h"
+#include "app/mainwindow/ComandosGuias376.h"
 #include "app/mainwindow/ComandosListagens.h"
 #include "app/mainwindow/ComandosMovimentos.h"
 #include "app/mainwindow/ComandosOcorrencias.h"
@@ -17,7 +18,6 @@
 #include "app/mainwindow/ComandosRacao.h"
 #include "app/mainwindow/ComandosUtils.h"
 #include "app/mainwindow/MenuPrincipal.h"
-#include "ui/Abridores.h"
 
 namespace Comandos {
 
@@ -52,7 +52,7 @@ const QHash<QString, Accao>& tabela()
         {"Animais_Guia255B", ComandosGuias255b::Animais_Guia255B},
         {"Animais_Entradas253", ComandosGuias253::Animais_Entradas253},
         {"Animais_Saidas253", ComandosGuias253::Animais_Saidas253},
-        {"Animais_Guias376B", Indisponivel},
+        {"Animais_Guias376B", ComandosGuias376::Animais_Guias376B},
         {"Animais_ConsultaGuias253", ComandosConsultaGuias::Animais_ConsultaGuias253},
         {"Animais_ConsultaGuias255", ComandosConsultaGuias::Animais_ConsultaGuias255},
         {"Animais_ConsultaGuias376B", ComandosConsultaGuias::Animais_ConsultaGuias376B},
@@ -96,13 +96,6 @@ QString ComandoDaChave(const QString& chave)
             return botao.comando;
     }
     return QString();
-}
-
-// Asked of the table of openers under the command's name, titled with its
-// menu item's caption.
-void Indisponivel(const Pedido& pedido)
-{
-    ui::Abridor<void()>(pedido.comando, pedido.legenda)();
 }
 
 void SemAccao(const Pedido&) {}

@@ -1,8 +1,7 @@
 #pragma once
 // The commands of the main window: one table from each command name (the
 // name of its menu item) to the handler that runs it. The handlers live in
-// one file per menu; a command whose window is not built yet tells the user
-// so.
+// one file per menu.
 
 #include "ui/CursorOcupado.h"
 
@@ -30,9 +29,6 @@ const QHash<QString, Accao>& tabela();
 // The command of a toolbar key, compared without regard to case; empty for
 // a key that names no button.
 QString ComandoDaChave(const QString& chave);
-
-// The table's handler of a command whose window is not built yet.
-void Indisponivel(const Pedido& pedido);
 
 // No action (the help items).
 void SemAccao(const Pedido& pedido);

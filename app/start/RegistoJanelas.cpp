@@ -19,6 +19,7 @@
 #include "documents/guias255b/JanelasProgenitores.h"
 #include "documents/guias255b/fEditaGuia255b.h"
 #include "documents/guias255b/fImpGuia255b.h"
+#include "documents/guias376/fEditaGuia376B.h"
 #include "documents/guideprint/clsImprimirGuia.h"
 #include "documents/picker/clsGuiasSelAnimais.h"
 #include "herd/genealogy/fArvore1.h"
@@ -181,6 +182,13 @@ void editaGuia255b(clsEditarGuia& cClasse, QWidget* dono)
     janela.exec();
 }
 
+void editaGuia376B(clsEditarGuia& cClasse, QWidget* dono)
+{
+    fEditaGuia376B janela(dono);
+    janela.cClasse = &cClasse;
+    janela.exec();
+}
+
 clsEditarGuia declaracao255(const QString& numero)
 {
     clsEditarGuia guia;
@@ -280,6 +288,7 @@ ui::RegistoAbridores Registar()
     registo.registar(JanelasGuia255::EditarGuia255, editarGuia255);
     registo.registar(JanelasEdicao::EditaGuia255, editaGuia255);
     registo.registar(JanelasEdicao::EditaGuia255b, editaGuia255b);
+    registo.registar(JanelasEdicao::EditaGuia376B, editaGuia376B);
     registo.registar(JanelasGuia255::AnularGuia255, anularGuia255);
     registo.registar(JanelasGuia255::AnularLinhaGuia255, anularLinhaGuia255);
     registo.registar(JanelasDaExploracao::AbrirAlteracoesLivro, abrirAlteracoesLivro);

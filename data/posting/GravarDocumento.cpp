@@ -147,10 +147,12 @@ ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeC
 
 ResultadoGravacao GravarGuia376(const DadosGuia376& d, bool nova, const AntesDeConfirmar& antes)
 {
-    // An edited record changes the record alone: its animal is already
-    // dead by it.
+    // An edited record changes the record alone (its animal is already
+    // dead by it), and only while it is still there: one annulled
+    // meanwhile is not brought back.
     if (!nova)
-        return gravar({}, {}, {[&] { CriarGuia376(d); }}, {}, antes);
+        return gravar(numeroDe(false, [&] { return ExisteGuia376(d.Numero); }), {},
+                      {[&] { EliminarMorteAnterior376(d); }, [&] { CriarGuia376(d); }}, {}, antes);
     return gravar(numeroDe(true, [&] { return ExisteGuia376(d.Numero); }), [&] { return RecusaLinha376(d); },
                   {[&] { CriarGuia376(d); }, [&] { GravarMortoExploracao376(d); }, [&] { GravarSaidaLivro376(d); }},
                   [&](PerguntasDistribuicao& p) { return DistribuirValorAnimal376(d, p); }, antes);

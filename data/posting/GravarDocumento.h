@@ -41,7 +41,8 @@ ResultadoGravacao GravarGuia253(const DadosGuia253& dados, bool nova, const Ante
 // A new declaration (nova) or the lines added to a saved one.
 ResultadoGravacao GravarGuia255(const DadosGuia255& dados, bool nova, const AntesDeConfirmar& antes = {});
 // A new record (nova: every posting) or a saved one edited (the record
-// alone, add-or-edit).
+// alone, while it is still there; a new date of death replaces the death
+// it recorded).
 ResultadoGravacao GravarGuia376(const DadosGuia376& dados, bool nova, const AntesDeConfirmar& antes = {});
 // One line of the initial entries. An entry of its number holding another
 // animal is refused; given linhaGravada, the line instead keeps its number

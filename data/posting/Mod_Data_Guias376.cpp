@@ -40,6 +40,19 @@ bool ExisteGuia376(const QString& numero)
     return posting::ligacao().scalar("SELECT 1 FROM Guias376 WHERE Numero = ?", {numero}).isValid();
 }
 
+bool EliminarMorteAnterior376(const DadosGuia376& d)
+{
+    return posting::comFalha(
+        "Criar Guia 376", [&] { return "Foi impossível gravar a Guia '" + d.Numero + "'."; },
+        [&] {
+            posting::ligacao().execute(
+                "DELETE FROM AnimaisOcorrencias WHERE Ocorrencia = 4 AND NumGuia = ? AND EXISTS (SELECT 1 FROM"
+                " Guias376 g WHERE g.Numero = ? AND g.Auricular = AnimaisOcorrencias.Auricular"
+                " AND g.DtMorte = AnimaisOcorrencias.DtOcorrencia AND g.DtMorte IS NOT ?)",
+                {d.Numero, d.Numero, data(d.DtMorte)});
+        });
+}
+
 bool GravarMortoExploracao376(const DadosGuia376& d)
 {
     posting::Repetida actualizar("UPDATE Animais SET DtSituacao = ?, Situacao = ?, UltimaGuia = ?, UltimaGuiaTipo = ?,"

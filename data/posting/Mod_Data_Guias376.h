@@ -12,6 +12,9 @@ namespace Mod_Data {
 // fails it with its own message.
 bool CriarGuia376(const DadosGuia376& dados);
 bool ExisteGuia376(const QString& numero);
+// A saved record edited with another date of death: the death it recorded
+// on the old date goes, so the animal keeps one death; nothing otherwise.
+bool EliminarMorteAnterior376(const DadosGuia376& dados);
 // The animal dead on its holding; nothing when it has no record.
 bool GravarMortoExploracao376(const DadosGuia376& dados);
 // Closes the animal's open line in the holding's book; nothing when none.

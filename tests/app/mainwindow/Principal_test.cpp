@@ -48,8 +48,6 @@ namespace {
 
 using msg::Answer;
 
-const QString kIndisponivel = QStringLiteral("Esta função ainda não está disponível.");
-
 // The menu bar as (name, depth) pairs, depth first, separators left out.
 void percorrer(const QList<QAction*>& accoes, int profundidade, QList<schema::MenuCommand>& lista,
                QStringList& legendas)
@@ -134,14 +132,34 @@ TEST_F(PrincipalTest, ToolbarButtons)
     EXPECT_EQ(Comandos::ComandoDaChave("bNada"), QString());
 }
 
-TEST_F(PrincipalTest, ACommandWithoutItsWindowYetSaysSo)
+// The carcass-collection record, the last command to get its window:
+// the menu item opens it modally, a fresh one each time (nothing typed in
+// the first is in the second), the busy pointer gone once it shows.
+TEST_F(PrincipalTest, TheCarcassRecordCommandOpensAFreshWindowEachTime)
 {
     ScriptedMessages mensagens;
-    mensagens.expect(kIndisponivel)
-        .exactly()
-        .withTitle("Mod.376/B-DGV (Rec.Cadáveres)")
-        .withIcon(msg::Information);
+    QList<QPointer<QWidget>> vistas;
+    QStringList numeros;
+    bool ocupado = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != "fGuia376B" || !w->isVisible() || vistas.contains(w))
+            return;
+        vistas << w;
+        ocupado = ocupado || QApplication::overrideCursor() != nullptr;
+        auto* guia = w->findChild<QLineEdit*>("Guia");
+        numeros << guia->text();
+        guia->setText("R1");
+        static_cast<QDialog*>(w)->reject();
+    });
+    vigia.start(10);
     janela->Item("Animais_Guias376B")->trigger();
+    janela->Item("Animais_Guias376B")->trigger();
+    EXPECT_EQ(vistas.size(), 2);
+    EXPECT_EQ(numeros, QStringList({"", ""}));
+    EXPECT_FALSE(ocupado);
+    EXPECT_TRUE(mensagens.shown().isEmpty());
 }
 
 TEST_F(PrincipalTest, TheCodeTablesOpenModallyAndLeaveNoBusyPointer)

@@ -63,8 +63,8 @@ TEST_F(Guias376, TheRecordKeepsTimesOfDayAndItsDeathAsAnOccurrence)
     EXPECT_TRUE(ExisteGuia376("c000001"));
     EXPECT_EQ(GravarGuia376(registo(), true), ResultadoGravacao::NumeroOcupado);
 
-    // The editor rewrites the record alone; another date of death is a
-    // further occurrence.
+    // The editor rewrites the record alone; another date of death moves
+    // its death occurrence, so the animal keeps one.
     DadosGuia376 e = registo();
     e.IdAlternativo = 1;
     e.Passaporte = 1;
@@ -73,7 +73,8 @@ TEST_F(Guias376, TheRecordKeepsTimesOfDayAndItsDeathAsAnOccurrence)
     ASSERT_EQ(GravarGuia376(e, false), ResultadoGravacao::Gravado);
     EXPECT_EQ(pasta.linhas("SELECT DtMorte, HrMorte, NumAlternativo, Motivo FROM Guias376"),
               QStringList{"2026-04-30|<null>|ALT|perdido"});
-    EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM AnimaisOcorrencias").toInt(), 2);
+    EXPECT_EQ(pasta.linhas("SELECT Auricular, DtOcorrencia, Ocorrencia, NumGuia FROM AnimaisOcorrencias"),
+              QStringList{"PTA|2026-04-30|4|C000001"});
 }
 
 TEST_F(Guias376, TheAnimalDiesOnItsHoldingAndItsLowestOpenLineIsClosed)

@@ -106,12 +106,15 @@ struct JanelasBench : Mod_Data::JanelasCalculos {
     void recalcularAcumulados() override {}
 };
 
-void esvaziar(db::Statement& s)
+// Steps every row, reading every value; answers the rows.
+int esvaziar(db::Statement& s)
 {
     s.reset();
-    while (s.step())
+    int linhas = 0;
+    for (; s.step(); ++linhas)
         for (int c = 0; c < s.columnCount(); ++c)
             benchmark::DoNotOptimize(s.value(c));
+    return linhas;
 }
 
 // A write to this connection's own space, so that the kept answer is let go.
@@ -285,17 +288,30 @@ void Permanencias_Programa(benchmark::State& state)
     }
 }
 
+// The listing's rows and sums as one query, stepped: the valid animals with
+// their owner's and pen's names, each joined to its sums to the date at its
+// present owner and holding, both grouped over every daily row.
 void Permanencias_Raw(benchmark::State& state)
 {
     db::Statement s(ligacao(),
-                    "SELECT a.Auricular, (SELECT Sum(Peso) FROM AnimaisCalculosAutomaticos c WHERE c.Proprietario = "
-                    "a.Proprietario AND c.Exploracao = a.Exploracao AND c.Auricular = a.Auricular AND c.DtCalculo <= "
-                    "?1), (SELECT Sum(CustoExtras) FROM AnimaisLancamentosDiarios l WHERE l.Proprietario = "
-                    "a.Proprietario AND l.Exploracao = a.Exploracao AND l.Auricular = a.Auricular AND l.DtLancamento "
-                    "<= ?1) FROM Animais a JOIN TbSituacoes s ON a.Situacao = s.Codigo WHERE s.Valido = 1");
+                    "SELECT a.Auricular, a.DtNascimento, a.NumCasa, a.Sexo, a.Raca, a.Aptidao, a.Proprietario, "
+                    "a.Exploracao, a.Parque, a.DtEntrada, p.Nome, q.Designacao, a.PesoEntrada, a.Chip, "
+                    "a.PrecoCompra, c.peso, c.admin, l.extras, l.alim FROM Animais a JOIN TbSituacoes s ON "
+                    "a.Situacao = s.Codigo LEFT JOIN Proprietarios p ON a.Proprietario = p.Numero LEFT JOIN "
+                    "Parques q ON a.Proprietario = q.Proprietario AND a.Exploracao = q.Exploracao AND a.Parque "
+                    "= q.Numero LEFT JOIN (SELECT Proprietario, Exploracao, Auricular, Sum(Peso) AS peso, "
+                    "Sum(CustoAdmin) AS admin FROM AnimaisCalculosAutomaticos WHERE DtCalculo <= ?1 GROUP BY "
+                    "Proprietario, Exploracao, Auricular) c ON c.Proprietario = a.Proprietario AND c.Exploracao "
+                    "= a.Exploracao AND c.Auricular = a.Auricular LEFT JOIN (SELECT Proprietario, Exploracao, "
+                    "Auricular, Sum(CustoExtras) AS extras, Sum(CustoAlimentacao) AS alim FROM "
+                    "AnimaisLancamentosDiarios WHERE DtLancamento <= ?1 GROUP BY Proprietario, Exploracao, "
+                    "Auricular) l ON l.Proprietario = a.Proprietario AND l.Exploracao = a.Exploracao AND "
+                    "l.Auricular = a.Auricular WHERE s.Valido = 1 AND (a.DtEntrada IS NULL OR "
+                    "julianday(?1) - julianday(date(a.DtEntrada)) >= 0) AND (a.DtNascimento IS NULL OR "
+                    "julianday(?1) - julianday(date(a.DtNascimento)) >= 1) ORDER BY a.Auricular");
     s.bindAll({db::dateToText(Relogio::Hoje())});
     for (auto _ : state)
-        esvaziar(s);
+        state.counters["animais"] = esvaziar(s);
 }
 
 }  // namespace

@@ -87,21 +87,24 @@ std::unique_ptr<listagens::TabelaTemporaria> Construir(const Criterios& c)
         tabela->AdicionarColuna(Real(QString::fromLatin1(campo)));
     // Sums up to the reference date at the animal's present owner and
     // holding, whatever the pen; an animal without rows by then keeps them
-    // empty.
-    const QString somas = QStringLiteral(
-        "UPDATE {T} SET %1 = s.x, %2 = s.y FROM (SELECT d.Auricular AS auric, d.Proprietario AS prop, "
-        "d.Exploracao AS exp, Sum(d.%3) AS x, Sum(d.%4) AS y FROM %5 AS d JOIN {T} AS t "
-        "ON d.Auricular = t.Auricular AND d.Proprietario = t.Proprietario AND d.Exploracao = t.Exploracao "
-        "WHERE d.%6 <= ? GROUP BY d.Auricular, d.Proprietario, d.Exploracao) AS s "
-        "WHERE {T}.Auricular = s.auric AND {T}.Proprietario = s.prop AND {T}.Exploracao = s.exp");
+    // empty. The daily weights are read per listed animal from the index led
+    // by the animal's key; the cost postings' covering index is led by the
+    // pen, so they are grouped by pen in its order first, then by animal
+    // (a lookup per animal would read the whole holding each time).
     const QString ref = db::dateToText(c.DtRef);
-    tabela->Executar(somas.arg(QStringLiteral("PesoGanho"), QStringLiteral("AcumAdmin"), QStringLiteral("Peso"),
-                               QStringLiteral("CustoAdmin"), QStringLiteral("AnimaisCalculosAutomaticos"),
-                               QStringLiteral("DtCalculo")),
+    tabela->Executar(QStringLiteral("UPDATE {T} SET (PesoGanho, AcumAdmin) = (SELECT Sum(d.Peso), Sum(d.CustoAdmin) "
+                                    "FROM AnimaisCalculosAutomaticos AS d WHERE d.Proprietario = {T}.Proprietario "
+                                    "AND d.Exploracao = {T}.Exploracao AND d.Auricular = {T}.Auricular "
+                                    "AND d.DtCalculo <= ?)"),
                      {ref});
-    tabela->Executar(somas.arg(QStringLiteral("AcumExtra"), QStringLiteral("AcumAlim"), QStringLiteral("CustoExtras"),
-                               QStringLiteral("CustoAlimentacao"), QStringLiteral("AnimaisLancamentosDiarios"),
-                               QStringLiteral("DtLancamento")),
+    tabela->Executar(QStringLiteral("UPDATE {T} SET AcumExtra = s.x, AcumAlim = s.y FROM (SELECT prop, exp, auric, "
+                                    "Sum(x) AS x, Sum(y) AS y FROM (SELECT Proprietario AS prop, Exploracao AS exp, "
+                                    "Auricular AS auric, Sum(CustoExtras) AS x, Sum(CustoAlimentacao) AS y "
+                                    "FROM AnimaisLancamentosDiarios WHERE DtLancamento <= ? "
+                                    "GROUP BY Proprietario, Exploracao, Parque, Auricular) "
+                                    "GROUP BY prop, exp, auric) AS s "
+                                    "WHERE {T}.Auricular = s.auric AND {T}.Proprietario = s.prop "
+                                    "AND {T}.Exploracao = s.exp"),
                      {ref});
     return tabela;
 }

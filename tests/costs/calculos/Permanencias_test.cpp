@@ -124,6 +124,33 @@ TEST_F(Permanencia, SumsToTheDateAtThePresentHolding)
     EXPECT_EQ(r, (QStringList{"P1|Dono|Norte|12.25|12.35|null|null", "P2|Dono|Norte|null|null|1.5|12.35"}));
 }
 
+// The cost postings are summed per pen before per animal: every pen of the
+// present holding counts, another holding or a later day never.
+TEST_F(Permanencia, CostPostingsOfEveryPenOfThePresentHolding)
+{
+    animal("P1", 300, 100);
+    animal("P2", 300, 100);
+    const auto lancamento = [&](const QString& a, const QString& exp, int parque, int ha, double extras) {
+        pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, Auricular, DtLancamento, "
+                   "CustoExtras, CustoAlimentacao) VALUES (1, ?, ?, ?, ?, ?, ?)",
+                   {exp, parque, a, db::dateToText(kRef.addDays(-ha)), extras, 10 * extras});
+    };
+    lancamento("P1", "A", 1, 4, 1);
+    lancamento("P1", "A", 2, 2, 2);
+    lancamento("P1", "A", 1, 0, 4);
+    lancamento("P1", "A", 3, -1, 100);  // after the date
+    lancamento("P1", "B", 1, 3, 100);   // another holding
+    lancamento("P2", "A", 2, 1, 8);
+    lancamento("P3", "A", 1, 1, 100);  // not listed
+    const auto tabela = Permanencias::Construir(criterios());
+    QStringList r;
+    db::Statement st(Arranque::DBase().connection(),
+                     "SELECT Auricular, AcumExtra, AcumAlim FROM " + tabela->Sql() + " ORDER BY Auricular");
+    while (st.step())
+        r << QStringList{st.value(0).toString(), st.value(1).toString(), st.value(2).toString()}.join(u'|');
+    EXPECT_EQ(r, (QStringList{"P1|7|70", "P2|8|80"}));
+}
+
 TEST_F(Permanencia, ASecondBuildStartsAfresh)
 {
     animal("P1", 300, 100);

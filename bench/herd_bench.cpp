@@ -7,6 +7,7 @@
 // reads.
 
 #include "bench/support/LerLinhas.h"
+#include "bench/support/PastaIniciada.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "core/ProgramState.h"
@@ -17,7 +18,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,13 +31,9 @@ namespace {
 constexpr int exploracoes = 20;
 constexpr int porExploracao = 5000;
 
-class Escritorio {
-public:
+struct Escritorio : PastaIniciada {
     Escritorio()
     {
-        pasta_.makeCurrent();
-        Arranque::NomeUtilizador = QStringLiteral("Administrador");
-        pasta_.openWorkspace();
         GravarIni("Configuracao", "VerSangue", "1");
         GravarIni("Configuracao", "VerSangueN", "4");
         db::Connection& c = Arranque::DBase().connection();
@@ -86,9 +82,6 @@ public:
         t.commit();
         mod_VerEstruturas::AdicionarIndicesAuricular(Arranque::DBase());
     }
-
-private:
-    TestDataFolder pasta_{TestDataFolder::Started};
 };
 
 Escritorio& escritorio()

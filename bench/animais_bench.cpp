@@ -3,6 +3,7 @@
 // generator's, with older copies added). Each piece of work beside raw
 // SQLite reading the same rows in the same run. Beside them, a prefix search
 // by ear tag and the main window's last-processing box, on the same file.
+#include "bench/support/LerLinhas.h"
 #include "app/mainwindow/Principal.h"
 #include "core/ProgramState.h"
 #include "masters/animals/ListaAnimais.h"
@@ -107,16 +108,8 @@ void Lista_AbrirPrimeiroEcra_RawTodas(benchmark::State& state)
     dados();
     QVariantList valores;
     const QString sql = ListaAnimais::Consulta(todos, "Animais.Auricular", valores);
-    for (auto _ : state) {
-        db::Statement s(ligacao(), sql);
-        int linhas = 0;
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
-        benchmark::DoNotOptimize(linhas);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lerLinhas(sql));
 }
 
 // The same SELECT, the first screen only.

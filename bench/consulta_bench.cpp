@@ -4,19 +4,16 @@
 // reading the same rows; and a 24-animal entry annulled over 5,000,000
 // daily rows beside raw deletes of the same rows in one transaction.
 
+#include "bench/support/EscritorioGerado.h"
+#include "bench/support/SqlCru.h"
 #include "core/ProgramState.h"
-#include "data/lookups/Relogio.h"
 #include "documents/consulta/clsGuias253Entradas.h"
 #include "data/upgrade/IndicesAuricular.h"
 #include "documents/editarguia/AnularGuia253.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -26,48 +23,9 @@ constexpr int kGuias = 100000;
 constexpr int kDiarias = 5000000;
 constexpr int kAnimais = 24;
 
-sqlite3* ligacao()
-{
-    return Arranque::Dados().connection().handle();
-}
-
-void executar(const QString& sql)
-{
-    char* erro = nullptr;
-    if (sqlite3_exec(ligacao(), sql.toUtf8().constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
-        const std::string texto = erro ? erro : "?";
-        sqlite3_free(erro);
-        throw std::runtime_error(texto);
-    }
-}
-
-// Every row of a query stepped through, every column read as text.
-int ler(const QString& sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(ligacao(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(ligacao()));
-    int linhas = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++linhas;
-    }
-    sqlite3_finalize(st);
-    return linhas;
-}
-
-struct Escritorio {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
+struct Escritorio : EscritorioGerado {
     Escritorio()
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
         // The indexes the program's start adds: the daily rows by tag.
         mod_VerEstruturas::AdicionarIndicesAuricular(Arranque::DBase());
         executar("BEGIN IMMEDIATE");
@@ -108,8 +66,8 @@ void Abrir(benchmark::State& state)
     escritorio();
     for (auto _ : state) {
         if (Cru) {
-            ler(kBruta + " ORDER BY Guias253.Numero LIMIT 30");
-            ler("SELECT COUNT(*) FROM Guias253 WHERE Sentido = 0");
+            lerComoTexto(kBruta + " ORDER BY Guias253.Numero LIMIT 30");
+            lerComoTexto("SELECT COUNT(*) FROM Guias253 WHERE Sentido = 0");
             continue;
         }
         clsGuias253Entradas m;
@@ -126,7 +84,7 @@ void RolarAteAoFim(benchmark::State& state)
     m.Carregar(QString());
     for (auto _ : state) {
         if (Cru)
-            ler(kBruta + QString(" ORDER BY Guias253.Numero LIMIT 30 OFFSET %1").arg(m.NumRegistos() - 30));
+            lerComoTexto(kBruta + QString(" ORDER BY Guias253.Numero LIMIT 30 OFFSET %1").arg(m.NumRegistos() - 30));
         else
             mostrar(m, m.NumRegistos() - 30 - (state.iterations() % 64) * 64);
     }
@@ -138,7 +96,7 @@ void Filtrar(benchmark::State& state)
     escritorio();
     for (auto _ : state) {
         if (Cru) {
-            ler(kBruta + " AND Guias253.DtSaida >= '2023-01-01' AND Guias253.Pais = 1 ORDER BY Guias253.Numero");
+            lerComoTexto(kBruta + " AND Guias253.DtSaida >= '2023-01-01' AND Guias253.Pais = 1 ORDER BY Guias253.Numero");
             continue;
         }
         clsGuias253Entradas m;
@@ -155,7 +113,7 @@ void OrdenarPorNome(benchmark::State& state)
     m.Carregar(QString());
     for (auto _ : state) {
         if (Cru) {
-            ler(kBruta + " ORDER BY Fornecedores.Nome COLLATE PT, Guias253.Numero");
+            lerComoTexto(kBruta + " ORDER BY Fornecedores.Nome COLLATE PT, Guias253.Numero");
             continue;
         }
         m.sort(3, Qt::AscendingOrder);

@@ -4,6 +4,7 @@
 // holding. Each beside raw SQLite reading the same rows in the same run.
 // The tree reads every text of every panel by a keyed lookup of its own,
 // as the window has always done; the raw side reads each animal's row once.
+#include "bench/support/LerLinhas.h"
 #include "core/ProgramState.h"
 #include "herd/genealogy/FamiliaArvore.h"
 #include "herd/genealogy/fArvore1.h"
@@ -159,25 +160,16 @@ BENCHMARK(BM_FemeasJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_FemeasCrua(benchmark::State& state)
 {
     const Dados& d = dados();
-    for (auto _ : state) {
-        db::Statement st(ligacao(),
-                         "SELECT a.Auricular, a.NumCasa, a.Sigla, a.Nome, a.DtNascimento, (SELECT MAX(c.DtNascimento)"
-                         " FROM Animais c WHERE c.AuricularMae = a.Auricular), a.AuricularMae, a.AuricularPai,"
-                         " r.Designacao, p.Designacao FROM Animais a"
-                         " LEFT JOIN Parques p ON a.Parque = p.Numero AND a.Exploracao = p.Exploracao"
-                         " AND a.Proprietario = p.Proprietario"
-                         " LEFT JOIN TbSituacoes s ON a.Situacao = s.Codigo LEFT JOIN TbRacas r ON r.Codigo = a.Raca"
-                         " WHERE a.Proprietario = ? AND a.Exploracao = ? AND a.Sexo = 'F' AND s.Valido = 1"
-                         " ORDER BY a.Auricular");
-        st.bindAll({d.proprietario, d.exploracao});
-        int n = 0;
-        while (st.step()) {
-            for (int c = 0; c < st.columnCount(); ++c)
-                benchmark::DoNotOptimize(st.value(c));
-            ++n;
-        }
-        state.counters["linhas"] = n;
-    }
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT a.Auricular, a.NumCasa, a.Sigla, a.Nome, a.DtNascimento, (SELECT MAX(c.DtNascimento)"
+                   " FROM Animais c WHERE c.AuricularMae = a.Auricular), a.AuricularMae, a.AuricularPai,"
+                   " r.Designacao, p.Designacao FROM Animais a"
+                   " LEFT JOIN Parques p ON a.Parque = p.Numero AND a.Exploracao = p.Exploracao"
+                   " AND a.Proprietario = p.Proprietario"
+                   " LEFT JOIN TbSituacoes s ON a.Situacao = s.Codigo LEFT JOIN TbRacas r ON r.Codigo = a.Raca"
+                   " WHERE a.Proprietario = ? AND a.Exploracao = ? AND a.Sexo = 'F' AND s.Valido = 1"
+                   " ORDER BY a.Auricular",
+                   {d.proprietario, d.exploracao});
 }
 BENCHMARK(BM_FemeasCrua)->Unit(benchmark::kMillisecond)->Iterations(3);
 

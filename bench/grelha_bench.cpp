@@ -4,6 +4,7 @@
 // columns, one GROUP BY per level with the 4 counts).
 
 #include "bench/TabelaEmMemoria.h"
+#include "bench/support/GrelhaCheia.h"
 #include "controls/grid/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -40,16 +41,9 @@ const std::vector<Linha>& dados()
 
 void encher(FlexGrid& g)
 {
-    g.setRedraw(false);
-    g.setCols(4);
-    const char* chaves[] = {"Origem", "Sexo", "Raca", "Destino"};
-    for (int c = 0; c < 4; ++c) {
-        g.setColKey(c, chaves[c]);
-        g.setTextMatrix(0, c, chaves[c]);
-    }
-    for (const Linha& l : dados())
-        g.AddItem({l.origem, l.sexo, l.raca, l.destino});
-    g.setRedraw(true);
+    encherGrelha(g, {"Origem", "Sexo", "Raca", "Destino"}, dados(), [](const Linha& l) {
+        return QVariantList{l.origem, l.sexo, l.raca, l.destino};
+    });
 }
 
 const QString contagens = "#Origem|0#Sexo|0#Raca|0#Destino|0";
@@ -57,16 +51,7 @@ const QString contagens = "#Origem|0#Sexo|0#Raca|0#Destino|0";
 // Each time on the rows in the order the host gave them.
 void BM_GrelhaReagrupar(benchmark::State& state)
 {
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FlexGrid g;
-        encher(g);
-        state.ResumeTiming();
-        g.Reagrupar(3, contagens, FlexGrid::Contagem);
-        rows = g.Rows();
-    }
-    state.counters["rows"] = rows;
+    passoEmGrelhaCheia(state, encher, [](FlexGrid& g) { g.Reagrupar(3, contagens, FlexGrid::Contagem); });
 }
 
 void BM_GrelhaExpandirRecolherTodos(benchmark::State& state)

@@ -6,6 +6,7 @@
 // on owner and holding with the same sums.
 
 #include "bench/TabelaEmMemoria.h"
+#include "bench/support/GrelhaCheia.h"
 #include "controls/grid/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -47,16 +48,9 @@ const std::vector<Linha>& dados()
 
 void encher(FlexGrid& g)
 {
-    g.setRedraw(false);
-    g.setCols(4);
-    const char* chaves[] = {"Dono", "Exploracao", "Parque", "Peso"};
-    for (int c = 0; c < 4; ++c) {
-        g.setColKey(c, chaves[c]);
-        g.setTextMatrix(0, c, chaves[c]);
-    }
-    for (const Linha& l : dados())
-        g.AddItem({l.dono, l.exploracao, l.parque, l.peso});
-    g.setRedraw(true);
+    encherGrelha(g, {"Dono", "Exploracao", "Parque", "Peso"}, dados(), [](const Linha& l) {
+        return QVariantList{l.dono, l.exploracao, l.parque, l.peso};
+    });
 }
 
 void subtotais(FlexGrid& g)
@@ -82,32 +76,14 @@ void BM_GrelhaEncherESubtotais(benchmark::State& state)
 
 void BM_GrelhaSubtotais(benchmark::State& state)
 {
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FlexGrid g;
-        encher(g);
-        state.ResumeTiming();
-        subtotais(g);
-        rows = g.Rows();
-    }
-    state.counters["rows"] = rows;
+    passoEmGrelhaCheia(state, encher, subtotais);
 }
 
 // The grouping grid's own regroup on owner and holding: a sort on every
 // column, then its node rows with the sums.
 void BM_GrelhaGruposReagrupar(benchmark::State& state)
 {
-    int rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FlexGrid g;
-        encher(g);
-        state.ResumeTiming();
-        g.Reagrupar(2, "#Peso|0.000", FlexGrid::Soma);
-        rows = g.Rows();
-    }
-    state.counters["rows"] = rows;
+    passoEmGrelhaCheia(state, encher, [](FlexGrid& g) { g.Reagrupar(2, "#Peso|0.000", FlexGrid::Soma); });
 }
 
 void BM_SQLiteGroupBy(benchmark::State& state)

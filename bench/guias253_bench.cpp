@@ -4,19 +4,15 @@
 // generator's office folder; beside raw prepared statements writing the
 // same rows, one transaction per guide, in the same run.
 
+#include "bench/support/EscritorioGerado.h"
+#include "bench/support/LinhasDeFemeas.h"
 #include "bench/support/Preparada.h"
-#include "core/ProgramState.h"
-#include "data/lookups/Relogio.h"
+#include "bench/support/SqlCru.h"
 #include "documents/guias253/GravacaoGuia253.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -27,23 +23,12 @@ namespace {
 constexpr int animais = 500;
 constexpr int porGuia = 24;
 
-struct Escritorio {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
+struct Escritorio : EscritorioGerado {
     Escritorio()
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
-        sqlite3_exec(ligacao(), "INSERT OR IGNORE INTO Matadouros (Codigo, Nome) VALUES ('BMAT', 'Bench');"
-                                "INSERT OR IGNORE INTO Exploracoes (Proprietario, Exploracao, Designacao)"
-                                " VALUES (1, 'BDEST', 'Bench')",
-                     nullptr, nullptr, nullptr);
+        executar("INSERT OR IGNORE INTO Matadouros (Codigo, Nome) VALUES ('BMAT', 'Bench');"
+                 "INSERT OR IGNORE INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'BDEST', 'Bench')");
     }
-    static sqlite3* ligacao() { return Arranque::Dados().connection().handle(); }
 };
 
 Escritorio& escritorio()
@@ -64,22 +49,7 @@ QStringList escolher(Tipo tipo, int ronda)
             r << QString("BE%1-%2").arg(ronda).arg(i, 3, 10, QChar('0'));
         return r;
     }
-    const gerador::Resumo& g = escritorio().resumo;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(Escritorio::ligacao(),
-                       "SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ? AND Situacao = 1"
-                       " AND Auricular IN (SELECT Auricular FROM Livros WHERE SaiDocumentoTipo = 0) LIMIT ?",
-                       -1, &st, nullptr);
-    const QByteArray exp = g.maiorExploracao.toUtf8();
-    sqlite3_bind_int64(st, 1, g.maiorProprietario);
-    sqlite3_bind_text(st, 2, exp.constData(), int(exp.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 3, animais);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (r.size() < animais)
-        throw std::runtime_error("not enough animals left");
-    return r;
+    return escritorio().presentesDaMaior(animais);
 }
 
 DadosGuia253 guia(Tipo tipo, const QString& numero, const QStringList& tags)
@@ -97,15 +67,7 @@ DadosGuia253 guia(Tipo tipo, const QString& numero, const QStringList& tags)
     d.SaiClienteMarca = "CLI";
     d.DestinoProp = tipo == Entrada ? g.maiorProprietario : 1;
     d.DestinoExp = tipo == Entrada ? g.maiorExploracao : QStringLiteral("BDEST");
-    for (int i = 0; i < tags.size(); ++i) {
-        d.Linhas[i].Linha = i + 1;
-        d.Linhas[i].Auricular = tags[i];
-        d.Linhas[i].DtNascimento = QDate(2025, 1, 1);
-        d.Linhas[i].Sexo = "F";
-        d.Linhas[i].Raca = 1;
-        d.Linhas[i].Parque = 1;
-        d.Linhas[i].PesoVivo = 450;
-    }
+    linhasDeFemeas(d, tags);
     return d;
 }
 
@@ -155,7 +117,7 @@ void cruamente(Tipo tipo, int ronda, const QStringList& tags)
     const QString destExp = tipo == Entrada ? g.maiorExploracao : QStringLiteral("BDEST");
     for (int n = 0; n * porGuia < tags.size(); ++n) {
         const QString num = numero(tipo, true, ronda, n);
-        sqlite3_exec(Escritorio::ligacao(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        executar("BEGIN IMMEDIATE");
         cabecalho.correr({num, tipo == Entrada ? 0 : 1, tipo == Entrada ? 0 : int(tipo), origemProp, origemExp, dia, dia,
                           destProp, destExp, QString(tipo == Abate ? "BMAT" : "")});
         qint64 proxima = maxima.correr({destProp, destExp, destProp, destExp}).toLongLong() + 1;
@@ -175,7 +137,7 @@ void cruamente(Tipo tipo, int ronda, const QStringList& tags)
             if (tipo == Interna || tipo == Entrada)
                 abrir.correr({destProp, destExp, proxima++, t, num, dia, dia, origemProp, origemExp});
         }
-        sqlite3_exec(Escritorio::ligacao(), "COMMIT", nullptr, nullptr, nullptr);
+        executar("COMMIT");
     }
 }
 

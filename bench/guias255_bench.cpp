@@ -4,26 +4,22 @@
 // births and 17 deaths under production control, each beside raw prepared
 // statements reading or writing the same rows.
 
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/Preparada.h"
-#include "core/ProgramState.h"
+#include "bench/support/RespostaSim.h"
+#include "bench/support/SqlCru.h"
 #include "core/Settings.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
-#include "data/lookups/Relogio.h"
 #include "documents/comum/AnimalDaExploracao.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias255/GravacaoGuia255.h"
 #include "documents/guias255/LinhasNascimento255.h"
 #include "documents/guias255/LinhasOcorrencia255.h"
-#include "platform/msg/MsgBox.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -33,46 +29,16 @@ constexpr int Nascimentos = 18;
 constexpr int Mortes = 17;
 const QDate Dia(2026, 6, 30);
 
-// Every question answered Yes, as a user going on would.
-class Sim : public msg::Handler {
-public:
-    Sim() : anterior_(msg::setHandler(this)) {}
-    ~Sim() override { msg::setHandler(anterior_); }
-    msg::Answer show(const msg::Message&) override { return msg::Answer::Yes; }
+struct Escritorio : EscritorioGerado {
+    QStringList femeas = presentesDaMaior(-1, true);  // present females of the largest holding
 
-private:
-    msg::Handler* anterior_;
-};
-
-struct Escritorio {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
-    QStringList femeas;  // present females of the largest holding
     Escritorio()
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
         GravarIni("Configuracao", "ControloProducao", "1");
         GravarIni("Configuracao", "PartosInvalidos", "0");
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(ligacao(),
-                           "SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ? AND Situacao = 1"
-                           " AND Sexo = 'F' AND Auricular IN (SELECT Auricular FROM Livros WHERE SaiDocumentoTipo = 0)",
-                           -1, &st, nullptr);
-        const QByteArray exp = resumo.maiorExploracao.toUtf8();
-        sqlite3_bind_int64(st, 1, resumo.maiorProprietario);
-        sqlite3_bind_text(st, 2, exp.constData(), int(exp.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            femeas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
         if (femeas.size() < 2000)
             throw std::runtime_error("not enough females");
     }
-    static sqlite3* ligacao() { return Arranque::Dados().connection().handle(); }
 };
 
 Escritorio& escritorio()
@@ -86,7 +52,7 @@ Escritorio& escritorio()
 void Vitelo(benchmark::State& state)
 {
     escritorio();
-    Sim sim;
+    RespostaSim sim;
     const QStringList outras = {"PTX1", "PTX2", "PTX3", "PTX4", "PTX5", "PTX6", "PTX7", "PTX8", "PTX9", "PTX10",
                                 "PTX11", "PTX12", "PTX13", "PTX14", "PTX15", "PTX16", "PTX17"};
     int n = 0;
@@ -108,7 +74,7 @@ void ViteloCru(benchmark::State& state)
 void Mae(benchmark::State& state)
 {
     Escritorio& e = escritorio();
-    Sim sim;
+    RespostaSim sim;
     int n = 0;
     for (auto _ : state) {
         QString mae = e.femeas[n++ % e.femeas.size()];
@@ -136,7 +102,7 @@ void MaeCru(benchmark::State& state)
 void Ocorrencia(benchmark::State& state)
 {
     Escritorio& e = escritorio();
-    Sim sim;
+    RespostaSim sim;
     int n = 0;
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
@@ -224,7 +190,7 @@ void Guardar(benchmark::State& state)
 {
     escritorio();
     GravarIni("Configuracao", "ControloProducao", state.range(0) ? "1" : "0");
-    Sim sim;
+    RespostaSim sim;
     static int ronda = 0;
     for (auto _ : state) {
         ++ronda;
@@ -262,7 +228,7 @@ void GuardarCru(benchmark::State& state)
     for (auto _ : state) {
         ++ronda;
         const Mod_Data::DadosGuia255 d = declaracao(QString("R%1").arg(ronda, 6, 10, QChar('0')), ronda);
-        sqlite3_exec(Escritorio::ligacao(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        executar("BEGIN IMMEDIATE");
         cabecalho.correr({d.Numero, dia, prop, exp, QString("2026-06-01"), dia});
         qint64 proxima = maxima.correr({prop, exp}).toLongLong() + 1;
         for (int i = 0; i < Nascimentos; ++i) {
@@ -278,7 +244,7 @@ void GuardarCru(benchmark::State& state)
             morrer.correr({dia, d.Numero, dia, s.Auricular});
             fechar.correr({d.Numero, dia, prop, exp, s.Auricular});
         }
-        sqlite3_exec(Escritorio::ligacao(), "COMMIT", nullptr, nullptr, nullptr);
+        executar("COMMIT");
     }
 }
 

@@ -7,16 +7,14 @@
 // saved declarations printed on the official form to one PDF file, beside
 // QPainter drawing the same texts at the same places.
 
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/Preparada.h"
-#include "core/ProgramState.h"
+#include "bench/support/SqlCru.h"
 #include "core/Settings.h"
-#include "data/lookups/Relogio.h"
 #include "documents/guias255b/FormularioGuia255b.h"
 #include "documents/guias255b/GravacaoGuia255b.h"
 #include "documents/guias255b/ImprimirGuia255B.h"
 #include "platform/print/PageDump.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -24,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -33,54 +30,14 @@ namespace {
 constexpr int mortes = 5;
 constexpr int formularios = 200;
 
-struct Escritorio {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
-    Escritorio()
-    {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
-        GravarIni("Configuracao", "ControloProducao", "1");
-    }
-    static sqlite3* ligacao() { return Arranque::Dados().connection().handle(); }
+struct Escritorio : EscritorioGerado {
+    Escritorio() { GravarIni("Configuracao", "ControloProducao", "1"); }
 };
 
 Escritorio& escritorio()
 {
     static Escritorio e;
     return e;
-}
-
-void executar(const char* sql)
-{
-    if (sqlite3_exec(Escritorio::ligacao(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(Escritorio::ligacao()));
-}
-
-// The next present animals of the largest holding.
-QStringList presentes(int n)
-{
-    const gerador::Resumo& g = escritorio().resumo;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(Escritorio::ligacao(),
-                       "SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ? AND Situacao = 1"
-                       " AND Auricular IN (SELECT Auricular FROM Livros WHERE SaiDocumentoTipo = 0) LIMIT ?",
-                       -1, &st, nullptr);
-    const QByteArray exp = g.maiorExploracao.toUtf8();
-    sqlite3_bind_int64(st, 1, g.maiorProprietario);
-    sqlite3_bind_text(st, 2, exp.constData(), int(exp.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 3, n);
-    QStringList r;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (r.size() < n)
-        throw std::runtime_error("not enough animals left");
-    return r;
 }
 
 Mod_Data::DadosGuia255Nascimento vitelo(const QString& auricular, const QString& mae)
@@ -105,7 +62,7 @@ void PelaJanela(benchmark::State& state)
     static int ronda = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QStringList tags = presentes(mortes + 1);
+        const QStringList tags = escritorio().presentesDaMaior(mortes + 1);
         QList<GravacaoGuia255::LinhaOcorrencia> linhas;
         for (int i = 1; i <= mortes; ++i)
             linhas << GravacaoGuia255::LinhaOcorrencia{i, tags[i], QDate(2026, 6, 29), true, false, false, false};
@@ -130,7 +87,7 @@ void Cruamente(benchmark::State& state)
     int ronda = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QStringList tags = presentes(mortes + 1);
+        const QStringList tags = escritorio().presentesDaMaior(mortes + 1);
         const QString num = QString("R%1").arg(++ronda, 6, 10, QChar('0'));
         const QString calf = QString("PTR%1").arg(ronda, 8, 10, QChar('0'));
         state.ResumeTiming();

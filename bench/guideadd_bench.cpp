@@ -7,22 +7,19 @@
 // in its own short transaction, the copies recorded) beside the raw
 // "highest + 1" and update.
 
+#include "bench/support/EscritorioGerado.h"
+#include "bench/support/LinhasDeFemeas.h"
 #include "bench/support/Preparada.h"
-#include "core/ProgramState.h"
+#include "bench/support/SqlCru.h"
 #include "core/Settings.h"
-#include "data/lookups/Relogio.h"
 #include "documents/guideadd/GravacaoLinhas253.h"
 #include "documents/guideprint/GuiaSaida.h"
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -31,32 +28,9 @@ namespace {
 constexpr int porGuia = 24;
 constexpr int numeradas = 50000;
 
-sqlite3* ligacao()
-{
-    return Arranque::Dados().connection().handle();
-}
-
-void executar(const QString& sql)
-{
-    char* erro = nullptr;
-    if (sqlite3_exec(ligacao(), sql.toUtf8().constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
-        const std::string texto = erro ? erro : "?";
-        sqlite3_free(erro);
-        throw std::runtime_error(texto);
-    }
-}
-
-struct Escritorio {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
+struct Escritorio : EscritorioGerado {
     Escritorio()
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
         executar("INSERT OR IGNORE INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'BDEST', 'Bench')");
         // Guides already numbered, as an office has after some years.
         executar("BEGIN IMMEDIATE");
@@ -74,27 +48,6 @@ Escritorio& escritorio()
 {
     static Escritorio e;
     return e;
-}
-
-QStringList presentes(int quantos)
-{
-    const gerador::Resumo& g = escritorio().resumo;
-    QStringList r;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(ligacao(),
-                       "SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ? AND Situacao = 1"
-                       " AND Auricular IN (SELECT Auricular FROM Livros WHERE SaiDocumentoTipo = 0) LIMIT ?",
-                       -1, &st, nullptr);
-    const QByteArray exp = g.maiorExploracao.toUtf8();
-    sqlite3_bind_int64(st, 1, g.maiorProprietario);
-    sqlite3_bind_text(st, 2, exp.constData(), int(exp.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 3, quantos);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (r.size() < quantos)
-        throw std::runtime_error("not enough animals left");
-    return r;
 }
 
 // A saved internal exit from the largest holding, without lines yet.
@@ -124,15 +77,7 @@ Mod_Data::DadosGuia253 dados(const QString& numero, const QStringList& tags)
     c.destinoExp = "BDEST";
     c.dtSaida = c.dtEntrada = QDate(2026, 6, 30);
     Mod_Data::DadosGuia253 d = GravacaoLinhas253::DadosSaida(c);
-    for (int i = 0; i < tags.size(); ++i) {
-        d.Linhas[i].Linha = i + 1;
-        d.Linhas[i].Auricular = tags[i];
-        d.Linhas[i].DtNascimento = QDate(2025, 1, 1);
-        d.Linhas[i].Sexo = "F";
-        d.Linhas[i].Raca = 1;
-        d.Linhas[i].Parque = 1;
-        d.Linhas[i].PesoVivo = 450;
-    }
+    linhasDeFemeas(d, tags);
     return d;
 }
 
@@ -179,7 +124,7 @@ void Adicionar24(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString numero = guiaGuardada();
-        const QStringList tags = presentes(porGuia);
+        const QStringList tags = escritorio().presentesDaMaior(porGuia);
         state.ResumeTiming();
         if (Cru)
             cruamente(numero, tags);

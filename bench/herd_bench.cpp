@@ -6,6 +6,8 @@
 // guide selection reading the year; beside each, raw SQLite doing the same
 // reads.
 
+#include "bench/support/LerLinhas.h"
+#include "bench/support/PastaIniciada.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "core/ProgramState.h"
@@ -16,7 +18,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,13 +31,9 @@ namespace {
 constexpr int exploracoes = 20;
 constexpr int porExploracao = 5000;
 
-class Escritorio {
-public:
+struct Escritorio : PastaIniciada {
     Escritorio()
     {
-        pasta_.makeCurrent();
-        Arranque::NomeUtilizador = QStringLiteral("Administrador");
-        pasta_.openWorkspace();
         GravarIni("Configuracao", "VerSangue", "1");
         GravarIni("Configuracao", "VerSangueN", "4");
         db::Connection& c = Arranque::DBase().connection();
@@ -85,9 +82,6 @@ public:
         t.commit();
         mod_VerEstruturas::AdicionarIndicesAuricular(Arranque::DBase());
     }
-
-private:
-    TestDataFolder pasta_{TestDataFolder::Started};
 };
 
 Escritorio& escritorio()
@@ -110,19 +104,14 @@ BENCHMARK(BM_TransfParqueCarregar)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_TransfParqueSqlite(benchmark::State& state)
 {
     escritorio();
-    for (auto _ : state) {
-        db::Statement s(Arranque::DBase().connection(),
-                        "SELECT Animais.*, TbSituacoes.Designacao, TbRacas.Designacao, Parques.Designacao "
-                        "FROM ((Animais LEFT JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo) "
-                        "LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo) "
-                        "LEFT JOIN Parques ON Animais.Parque = Parques.Numero AND Animais.Exploracao = "
-                        "Parques.Exploracao AND Animais.Proprietario = Parques.Proprietario "
-                        "WHERE Animais.Proprietario = 1 AND Animais.Exploracao = 'EXP7' AND TbSituacoes.Valido = 1 "
-                        "ORDER BY Animais.Auricular");
-        while (s.step())
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-    }
+    for (auto _ : state)
+        lerLinhas("SELECT Animais.*, TbSituacoes.Designacao, TbRacas.Designacao, Parques.Designacao "
+                  "FROM ((Animais LEFT JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo) "
+                  "LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo) "
+                  "LEFT JOIN Parques ON Animais.Parque = Parques.Numero AND Animais.Exploracao = "
+                  "Parques.Exploracao AND Animais.Proprietario = Parques.Proprietario "
+                  "WHERE Animais.Proprietario = 1 AND Animais.Exploracao = 'EXP7' AND TbSituacoes.Valido = 1 "
+                  "ORDER BY Animais.Auricular");
 }
 BENCHMARK(BM_TransfParqueSqlite)->Unit(benchmark::kMillisecond);
 
@@ -161,18 +150,13 @@ BENCHMARK(BM_GuiasAbateAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_GuiasAbateSqlite(benchmark::State& state)
 {
     escritorio();
-    for (auto _ : state) {
-        db::Statement s(Arranque::DBase().connection(),
-                        "SELECT Guias253.Numero, Guias253.DtSaida, Matadouros.Nome, Proprietarios.Nome, "
-                        "count(Guias253L.Auricular) FROM ((Guias253 LEFT JOIN Proprietarios ON Guias253.OrigemProp "
-                        "= Proprietarios.Numero) LEFT JOIN Matadouros ON Guias253.DestinoMatadouro = "
-                        "Matadouros.Codigo) LEFT JOIN Guias253L ON Guias253.Numero = Guias253L.Numero "
-                        "WHERE Guias253.Sentido = 1 AND Guias253.SaiPara = 0 AND Guias253.DtSaida BETWEEN "
-                        "'2025-01-01' AND '2025-12-31' GROUP BY Guias253.Numero ORDER BY Guias253.Numero");
-        while (s.step())
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-    }
+    for (auto _ : state)
+        lerLinhas("SELECT Guias253.Numero, Guias253.DtSaida, Matadouros.Nome, Proprietarios.Nome, "
+                  "count(Guias253L.Auricular) FROM ((Guias253 LEFT JOIN Proprietarios ON Guias253.OrigemProp "
+                  "= Proprietarios.Numero) LEFT JOIN Matadouros ON Guias253.DestinoMatadouro = "
+                  "Matadouros.Codigo) LEFT JOIN Guias253L ON Guias253.Numero = Guias253L.Numero "
+                  "WHERE Guias253.Sentido = 1 AND Guias253.SaiPara = 0 AND Guias253.DtSaida BETWEEN "
+                  "'2025-01-01' AND '2025-12-31' GROUP BY Guias253.Numero ORDER BY Guias253.Numero");
 }
 BENCHMARK(BM_GuiasAbateSqlite)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // transporter over all dates, the entry/exit analysis and a year of
 // births, each filled into its window's grid; beside each, raw SQLite
 // stepping the same SELECT and reading every value of its rows.
+#include "bench/support/LerLinhas.h"
+#include "bench/support/MaiorExploracao.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/listings/ConsultaListagem.h"
 #include "core/ProgramState.h"
@@ -20,7 +22,6 @@
 #include "controls/grid/GrelhaGruposCount.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -37,20 +38,14 @@ db::Connection& ligacao()
     return Arranque::DBase().connection();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 proprietario = 0;
-    QString exploracao;
+struct Dados : MaiorExploracao {
     qint32 transportador = 0;
     QDate hoje;
 
     Dados()
+        : MaiorExploracao("SELECT Proprietario, Exploracao FROM Livros GROUP BY Proprietario, Exploracao"
+                          " ORDER BY COUNT(*) DESC LIMIT 1")
     {
-        db::Statement maior(ligacao(), "SELECT Proprietario, Exploracao FROM Livros GROUP BY Proprietario, Exploracao"
-                                       " ORDER BY COUNT(*) DESC LIMIT 1");
-        maior.step();
-        proprietario = maior.value(0).toInt();
-        exploracao = maior.value(1).toString();
         transportador = ligacao()
                             .scalar("SELECT G.TranspNumero FROM Guias253 G JOIN Guias253L L ON L.Numero = G.Numero"
                                     " WHERE G.TranspNumero IS NOT NULL GROUP BY G.TranspNumero ORDER BY COUNT(*) DESC"
@@ -66,20 +61,6 @@ Dados& dados()
 {
     static Dados d;
     return d;
-}
-
-// Every row of the SELECT stepped, every value read.
-int passar(const QString& sql, const QVariantList& valores)
-{
-    db::Statement s(ligacao(), sql);
-    s.bindAll(valores);
-    int linhas = 0;
-    while (s.step()) {
-        for (int c = 0; c < s.columnCount(); ++c)
-            benchmark::DoNotOptimize(s.value(c));
-        ++linhas;
-    }
-    return linhas;
 }
 
 void mostrar(QWidget& janela)
@@ -124,10 +105,7 @@ void Efectivo_Raw(benchmark::State& state)
 {
     const EfectivoData::Seleccao s = seleccao();
     const QString sql = EfectivoData::TextoSeleccao(s);
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar(sql.chopped(1) + " ORDER BY L.Auricular", {});
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas", sql.chopped(1) + " ORDER BY L.Auricular");
 }
 
 // --- The slaughtered animals -------------------------------------------------
@@ -152,10 +130,7 @@ void Abates_Raw(benchmark::State& state)
 {
     Dados& d = dados();
     const listagens::ConsultaListagem c = ConsultaAbates::Consulta(d.proprietario, d.exploracao, sempre, ate);
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar(c.Sql(), c.Valores());
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas", c.Sql(), c.Valores());
 }
 
 // --- The busiest transporter -------------------------------------------------
@@ -187,10 +162,7 @@ void Transportador_Raw(benchmark::State& state)
     Transportador janela;
     janela.NumTransp = d.transportador;
     const listagens::ConsultaListagem c = janela.Consulta(listagens::IntervaloDias(sempre, ate));
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar(c.Sql(), c.Valores());
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas", c.Sql(), c.Valores());
 }
 
 // --- The entry/exit analysis -------------------------------------------------
@@ -213,10 +185,7 @@ void Analise_Raw(benchmark::State& state)
 {
     dados();
     const listagens::ConsultaListagem c = AnaliseEntradasSaidas::Consulta({0, {}, sempre, ate});
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar(c.Sql(), c.Valores());
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas", c.Sql(), c.Valores());
 }
 
 // --- A year of births --------------------------------------------------------
@@ -246,27 +215,17 @@ void Partos_Listagem(benchmark::State& state)
 void Partos_Raw(benchmark::State& state)
 {
     const DadosPartos::SeleccaoPartos s = umAno();
-    int linhas = 0;
-    for (auto _ : state) {
-        db::Statement q(ligacao(),
-                        "SELECT DISTINCT L.AuricularMae, L.DtNascimento, L.Auricular, G.Numero, G.Proprietario,"
-                        " G.Exploracao, P.Nome, L.AuricularPai, M.NumCasa, M.Sigla, V.NumCasa, V.Sexo"
-                        " FROM Guias255 G JOIN Guias255L L ON G.Numero = L.Numero"
-                        " JOIN Exploracoes E ON G.Proprietario = E.Proprietario AND G.Exploracao = E.Exploracao"
-                        " JOIN Proprietarios P ON E.Proprietario = P.Numero"
-                        " LEFT JOIN Animais M ON M.Auricular = L.AuricularMae"
-                        " LEFT JOIN Animais V ON V.Auricular = L.Auricular"
-                        " WHERE L.TipoMovimento = 0 AND L.DtNascimento >= ? AND L.DtNascimento < ?"
-                        " ORDER BY L.AuricularMae, L.DtNascimento");
-        q.bindAll({db::dateToText(s.DtNascInf), db::dateToText(s.DtNascSup.addDays(1))});
-        linhas = 0;
-        while (q.step()) {
-            for (int c = 0; c < q.columnCount(); ++c)
-                benchmark::DoNotOptimize(q.value(c));
-            ++linhas;
-        }
-    }
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT DISTINCT L.AuricularMae, L.DtNascimento, L.Auricular, G.Numero, G.Proprietario,"
+                   " G.Exploracao, P.Nome, L.AuricularPai, M.NumCasa, M.Sigla, V.NumCasa, V.Sexo"
+                   " FROM Guias255 G JOIN Guias255L L ON G.Numero = L.Numero"
+                   " JOIN Exploracoes E ON G.Proprietario = E.Proprietario AND G.Exploracao = E.Exploracao"
+                   " JOIN Proprietarios P ON E.Proprietario = P.Numero"
+                   " LEFT JOIN Animais M ON M.Auricular = L.AuricularMae"
+                   " LEFT JOIN Animais V ON V.Auricular = L.Auricular"
+                   " WHERE L.TipoMovimento = 0 AND L.DtNascimento >= ? AND L.DtNascimento < ?"
+                   " ORDER BY L.AuricularMae, L.DtNascimento",
+                   {db::dateToText(s.DtNascInf), db::dateToText(s.DtNascSup.addDays(1))});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // whose birth-date limit keeps about half the animals; the result window
 // reading and sorting them; beside both, raw SQLite computing and reading
 // the same rows in the same run; and a listing of 5,000 animals to PDF.
+#include "bench/support/LerLinhas.h"
 #include "controls/grid/FlexGrid.h"
 #include "core/DateText.h"
 #include "core/ProgramState.h"
@@ -125,30 +126,20 @@ void Emissao(benchmark::State& state)
 // weight joined, age, ending and formulas computed; every value stepped.
 void Emissao_Raw(benchmark::State& state)
 {
-    int linhas = 0;
-    for (auto _ : state) {
-        db::Statement s(ligacao(),
-                        "SELECT A.Auricular, A.DtNascimento, A.Sexo, A.PesoEntrada, coalesce(F.N, 0), F.Ult, D.Idade,"
-                        " M.NumCasa, coalesce(A.PesoEntrada, 0) + coalesce(Acc.PesoEstimado, 0), substr(A.Auricular, -4),"
-                        " A.PesoEntrada * 2, D.Idade / 30.0 + A.PesoEntrada * 2"
-                        " FROM Animais AS A"
-                        " JOIN (SELECT Auricular, CAST(julianday(?1) - julianday(DtNascimento) AS INTEGER) AS Idade"
-                        " FROM Animais) AS D ON D.Auricular = A.Auricular"
-                        " LEFT JOIN (SELECT AuricularMae, COUNT(*) AS N, MAX(DtNascimento) AS Ult FROM Animais"
-                        " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS F ON F.AuricularMae = A.Auricular"
-                        " LEFT JOIN Animais AS M ON M.Auricular = A.AuricularMae"
-                        " LEFT JOIN AnimaisAcumAuto AS Acc ON Acc.Auricular = A.Auricular"
-                        " AND Acc.Proprietario = A.Proprietario AND Acc.Exploracao = A.Exploracao"
-                        " WHERE A.DtNascimento >= ?2 ORDER BY A.Auricular");
-        s.bindAll({db::dateToText(Relogio::Hoje()), db::dateToText(dados().metade)});
-        linhas = 0;
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
-    }
-    state.counters["animais"] = linhas;
+    lerEmCadaVolta(state, "animais",
+                   "SELECT A.Auricular, A.DtNascimento, A.Sexo, A.PesoEntrada, coalesce(F.N, 0), F.Ult, D.Idade,"
+                   " M.NumCasa, coalesce(A.PesoEntrada, 0) + coalesce(Acc.PesoEstimado, 0), substr(A.Auricular, -4),"
+                   " A.PesoEntrada * 2, D.Idade / 30.0 + A.PesoEntrada * 2"
+                   " FROM Animais AS A"
+                   " JOIN (SELECT Auricular, CAST(julianday(?1) - julianday(DtNascimento) AS INTEGER) AS Idade"
+                   " FROM Animais) AS D ON D.Auricular = A.Auricular"
+                   " LEFT JOIN (SELECT AuricularMae, COUNT(*) AS N, MAX(DtNascimento) AS Ult FROM Animais"
+                   " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS F ON F.AuricularMae = A.Auricular"
+                   " LEFT JOIN Animais AS M ON M.Auricular = A.AuricularMae"
+                   " LEFT JOIN AnimaisAcumAuto AS Acc ON Acc.Auricular = A.Auricular"
+                   " AND Acc.Proprietario = A.Proprietario AND Acc.Exploracao = A.Exploracao"
+                   " WHERE A.DtNascimento >= ?2 ORDER BY A.Auricular",
+                   {db::dateToText(Relogio::Hoje()), db::dateToText(dados().metade)});
 }
 
 // The result window shown until it has read, sorted and totalled.
@@ -172,17 +163,8 @@ void Leitura(benchmark::State& state)
 void Leitura_Raw(benchmark::State& state)
 {
     const auto r = emitir(dados().metade);
-    int linhas = 0;
-    for (auto _ : state) {
-        db::Statement s(ligacao(), "SELECT * FROM " + r.emissao->Resultado().Sql() + " ORDER BY Auricular");
-        linhas = 0;
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
-    }
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT * FROM " + r.emissao->Resultado().Sql() + " ORDER BY Auricular");
 }
 
 void Impressao(benchmark::State& state)

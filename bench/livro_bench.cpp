@@ -4,13 +4,14 @@
 // same rows; and the synchronisation of every book after 5,000 card edits
 // beside raw prepared statements writing the same fields and log rows, one
 // transaction per animal as well.
+#include "bench/support/LerLinhas.h"
+#include "bench/support/MaiorExploracao.h"
 #include "book/window/GrelhaLivro.h"
 #include "book/window/SincronizacaoLivros.h"
 #include "book/window/fLivro1.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,11 +30,7 @@ db::Connection& ligacao()
     return Arranque::Dados().connection();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 proprietario = pasta.resumo().maiorProprietario;
-    QString exploracao = pasta.resumo().maiorExploracao;
-
+struct Dados : MaiorExploracao {
     Dados()
     {
         std::fprintf(stderr, "largest book %d/%s: %d lines over both books\n", proprietario, qPrintable(exploracao),
@@ -79,20 +76,12 @@ void Livro_CarregarComHistorico_Raw(benchmark::State& state)
                         "SELECT " + campos + ", 1 FROM LivrosHST WHERE Proprietario = ?1 AND Exploracao = ?2 "
                         "ORDER BY Linha";
     for (auto _ : state) {
-        int linhas = 0;
         db::Statement alteracoes(ligacao(), "SELECT Linha, Campo FROM LivrosAlt WHERE Proprietario = ? AND "
                                             "Exploracao = ?");
         alteracoes.bindAll({d.proprietario, d.exploracao});
         while (alteracoes.step())
             benchmark::DoNotOptimize(alteracoes.value(1));
-        db::Statement s(ligacao(), sql);
-        s.bindAll({d.proprietario, d.exploracao});
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
-        state.counters["linhas"] = linhas;
+        state.counters["linhas"] = lerLinhas(sql, {d.proprietario, d.exploracao});
     }
 }
 

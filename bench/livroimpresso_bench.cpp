@@ -4,13 +4,14 @@
 // change-log rows; and the altered-records listing of 5,000 logged changes
 // with their observations to a PDF file beside raw SQLite reading the same
 // rows and plain QPainter drawing the same texts and rules into a PDF.
+#include "bench/support/LerLinhas.h"
+#include "bench/support/MaiorExploracao.h"
 #include "book/printing/clsLivroExistencias.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -32,10 +33,7 @@ db::Connection& ligacao()
     return Arranque::Dados().connection();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 proprietario = pasta.resumo().maiorProprietario;
-    QString exploracao = pasta.resumo().maiorExploracao;
+struct Dados : MaiorExploracao {
     prn::FixedDeviceCatalogue catalogo;
     std::unique_ptr<prn::Printer> impressora;
     QTemporaryDir saida;
@@ -111,14 +109,7 @@ void LivroImpresso_ComHistorico_Raw(benchmark::State& state)
                         "SELECT " + campos + " FROM LivrosHST WHERE Proprietario = ?1 AND Exploracao = ?2 "
                         "ORDER BY Linha";
     for (auto _ : state) {
-        int linhas = 0;
-        db::Statement s(ligacao(), sql);
-        s.bindAll({d.proprietario, d.exploracao});
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
+        const int linhas = lerLinhas(sql, {d.proprietario, d.exploracao});
         db::Statement alteracoes(ligacao(), "SELECT Linha, Campo FROM LivrosAlt WHERE Proprietario = ? AND "
                                             "Exploracao = ?");
         alteracoes.bindAll({d.proprietario, d.exploracao});

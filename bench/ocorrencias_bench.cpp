@@ -3,6 +3,7 @@
 // other dates added), a retention period of this year for every animal of
 // the largest owner. Each beside raw SQLite reading the same rows with the
 // same joins in the same run.
+#include "bench/support/LerLinhas.h"
 #include "core/ProgramState.h"
 #include "herd/occurrences/ConsultaOcorrencias.h"
 #include "herd/occurrences/fOcorrenciasLista1.h"
@@ -80,23 +81,14 @@ void Listagem_Encher(benchmark::State& state)
 void Listagem_Encher_Raw(benchmark::State& state)
 {
     dados();
-    for (auto _ : state) {
-        db::Statement s(ligacao(),
-                        "SELECT AnimaisOcorrencias.*, Animais.Sexo, Proprietarios.Nome, TbRacas.Designacao,"
-                        " Animais.DtNascimento, TbOcorrencias.Designacao FROM AnimaisOcorrencias"
-                        " LEFT JOIN Animais ON AnimaisOcorrencias.Auricular = Animais.Auricular"
-                        " LEFT JOIN Proprietarios ON AnimaisOcorrencias.Proprietario = Proprietarios.Numero"
-                        " LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo"
-                        " LEFT JOIN TbOcorrencias ON AnimaisOcorrencias.Ocorrencia = TbOcorrencias.Codigo"
-                        " ORDER BY AnimaisOcorrencias.DtOcorrencia");
-        int n = 0;
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++n;
-        }
-        state.counters["linhas"] = n;
-    }
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT AnimaisOcorrencias.*, Animais.Sexo, Proprietarios.Nome, TbRacas.Designacao,"
+                   " Animais.DtNascimento, TbOcorrencias.Designacao FROM AnimaisOcorrencias"
+                   " LEFT JOIN Animais ON AnimaisOcorrencias.Auricular = Animais.Auricular"
+                   " LEFT JOIN Proprietarios ON AnimaisOcorrencias.Proprietario = Proprietarios.Numero"
+                   " LEFT JOIN TbRacas ON Animais.Raca = TbRacas.Codigo"
+                   " LEFT JOIN TbOcorrencias ON AnimaisOcorrencias.Ocorrencia = TbOcorrencias.Codigo"
+                   " ORDER BY AnimaisOcorrencias.DtOcorrencia");
 }
 
 void Retencao_CarregarDono(benchmark::State& state)
@@ -113,26 +105,17 @@ void Retencao_CarregarDono(benchmark::State& state)
 void Retencao_CarregarDono_Raw(benchmark::State& state)
 {
     Dados& d = dados();
-    for (auto _ : state) {
-        db::Statement s(ligacao(),
-                        "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
-                        " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
-                        " AnimaisRetencoes.DtRetencao FROM Animais"
-                        " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
-                        " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
-                        " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
-                        " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
-                        " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
-                        " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular");
-        s.bindAll({d.dono, Relogio::Hoje().year()});
-        int n = 0;
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++n;
-        }
-        state.counters["linhas"] = n;
-    }
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
+                   " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
+                   " AnimaisRetencoes.DtRetencao FROM Animais"
+                   " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
+                   " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
+                   " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
+                   " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
+                   " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
+                   " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular",
+                   {d.dono, Relogio::Hoje().year()});
 }
 
 }  // namespace

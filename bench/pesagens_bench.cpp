@@ -3,6 +3,8 @@
 // generated ones): reading the animals in the entry window and in the
 // forecasts window, and saving a weighing for every animal listed; each
 // beside raw SQLite doing the same work on the same rows in the same run.
+#include "bench/support/LerLinhas.h"
+#include "bench/support/MaiorExploracao.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
@@ -15,7 +17,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -38,10 +39,7 @@ qint64 pesagens()
     return ligacao().scalar("SELECT COUNT(*) FROM AnimaisPesagens").toLongLong();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 dono = pasta.resumo().maiorProprietario;
-    QString exploracao = pasta.resumo().maiorExploracao;
+struct Dados : MaiorExploracao {
     QDate dia = QDate(2026, 6, 30);
     int presentes = 0;
 
@@ -55,11 +53,11 @@ struct Dados {
                       " Crescimento FROM AnimaisPesagens WHERE DtPesagem >= '2000-01-01'",
                       {QStringLiteral("-%1 month").arg(k * 5)});
         c.execute("ANALYZE");
-        presentes = static_cast<int>(LeituraPesagens::DoDia(dono, exploracao, 0, dia).size());
+        presentes = static_cast<int>(LeituraPesagens::DoDia(proprietario, exploracao, 0, dia).size());
         std::fprintf(stderr, "%lld weighings; holding %d/%s with %d present animals, %lld of its weighings\n",
-                     pesagens(), dono, qPrintable(exploracao), presentes,
+                     pesagens(), proprietario, qPrintable(exploracao), presentes,
                      c.scalar("SELECT COUNT(*) FROM AnimaisPesagens WHERE Detentor = ? AND Exploracao = ?",
-                              {dono, exploracao})
+                              {proprietario, exploracao})
                          .toLongLong());
     }
 };
@@ -72,32 +70,32 @@ Dados& dados()
 
 void passos(benchmark::State& state, const QString& sql, const QVariantList& valores, int esperadas)
 {
-    db::Statement s(ligacao(), sql);
-    s.bindAll(valores);
-    int n = 0;
-    while (s.step()) {
-        for (int c = 0; c < s.columnCount(); ++c)
-            benchmark::DoNotOptimize(s.value(c));
-        ++n;
-    }
-    if (n != esperadas)
+    if (lerLinhas(sql, valores) != esperadas)
         state.SkipWithError("rows missing");
 }
 
 // --- Reading ----------------------------------------------------------------------
 
-void Lancamento_Ler(benchmark::State& state)
+// The window made and its animals read at each iteration, `preparar`
+// filling what it asks besides the holding; every present animal listed.
+template <typename Janela, typename Preparar>
+void lerNaJanela(benchmark::State& state, Preparar preparar)
 {
     Dados& d = dados();
     for (auto _ : state) {
-        fPesagensLanc w;
-        w.Proprietario->setmValorNumero(d.dono);
+        Janela w;
+        w.Proprietario->setmValorNumero(d.proprietario);
         w.Exploracao->setmValorCodigo(d.exploracao);
-        w.DtPesagem->setDate(d.dia);
+        preparar(w);
         w.bLerAnimais->click();
         if (w.Grelha->g().Rows() - 2 != d.presentes)
             state.SkipWithError("rows missing");
     }
+}
+
+void Lancamento_Ler(benchmark::State& state)
+{
+    lerNaJanela<fPesagensLanc>(state, [](fPesagensLanc& w) { w.DtPesagem->setDate(dados().dia); });
 }
 
 void Lancamento_Ler_Raw(benchmark::State& state)
@@ -109,21 +107,12 @@ void Lancamento_Ler_Raw(benchmark::State& state)
                "JOIN TbSituacoes s ON s.Codigo = a.Situacao LEFT JOIN AnimaisPesagens p ON p.Detentor = ?1 "
                "AND p.Exploracao = ?2 AND p.Auricular = a.Auricular AND p.DtPesagem = ?3 "
                "WHERE a.Proprietario = ?1 AND a.Exploracao = ?2 AND s.Valido = 1",
-               {d.dono, d.exploracao, d.dia}, d.presentes);
+               {d.proprietario, d.exploracao, d.dia}, d.presentes);
 }
 
 void Previsoes_Ler(benchmark::State& state)
 {
-    Dados& d = dados();
-    for (auto _ : state) {
-        fPesagens w;
-        w.Proprietario->setmValorNumero(d.dono);
-        w.Exploracao->setmValorCodigo(d.exploracao);
-        w.txtPeso->setText(QStringLiteral("500"));
-        w.bLerAnimais->click();
-        if (w.Grelha->g().Rows() - 2 != d.presentes)
-            state.SkipWithError("rows missing");
-    }
+    lerNaJanela<fPesagens>(state, [](fPesagens& w) { w.txtPeso->setText(QStringLiteral("500")); });
 }
 
 // The last weighing per animal as the grouping view gives it.
@@ -140,7 +129,7 @@ void Previsoes_Ler_Raw(benchmark::State& state)
                "LEFT JOIN AnimaisPesagens p ON p.Detentor = ?1 AND p.Exploracao = ?2 "
                "AND p.Auricular = a.Auricular AND p.DtPesagem = u.Ultima "
                "WHERE a.Proprietario = ?1 AND a.Exploracao = ?2 AND s.Valido = 1",
-               {d.dono, d.exploracao}, d.presentes);
+               {d.proprietario, d.exploracao}, d.presentes);
 }
 
 // --- Saving a weighing for every animal -----------------------------------------
@@ -148,8 +137,8 @@ void Previsoes_Ler_Raw(benchmark::State& state)
 void Gravar_Todos(benchmark::State& state)
 {
     Dados& d = dados();
-    GravarPesagens::Pesagens p{d.dono, d.exploracao, d.dia, {}};
-    for (const auto& a : LeituraPesagens::DoDia(d.dono, d.exploracao, 0, d.dia))
+    GravarPesagens::Pesagens p{d.proprietario, d.exploracao, d.dia, {}};
+    for (const auto& a : LeituraPesagens::DoDia(d.proprietario, d.exploracao, 0, d.dia))
         p.linhas.push_back({a.auricular, 321.5, 0.9, true});
     for (auto _ : state)
         GravarPesagens::Gravar(ligacao(), p);
@@ -159,7 +148,7 @@ void Gravar_Todos_Raw(benchmark::State& state)
 {
     Dados& d = dados();
     QStringList auriculares;
-    for (const auto& a : LeituraPesagens::DoDia(d.dono, d.exploracao, 0, d.dia))
+    for (const auto& a : LeituraPesagens::DoDia(d.proprietario, d.exploracao, 0, d.dia))
         auriculares << a.auricular;
     for (auto _ : state) {
         db::Transaction t(ligacao());
@@ -169,9 +158,9 @@ void Gravar_Todos_Raw(benchmark::State& state)
                                         "Peso, Crescimento) VALUES (?, ?, ?, ?, 321.5, 0.9)");
         for (const QString& a : auriculares) {
             apagar.reset();
-            apagar.bindAll({d.dono, d.exploracao, a, d.dia}).execute();
+            apagar.bindAll({d.proprietario, d.exploracao, a, d.dia}).execute();
             juntar.reset();
-            juntar.bindAll({d.dono, d.exploracao, a, d.dia}).execute();
+            juntar.bindAll({d.proprietario, d.exploracao, a, d.dia}).execute();
         }
         t.commit();
     }

@@ -4,15 +4,13 @@
 // raw prepared statements writing the same rows. The postings and the
 // commit are timed apart (the commit as the counter commit_ms).
 
+#include "bench/support/EscritorioGerado.h"
+#include "bench/support/SqlCru.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Codigos.h"
-#include "data/lookups/Relogio.h"
 #include "data/posting/GravarDocumento.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -26,23 +24,9 @@ namespace {
 
 constexpr int animais = 500;
 
-struct Pasta {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
-    Pasta()
-    {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
-    }
-};
-
-Pasta& pasta()
+EscritorioGerado& pasta()
 {
-    static Pasta p;
+    static EscritorioGerado p;
     return p;
 }
 
@@ -115,7 +99,7 @@ public:
             throw std::runtime_error(sqlite3_errmsg(db()));
     }
     ~Cru() { sqlite3_finalize(st_); }
-    static sqlite3* db() { return Arranque::Dados().connection().handle(); }
+    static sqlite3* db() { return ligacaoCrua(); }
 
     template <typename... V>
     int operator()(const V&... valores)
@@ -142,11 +126,6 @@ private:
     qint64 ultimo_ = 0;
 };
 
-void cru(const char* sql)
-{
-    sqlite3_exec(Cru::db(), sql, nullptr, nullptr, nullptr);
-}
-
 Tempos cruamente(int ronda)
 {
     Tempos t;
@@ -158,7 +137,7 @@ Tempos cruamente(int ronda)
     for (bool saida : {false, true}) {
         QElapsedTimer relogio;
         relogio.start();
-        cru("BEGIN IMMEDIATE");
+        executar("BEGIN IMMEDIATE");
         const std::string numero = QString(saida ? "Z%1" : "W%1").arg(ronda, 6, 10, QChar('0')).toStdString();
         const long long origemProp = saida ? r.maiorProprietario : 1, destinoProp = saida ? 1 : r.maiorProprietario;
         const std::string origemExp = saida ? maior : "F1'A", destinoExp = saida ? dest : maior;
@@ -208,7 +187,7 @@ Tempos cruamente(int ronda)
         }
         t.postar += relogio.nsecsElapsed();
         const qint64 antes = relogio.nsecsElapsed();
-        cru("COMMIT");
+        executar("COMMIT");
         t.confirmar += relogio.nsecsElapsed() - antes;
     }
     return t;

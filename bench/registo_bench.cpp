@@ -3,8 +3,8 @@
 // so the window's cost shows beside the engine's own; and a selection of
 // growing size deleted through the window, to show how its time grows.
 
+#include "bench/support/RespostaSim.h"
 #include "core/ProgramState.h"
-#include "platform/msg/MsgBox.h"
 #include "data/schema/FileContents.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
@@ -106,17 +106,6 @@ void BM_ConsultaSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_ConsultaSqlite)->Unit(benchmark::kMillisecond);
 
-// Yes to the question the deletion asks.
-class Sim : public msg::Handler {
-public:
-    Sim() : anterior_(msg::setHandler(this)) {}
-    ~Sim() override { msg::setHandler(anterior_); }
-    msg::Answer show(const msg::Message&) override { return msg::Answer::Yes; }
-
-private:
-    msg::Handler* anterior_;
-};
-
 // "Apagar Selecção" on the first n rows of the grid, with the question
 // answered; the window and its selection are made before the clock starts.
 void BM_ApagarSeleccao(benchmark::State& state)
@@ -131,7 +120,7 @@ void BM_ApagarSeleccao(benchmark::State& state)
         QAbstractItemModel* m = janela.Grelha->model();
         janela.Grelha->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(n - 1, 0)),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        Sim sim;
+        RespostaSim sim;
         state.ResumeTiming();
         janela.bApagar->click();
         state.PauseTiming();

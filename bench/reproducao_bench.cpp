@@ -4,6 +4,8 @@
 // female listing of that holding (dams that calved more than once), and the
 // offspring of the cow of the register with the most calves; beside each, raw SQLite
 // reading the same rows in the same run.
+#include "bench/support/LerLinhas.h"
+#include "bench/support/MaiorExploracao.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
@@ -20,7 +22,6 @@
 #include "listings/offspring/fListaFilhos.h"
 #include "platform/db/Statement.h"
 #include "platform/print/Printer.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,21 +40,15 @@ db::Connection& ligacao()
     return Arranque::DBase().connection();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 proprietario = 0;
-    QString exploracao;
+struct Dados : MaiorExploracao {
     QString vaca;
     int anoS = 0;
     QTemporaryDir pdf;
 
     Dados()
+        : MaiorExploracao("SELECT Proprietario, Exploracao FROM Animais WHERE Exploracao IS NOT NULL"
+                          " GROUP BY Proprietario, Exploracao ORDER BY COUNT(*) DESC LIMIT 1")
     {
-        db::Statement maior(ligacao(), "SELECT Proprietario, Exploracao FROM Animais WHERE Exploracao IS NOT NULL"
-                                       " GROUP BY Proprietario, Exploracao ORDER BY COUNT(*) DESC LIMIT 1");
-        maior.step();
-        proprietario = maior.value(0).toInt();
-        exploracao = maior.value(1).toString();
         vaca = ligacao()
                    .scalar("SELECT F.AuricularMae FROM Animais AS F JOIN Animais AS M ON M.Auricular = F.AuricularMae"
                            " GROUP BY F.AuricularMae ORDER BY COUNT(*) DESC LIMIT 1")
@@ -68,20 +63,6 @@ Dados& dados()
 {
     static Dados d;
     return d;
-}
-
-// Every row of the SELECT stepped, every value read.
-int passar(const QString& sql, const QVariantList& valores)
-{
-    db::Statement s(ligacao(), sql);
-    s.bindAll(valores);
-    int linhas = 0;
-    while (s.step()) {
-        for (int c = 0; c < s.columnCount(); ++c)
-            benchmark::DoNotOptimize(s.value(c));
-        ++linhas;
-    }
-    return linhas;
 }
 
 const QDate sempre(1900, 1, 1);
@@ -137,18 +118,17 @@ void Mapa_Listagem(benchmark::State& state)
 void Mapa_Raw(benchmark::State& state)
 {
     const MapaPartos::Seleccao s = seleccaoMapa();
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar(
-            "SELECT M.Auricular, M.DtNascimento, M.NumCasa, M.Sigla, R.Designacao, M.Nome, S.Designacao, F.DtNascimento"
-            " FROM Animais AS M JOIN (SELECT DISTINCT AuricularMae, DtNascimento FROM Animais"
-            " WHERE AuricularMae IS NOT NULL) AS F ON F.AuricularMae = M.Auricular"
-            " LEFT JOIN TbRacas AS R ON M.Raca = R.Codigo LEFT JOIN TbSituacoes AS S ON M.Situacao = S.Codigo"
-            " WHERE M.Proprietario = ? AND M.Exploracao = ? AND M.DtNascimento >= ? AND M.Auricular IN"
-            " (SELECT AuricularMae FROM Animais WHERE CAST(strftime('%Y', DtNascimento) AS INTEGER) BETWEEN ? AND ?)"
-            " ORDER BY M.Auricular, F.DtNascimento",
-            {s.proprietario, s.exploracao, db::dateToText(s.nascidasDe), s.anoI, s.anoS});
-    state.counters["linhas"] = linhas;
+    lerEmCadaVolta(state, "linhas",
+                   "SELECT M.Auricular, M.DtNascimento, M.NumCasa, M.Sigla, R.Designacao, M.Nome, S.Designacao,"
+                   " F.DtNascimento"
+                   " FROM Animais AS M JOIN (SELECT DISTINCT AuricularMae, DtNascimento FROM Animais"
+                   " WHERE AuricularMae IS NOT NULL) AS F ON F.AuricularMae = M.Auricular"
+                   " LEFT JOIN TbRacas AS R ON M.Raca = R.Codigo LEFT JOIN TbSituacoes AS S ON M.Situacao = S.Codigo"
+                   " WHERE M.Proprietario = ? AND M.Exploracao = ? AND M.DtNascimento >= ? AND M.Auricular IN"
+                   " (SELECT AuricularMae FROM Animais WHERE CAST(strftime('%Y', DtNascimento) AS INTEGER)"
+                   " BETWEEN ? AND ?)"
+                   " ORDER BY M.Auricular, F.DtNascimento",
+                   {s.proprietario, s.exploracao, db::dateToText(s.nascidasDe), s.anoI, s.anoS});
 }
 
 void Mapa_Impressao(benchmark::State& state)
@@ -191,21 +171,19 @@ void Femeas_Listagem(benchmark::State& state)
 void Femeas_Raw(benchmark::State& state)
 {
     Dados& d = dados();
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar("SELECT A.*, C.Designacao, R.Designacao, Ap.Designacao, P.Nome, Pq.Designacao, X.Ult, X.N"
-                        " FROM Animais AS A LEFT JOIN TbCores AS C ON A.Cor = C.Codigo"
-                        " LEFT JOIN TbRacas AS R ON A.Raca = R.Codigo LEFT JOIN TbAptidao AS Ap ON A.Aptidao = Ap.Codigo"
-                        " LEFT JOIN Proprietarios AS P ON A.Proprietario = P.Numero"
-                        " LEFT JOIN TbSituacoes AS S ON A.Situacao = S.Codigo"
-                        " LEFT JOIN Parques AS Pq ON A.Parque = Pq.Numero AND A.Exploracao = Pq.Exploracao"
-                        " AND A.Proprietario = Pq.Proprietario"
-                        " JOIN (SELECT AuricularMae, MAX(DtNascimento) AS Ult, COUNT(*) AS N FROM Animais"
-                        " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
-                        " WHERE S.Valido = 1 AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ?"
-                        " AND X.N >= 2 ORDER BY A.Auricular",
-                        {d.proprietario, d.exploracao});
-    state.counters["femeas"] = linhas;
+    lerEmCadaVolta(state, "femeas",
+                   "SELECT A.*, C.Designacao, R.Designacao, Ap.Designacao, P.Nome, Pq.Designacao, X.Ult, X.N"
+                   " FROM Animais AS A LEFT JOIN TbCores AS C ON A.Cor = C.Codigo"
+                   " LEFT JOIN TbRacas AS R ON A.Raca = R.Codigo LEFT JOIN TbAptidao AS Ap ON A.Aptidao = Ap.Codigo"
+                   " LEFT JOIN Proprietarios AS P ON A.Proprietario = P.Numero"
+                   " LEFT JOIN TbSituacoes AS S ON A.Situacao = S.Codigo"
+                   " LEFT JOIN Parques AS Pq ON A.Parque = Pq.Numero AND A.Exploracao = Pq.Exploracao"
+                   " AND A.Proprietario = Pq.Proprietario"
+                   " JOIN (SELECT AuricularMae, MAX(DtNascimento) AS Ult, COUNT(*) AS N FROM Animais"
+                   " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
+                   " WHERE S.Valido = 1 AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ?"
+                   " AND X.N >= 2 ORDER BY A.Auricular",
+                   {d.proprietario, d.exploracao});
 }
 
 // --- The offspring of the cow with most calves -------------------------------
@@ -225,16 +203,14 @@ void Filhos_Listagem(benchmark::State& state)
 
 void Filhos_Raw(benchmark::State& state)
 {
-    int linhas = 0;
-    for (auto _ : state)
-        linhas = passar("SELECT F.DtNascimento, F.Auricular, F.NumCasa, F.Sexo, F.Raca, R.Designacao, F.Sigla,"
-                        " F.Proprietario, P.Nome, F.Exploracao, F.AuricularPai,"
-                        " (SELECT MIN(L.Numero) FROM Guias255L AS L WHERE L.Auricular = F.Auricular)"
-                        " FROM Animais AS F LEFT JOIN TbRacas AS R ON F.Raca = R.Codigo"
-                        " LEFT JOIN Proprietarios AS P ON F.Proprietario = P.Numero"
-                        " WHERE F.AuricularMae = ? ORDER BY F.DtNascimento",
-                        {dados().vaca});
-    state.counters["crias"] = linhas;
+    lerEmCadaVolta(state, "crias",
+                   "SELECT F.DtNascimento, F.Auricular, F.NumCasa, F.Sexo, F.Raca, R.Designacao, F.Sigla,"
+                   " F.Proprietario, P.Nome, F.Exploracao, F.AuricularPai,"
+                   " (SELECT MIN(L.Numero) FROM Guias255L AS L WHERE L.Auricular = F.Auricular)"
+                   " FROM Animais AS F LEFT JOIN TbRacas AS R ON F.Raca = R.Codigo"
+                   " LEFT JOIN Proprietarios AS P ON F.Proprietario = P.Numero"
+                   " WHERE F.AuricularMae = ? ORDER BY F.DtNascimento",
+                   {dados().vaca});
 }
 
 }  // namespace

@@ -6,13 +6,9 @@
 // statement writing the same values (taken beforehand) in one transaction,
 // and beside one raw statement that computes and writes them at once.
 
-#include "core/ProgramState.h"
-#include "data/lookups/Relogio.h"
+#include "bench/support/EscritorioGerado.h"
+#include "bench/support/SqlCru.h"
 #include "documents/correccoes/AcertoUltimasGuias.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -22,41 +18,19 @@
 
 namespace {
 
-sqlite3* ligacao()
-{
-    return Arranque::Dados().connection().handle();
-}
-
-void executar(const char* sql)
-{
-    char* erro = nullptr;
-    if (sqlite3_exec(ligacao(), sql, nullptr, nullptr, &erro) != SQLITE_OK) {
-        const std::string texto = erro ? erro : "?";
-        sqlite3_free(erro);
-        throw std::runtime_error(texto);
-    }
-}
-
 long long contar(const char* sql)
 {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(ligacao(), sql, -1, &st, nullptr);
+    sqlite3_prepare_v2(ligacaoCrua(), sql, -1, &st, nullptr);
     sqlite3_step(st);
     const long long n = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
     return n;
 }
 
-struct Escritorio {
-    QTemporaryDir dir;
+struct Escritorio : EscritorioGerado {
     Escritorio()
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
         // Older guides, as an office keeps for years: 50,000 more exits of
         // three animals each, up to some 300,000 guide lines in all.
         executar("BEGIN IMMEDIATE");
@@ -90,32 +64,37 @@ void baralhar()
     executar("UPDATE Animais SET UltimaGuia = 'X000001', UltimaGuiaTipo = 9, DtUltimaGuia = '2000-01-01'");
 }
 
-void BM_AcertarUltimasGuias(benchmark::State& state)
+// Each iteration on scrambled last guides, the scrambling untimed.
+template <typename Escrever>
+void depoisDeBaralhar(benchmark::State& state, Escrever escrever)
 {
     escritorio();
     for (auto _ : state) {
         state.PauseTiming();
         baralhar();
         state.ResumeTiming();
+        escrever();
+    }
+}
+
+void BM_AcertarUltimasGuias(benchmark::State& state)
+{
+    depoisDeBaralhar(state, [&] {
         const auto r = Correccoes::AcertarUltimasGuias({});
         if (!r.concluido || r.gravados == 0)
             state.SkipWithError("run failed");
-    }
+    });
 }
 BENCHMARK(BM_AcertarUltimasGuias)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_UmaInstrucaoCrua(benchmark::State& state)
 {
-    escritorio();
-    for (auto _ : state) {
-        state.PauseTiming();
-        baralhar();
-        state.ResumeTiming();
+    depoisDeBaralhar(state, [] {
         executar("BEGIN IMMEDIATE");
         executar("UPDATE Animais SET UltimaGuia = e.UltimaGuia, UltimaGuiaTipo = e.UltimaGuiaTipo,"
                  " DtUltimaGuia = e.DtUltimaGuia FROM Esperado e WHERE Animais.Auricular = e.Auricular");
         executar("COMMIT");
-    }
+    });
 }
 BENCHMARK(BM_UmaInstrucaoCrua)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -123,11 +102,7 @@ BENCHMARK(BM_UmaInstrucaoCrua)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 // statement, in one transaction.
 void BM_UmaInstrucaoCalculada(benchmark::State& state)
 {
-    escritorio();
-    for (auto _ : state) {
-        state.PauseTiming();
-        baralhar();
-        state.ResumeTiming();
+    depoisDeBaralhar(state, [] {
         executar("BEGIN IMMEDIATE");
         executar("UPDATE Animais SET UltimaGuia = Coalesce(u.Numero, ''), UltimaGuiaTipo = Coalesce(u.Tipo, 0),"
                  " DtUltimaGuia = date(u.DtEmissao) FROM Animais a LEFT JOIN (SELECT Auricular, Numero, DtEmissao,"
@@ -140,7 +115,7 @@ void BM_UmaInstrucaoCalculada(benchmark::State& state)
                  " ON u.Auricular = a.Auricular COLLATE HXR_NOCASE AND u.n = 1"
                  " WHERE Animais.Auricular = a.Auricular");
         executar("COMMIT");
-    }
+    });
 }
 BENCHMARK(BM_UmaInstrucaoCalculada)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -6,13 +6,13 @@
 // saved through the save (each line's tag tested again under the write lock,
 // its number taken, then its three postings, one transaction per line)
 // beside raw prepared inserts of the same rows, one transaction per line.
+#include "bench/support/MaiorExploracao.h"
 #include "book/upkeep/LancamentosIniciais.h"
 #include "book/upkeep/PassagemHistorico.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QCoreApplication>
 
@@ -29,10 +29,7 @@ db::Connection& ligacao()
     return Arranque::Dados().connection();
 }
 
-struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
-    qint32 proprietario = pasta.resumo().maiorProprietario;
-    QString exploracao = pasta.resumo().maiorExploracao;
+struct Dados : MaiorExploracao {
     QDate ate = QDate(9999, 12, 31);
     QList<qint32> fechadas;
     QString campos;

@@ -221,6 +221,20 @@ QString JanelaMovimentos::TextoCampo(const QString& nome) const
     return campo ? campo->text() : QString();
 }
 
+QList<JanelaMovimentos::CampoParceiro> JanelaMovimentos::CamposNumerado(const char* extra, const QString& rotuloExtra)
+{
+    return {{"Numero", QStringLiteral("Número:"), 0, false, true},
+            {"Contribuinte", QStringLiteral("Contribuinte:")},
+            {extra, rotuloExtra, 0, true},
+            {"Nome", QStringLiteral("Nome:"), 1}};
+}
+
+QString JanelaMovimentos::ObsNumerado(const QString& parceiro, const QString& extra) const
+{
+    return parceiro + TextoCampo("Numero") + QStringLiteral(" - ") + TextoCampo("Nome") + QStringLiteral(" [")
+           + TextoCampo(extra) + u']';
+}
+
 void JanelaMovimentos::EscreverCampo(const QString& nome, const QString& texto)
 {
     if (QLineEdit* campo = Campo(nome))

@@ -75,19 +75,13 @@ fPartosAno1::fPartosAno1(QWidget* parent, prn::Printer& impressora)
     connect(bListagem, &QPushButton::clicked, this, &fPartosAno1::Listagem);
 
     mnu_FichaAnimal = ItemMenu("mnu_FichaAnimal", QStringLiteral("Ficha do Animal"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, AuricularActual(), this);
     });
     mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::AbrirArvore(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::AbrirArvore, AuricularActual(), this);
     });
     mnu_Descendencia = ItemMenu("mnu_Descendencia", QStringLiteral("Descendência"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::ListarDescendencia(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::ListarDescendencia, AuricularActual(), this);
     });
 }
 

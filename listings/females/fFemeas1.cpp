@@ -72,14 +72,10 @@ fFemeas1::fFemeas1(QWidget* parent, prn::Printer& impressora)
     connect(bListagem, &QPushButton::clicked, this, &fFemeas1::Listagem);
 
     mnu_Ficha = ItemMenu("mnu_Ficha", QStringLiteral("Ficha do Animal"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, AuricularActual(), this);
     });
     mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::AbrirArvore(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::AbrirArvore, AuricularActual(), this);
     });
     mnu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep1"));
     mnu_Proprietario = ItemMenu("mnu_Proprietario", QStringLiteral("Ficha do Proprietário"), [this] {

@@ -179,9 +179,7 @@ void JanelaMovimentos::ItemLinha(const char* nome, const QString& texto, const s
 void JanelaMovimentos::ItensAnimalGuia()
 {
     ItemLinha("mnu_Animal", QStringLiteral("Ficha de Animal"), [this](int row) {
-        const QString auricular = Celula(row, QStringLiteral("Auricular"));
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, Celula(row, QStringLiteral("Auricular")), this);
     });
     ItemLinha("mnu_Guia", QStringLiteral("Guia de Movimentação"), [this](int row) {
         const QString guia = Celula(row, QStringLiteral("Guia"));

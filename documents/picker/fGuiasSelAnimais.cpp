@@ -40,7 +40,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 using ui::named;
 using ui::placed;

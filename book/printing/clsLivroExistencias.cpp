@@ -12,7 +12,6 @@
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
-#include "ui/Abridores.h"
 
 #include <QDateTime>
 
@@ -128,7 +127,8 @@ void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
     if (Livro && !ImprimirLivro() && falhou_)
         return;
     if (Anexo)
-        ui::Abridor<void()>(QStringLiteral("ImprimirAnexoLivro"), QStringLiteral("Anexo ao Registo de Existências e Deslocações"))();
+        if (!ImprimirAnexo() && falhou_)
+            return;
     if (!Alteracoes || !ListarRegistosAlterados())
         return;
     // The parameter changes only when their box asks for them.

@@ -128,7 +128,8 @@ void fLivroAnexo::construir()
     };
     auto caixa = [this](const char* nome, const char* texto, int largura) {
         auto* c = named<QCheckBox>(this, nome, QString::fromUtf8(texto));
-        c->resize(Twips::px(largura), Twips::px(195) + 6);
+        // At least the design width, and room for the caption in this font.
+        c->resize(std::max(Twips::px(largura), c->sizeHint().width()), Twips::px(195) + 6);
         return c;
     };
     bImprimePagina = botao("bImprimePagina", "Imprimir Página");
@@ -142,7 +143,7 @@ void fLivroAnexo::construir()
     cAnoActual = caixa("cAnoActual", "Usar Ano de preenchimento", 2355);
     cAnoActual->setChecked(true);
     AnoActual = named<QLineEdit>(this, "AnoActual", QStringLiteral("2001"));
-    AnoActual->resize(Twips::px(465), Twips::px(285));
+    AnoActual->resize(Twips::px(660), Twips::px(285));
     AnoActual->installEventFilter(this);
 
     Estado = named<QStatusBar>(this, "Estado");
@@ -175,7 +176,7 @@ void fLivroAnexo::construir()
 
 void fLivroAnexo::construirCabecalho()
 {
-    Picture2 = placed<QFrame>(this, "Picture2", Twips::rect(135, 135, 6855, 1005));
+    Picture2 = placed<QFrame>(this, "Picture2", Twips::rect(135, 135, 7320, 1005));
     Picture2->setAutoFillBackground(true);
     QPalette fundo = Picture2->palette();
     fundo.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -195,34 +196,35 @@ void fLivroAnexo::construirCabecalho()
         auto* l = new QLabel(QString::fromUtf8(texto), Picture2);
         l->move(Twips::px(x), Twips::px(y));
     };
+    // The boxes start after the widest label of their row: the labels'
+    // font is wider here than the form's.
     rotulo("Proprietário:", 90, 135);
-    PropNumero = caixa("PropNumero", 1035, 135, 870);
+    PropNumero = caixa("PropNumero", 1950, 135, 870);
     PropNumero->setAlignment(Qt::AlignRight);
-    PropNome = caixa("PropNome", 1950, 135, 3570);
-    PropContribuinte = caixa("PropContribuinte", 5565, 135, 1050);
+    PropNome = caixa("PropNome", 2865, 135, 3270);
+    PropContribuinte = caixa("PropContribuinte", 6180, 135, 1050);
     rotulo("Exploração:", 90, 375);
-    ExpMarca = caixa("ExpMarca", 1035, 375, 870);
-    ExpDesignacao = caixa("ExpDesignacao", 1950, 375, 2130);
-    ExpLocProducao = caixa("ExpLocProducao", 4125, 375, 2490);
+    ExpMarca = caixa("ExpMarca", 1950, 375, 1200);
+    ExpDesignacao = caixa("ExpDesignacao", 3195, 375, 1500);
+    ExpLocProducao = caixa("ExpLocProducao", 4740, 375, 2490);
     rotulo("Livro de Existências:", 90, 615);
-    LivroNumero = caixa("LivroNumero", 1620, 615, 1095);
-    rotulo("Livro Anexo:", 2835, 615);
-    LivroAnexo = caixa("LivroAnexo", 3780, 615, 1050);
-    rotulo("Abertura:", 4950, 615);
-    DtAbertura = caixa("DtAbertura", 5655, 615, 960);
+    LivroNumero = caixa("LivroNumero", 1950, 615, 960);
+    rotulo("Livro Anexo:", 3000, 615);
+    LivroAnexo = caixa("LivroAnexo", 4080, 615, 1050);
+    rotulo("Abertura:", 5220, 615);
+    DtAbertura = caixa("DtAbertura", 6030, 615, 1200);
 }
 
 void fLivroAnexo::PreencherCabecalho(const JanelasDoLivro::CabecalhoLivro& c)
 {
-    PropNumero->setText(c.PropNumero);
-    PropNome->setText(c.PropNome);
-    PropContribuinte->setText(c.PropContribuinte);
-    ExpMarca->setText(c.ExpMarca);
-    ExpDesignacao->setText(c.ExpDesignacao);
-    ExpLocProducao->setText(c.ExpLocProducao);
-    LivroNumero->setText(c.LivroNumero);
-    LivroAnexo->setText(c.LivroAnexo);
-    DtAbertura->setText(c.DtAbertura);
+    const std::pair<QLineEdit*, QString> caixas[] = {
+        {PropNumero, c.PropNumero},   {PropNome, c.PropNome},       {PropContribuinte, c.PropContribuinte},
+        {ExpMarca, c.ExpMarca},       {ExpDesignacao, c.ExpDesignacao}, {ExpLocProducao, c.ExpLocProducao},
+        {LivroNumero, c.LivroNumero}, {LivroAnexo, c.LivroAnexo},   {DtAbertura, c.DtAbertura}};
+    for (const auto& [caixa, texto] : caixas) {
+        caixa->setText(texto);
+        caixa->setCursorPosition(0);  // a long text shows its start
+    }
 }
 
 bool fLivroAnexo::Historico() const
@@ -334,9 +336,9 @@ void fLivroAnexo::FormatarGrelha()
     auto largura = [this](const char* texto) { return int(std::lround(flex_->LarguraTexto(QString::fromUtf8(texto)) + 100)); };
     flex_->setColWidth(0, largura("Sequência"));
     flex_->setColWidth(1, largura("MM123456789000"));
-    flex_->setColWidth(2, largura("00-00-0000"));
+    flex_->setColWidth(2, largura("00-00-00000"));
     flex_->setColWidth(3, largura("Sexo"));
-    flex_->setColWidth(4, largura("CRUZADO CARNE"));
+    flex_->setColWidth(4, largura("CRUZADO DE CARNE"));
     flex_->setColWidth(5, largura("MM123456789000"));
     for (int i = primeiraAnual; i < NumeroColunas; ++i)
         flex_->setColWidth(i, largura("2ª Classe"));

@@ -13,6 +13,7 @@
 #include "tests/support/Fotografia.h"
 #include "tests/support/ImpressoraTeste.h"
 #include "tests/support/ScriptedMessages.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -48,7 +50,12 @@ protected:
         c.PropNumero = QString::number(dono);
         c.PropNome = QStringLiteral("Dono Sete");
         c.ExpMarca = marca();
+        c.PropContribuinte = QStringLiteral("123456789");
+        c.ExpDesignacao = QStringLiteral("Herdade");
+        c.ExpLocProducao = QStringLiteral("Montemor-o-Novo");
         c.LivroNumero = QStringLiteral("L-1");
+        c.LivroAnexo = QStringLiteral("A-1");
+        c.DtAbertura = QStringLiteral("1-02-2003");
         j->PreencherCabecalho(c);
         return j;
     }
@@ -136,6 +143,8 @@ TEST_F(fLivroAnexo_, TheCloseBoxWaitsForTheLoad)
         EXPECT_FALSE(j->bSair->isEnabled());
         EXPECT_FALSE(j->bGravar->isEnabled());
         EXPECT_FALSE(j->cPaginar->isVisible());
+        EXPECT_TRUE(j->pRegistos->text().startsWith("A ler: ")) << j->pRegistos->text().toStdString();
+        EXPECT_TRUE(j->Fita->isVisible());
         j->close();
         ++tentativas;
     });
@@ -416,6 +425,23 @@ TEST_F(fLivroAnexo_, ClosingWithChanges)
             EXPECT_TRUE(j->cMostrar->isVisible());
         }
         j->DadosAlterados = false;
+    }
+}
+
+TEST_F(fLivroAnexo_, LayoutKeepsItsMarginsAndMinimumSize)
+{
+    auto j = abrir();
+    for (const QSize& tamanho : {QSize(100, 100), QSize(900, 500), QSize(1400, 800)}) {
+        j->resize(tamanho);
+        QApplication::processEvents();
+        EXPECT_GE(j->width(), Twips::px(7245));
+        EXPECT_GE(j->height(), Twips::px(4320));
+        EXPECT_EQ(j->Grelha->x(), Twips::px(135));
+        EXPECT_EQ(j->width() - j->Grelha->x() - j->Grelha->width(), Twips::px(135));
+        EXPECT_LT(j->bSair->y() + j->bSair->height(), j->Estado->y());
+        EXPECT_EQ(j->bGravar->y(), j->bSair->y());
+        EXPECT_EQ(j->bImprimePagina->x(), Twips::px(135));
+        EXPECT_GT(j->cPaginar->y(), j->Grelha->y() + j->Grelha->height());
     }
 }
 

@@ -333,6 +333,8 @@ void fLivroAnexo::FormatarGrelha()
         cabecalho(campos[i], cima, baixo);
     }
     flex_->setHeadingRowHeight(0, 500);
+    // Each annex column keeps its own "Ano" under the group's heading.
+    flex_->setMergeRow(1, false);
     auto largura = [this](const char* texto) { return int(std::lround(flex_->LarguraTexto(QString::fromUtf8(texto)) + 100)); };
     flex_->setColWidth(0, largura("Sequência"));
     flex_->setColWidth(1, largura("MM123456789000"));

@@ -6,7 +6,9 @@
 #include "book/annex/fLivroAnexo.h"
 
 #include "book/annex/GrelhaAnexo.h"
+#include "controls/grid/CabecalhoGrelha.h"
 #include "controls/grid/FlexGrid.h"
+#include "controls/grid/Papeis.h"
 #include "core/DateText.h"
 #include "platform/print/Printer.h"
 #include "tests/book/window/LivroFixture.h"
@@ -97,6 +99,19 @@ TEST_F(fLivroAnexo_, HistoryAndDeletedLinesCarryTheirMarks)
     EXPECT_EQ(j->flex()->TextMatrix(0, 8), "Prémios de Vacas Aleitantes");
     EXPECT_EQ(j->flex()->TextMatrix(1, 6), "1ª Classe");
     EXPECT_EQ(j->flex()->ColKey(27), "IndemComp10");
+    // Row 0 joins each group under one heading, row 1 keeps every "Ano"
+    // apart, and the descriptive headings run down both rows.
+    std::vector<QStringList> legendas;
+    for (int c = 0; c < j->flex()->Cols(); ++c)
+        legendas.push_back(j->flex()->headerData(c, Qt::Horizontal, grid::PapelCabecalhos).toStringList());
+    std::vector<int> semUniao;
+    for (const QVariant& v : j->flex()->headerData(0, Qt::Horizontal, grid::PapelLinhasSemUniao).toList())
+        semUniao.push_back(v.toInt());
+    using Bloco = CabecalhoGrelha::Bloco;
+    const std::vector<Bloco> blocos = CabecalhoGrelha::Blocos(legendas, semUniao);
+    EXPECT_EQ(std::count_if(blocos.begin(), blocos.end(), [](const Bloco& b) { return b.texto == "Ano"; }), 20);
+    EXPECT_NE(std::find(blocos.begin(), blocos.end(), Bloco{8, 17, 0, 1, "Prémios de Vacas Aleitantes"}), blocos.end());
+    EXPECT_NE(std::find(blocos.begin(), blocos.end(), Bloco{0, 0, 0, 2, "Sequência Numérica"}), blocos.end());
     for (int r = 2; r < j->flex()->Rows(); ++r)
         EXPECT_EQ(celula(*j, r, "Sequencia"), QString::number(r - 1)) << "history interleaved by line";
     EXPECT_EQ(celula(*j, 2, "PremiosVacas1"), "2001");

@@ -169,7 +169,8 @@ void Anexo_ImprimirPdf(benchmark::State& state)
     Dados& d = dados();
     int paginas = 0;
     int ficheiro = 0;
-    prn::setPdfFileChooser([&](const QString&) { return d.saida.filePath(QStringLiteral("anexo%1.pdf").arg(++ficheiro)); });
+    const prn::PdfFileChooser anterior = prn::setPdfFileChooser(
+        [&](const QString&) { return d.saida.filePath(QStringLiteral("anexo%1.pdf").arg(++ficheiro)); });
     d.impressora->setOutput(prn::Output::PdfFile);
     for (auto _ : state) {
         clsLivroExistencias livro(*d.impressora);
@@ -181,6 +182,7 @@ void Anexo_ImprimirPdf(benchmark::State& state)
             state.SkipWithError("the annex was not printed");
         paginas = d.impressora->lastDocument().pageCount;
     }
+    prn::setPdfFileChooser(anterior);
     state.counters["paginas"] = paginas;
 }
 

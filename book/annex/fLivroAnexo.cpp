@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -46,6 +47,7 @@ namespace {
 const QString chavePagina = QStringLiteral("Pagina");
 const QString tituloGravacao = QStringLiteral("Gravação de Livro Anexo");
 constexpr int linhasPorYield = 50;
+constexpr int msPorPintura = 500;
 constexpr int primeiraAnual = 6;  // the first annex column while paging is off
 
 struct ColunaAnexo {
@@ -393,6 +395,8 @@ void fLivroAnexo::LerLivroAnexo()
         const int primeira = coluna(LinhasAnexo::Campos().front());
         const QPixmap eliminada = ImagensLivro::LinhaEliminada();
         int contador = 0;
+        QElapsedTimer mostradas;
+        mostradas.start();
         for (int i = 0; i < n; ++i) {
             const LinhasAnexo::Linha& l = linhas[std::size_t(i)];
             QVariantList valores{QString::number(l.linha), l.auricular, l.nascimento, l.sexo, l.raca, l.auricularMae};
@@ -414,10 +418,15 @@ void fLivroAnexo::LerLivroAnexo()
             Fita->setValue(i + 1);
             pRegistos->setText(QStringLiteral("A ler: ") + QLocale().toString(100.0 * i / n, 'f', 3) + u'%');
             if (++contador == linhasPorYield) {
-                flex_->setRedraw(true);
+                // The rows shown now and then only: each showing lays the
+                // whole grid out again.
+                if (mostradas.elapsed() >= msPorPintura) {
+                    flex_->setRedraw(true);
+                    flex_->setRedraw(false);
+                    mostradas.restart();
+                }
                 QApplication::processEvents();
                 contador = 0;
-                flex_->setRedraw(false);
             }
         }
         flex_->setRedraw(true);

@@ -126,9 +126,8 @@ void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
     falhou_ = false;
     if (Livro && !ImprimirLivro() && falhou_)
         return;
-    if (Anexo)
-        if (!ImprimirAnexo() && falhou_)
-            return;
+    if (Anexo && !ImprimirAnexo() && falhou_)
+        return;
     if (!Alteracoes || !ListarRegistosAlterados())
         return;
     // The parameter changes only when their box asks for them.

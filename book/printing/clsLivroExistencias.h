@@ -1,7 +1,8 @@
 #pragma once
-// The printing of a holding's register book: the whole book or one page of
-// it, 21 lines a page, landscape, with the change marks of its cells. Each
-// caller makes its own instance for one request.
+// The printing of a holding's register book and of its annex: the whole
+// book or one page of it, 21 lines a page, landscape, with the change marks
+// of its cells; each with its cover. Each caller makes its own instance for
+// one request.
 
 #include "book/changes/ListagensAlteracoes.h"
 #include "book/printing/LinhasAnexo.h"

@@ -101,7 +101,7 @@ void Anexo_Abrir(benchmark::State& state)
 void Anexo_Abrir_Raw(benchmark::State& state)
 {
     dados();
-    const QString sql = juncao("Livros", 0) + " UNION ALL " + juncao("LivrosHST", 1) + " ORDER BY Linha";
+    const QString sql = juncao("Livros", 0) + " UNION ALL " + juncao("LivrosHST", 1) + " ORDER BY 1";
     int linhas = 0;
     for (auto _ : state) {
         linhas = 0;

@@ -6,6 +6,8 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace GravacaoAnexo {
 
@@ -13,9 +15,29 @@ namespace {
 
 const QString chave = QStringLiteral(" WHERE Proprietario = ? AND Exploracao = ? AND Linha = ?");
 
+// The save's statements, prepared once per shape: one insert, and an
+// update per set of typed years.
+class Comandos {
+public:
+    explicit Comandos(db::Connection& ligacao) : ligacao_(ligacao) {}
+
+    int executar(const QString& sql, const QVariantList& valores)
+    {
+        auto& s = preparados_[sql];
+        if (!s)
+            s = std::make_unique<db::Statement>(ligacao_, sql);
+        s->reset();
+        s->bindAll(valores);
+        return s->execute();
+    }
+
+private:
+    db::Connection& ligacao_;
+    std::map<QString, std::unique_ptr<db::Statement>> preparados_;
+};
+
 // Today's date on the record, and the typed years only.
-int actualizar(db::Connection& ligacao, qint32 proprietario, const QString& exploracao, const Linha& l,
-               const QDate& hoje)
+int actualizar(Comandos& comandos, qint32 proprietario, const QString& exploracao, const Linha& l, const QDate& hoje)
 {
     QString sql = QStringLiteral("UPDATE LivrosAnexo SET DtControlo = ?");
     QVariantList valores{db::dateToText(hoje)};
@@ -26,10 +48,10 @@ int actualizar(db::Connection& ligacao, qint32 proprietario, const QString& expl
         valores << Ano(l.anos[std::size_t(i)]);
     }
     valores << proprietario << exploracao << l.linha;
-    return ligacao.execute(sql + chave, valores);
+    return comandos.executar(sql + chave, valores);
 }
 
-void criar(db::Connection& ligacao, qint32 proprietario, const QString& exploracao, const Linha& l, const QDate& hoje)
+void criar(Comandos& comandos, qint32 proprietario, const QString& exploracao, const Linha& l, const QDate& hoje)
 {
     QString sql = QStringLiteral("INSERT INTO LivrosAnexo (Proprietario, Exploracao, Linha, DtControlo");
     QString marcas = QStringLiteral("?, ?, ?, ?");
@@ -39,7 +61,7 @@ void criar(db::Connection& ligacao, qint32 proprietario, const QString& explorac
         marcas += QStringLiteral(", ?");
         valores << Ano(l.anos[std::size_t(i)]);
     }
-    ligacao.execute(sql + QStringLiteral(") VALUES (") + marcas + u')', valores);
+    comandos.executar(sql + QStringLiteral(") VALUES (") + marcas + u')', valores);
 }
 
 }  // namespace
@@ -56,12 +78,15 @@ void Gravar(db::Connection& ligacao, qint32 proprietario, const QString& explora
     if (nada)
         return;
     db::Transaction t(ligacao);
-    int feitas = 0;
-    for (const Linha& l : linhas) {
-        if (!l.historico && actualizar(ligacao, proprietario, exploracao, l, hoje) == 0)
-            criar(ligacao, proprietario, exploracao, l, hoje);
-        if (progresso)
-            progresso(++feitas);
+    {
+        Comandos comandos(ligacao);
+        int feitas = 0;
+        for (const Linha& l : linhas) {
+            if (!l.historico && actualizar(comandos, proprietario, exploracao, l, hoje) == 0)
+                criar(comandos, proprietario, exploracao, l, hoje);
+            if (progresso)
+                progresso(++feitas);
+        }
     }
     t.commit();
 }

@@ -1202,6 +1202,22 @@ void FlexGrid::setCellChecked(int row, int col, bool marcada)
     celulaMudou(row, col, Qt::CheckStateRole);
 }
 
+bool FlexGrid::MergeRow(int row) const
+{
+    return std::find(linhasSemUniao_.begin(), linhasSemUniao_.end(), row) == linhasSemUniao_.end();
+}
+
+void FlexGrid::setMergeRow(int row, bool merge)
+{
+    if (MergeRow(row) == merge)
+        return;
+    if (merge)
+        std::erase(linhasSemUniao_, row);
+    else
+        linhasSemUniao_.push_back(row);
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, Cols() - 1));
+}
+
 QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || !valida(section))
@@ -1220,6 +1236,12 @@ QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role
         for (int r = 0; r < fixas_; ++r)
             cores << HeadingForeColor(r, section);
         return cores;
+    }
+    case grid::PapelLinhasSemUniao: {
+        QVariantList linhas;
+        for (int r : linhasSemUniao_)
+            linhas << r;
+        return linhas;
     }
     case grid::PapelAlturasCabecalhos: {
         QVariantList alturas;

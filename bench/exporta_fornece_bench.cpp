@@ -55,8 +55,14 @@ private:
     TestDataFolder pasta_{TestDataFolder::NoFolder};
 };
 
+// One window first, untimed, as the program has made its main window
+// (style, fonts) before this one opens.
 void BM_ExportWindow(benchmark::State& state)
 {
+    {
+        Dados dados;
+        fExportaFornece janela;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto dados = std::make_unique<Dados>();

@@ -78,23 +78,32 @@ Escritorio& escritorio()
     return e;
 }
 
+int abrirSeletor()
+{
+    fGuiasSelAnimais w;
+    w.nProprietario = 1;
+    w.sExploracao = QStringLiteral("EXP7");
+    w.nMarcacoes = 24;
+    w.show();
+    while (!w.Pronta())
+        QApplication::processEvents();
+    w.hide();
+    return w.Modelo().rowCount();
+}
+
+// One opening first, untimed, as the program has made its main window (style,
+// fonts) and read its files before a picker opens; the raw query beside it
+// runs as warm.
 void BM_SeletorLeitura(benchmark::State& state)
 {
     escritorio();
+    abrirSeletor();
     for (auto _ : state) {
-        fGuiasSelAnimais w;
-        w.nProprietario = 1;
-        w.sExploracao = QStringLiteral("EXP7");
-        w.nMarcacoes = 24;
-        w.show();
-        while (!w.Pronta())
-            QApplication::processEvents();
-        if (w.Modelo().rowCount() != porExploracao)
+        if (abrirSeletor() != porExploracao)
             state.SkipWithError("rows missing");
-        w.hide();
     }
 }
-BENCHMARK(BM_SeletorLeitura)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeletorLeitura)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ConsultaSqlite(benchmark::State& state)
 {

@@ -1,5 +1,5 @@
 // The daily feed loads on the office folder (200 owners, 400 holdings,
-// 100,000 animals) grown to about 2,000,000 animal postings (20 days of
+// 100,000 animals) grown to about 2,000,000 animal postings (31 days of
 // every animal present) and a year of pen days on every pen: opening the
 // load window, posting 50 pens of 100 animals (with every running total
 // rebuilt, as the posting does), the history's one-year cross table, and
@@ -49,8 +49,8 @@ struct Dados {
         db::Connection& c = ligacao();
         db::Transaction t(c);
         c.execute("INSERT OR IGNORE INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (90, 'Presente', 1)");
-        // Twenty days of shares of every animal present.
-        c.execute("WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 20) "
+        // Thirty-one days of shares of every animal present.
+        c.execute("WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 31) "
                   "INSERT OR IGNORE INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, "
                   "Auricular, CustoExtras, CustoAlimentacao, PrecoTotal) SELECT a.Proprietario, a.Exploracao, a.Parque, "
                   "date(?1, '-' || (d.k + 40) || ' days'), a.Auricular, 0.1, 1.5, 1.6 FROM Animais a "

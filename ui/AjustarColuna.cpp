@@ -13,9 +13,18 @@ namespace ui {
 int larguraAjustada(const QTableView* grelha, int coluna, int medidas)
 {
     const QAbstractItemModel* modelo = grelha->model();
+    return larguraAjustada(
+        grelha, coluna, [modelo, coluna](int linha) { return modelo->index(linha, coluna).data().toString().size(); },
+        medidas);
+}
+
+int larguraAjustada(const QTableView* grelha, int coluna, const std::function<qsizetype(int linha)>& comprimentoDe,
+                    int medidas)
+{
+    const QAbstractItemModel* modelo = grelha->model();
     std::vector<std::pair<qsizetype, int>> maiores;  // (length, row), longest first
     for (int r = 0; r < modelo->rowCount(); ++r) {
-        const qsizetype comprimento = modelo->index(r, coluna).data().toString().size();
+        const qsizetype comprimento = comprimentoDe(r);
         if (static_cast<int>(maiores.size()) == medidas && comprimento <= maiores.back().first)
             continue;
         const auto lugar = std::find_if(maiores.begin(), maiores.end(),

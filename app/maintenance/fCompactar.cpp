@@ -55,7 +55,7 @@ void corTexto(QCheckBox* caixa, const QColor& cor)
 }  // namespace
 
 fCompactar::fCompactar(QWidget* parent)
-    : QDialog(parent)
+    : JanelaManutencao(parent)
 {
     setObjectName(QStringLiteral("fCompactar"));
     setWindowTitle(QStringLiteral("Compactação/Reparação de Dados"));
@@ -190,12 +190,4 @@ void fCompactar::Habilitar(bool habilitado)
     bConfirmar->setEnabled(habilitado);
     bSair->setEnabled(habilitado);
     Frame1->setEnabled(habilitado);
-}
-
-void fCompactar::done(int resultado)
-{
-    if (!bSair->isEnabled())
-        return;
-    LugarJanela::Gravar(this);
-    QDialog::done(resultado);
 }

@@ -3,7 +3,7 @@
 // each file's size before and after, then opens the three files again
 // through the whole opening procedure.
 
-#include <QDialog>
+#include "app/maintenance/JanelaManutencao.h"
 
 class QCheckBox;
 class QFrame;
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class fCompactar : public QDialog {
+class fCompactar : public JanelaManutencao {
     Q_OBJECT
 
 public:
@@ -37,11 +37,6 @@ public:
     QLineEdit* pTamU;
     QLineEdit* pTamG;
     QPushButton* bConfirmar;
-    QPushButton* bSair;
-
-    // Closing is refused while a run holds bSair disabled; otherwise the
-    // window's place is stored.
-    void done(int resultado) override;
 
 private:
     struct Linha {

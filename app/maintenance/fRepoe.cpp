@@ -66,7 +66,7 @@ void mostrarFalha(const archive::Result& falha, const QString& titulo)
 }  // namespace
 
 fRepoe::fRepoe(QWidget* parent)
-    : QDialog(parent)
+    : JanelaManutencao(parent)
 {
     setObjectName(QStringLiteral("fRepoe"));
     setWindowTitle(QStringLiteral("Reposição de Dados"));
@@ -280,12 +280,4 @@ void fRepoe::bEliminar_Click()
         return;
     }
     ListarSegurancas(LocCopia->text());
-}
-
-void fRepoe::done(int resultado)
-{
-    if (!bSair->isEnabled())
-        return;
-    LugarJanela::Gravar(this);
-    QDialog::done(resultado);
 }

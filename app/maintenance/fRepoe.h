@@ -3,7 +3,7 @@
 // data files each holds, restores the ticked files into the data folder and
 // opens the data files again; it also deletes an archive.
 
-#include <QDialog>
+#include "app/maintenance/JanelaManutencao.h"
 
 class BackupLocation;
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class fRepoe : public QDialog {
+class fRepoe : public JanelaManutencao {
     Q_OBJECT
 
 public:
@@ -32,11 +32,6 @@ public:
     QProgressBar* Fita;
     QPushButton* bEliminar;
     QPushButton* bCopiar;
-    QPushButton* bSair;
-
-    // Closing is refused while a run holds bSair disabled; otherwise the
-    // window's place is stored.
-    void done(int resultado) override;
 
 private:
     void criarControlos();

@@ -29,7 +29,7 @@ const QString tituloCopia = QStringLiteral("Cópia de Segurança");
 }  // namespace
 
 fSegura::fSegura(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : JanelaManutencao(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("fSegura"));
     setWindowTitle(QStringLiteral("Cópias de Segurança"));
@@ -182,12 +182,4 @@ void fSegura::Terminado()
     lFicheiro->setText(QStringLiteral("Terminado!"));
     lFicheiro->repaint();
     QApplication::processEvents();
-}
-
-void fSegura::done(int resultado)
-{
-    if (!bSair->isEnabled())
-        return;
-    LugarJanela::Gravar(this);
-    QDialog::done(resultado);
 }

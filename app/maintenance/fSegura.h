@@ -4,9 +4,9 @@
 // remembered in [Configuracao] uDriveSeg. The data files stay open.
 
 #include "app/maintenance/BackupArchive.h"
+#include "app/maintenance/JanelaManutencao.h"
 
 #include <QDate>
-#include <QDialog>
 
 class BackupLocation;
 class QCheckBox;
@@ -20,7 +20,7 @@ namespace archive {
 struct Progress;
 }
 
-class fSegura : public QDialog {
+class fSegura : public JanelaManutencao {
     Q_OBJECT
 
 public:
@@ -41,11 +41,6 @@ public:
     QProgressBar* Fita;
     QLabel* lFicheiro;
     QPushButton* bCopiar;
-    QPushButton* bSair;
-
-    // Closing is refused while a run holds bSair disabled; otherwise the
-    // window's place is stored.
-    void done(int resultado) override;
 
 private:
     void criarControlos();

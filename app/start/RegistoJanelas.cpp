@@ -1,5 +1,6 @@
 #include "app/start/RegistoJanelas.h"
 
+#include "book/annex/fLivroAnexo.h"
 #include "book/printing/clsLivroExistencias.h"
 #include "book/upkeep/fAnimalEntrada.h"
 #include "book/upkeep/fExploracaoAlt.h"
@@ -154,6 +155,14 @@ void imprimirPaginaLivro(const JanelasDoLivro::PaginaLivro& pagina, QWidget*)
     livro.ImprimirPaginaLivro(pagina.Pagina, pagina.Primeira, pagina.Ultima);
 }
 
+void abrirLivroAnexo(const JanelasDoLivro::CabecalhoLivro& cabecalho, bool historico, QWidget* dono)
+{
+    fLivroAnexo janela(dono);
+    janela.setWindowTitle(historico ? QStringLiteral("Livro Anexo (com Histórico)") : QStringLiteral("Livro Anexo"));
+    janela.PreencherCabecalho(cabecalho);
+    janela.exec();
+}
+
 void editarGuia(qint32 tipo, const QString& numero, QWidget* dono)
 {
     clsEditarGuia guia;
@@ -266,6 +275,7 @@ ui::RegistoAbridores Registar()
     ui::RegistoAbridores registo;
     registo.registar(JanelasAnimal::AbrirArvore, abrirArvore);
     registo.registar(JanelasDoLivro::ImprimirPaginaLivro, imprimirPaginaLivro);
+    registo.registar(JanelasDoLivro::AbrirLivroAnexo, abrirLivroAnexo);
     registo.registar(JanelasDaExploracao::ImprimirLivro, imprimirLivro);
     registo.registar(JanelasProgenitores::EscolherMae, escolherNaExploracao<clsListaFemeas>);
     registo.registar(JanelasProgenitores::EscolherPai, escolherNaExploracao<clsListaMachos>);

@@ -70,13 +70,26 @@ QString clsLivroExistencias::DescricaoZonaAgraria(qint16 regiao, qint16 zona)
 
 bool clsLivroExistencias::ImprimirRostoLivro()
 {
+    return imprimirRosto(RostoLivro::ModeloRegisto(), QStringLiteral("LivroObs"), QStringLiteral("Rosto do Livro "));
+}
+
+bool clsLivroExistencias::ImprimirRostoAnexo()
+{
+    return imprimirRosto(RostoLivro::ModeloAnexo(), QStringLiteral("Obs"), QStringLiteral("Rosto do Anexo "));
+}
+
+bool clsLivroExistencias::imprimirRosto(const RostoLivro::Modelo& modelo, const QString& campoObs,
+                                        const QString& titulo)
+{
     if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return true;
     printouts::ExecucaoListagem execucao(impressora_, true);
     return execucao.Imprimir([&] {
+        // The observations' field is one of the two the caller names.
         const auto linha = Consulta::primeiraLinha(
-            QStringLiteral("SELECT LivroNumero, LivroAnexo, LivroDRA, LivroAutorizacao, LivroObs, LivroDtAbertura, "
-                           "LivroEmissor, Exploracao FROM Exploracoes WHERE Proprietario = ? AND Exploracao = ?"),
+            QStringLiteral("SELECT LivroNumero, LivroAnexo, LivroDRA, LivroAutorizacao, %1, LivroDtAbertura, "
+                           "LivroEmissor, Exploracao FROM Exploracoes WHERE Proprietario = ? AND Exploracao = ?")
+                .arg(campoObs),
             {Proprietario, Exploracao});
         if (!linha)
             return;
@@ -97,8 +110,8 @@ bool clsLivroExistencias::ImprimirRostoLivro()
         if (ImprimirTotalPaginas())
             d.totalPaginas = TotalPaginasLivro();
         d.processado = textoProcessado();
-        impressora_.setDocumentTitle(QStringLiteral("Rosto do Livro ") + Exploracao);
-        RostoLivro::Imprimir(impressora_, RostoLivro::ModeloRegisto(), d);
+        impressora_.setDocumentTitle(titulo + Exploracao);
+        RostoLivro::Imprimir(impressora_, modelo, d);
         impressora_.EndDoc();
     });
 }

@@ -71,6 +71,20 @@ void cabecalhoDGV(prn::Printer& p)
     p.setDrawWidth(2);
 }
 
+void cabecalhoINGA(prn::Printer& p)
+{
+    const double x = XR - 22;
+    fonte(p, Arial, 8.5, true);
+    texto(p, QStringLiteral("INGA"), x, Y0 + 1.5, true);
+    p.setFontBold(false);
+    for (const char* linha : {"Varevezuv Ividoziv", "de Intervenção", "e Garantia Agrícola"})
+        texto(p, QString::fromUtf8(linha), x, p.CurrentY(), true);
+    p.setDrawWidth(7);
+    p.Line(x - 2, Y0, x - 2, Y0 + 16);
+    p.Line(x - 3, Y0, x - 3, Y0 + 16);
+    p.setDrawWidth(2);
+}
+
 // A label and its value underlined to the right margin, the value's line
 // standing on the label's.
 void linhaSublinhada(prn::Printer& p, const QString& rotulo, const QString& valor, double y)
@@ -202,7 +216,11 @@ double termo(prn::Printer& p, const Modelo& m, const Dados& d, double yB)
     lacuna(p, data.mes, 39, yA, h);
     p.Print(QStringLiteral(" de "), false);
     lacuna(p, data.ano, 17, yA, h);
-    texto(p, m.fraseTermo, XTermo, yA + 11);
+    double y = yA + 11;
+    for (const QString& frase : m.frasesTermo) {
+        texto(p, frase, XTermo, y, true);
+        y = p.CurrentY() + 1.5;
+    }
     return yA;
 }
 
@@ -236,7 +254,17 @@ Modelo ModeloRegisto()
     return Modelo{cabecalhoDGV,
                   {QStringLiteral("REGISTO DE EXISTÊNCIAS E DESLOCAÇÕES DE BOVINOS")},
                   45.5,
-                  QStringLiteral("é aberto o presente livro de \"Registo de existências e deslocações de bovinos\".")};
+                  {QStringLiteral("é aberto o presente livro de \"Registo de existências e deslocações de bovinos\".")}};
+}
+
+Modelo ModeloAnexo()
+{
+    return Modelo{cabecalhoINGA,
+                  {QStringLiteral("ANEXO AO REGISTO DE EXISTÊNCIAS E DESLOCAÇÕES DE BOVINOS"),
+                   QStringLiteral("APLICÁVEL AOS PRODUTORES QUE BENEFICIAM DE AJUDAS SIGC")},
+                  48.5,
+                  {QStringLiteral("   é aberto o presente livro  \"Anexo ao registo de existências e deslocações de  bovinos"),
+                   QStringLiteral("   aplicável aos Produtores que beneficiam de ajudas SIGC\"")}};
 }
 
 DataTermo PartesData(const QDate& data)

@@ -33,10 +33,11 @@ struct Modelo {
     std::function<void(prn::Printer&)> cabecalho;
     QStringList titulos;  // one centred line each, from y 30
     double yTitular = 45.5;  // the holder block's first row
-    QString fraseTermo;  // the term's second line
+    QStringList frasesTermo;  // the term's lines after the date, each 1.5 below the last
 };
 
 Modelo ModeloRegisto();
+Modelo ModeloAnexo();
 
 // Draws the cover on a document the printer starts; the caller ends it.
 void Imprimir(prn::Printer& p, const Modelo& modelo, const Dados& d);

@@ -12,7 +12,6 @@
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
-#include "ui/Abridores.h"
 
 #include <QDateTime>
 
@@ -127,8 +126,8 @@ void clsLivroExistencias::despachar(bool Livro, bool Anexo, bool AlteracoesPar)
     falhou_ = false;
     if (Livro && !ImprimirLivro() && falhou_)
         return;
-    if (Anexo)
-        ui::Abridor<void()>(QStringLiteral("ImprimirAnexoLivro"), QStringLiteral("Anexo ao Registo de Existências e Deslocações"))();
+    if (Anexo && !ImprimirAnexo() && falhou_)
+        return;
     if (!Alteracoes || !ListarRegistosAlterados())
         return;
     // The parameter changes only when their box asks for them.

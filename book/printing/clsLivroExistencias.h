@@ -1,9 +1,11 @@
 #pragma once
-// The printing of a holding's register book: the whole book or one page of
-// it, 21 lines a page, landscape, with the change marks of its cells. Each
-// caller makes its own instance for one request.
+// The printing of a holding's register book and of its annex: the whole
+// book or one page of it, 21 lines a page, landscape, with the change marks
+// of its cells; each with its cover. Each caller makes its own instance for
+// one request.
 
 #include "book/changes/ListagensAlteracoes.h"
+#include "book/printing/LinhasAnexo.h"
 
 #include <QDate>
 #include <QString>
@@ -18,6 +20,9 @@ class fEmiteLivros;
 
 namespace prn {
 class Printer;
+}
+namespace RostoLivro {
+struct Modelo;
 }
 
 class clsLivroExistencias {
@@ -44,6 +49,12 @@ public:
     // The lines nPrimeiro to nUltimo, footed as page nPagina of the book.
     bool ImprimirPaginaLivro(int nPagina, qint32 nPrimeiro, qint32 nUltimo);
 
+    // The whole annex, after its cover when Rostos; false when nothing
+    // was delivered.
+    bool ImprimirAnexo();
+    // The annex lines nPrimeiro to nUltimo (both in), footed as page nPagina.
+    bool ImprimirPaginaAnexo(int nPagina, qint32 nPrimeiro, qint32 nUltimo);
+
     // Printed pages of the whole book, with history when Historico.
     qint32 TotalPaginasLivro() const;
     // The page number the footer prints: 0 counts the document's pages.
@@ -61,6 +72,8 @@ public:
     // The cover of the register book, a document of its own; false when it
     // stopped on an error.
     bool ImprimirRostoLivro();
+    // The annex's cover, the same page with the aid agency's heading.
+    bool ImprimirRostoAnexo();
     // The change listings of the whole book, each a document printed only
     // when it has rows; false when one stopped on an error.
     bool ListarRegistosAlterados();
@@ -89,6 +102,11 @@ private:
     // The processing line of the pages and covers, with the program's version.
     QString textoProcessado() const;
     bool imprimirLinhas(const QString& filtro, const QVariantList& valores);
+    bool imprimirRosto(const RostoLivro::Modelo& modelo, const QString& campoObs, const QString& titulo);
+    // The annex lines read, the cover first when asked for, then the pages.
+    bool imprimirAnexo(std::optional<LinhasAnexo::Intervalo> intervalo, bool rosto);
+    // The annex pages of the lines, a document of its own.
+    void ImprimirCorpoAnexo(const std::vector<LinhasAnexo::Linha>& linhas);
     void fForma_Terminou(bool Cancelado, bool Livro, bool Anexo, bool Rostos, bool Historico, bool Alteracoes,
                          bool AlteracoesPar, bool Observacoes);
     // The runs chosen, in order, until one fails.

@@ -1,3 +1,4 @@
+#include "book/upkeep/BarraRegistos.h"
 #include "book/upkeep/fExploracaoAlt.h"
 
 #include "book/upkeep/AlteracoesExploracao.h"
@@ -39,14 +40,7 @@ fExploracaoAlt::fExploracaoAlt(QWidget* parent, prn::Printer& destino) : QDialog
     bConfPRN = named<QPushButton>(this, "bConfPRN", QStringLiteral("Conf.Impressora"));
     bListagem = named<QPushButton>(this, "bListagem", QStringLiteral("&Listagem"));
     bSair = named<QPushButton>(this, "bSair", QStringLiteral("&Sair"));
-    Estado = named<QStatusBar>(this, "Estado");
-    registos = named<QLabel>(Estado, "registos", QStringLiteral("Registos: 0"));
-    impressora = named<QLabel>(Estado, "impressora", QStringLiteral("Impressora:"));
-    Estado->addWidget(registos);
-    Estado->addWidget(impressora, 1);
-    Fita = named<QProgressBar>(this, "Fita");
-    Fita->setTextVisible(false);
-    Fita->hide();
+    static_cast<BarraRegistos&>(*this) = BarraRegistos::Criar(this);
 
     auto* baixo = new QHBoxLayout;
     baixo->addWidget(bConfPRN);
@@ -130,18 +124,13 @@ void fExploracaoAlt::CarregarAlteracoes()
     registos->setText("Registos: " + QString::number(grelha_->Rows() - 1));
 }
 
-void fExploracaoAlt::mostrarFita(bool mostrar)
-{
-    Mod_Geral::ColocarNoPainel(Fita, Estado, impressora, QFrame::Sunken, mostrar);
-}
-
 void fExploracaoAlt::Listagem()
 {
     if (!Mod_Impressora::ExisteImpressora(false, impressora_))
         return;
     Fita->setRange(0, 100);
     Fita->setValue(0);
-    mostrarFita(true);
+    MostrarFita(true);
     clsImprimirFlexGrid cLista(impressora_);
     cLista.setDataImpressao(Relogio::Hoje());
     cLista.setGrelha(grelha_);
@@ -152,5 +141,5 @@ void fExploracaoAlt::Listagem()
     cLista.setOrdenacao(QString());
     connect(&cLista, &clsImprimirFlexGrid::Percentagem, Fita, [this](double p) { Fita->setValue(int(p)); });
     cLista.Executar(impressora_.Orientation(), false);
-    mostrarFita(false);
+    MostrarFita(false);
 }

@@ -4,6 +4,7 @@
 // Proprietario and Exploracao before showing it; they are read when it
 // first shows.
 
+#include "book/upkeep/BarraRegistos.h"
 #include "platform/print/Printer.h"
 
 #include <QDialog>
@@ -12,13 +13,10 @@ class FlexGrid;
 class GrelhaFlex;
 class Identificacao;
 class PainelImpressora;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QStatusBar;
 
-class fExploracaoAlt : public QDialog {
+class fExploracaoAlt : public QDialog, public BarraRegistos {
     Q_OBJECT
 
 public:
@@ -32,10 +30,6 @@ public:
     QPushButton* bConfPRN;
     QPushButton* bListagem;
     QPushButton* bSair;
-    QStatusBar* Estado;
-    QLabel* registos;
-    QLabel* impressora;
-    QProgressBar* Fita;
 
     FlexGrid* linhas() const { return grelha_; }
 
@@ -50,7 +44,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void mostrarFita(bool mostrar);
 
     prn::Printer& impressora_;
     FlexGrid* grelha_;

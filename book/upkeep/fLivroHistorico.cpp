@@ -94,14 +94,7 @@ void fLivroHistorico::construir()
     bListagem = named<QPushButton>(this, "bListagem", QStringLiteral("Listagem"));
     bPassar = named<QPushButton>(this, "bPassar", QStringLiteral("Passar Histórico"));
     bSair = named<QPushButton>(this, "bSair", QStringLiteral("&Sair"));
-    Estado = named<QStatusBar>(this, "Estado");
-    registos = named<QLabel>(Estado, "registos", QStringLiteral("Registos: 0"));
-    impressora = named<QLabel>(Estado, "impressora", QStringLiteral("Impressora:"));
-    Estado->addWidget(registos);
-    Estado->addWidget(impressora, 1);
-    Fita = named<QProgressBar>(this, "Fita");
-    Fita->setTextVisible(false);
-    Fita->hide();
+    static_cast<BarraRegistos&>(*this) = BarraRegistos::Criar(this);
     mnu = named<QMenu>(this, "mnu");
     mnu_FichaAnimal = mnu->addAction(QStringLiteral("Ficha do Animal"));
     mnu_FichaAnimal->setObjectName(QStringLiteral("mnu_FichaAnimal"));
@@ -266,11 +259,6 @@ void fLivroHistorico::Seleccionar()
         ActivarSeleccao(false);
 }
 
-void fLivroHistorico::mostrarFita(bool mostrar)
-{
-    Mod_Geral::ColocarNoPainel(Fita, Estado, impressora, QFrame::Sunken, mostrar);
-}
-
 void fLivroHistorico::Passar()
 {
     if (!lista_ || lista_->NumRegistos() == 0) {
@@ -288,7 +276,7 @@ void fLivroHistorico::Passar()
         numeros << lista_->linha(r).Linha;
     Fita->setRange(0, int(numeros.size()));
     Fita->setValue(0);
-    mostrarFita(true);
+    MostrarFita(true);
     // Nothing else may run while the pass holds the write lock.
     setEnabled(false);
     QElapsedTimer relogio;
@@ -302,7 +290,7 @@ void fLivroHistorico::Passar()
                                            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                        });
     setEnabled(true);
-    mostrarFita(false);
+    MostrarFita(false);
 }
 
 void fLivroHistorico::Listagem()
@@ -311,7 +299,7 @@ void fLivroHistorico::Listagem()
         return;
     Fita->setRange(0, 100);
     Fita->setValue(0);
-    mostrarFita(true);
+    MostrarFita(true);
     const printouts::GrelhaTabela grelha(*Grelha);
     clsImprimirFlexGrid cListagem(impressora_);
     cListagem.setDataImpressao(Relogio::Hoje());
@@ -324,7 +312,7 @@ void fLivroHistorico::Listagem()
                       + "Data de saída até: " + QLocale().toString(DtSaida->date(), basFile::FormatoDataCurta()));
     connect(&cListagem, &clsImprimirFlexGrid::Percentagem, Fita, [this](double p) { Fita->setValue(int(p)); });
     cListagem.Executar(impressora_.Orientation(), false);
-    mostrarFita(false);
+    MostrarFita(false);
 }
 
 int fLivroHistorico::linhaActual() const

@@ -4,6 +4,7 @@
 // history table at once, in one write transaction. The window's commands
 // are off while a pass runs.
 
+#include "book/upkeep/BarraRegistos.h"
 #include "platform/print/Printer.h"
 
 #include <QDialog>
@@ -17,16 +18,13 @@ class PainelImpressora;
 class ProprietarioExploracao;
 class QAction;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
-class QStatusBar;
 class QToolButton;
 class clsListaPassaHst;
 
-class fLivroHistorico : public QDialog {
+class fLivroHistorico : public QDialog, public BarraRegistos {
     Q_OBJECT
 
 public:
@@ -47,10 +45,6 @@ public:
     QPushButton* bListagem;
     QPushButton* bPassar;
     QPushButton* bSair;
-    QStatusBar* Estado;
-    QLabel* registos;
-    QLabel* impressora;
-    QProgressBar* Fita;
     QMenu* mnu;
     QAction* mnu_FichaAnimal;
     QAction* mnu_GuiaSaida;
@@ -81,7 +75,6 @@ private:
     void ligar();
     void exploracaoAlterou(const QString& nova);
     int linhaActual() const;
-    void mostrarFita(bool mostrar);
     void larguras();
 
     prn::Printer& impressora_;

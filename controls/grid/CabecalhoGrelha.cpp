@@ -11,7 +11,8 @@ CabecalhoGrelha::CabecalhoGrelha(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setDefaultAlignment(Qt::AlignCenter);
 }
 
-std::vector<CabecalhoGrelha::Bloco> CabecalhoGrelha::Blocos(const std::vector<QStringList>& colunas)
+std::vector<CabecalhoGrelha::Bloco> CabecalhoGrelha::Blocos(const std::vector<QStringList>& colunas,
+                                                            const std::vector<int>& semUniao)
 {
     const int n = static_cast<int>(colunas.size());
     int linhas = 0;
@@ -27,10 +28,11 @@ std::vector<CabecalhoGrelha::Bloco> CabecalhoGrelha::Blocos(const std::vector<QS
     std::vector<std::vector<bool>> coberto(linhas, std::vector<bool>(n, false));
     std::vector<Bloco> blocos;
     for (int linha = 0; linha < linhas; ++linha) {
+        const bool junta = std::find(semUniao.begin(), semUniao.end(), linha) == semUniao.end();
         for (int c = 0; c < n;) {
             const QString t = texto(linha, c);
             int fim = c;
-            while (fim + 1 < n && !t.isEmpty() && texto(linha, fim + 1) == t && acimaIguais(linha, c, fim + 1)
+            while (junta && fim + 1 < n && !t.isEmpty() && texto(linha, fim + 1) == t && acimaIguais(linha, c, fim + 1)
                    && !coberto[linha][fim + 1])
                 ++fim;
             if (coberto[linha][c]) {
@@ -111,7 +113,10 @@ void CabecalhoGrelha::paintEvent(QPaintEvent* event)
     const int linhas = linhasFixas();
     const std::vector<int> t = topos();
     QPainter painter(viewport());
-    for (const Bloco& b : Blocos(colunas)) {
+    std::vector<int> semUniao;
+    for (const QVariant& v : model()->headerData(0, Qt::Horizontal, grid::PapelLinhasSemUniao).toList())
+        semUniao.push_back(v.toInt());
+    for (const Bloco& b : Blocos(colunas, semUniao)) {
         if (b.linha + b.linhas == linhas && b.linhas == 1 && b.primeira == b.ultima)
             continue;  // a plain bottom caption: its section drew it
         int esquerda = -1;

@@ -30,8 +30,9 @@ public:
 
     // The merged blocks of a heading given column by column: a caption
     // merges with its right neighbour when both are equal and not empty and
-    // so are the captions above them, and with the one below when equal.
-    static std::vector<Bloco> Blocos(const std::vector<QStringList>& colunas);
+    // so are the captions above them (never in the rows semUniao names),
+    // and with the one below when equal.
+    static std::vector<Bloco> Blocos(const std::vector<QStringList>& colunas, const std::vector<int>& semUniao = {});
 
     int linhasFixas() const;
     QStringList legendas(int coluna) const;

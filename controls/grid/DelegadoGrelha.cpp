@@ -5,6 +5,7 @@
 #include "controls/grid/PrintableGrid.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 DelegadoGrelha::DelegadoGrelha(GrelhaFlex* grelha) : QStyledItemDelegate(grelha), grelha_(grelha) {}
 
@@ -32,6 +33,9 @@ void DelegadoGrelha::destroyEditor(QWidget* editor, const QModelIndex& index) co
 void DelegadoGrelha::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The grid draws a frame of its own: the style's would show inside it.
+    if (grelha_->FocusRect() != GrelhaFlex::EstiloFoco::Estilo)
+        option->state &= ~QStyle::State_HasFocus;
     const QVariant alinhamento = index.data(grid::PapelAlinhamentoImagem);
     if (!alinhamento.isValid() || !(option->features & QStyleOptionViewItem::HasDecoration))
         return;
@@ -49,6 +53,24 @@ void DelegadoGrelha::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->decorationPosition = QStyleOptionViewItem::Left;
         option->decorationAlignment = Qt::AlignLeft | v;
     }
+}
+
+void DelegadoGrelha::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const GrelhaFlex::EstiloFoco estilo = grelha_->FocusRect();
+    if (estilo == GrelhaFlex::EstiloFoco::Estilo || index != grelha_->currentIndex())
+        return;
+    // Inside the cell, in bands, so that no neighbour paints over it.
+    const int espessura = estilo == GrelhaFlex::EstiloFoco::Pesado ? 3 : 1;
+    const QRect r = option.rect;
+    const QColor cor = option.palette.color(QPalette::WindowText);
+    painter->save();
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), espessura), cor);
+    painter->fillRect(QRect(r.left(), r.bottom() - espessura + 1, r.width(), espessura), cor);
+    painter->fillRect(QRect(r.left(), r.top(), espessura, r.height()), cor);
+    painter->fillRect(QRect(r.right() - espessura + 1, r.top(), espessura, r.height()), cor);
+    painter->restore();
 }
 
 bool DelegadoGrelha::eventFilter(QObject* objecto, QEvent* evento)

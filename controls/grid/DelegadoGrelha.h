@@ -1,7 +1,8 @@
 #pragma once
 // The cells of GrelhaFlex: the editor its grid makes, ended only by Enter,
 // Tab (both through the grid's check) or Esc; no value written by the
-// delegate itself; a cell's picture placed as the cell asks.
+// delegate itself; a cell's picture placed as the cell asks; the grid's
+// own frame round the current cell.
 
 #include <QStyledItemDelegate>
 
@@ -17,6 +18,8 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     // The cell's look, its picture placed.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // The cell, and round the current one the grid's own frame when it has one.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* objecto, QEvent* evento) override;

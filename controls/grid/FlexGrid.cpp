@@ -174,12 +174,15 @@ void FlexGrid::mudou()
     emit VisiveisMudaram();
 }
 
+// Only the rows added get their cells: the others have them already, and
+// a host growing the grid a row at a time stays linear.
 void FlexGrid::setRows(int rows)
 {
     alterar([&] {
-        linhas_.resize(std::max(0, rows - fixas_));
-        for (Linha& l : linhas_)
-            l.valores.resize(colunas_.size());
+        const size_t antes = linhas_.size();
+        linhas_.resize(static_cast<size_t>(std::max(0, rows - fixas_)));
+        for (size_t i = antes; i < linhas_.size(); ++i)
+            linhas_[i].valores.resize(colunas_.size());
     });
 }
 
@@ -605,12 +608,23 @@ int FlexGrid::LarguraTexto(const QString& texto) const
     return QFontMetrics(fonte_).horizontalAdvance(texto) * twipsPorPixel;
 }
 
+// Shaping a text costs far more than finding it again: a grid of numbers
+// repeats its texts, so each distinct text is measured once a call.
 void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 {
+    const QFontMetrics medida(fonte_);
+    QHash<QString, int> larguras;
     for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
         int largura = 0;
-        for (int r = 0; r < Rows(); ++r)
-            largura = std::max(largura, LarguraTexto(TextMatrix(r, c)));
+        for (int r = 0; r < Rows(); ++r) {
+            const QString texto = TextMatrix(r, c);
+            if (texto.isEmpty())
+                continue;
+            auto it = larguras.constFind(texto);
+            if (it == larguras.constEnd())
+                it = larguras.insert(texto, medida.horizontalAdvance(texto) * twipsPorPixel);
+            largura = std::max(largura, it.value());
+        }
         setColWidth(c, largura + margemTwips + extraTwips);
     }
 }
@@ -1188,6 +1202,22 @@ void FlexGrid::setCellChecked(int row, int col, bool marcada)
     celulaMudou(row, col, Qt::CheckStateRole);
 }
 
+bool FlexGrid::MergeRow(int row) const
+{
+    return std::find(linhasSemUniao_.begin(), linhasSemUniao_.end(), row) == linhasSemUniao_.end();
+}
+
+void FlexGrid::setMergeRow(int row, bool merge)
+{
+    if (MergeRow(row) == merge)
+        return;
+    if (merge)
+        std::erase(linhasSemUniao_, row);
+    else
+        linhasSemUniao_.push_back(row);
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, Cols() - 1));
+}
+
 QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || !valida(section))
@@ -1206,6 +1236,12 @@ QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role
         for (int r = 0; r < fixas_; ++r)
             cores << HeadingForeColor(r, section);
         return cores;
+    }
+    case grid::PapelLinhasSemUniao: {
+        QVariantList linhas;
+        for (int r : linhasSemUniao_)
+            linhas << r;
+        return linhas;
     }
     case grid::PapelAlturasCabecalhos: {
         QVariantList alturas;

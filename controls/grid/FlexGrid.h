@@ -92,6 +92,10 @@ public:
     // Captions too long for their width go on over more lines.
     bool WordWrap() const { return quebraLinhas_; }
     void setWordWrap(bool quebra);
+    // Whether a heading row's equal neighbouring captions join across (they
+    // do unless told otherwise).
+    bool MergeRow(int row) const;
+    void setMergeRow(int row, bool merge);
     // A heading row's height in twips (0: one line of the heading's font).
     int HeadingRowHeight(int row) const;
     void setHeadingRowHeight(int row, int twips);
@@ -321,6 +325,7 @@ private:
     QColor corFixas_;
     bool quebraLinhas_ = false;
     std::vector<int> alturasFixas_;
+    std::vector<int> linhasSemUniao_;
     bool editavel_ = false;
     bool nosEditaveis_ = false;
     QFont fonte_;

@@ -243,6 +243,17 @@ void GrelhaFlex::resizeEvent(QResizeEvent* event)
     colocarFixa();
 }
 
+// --- the current cell's frame (drawn by the delegate) ------------------------------
+
+void GrelhaFlex::setFocusRect(EstiloFoco estilo)
+{
+    if (estilo == foco_)
+        return;
+    foco_ = estilo;
+    viewport()->update();
+    fixa_->viewport()->update();
+}
+
 // --- editing -------------------------------------------------------------------
 
 QWidget* GrelhaFlex::criarEditor(QWidget* pai, const QModelIndex&)

@@ -50,6 +50,12 @@ public:
     // The user may drag a heading to move its column.
     void setColunasMoveis(bool moveis);
 
+    // The frame of the current cell: the style's own, or a light or heavy
+    // line of the grid's own drawn round the cell.
+    enum class EstiloFoco { Estilo, Leve, Pesado };
+    EstiloFoco FocusRect() const { return foco_; }
+    void setFocusRect(EstiloFoco estilo);
+
     int FrozenCols() const { return congeladas_; }
     void setFrozenCols(int colunas);
     QTableView* vistaFixa() const { return fixa_; }
@@ -122,6 +128,7 @@ private:
     QWidget* editor_ = nullptr;
     int congeladas_ = 0;
     bool editavel_ = false;
+    EstiloFoco foco_ = EstiloFoco::Estilo;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
     int colunaOrdem_ = -1;

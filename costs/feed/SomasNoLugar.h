@@ -26,4 +26,16 @@ void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
 // is not one.
 std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale = QLocale());
 
+// The same reading for many cells, the locale's notation looked up once.
+class LeitorNumeros {
+public:
+    explicit LeitorNumeros(const QLocale& locale = QLocale());
+    std::optional<double> ler(const QString& texto) const;
+
+private:
+    QLocale locale_;
+    bool simples_ = false;
+    QChar ponto_;
+};
+
 }  // namespace RacaoDiaria

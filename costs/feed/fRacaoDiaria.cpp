@@ -343,6 +343,10 @@ void fRacaoDiaria::Grelha_RowColChange()
     const int atual = Grelha->Col();
     if (atual < 0 || atual >= grelha_->Cols())
         return;
+    // A heavy frame where the user types: a pen's price, weight and extras.
+    const bool editavel = linhaDeParque(Grelha->Row())
+                          && (atual == col("Preco") || atual == col("ValorExtra") || atual == col("Peso"));
+    Grelha->setFocusRect(editavel ? GrelhaFlex::EstiloFoco::Pesado : GrelhaFlex::EstiloFoco::Leve);
     const bool iguais = grelha_->TextMatrix(0, atual) == grelha_->TextMatrix(1, atual);
     grelha_->setHeadingForeColors([atual, iguais](int r, int c) {
         if (c == atual && (r == 1 || iguais))

@@ -139,6 +139,22 @@ void GrelhaGuia253::irPara(int linha, const QString& chave)
     setCurrentCell(linha, modelo_->coluna(chave));
 }
 
+void GrelhaGuia253::MarcarAnimais(const QStringList& marcados)
+{
+    for (const QString& tag : marcados) {
+        int livre = 0;
+        for (int l = 1; l <= modelo_->linhas() && !livre; ++l) {
+            if (modelo_->auricular(l).isEmpty())
+                livre = l;
+        }
+        if (!livre)
+            return;
+        irPara(livre, "Auricular");
+        QString texto = tag;
+        confirmar(livre, "Auricular", texto);
+    }
+}
+
 void GrelhaGuia253::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     GrelhaFlex::currentChanged(current, previous);

@@ -12,6 +12,8 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class GrelhaGuia253 : public GrelhaFlex {
@@ -40,6 +42,10 @@ public:
     bool editar(int linha, const QString& chave);
 
     void irPara(int linha, const QString& chave);
+    // The picked tags, each into the first row without a tag and judged as
+    // typed; a refused one leaves its row empty, one without a row is
+    // dropped.
+    void MarcarAnimais(const QStringList& marcados);
     void mostrarColuna(const QString& chave, bool mostrar);
     bool colunaVisivel(const QString& chave) const;
     // Every column but the first to its content, plus a margin.

@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "data/lookups/Relogio.h"
 #include "documents/guias253/DataComMarca.h"
+#include "documents/guias253/DisposicaoGuia.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -212,23 +213,9 @@ void JanelaGuia253::montar(const QList<QPair<QString, QWidget*>>& cabecalho, con
     for (QFrame* f : Fr)
         separadores->addWidget(f);
     meio->addLayout(separadores, 1);
-    auto* coluna = new QVBoxLayout;
-    coluna->addStretch();
-    for (QWidget* w : direita)
-        coluna->addWidget(w);
-    coluna->addWidget(bGravar);
-    coluna->addWidget(bSair);
-    meio->addLayout(coluna);
+    meio->addLayout(DisposicaoGuia::ColunaBotoes(direita, bGravar, bSair));
     raiz->addLayout(meio);
-
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(Tb1);
-    barra->addWidget(bColunas);
-    barra->addWidget(bLimpar);
-    for (QWidget* w : botoesGrelha)
-        barra->addWidget(w);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    raiz->addLayout(DisposicaoGuia::BarraGrelha(Tb1, bColunas, bLimpar, botoesGrelha));
     raiz->addWidget(Grelha, 1);
     if (legenda)
         raiz->addWidget(legenda);

@@ -375,19 +375,7 @@ void fSaida253::CalcularValoresLinha(int linha)
 
 void fSaida253::cSel_MarcouAnimais(const QStringList& Marcados)
 {
-    for (const QString& tag : Marcados) {
-        int livre = 0;
-        for (int l = 1; l <= linhas()->linhas() && !livre; ++l) {
-            if (linhas()->auricular(l).isEmpty())
-                livre = l;
-        }
-        if (!livre)
-            return;
-        Grelha->irPara(livre, "Auricular");
-        QString texto = tag;
-        // A refused tag never reaches its line, which stays free.
-        Grelha->confirmar(livre, "Auricular", texto);
-    }
+    Grelha->MarcarAnimais(Marcados);
 }
 
 void fSaida253::SelAnimais()

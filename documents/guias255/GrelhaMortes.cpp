@@ -240,22 +240,6 @@ void GrelhaMortes::CarregarOcorrencias(const QString& numero)
     }
 }
 
-void GrelhaMortes::MarcarAnimais(const QStringList& marcados)
-{
-    for (const QString& t : marcados) {
-        int livre = 0;
-        for (int l = 1; l <= modelo()->linhas() && !livre; ++l) {
-            if (modelo()->auricular(l).isEmpty())
-                livre = l;
-        }
-        if (!livre)
-            return;
-        irPara(livre, "Auricular");
-        QString texto = t;
-        confirmar(livre, "Auricular", texto);
-    }
-}
-
 GrelhaMortes::Seleccionador GrelhaMortes::SeleccionadorAnimais(QWidget* dono)
 {
     return [dono](qint32 prop, const QString& exp, int maximo) {

@@ -69,11 +69,6 @@ public:
     void LimparGrelhaMortes(bool soNovas = false);
     bool VerificarLinhaOcorrencia(int linha) const;
 
-    // The picked tags, each into the first row without a tag and judged as
-    // typed; a refused one leaves its row empty, one without a row is
-    // dropped.
-    void MarcarAnimais(const QStringList& marcados);
-
     // The animal picker: given the holding and the most marks, it answers
     // the marked tags in its order.
     using Seleccionador = std::function<QStringList(qint32 proprietario, const QString& exploracao, int maximo)>;

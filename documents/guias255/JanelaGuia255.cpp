@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Relogio.h"
+#include "documents/guias253/DisposicaoGuia.h"
 #include "masters/owners/ProprietarioExploracao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -164,22 +165,9 @@ void JanelaGuia255::montar(QWidget* cabecalhoExtra, const QList<QWidget*>& direi
     q->addWidget(Livro, 2, 1);
     q->addWidget(bCarregarParques, 2, 2);
     meio->addWidget(quadro, 1);
-    auto* coluna = new QVBoxLayout;
-    coluna->addStretch();
-    for (QWidget* w : direita)
-        coluna->addWidget(w);
-    coluna->addWidget(bGravar);
-    coluna->addWidget(bSair);
-    meio->addLayout(coluna);
+    meio->addLayout(DisposicaoGuia::ColunaBotoes(direita, bGravar, bSair));
     raiz->addLayout(meio);
-
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(Tb1);
-    barra->addWidget(bColunas);
-    barra->addWidget(bLimpar);
-    barra->addWidget(bSelAnimais);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    raiz->addLayout(DisposicaoGuia::BarraGrelha(Tb1, bColunas, bLimpar, {bSelAnimais}));
     raiz->addWidget(Grelha, 1);
     raiz->addWidget(gMortes, 1);
     if (rodape)

@@ -399,20 +399,7 @@ void fGuia253Adicionar::bSelAnimais_Click()
 
 void fGuia253Adicionar::cSel_MarcouAnimais(const QStringList& marcados)
 {
-    const ModeloGrelhaGuia253* m = gSaida->modelo();
-    for (const QString& tag : marcados) {
-        int livre = 0;
-        for (int l = 1; l <= m->linhas() && !livre; ++l) {
-            if (m->auricular(l).isEmpty())
-                livre = l;
-        }
-        if (!livre)
-            return;
-        gSaida->irPara(livre, "Auricular");
-        // A refused tag never reaches its row, which stays free.
-        QString texto = tag;
-        gSaida->confirmar(livre, "Auricular", texto);
-    }
+    gSaida->MarcarAnimais(marcados);
 }
 
 void fGuia253Adicionar::bLimpar_Click()

@@ -8,6 +8,8 @@
 #include "platform/db/LikePrefix.h"
 #include "platform/db/Statement.h"
 
+#include <QHash>
+
 namespace {
 
 QString texto(const db::Statement& consulta, int coluna)
@@ -29,7 +31,6 @@ int colunaDe(const db::Statement& consulta, const QString& nome)
 
 LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, qint32 parque,
                                const QString& mascara)
-    : hoje_(Relogio::Hoje())
 {
     // The book line is sought by the ear tag's index: without the unary +
     // the engine walks the holding's whole book for every animal. The
@@ -71,31 +72,42 @@ LeituraAnimais::LeituraAnimais(qint32 proprietario, const QString& exploracao, q
     const int nomeParque = colunaDe(consulta, QStringLiteral("Parque1"));
     const int pesoEntrada = colunaDe(consulta, QStringLiteral("PesoEntrada"));
     const int ganho = colunaDe(consulta, QStringLiteral("Ganho1"));
+    // Breeds and pens repeat from row to row: each row shares its text
+    // instead of keeping a copy (a long list then costs far less memory).
+    QHash<QString, QString> racas;
+    QHash<QString, QString> parques;
+    const auto partilhado = [](QHash<QString, QString>& vistos, const QString& t) {
+        const auto visto = vistos.constFind(t);
+        return visto != vistos.cend() ? *visto : *vistos.insert(t, t);
+    };
+    const QDate hoje = Relogio::Hoje();
     while (consulta.step()) {
-        registos_.push_back({texto(consulta, auricular), consulta.value(ultimo).toInt(), texto(consulta, numCasa),
-                             Sexo(consulta.value(sexo)), consulta.value(nascimento), texto(consulta, raca),
-                             texto(consulta, sigla), texto(consulta, chip), texto(consulta, nomeParque),
-                             Leitura::medida(consulta.value(pesoEntrada)) + Leitura::medida(consulta.value(ganho))});
+        AnimalSeleccao& a = animais_.emplace_back();
+        a.Auricular = texto(consulta, auricular);
+        a.NumLinha = consulta.value(ultimo).toInt();
+        a.NumCasa = texto(consulta, numCasa);
+        a.Sexo = Sexo(consulta.value(sexo));
+        a.DtNascimento = db::textToDate(texto(consulta, nascimento));
+        a.Idade = a.DtNascimento.isValid() ? Mod_Data::TempoDecorrido(a.DtNascimento, QStringLiteral("m"), hoje) : 0;
+        a.Raca = partilhado(racas, texto(consulta, raca));
+        a.Sigla = texto(consulta, sigla);
+        a.Chip = texto(consulta, chip);
+        a.Parque = partilhado(parques, texto(consulta, nomeParque));
+        a.Peso = Leitura::medida(consulta.value(pesoEntrada)) + Leitura::medida(consulta.value(ganho));
     }
 }
 
-AnimalSeleccao LeituraAnimais::Seguinte()
+const AnimalSeleccao& LeituraAnimais::Seguinte()
 {
-    const Registo& r = registos_.at(static_cast<size_t>(lidos_));
-    AnimalSeleccao a;
-    a.Auricular = r.auricular;
-    a.NumLinha = r.numLinha;
-    a.NumCasa = r.numCasa;
-    a.Sexo = r.sexo;
-    a.DtNascimento = db::textToDate(r.dtNascimento.toString());
-    a.Idade = a.DtNascimento.isValid() ? Mod_Data::TempoDecorrido(a.DtNascimento, QStringLiteral("m"), hoje_) : 0;
-    a.Raca = r.raca;
-    a.Sigla = r.sigla;
-    a.Chip = r.chip;
-    a.Parque = r.parque;
-    a.Peso = r.peso;
-    ++lidos_;
-    return a;
+    return animais_.at(static_cast<size_t>(lidos_++));
+}
+
+std::vector<AnimalSeleccao> LeituraAnimais::Tomar()
+{
+    std::vector<AnimalSeleccao> todos;
+    todos.swap(animais_);
+    lidos_ = 0;
+    return todos;
 }
 
 bool LeituraAnimais::ComMascara(const QString& mascara)

@@ -4,7 +4,10 @@
 #include "core/FormatoNumero.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -22,67 +25,84 @@ int compararValor(const T& a, const T& b)
 // The mark picture: a tick drawn in the cell's font, centred.
 const QString tique = QStringLiteral("\u2714");
 
+// The length of the number's text.
+qsizetype algarismos(qint64 n)
+{
+    qsizetype k = n < 0 ? 2 : 1;
+    for (n = n < 0 ? -(n / 10) : n / 10; n > 0; n /= 10)
+        ++k;
+    return k;
+}
+
 }  // namespace
 
 void ModeloSelAnimais::Limpar()
 {
+    Receber({});
+}
+
+void ModeloSelAnimais::Receber(std::vector<AnimalSeleccao> animais)
+{
     beginResetModel();
-    linhas_.clear();
+    animais_ = std::move(animais);
+    marcas_.assign(animais_.size(), 0);
+    mostradas_ = 0;
     endResetModel();
 }
 
-void ModeloSelAnimais::Acrescentar(std::vector<AnimalSeleccao>& animais)
+void ModeloSelAnimais::Mostrar(int animais)
 {
-    if (animais.empty())
+    animais = std::min(animais, static_cast<int>(animais_.size()));
+    if (animais <= mostradas_)
         return;
-    const int linha = rowCount();
-    beginInsertRows({}, linha, linha + static_cast<int>(animais.size()) - 1);
-    linhas_.reserve(linhas_.size() + animais.size());
-    for (AnimalSeleccao& a : animais)
-        linhas_.push_back({std::move(a), 0});
-    animais.clear();
+    beginInsertRows({}, mostradas_, animais - 1);
+    mostradas_ = animais;
     endInsertRows();
+}
+
+void ModeloSelAnimais::LargarOcultos()
+{
+    animais_.resize(static_cast<size_t>(mostradas_));
+    marcas_.resize(static_cast<size_t>(mostradas_));
 }
 
 void ModeloSelAnimais::Alternar(int linha)
 {
-    Marcar(linha, linhas_.at(linha).marca == 0);
+    Marcar(linha, marcas_.at(linha) == 0);
 }
 
 void ModeloSelAnimais::Marcar(int linha, bool marcar)
 {
-    linhas_.at(linha).marca = marcar ? 1 : 0;
+    marcas_.at(linha) = marcar ? 1 : 0;
     emit dataChanged(index(linha, Seleccao), index(linha, Seleccao));
 }
 
 void ModeloSelAnimais::MarcarTodas(bool marcar)
 {
-    for (Linha& l : linhas_)
-        l.marca = marcar ? 1 : 0;
-    if (!linhas_.empty())
-        emit dataChanged(index(0, Seleccao), index(rowCount() - 1, Seleccao));
+    std::fill(marcas_.begin(), marcas_.begin() + mostradas_, marcar ? 1 : 0);
+    if (mostradas_ > 0)
+        emit dataChanged(index(0, Seleccao), index(mostradas_ - 1, Seleccao));
 }
 
 int ModeloSelAnimais::ContarMarcados() const
 {
-    return static_cast<int>(std::count_if(linhas_.begin(), linhas_.end(), [](const Linha& l) { return l.marca == 1; }));
+    return static_cast<int>(std::count(marcas_.begin(), marcas_.begin() + mostradas_, 1));
 }
 
 QStringList ModeloSelAnimais::Marcados() const
 {
     QStringList marcados;
-    for (const Linha& l : linhas_)
-        if (l.marca == 1)
-            marcados.append(l.animal.Auricular.trimmed());
+    for (int linha = 0; linha < mostradas_; ++linha)
+        if (marcas_[linha] == 1)
+            marcados.append(animais_[linha].Auricular.trimmed());
     return marcados;
 }
 
 QString ModeloSelAnimais::Texto(int linha, int coluna) const
 {
-    const Linha& l = linhas_.at(linha);
-    const AnimalSeleccao& a = l.animal;
+    const AnimalSeleccao& a = animais_.at(linha);
     switch (coluna) {
-    case Seleccao: return l.marca == 1 ? tique : QString();
+    case Seleccao: return marcas_[linha] == 1 ? tique : QString();
     case Auricular: return a.Auricular;
     case NumLinha: return QString::number(a.NumLinha);
     case NumCasa: return a.NumCasa;
@@ -98,9 +118,31 @@ QString ModeloSelAnimais::Texto(int linha, int coluna) const
     }
 }
 
+qsizetype ModeloSelAnimais::Comprimento(int linha, int coluna) const
+{
+    const AnimalSeleccao& a = animais_.at(linha);
+    switch (coluna) {
+    case Auricular: return a.Auricular.size();
+    case NumLinha: return algarismos(a.NumLinha);
+    case NumCasa: return a.NumCasa.size();
+    case Sexo: return a.Sexo.size();
+    // Numeric dates differ only in a day or month written with one digit.
+    case DtNascimento:
+        return a.DtNascimento.isValid() ? 8 + (a.DtNascimento.day() > 9) + (a.DtNascimento.month() > 9) : 0;
+    case Idade: return algarismos(a.Idade);
+    // Three decimals after the whole part, rounded.
+    case Peso: return algarismos(static_cast<qint64>(std::abs(a.Peso) + 0.0005)) + 4 + (a.Peso <= -0.0005);
+    case Raca: return a.Raca.size();
+    case Sigla: return a.Sigla.size();
+    case Chip: return a.Chip.size();
+    case Parque: return a.Parque.size();
+    default: return Texto(linha, coluna).size();
+    }
+}
+
 int ModeloSelAnimais::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+    return pai.isValid() ? 0 : mostradas_;
 }
 
 int ModeloSelAnimais::columnCount(const QModelIndex& pai) const
@@ -137,12 +179,12 @@ QVariant ModeloSelAnimais::headerData(int seccao, Qt::Orientation orientacao, in
     return QAbstractTableModel::headerData(seccao, orientacao, papel);
 }
 
-int ModeloSelAnimais::comparar(const Linha& a, const Linha& b, int coluna)
+int ModeloSelAnimais::comparar(int a, int b, int coluna) const
 {
-    const AnimalSeleccao& x = a.animal;
-    const AnimalSeleccao& y = b.animal;
+    const AnimalSeleccao& x = animais_[a];
+    const AnimalSeleccao& y = animais_[b];
     switch (coluna) {
-    case Seleccao: return compararValor(a.marca, b.marca);
+    case Seleccao: return compararValor(marcas_[a], marcas_[b]);
     case NumLinha: return compararValor(x.NumLinha, y.NumLinha);
     case DtNascimento:
         return compararValor(x.DtNascimento.isValid() ? x.DtNascimento.toJulianDay() : std::numeric_limits<qint64>::min(),
@@ -166,21 +208,27 @@ void ModeloSelAnimais::sort(int coluna, Qt::SortOrder ordem)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList antes = persistentIndexList();
-    std::vector<int> posicao(linhas_.size());
-    for (size_t i = 0; i < posicao.size(); ++i)
-        posicao[i] = static_cast<int>(i);
+    std::vector<int> posicao(static_cast<size_t>(mostradas_));
+    std::iota(posicao.begin(), posicao.end(), 0);
     std::stable_sort(posicao.begin(), posicao.end(), [&](int a, int b) {
-        const int c = comparar(linhas_[a], linhas_[b], coluna);
+        const int c = comparar(a, b, coluna);
         return ordem == Qt::AscendingOrder ? c < 0 : c > 0;
     });
-    std::vector<Linha> ordenadas;
-    ordenadas.reserve(linhas_.size());
-    std::vector<int> novaPosicao(linhas_.size());
+    // The rows not shown yet stay after the shown ones, in their order.
+    std::vector<AnimalSeleccao> animais;
+    animais.reserve(animais_.size());
+    std::vector<int> marcas;
+    marcas.reserve(marcas_.size());
+    std::vector<int> novaPosicao(posicao.size());
     for (size_t i = 0; i < posicao.size(); ++i) {
         novaPosicao[posicao[i]] = static_cast<int>(i);
-        ordenadas.push_back(std::move(linhas_[posicao[i]]));
+        animais.push_back(std::move(animais_[posicao[i]]));
+        marcas.push_back(marcas_[posicao[i]]);
     }
-    linhas_ = std::move(ordenadas);
+    std::move(animais_.begin() + mostradas_, animais_.end(), std::back_inserter(animais));
+    marcas.insert(marcas.end(), marcas_.begin() + mostradas_, marcas_.end());
+    animais_ = std::move(animais);
+    marcas_ = std::move(marcas);
     QModelIndexList depois;
     for (const QModelIndex& i : antes)
         depois.append(index(novaPosicao[i.row()], i.column()));

@@ -2,6 +2,9 @@
 // The picker's rows: the animals read so far, each with its mark (1 marked,
 // anything else not). A sort reorders the rows themselves, so a mark stays
 // with its animal and the grid's order is the order the tags go back in.
+// A reading's animals are taken in one go, none shown, and show at the
+// bottom in one insertion each time the window shows its progress
+// (Mostrar): until then no view, sort or count sees them.
 
 #include "documents/picker/LeituraAnimais.h"
 
@@ -18,11 +21,14 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void Limpar();
-    // Appends the animals at the bottom, unmarked.
-    // The rows are taken over: the batch is left empty.
-    void Acrescentar(std::vector<AnimalSeleccao>& animais);
+    // Takes the animals in place of the list's, unmarked, none shown.
+    void Receber(std::vector<AnimalSeleccao> animais);
+    // Shows the animals taken up to this many in all.
+    void Mostrar(int animais);
+    // Lets go of the animals taken but not shown (a reading stopped).
+    void LargarOcultos();
 
-    int Marca(int linha) const { return linhas_.at(linha).marca; }
+    int Marca(int linha) const { return marcas_.at(linha); }
     // A data value other than 0 becomes 0, any other 1.
     void Alternar(int linha);
     void Marcar(int linha, bool marcar);
@@ -30,10 +36,13 @@ public:
     int ContarMarcados() const;
     // The trimmed tags of the marked rows, top to bottom.
     QStringList Marcados() const;
-    const AnimalSeleccao& Animal(int linha) const { return linhas_.at(linha).animal; }
+    const AnimalSeleccao& Animal(int linha) const { return animais_.at(linha); }
 
     // A cell as the grid shows it.
     QString Texto(int linha, int coluna) const;
+    // Ranks a column's cells as the lengths of their texts do, without
+    // making the texts (fitting a column on thousands of rows).
+    qsizetype Comprimento(int linha, int coluna) const;
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
@@ -42,13 +51,13 @@ public:
     void sort(int coluna, Qt::SortOrder ordem) override;
 
 private:
-    struct Linha {
-        AnimalSeleccao animal;
-        int marca = 0;
-    };
     // Orders two rows by a column: numbers and dates by value, texts
     // without regard to case; negative, 0 or positive.
-    static int comparar(const Linha& a, const Linha& b, int coluna);
+    int comparar(int a, int b, int coluna) const;
 
-    std::vector<Linha> linhas_;
+    // The shown rows first, then those taken but not shown yet; a mark for
+    // each.
+    std::vector<AnimalSeleccao> animais_;
+    std::vector<int> marcas_;
+    int mostradas_ = 0;
 };

@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,7 +40,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 using ui::named;
 using ui::placed;
@@ -50,10 +48,6 @@ using Coluna = ModeloSelAnimais::Coluna;
 namespace {
 
 const QString cancelarLeitura = QStringLiteral("Cancelar Leitura");
-
-// How often a reading shows its progress and lets window events through:
-// on every row that cost more than the row.
-constexpr qint64 intervaloProgresso = 100;  // ms
 
 QLineEdit* caixaVisor(QWidget* pai, const char* nome)
 {
@@ -286,35 +280,28 @@ void fGuiasSelAnimais::LerAnimais(qint32 parque, const QString& mascara)
     }
     filtro->setVisible(leitura && LeituraAnimais::ComMascara(mascara));
     const int total = leitura ? leitura->Total() : 0;
-    Grelha->setUpdatesEnabled(false);
-    // Rows reach the grid in batches, one per repaint: after the first row,
-    // then at each showing of the progress.
-    std::vector<AnimalSeleccao> lote;
-    QElapsedTimer desdeProgresso;
-    while (leitura && !leitura->Fim()) {
-        try {
-            lote.push_back(leitura->Seguinte());
-        } catch (const db::Error& erro) {
-            TabelaCodigos::MostrarErro(erro);
-            break;
-        }
-        if (desdeProgresso.isValid() && desdeProgresso.elapsed() < intervaloProgresso)
-            continue;
-        Fita->setValue(leitura->Lidos() * 100 / total);
-        modelo_->Acrescentar(lote);
+    if (leitura)
+        modelo_->Receber(leitura->Tomar());
+    // The first row shows at once with the progress, and the window's
+    // events go through, so the user can still stop there; then the rest.
+    int lidos = std::min(total, 1);
+    if (lidos > 0) {
+        Fita->setValue(lidos * 100 / total);
+        modelo_->Mostrar(lidos);
         Grelha->setUpdatesEnabled(true);
         Grelha->repaint();
         Grelha->setUpdatesEnabled(false);
-        registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(leitura->Lidos()).arg(total));
+        registos->setText(QStringLiteral("Registos Lidos: %1 de %2").arg(lidos).arg(total));
         QApplication::processEvents();
-        desdeProgresso.start();
-        if (cancelar_)
-            break;
+        if (!cancelar_)
+            lidos = total;
     }
-    modelo_->Acrescentar(lote);
-    const int lidos = leitura ? leitura->Lidos() : 0;
-    for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c)
-        Grelha->setColumnWidth(c, ui::larguraAjustada(Grelha, c) + Twips::px(100));
+    modelo_->Mostrar(lidos);
+    modelo_->LargarOcultos();
+    for (int c = Coluna::Auricular; c < Coluna::Colunas; ++c) {
+        const auto comprimento = [this, c](int linha) { return modelo_->Comprimento(linha, c); };
+        Grelha->setColumnWidth(c, ui::larguraAjustada(Grelha, c, comprimento) + Twips::px(100));
+    }
     Grelha->setUpdatesEnabled(true);
     MostrarFita(false);
     registos->setText(lidos == total ? QStringLiteral("Registos: %1").arg(total)

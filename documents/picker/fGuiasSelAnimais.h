@@ -3,8 +3,8 @@
 // every pen), optionally narrowed by an ear-tag mask; the user marks some
 // and confirms, and the window hands their tags back through Confirmou in
 // the grid's order. It writes nothing. A reading shows its progress and
-// lets window events through after its first row and then every tenth of a
-// second, and can be cancelled; while it runs nothing can start another one.
+// lets window events through after its first row, and can be cancelled
+// there; while it runs nothing can start another one.
 
 #include <QDialog>
 #include <QString>

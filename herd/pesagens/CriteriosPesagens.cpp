@@ -8,9 +8,33 @@
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "ui/NamedControl.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
+
+using ui::named;
+
+CriteriosPesagens::Quadro CriteriosPesagens::CriarQuadro(QWidget* janela, const QStringList& rotulosProprios,
+                                                          int colunas)
+{
+    auto* frame = named<QGroupBox>(janela, "Frame1", QStringLiteral("Animais pertencentes a:"));
+    auto* grelha = new QGridLayout(frame);
+    const QStringList rotulos =
+        QStringList{QStringLiteral("Proprietário:"), QStringLiteral("Exploração:"), QStringLiteral("Parque:")}
+        + rotulosProprios;
+    for (int i = 0; i < rotulos.size(); ++i)
+        grelha->addWidget(named<QLabel>(frame, "Label1", rotulos[i]), i, 0);
+    const Quadro q{frame, grelha, named<ComboNum>(frame, "Proprietario"), named<ComboText>(frame, "Exploracao"),
+                   named<ComboNum>(frame, "Parque")};
+    grelha->addWidget(q.proprietario, 0, 1, 1, colunas);
+    grelha->addWidget(q.exploracao, 1, 1, 1, colunas);
+    grelha->addWidget(q.parque, 2, 1, 1, colunas);
+    return q;
+}
 
 CriteriosPesagens::CriteriosPesagens(QWidget* janela, ComboNum* proprietario, ComboText* exploracao,
                                      ComboNum* parque)
@@ -29,7 +53,11 @@ CriteriosPesagens::CriteriosPesagens(QWidget* janela, ComboNum* proprietario, Co
 
 void CriteriosPesagens::CarregarProprietarios()
 {
-    par_->CarregarProprietarios();
+    try {
+        par_->CarregarProprietarios();
+    } catch (const db::Error& erro) {
+        TabelaCodigos::MostrarErro(erro);
+    }
 }
 
 void CriteriosPesagens::CarregarParques(ComboNum* parque, qint32 proprietario, const QString& exploracao)

@@ -7,21 +7,36 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class ComboNum;
 class ComboText;
 class ProprietarioExploracao;
+class QGridLayout;
+class QGroupBox;
 class QWidget;
 
 class CriteriosPesagens : public QObject {
     Q_OBJECT
 
 public:
+    // The frame "Animais pertencentes a:" of both windows: a label a row,
+    // the owner's, holding's and pen's, then the window's own; the three
+    // pickers span `colunas` columns. The window lays its own controls.
+    struct Quadro {
+        QGroupBox* frame;
+        QGridLayout* grelha;
+        ComboNum* proprietario;
+        ComboText* exploracao;
+        ComboNum* parque;
+    };
+    static Quadro CriarQuadro(QWidget* janela, const QStringList& rotulosProprios, int colunas);
+
     CriteriosPesagens(QWidget* janela, ComboNum* proprietario, ComboText* exploracao, ComboNum* parque);
 
-    // db::Error passes.
+    // An engine error is told.
     void CarregarProprietarios();
     static void CarregarParques(ComboNum* parque, qint32 proprietario, const QString& exploracao);
 

@@ -80,11 +80,7 @@ fPesagens::fPesagens(QWidget* parent, prn::Printer& impressora) : QDialog(parent
     criarControlos();
     LugarJanela::Restaurar(this);
     Mod_Geral::FormatarBotaoPlano(bLerAnimais);
-    try {
-        criterios_->CarregarProprietarios();
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
+    criterios_->CarregarProprietarios();
     DtSaida->setDate(Relogio::Hoje());
     FormatarGrelha();
     ActivarCriterios(true);
@@ -98,24 +94,19 @@ void fPesagens::criarControlos()
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 6, 6, 0);
 
-    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Animais pertencentes a:"));
-    auto* grelhaCriterios = new QGridLayout(Frame1);
-    const char* rotulos[] = {"Proprietário:", "Exploração:", "Parque:", "Peso de saída pretendido:",
-                             "Data de saída pretendida:"};
-    for (int i = 0; i < 5; ++i)
-        grelhaCriterios->addWidget(named<QLabel>(Frame1, "Label1", QString::fromUtf8(rotulos[i])), i, 0);
-    Proprietario = named<ComboNum>(Frame1, "Proprietario");
-    Exploracao = named<ComboText>(Frame1, "Exploracao");
-    Parque = named<ComboNum>(Frame1, "Parque");
+    const CriteriosPesagens::Quadro quadro = CriteriosPesagens::CriarQuadro(
+        this, {QStringLiteral("Peso de saída pretendido:"), QStringLiteral("Data de saída pretendida:")}, 3);
+    Frame1 = quadro.frame;
+    Proprietario = quadro.proprietario;
+    Exploracao = quadro.exploracao;
+    Parque = quadro.parque;
+    QGridLayout* grelhaCriterios = quadro.grelha;
     txtPeso = named<QLineEdit>(Frame1, "txtPeso", QStringLiteral("0"));
     txtPeso->setAlignment(Qt::AlignRight);
     txtPeso->installEventFilter(this);
     DtSaida = ui::SeletorData(Frame1, "DtSaida");
     bLerAnimais = named<QPushButton>(Frame1, "bLerAnimais", QStringLiteral("Ler Animais >>"));
     bLerAnimais->setAutoDefault(false);
-    grelhaCriterios->addWidget(Proprietario, 0, 1, 1, 3);
-    grelhaCriterios->addWidget(Exploracao, 1, 1, 1, 3);
-    grelhaCriterios->addWidget(Parque, 2, 1, 1, 3);
     grelhaCriterios->addWidget(txtPeso, 3, 1);
     grelhaCriterios->addWidget(DtSaida, 4, 1);
     grelhaCriterios->addWidget(bLerAnimais, 4, 3, Qt::AlignRight);

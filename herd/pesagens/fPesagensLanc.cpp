@@ -72,7 +72,7 @@ fPesagensLanc::fPesagensLanc(QWidget* parent) : QDialog(parent)
     criarControlos();
     LugarJanela::Restaurar(this);
     Mod_Geral::FormatarBotaoPlano(bLerAnimais);
-    CarregarProprietarios();
+    criterios_->CarregarProprietarios();
     DtPesagem->setDate(Relogio::Hoje());
     FormatarGrelha();
     ActivarCriterios(true);
@@ -86,20 +86,16 @@ void fPesagensLanc::criarControlos()
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(6, 6, 6, 0);
 
-    Frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Animais pertencentes a:"));
-    auto* criteriosLayout = new QGridLayout(Frame1);
-    const char* rotulos[] = {"Proprietário:", "Exploração:", "Parque:", "Data das pesagens:"};
-    for (int i = 0; i < 4; ++i)
-        criteriosLayout->addWidget(named<QLabel>(Frame1, "Label1", QString::fromUtf8(rotulos[i])), i, 0);
-    Proprietario = named<ComboNum>(Frame1, "Proprietario");
-    Exploracao = named<ComboText>(Frame1, "Exploracao");
-    Parque = named<ComboNum>(Frame1, "Parque");
+    const CriteriosPesagens::Quadro quadro =
+        CriteriosPesagens::CriarQuadro(this, {QStringLiteral("Data das pesagens:")}, 2);
+    Frame1 = quadro.frame;
+    Proprietario = quadro.proprietario;
+    Exploracao = quadro.exploracao;
+    Parque = quadro.parque;
+    QGridLayout* criteriosLayout = quadro.grelha;
     DtPesagem = ui::SeletorData(Frame1, "DtPesagem");
     bLerAnimais = named<QPushButton>(Frame1, "bLerAnimais", textoLerAnimaisLanc);
     bLerAnimais->setAutoDefault(false);
-    criteriosLayout->addWidget(Proprietario, 0, 1, 1, 2);
-    criteriosLayout->addWidget(Exploracao, 1, 1, 1, 2);
-    criteriosLayout->addWidget(Parque, 2, 1, 1, 2);
     criteriosLayout->addWidget(DtPesagem, 3, 1);
     criteriosLayout->addWidget(bLerAnimais, 3, 2, Qt::AlignRight);
     criteriosLayout->setColumnStretch(1, 1);
@@ -140,15 +136,6 @@ void fPesagensLanc::criarControlos()
     connect(Grelha, &GrelhaFlex::AfterEdit, this, &fPesagensLanc::depoisDeEditar);
     connect(Grelha, &GrelhaFlex::RowColChange, Grelha, &GrelhaPesagens::MoverMarcador);
     ui::LimitarTamanho(this, 7215, 5235);
-}
-
-void fPesagensLanc::CarregarProprietarios()
-{
-    try {
-        criterios_->CarregarProprietarios();
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
 }
 
 // Closing asks nothing: values typed and not saved are lost.

@@ -56,7 +56,6 @@ private:
     void ActivarCriterios(bool b);
     void FormatarGrelha();
     void LerAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, const QDate& dia);
-    void CarregarProprietarios();
     void lerOuVoltar();
     void gravarClicado();
     void antesDeEditar(int row, int col, bool& cancelar);

@@ -40,9 +40,7 @@ fListaPartos1::fListaPartos1(QWidget* parent, prn::Printer& impressora)
     connect(bListagem, &QPushButton::clicked, this, &fListaPartos1::Listagem);
 
     const auto animal = [this](const char* chave) {
-        const QString auricular = Celula(LinhaActual(), QString::fromLatin1(chave));
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, Celula(LinhaActual(), QString::fromLatin1(chave)), this);
     };
     ItemMenu("mnu_FichaMae", QStringLiteral("Ficha da Progenitora"), [animal] { animal("MarcaMae"); });
     ItemMenu("mnu_FichaVitelo", QStringLiteral("Ficha do Vitelo"), [animal] { animal("MarcaVitelo"); });

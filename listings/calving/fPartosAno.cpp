@@ -44,28 +44,19 @@ fPartosAno::fPartosAno(QWidget* parent) : QDialog(parent), impressora_(&prn::cur
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     const int esteAno = Relogio::Hoje().year();
-    const SeleccaoFemeas::Controlos c = SeleccaoFemeas::Criar(this, QDate(esteAno - 5, 1, 1));
-    frFemeas = c.frame;
-    DtInf = c.DtInf;
-    DtSup = c.DtSup;
-    Proprietario = c.Proprietario;
-    bProprietarios = c.bProprietarios;
-    Exploracao = c.Exploracao;
-    bExploracoes = c.bExploracoes;
-    bListagem = c.bListagem;
-    bSair = c.bSair;
+    static_cast<SeleccaoFemeas::Controlos&>(*this) = SeleccaoFemeas::Criar(this, QDate(esteAno - 5, 1, 1));
     AnoI = listaAnos(frFemeas, "AnoI", esteAno, esteAno - 5);
     AnoS = listaAnos(frFemeas, "AnoS", esteAno, esteAno);
     const int linha = SeleccaoFemeas::linhaPropria;
-    c.grelha->addWidget(new QLabel(QStringLiteral("com partos entre:"), frFemeas), linha, 0);
-    c.grelha->addWidget(AnoI, linha, 1);
-    c.grelha->addWidget(new QLabel(QStringLiteral("e"), frFemeas), linha, 2);
-    c.grelha->addWidget(AnoS, linha, 3);
+    grelha->addWidget(new QLabel(QStringLiteral("com partos entre:"), frFemeas), linha, 0);
+    grelha->addWidget(AnoI, linha, 1);
+    grelha->addWidget(new QLabel(QStringLiteral("e"), frFemeas), linha, 2);
+    grelha->addWidget(AnoS, linha, 3);
 
     connect(AnoI, &QComboBox::activated, this, &fPartosAno::AnoIMudou);
     connect(AnoS, &QComboBox::activated, this, &fPartosAno::AnoSMudou);
     connect(bListagem, &QPushButton::clicked, this, &fPartosAno::Confirmar);
-    SeleccaoFemeas::Carregar(this, c, tituloMapa);
+    SeleccaoFemeas::Carregar(this, *this, tituloMapa);
 }
 
 // The first year never passes the last.

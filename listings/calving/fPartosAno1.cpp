@@ -5,10 +5,7 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaListagem.h"
 #include "controls/listings/ColunasListagem.h"
-#include "core/DateText.h"
 #include "core/ProgramState.h"
-#include "data/lookups/Mod_Data_Exploracoes.h"
-#include "data/lookups/Mod_Data_Proprietarios.h"
 #include "listings/calving/ImprimirMapaPartos.h"
 #include "listings/calving/MapaPartos.h"
 #include "listings/calving/fPartosAno.h"
@@ -17,16 +14,12 @@
 #include "masters/animals/JanelasAnimal.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
-#include "ui/NamedControl.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
-
-using ui::named;
 
 namespace {
 
@@ -45,18 +38,6 @@ const QList<ColunaMapa> colunasMapa = {
     {"DtNascimento", "Dt.Nascimento", true}, {"Raca", QStringLiteral("Raça")}, {"Nome", "Nome"},
     {"Situacao", QStringLiteral("Situação")},
 };
-
-QLineEdit* caixaMapa(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
-{
-    auto* caixa = named<QLineEdit>(pai, nome);
-    caixa->setReadOnly(true);
-    caixa->setFocusPolicy(Qt::NoFocus);
-    caixa->setAlignment(alinhamento | Qt::AlignVCenter);
-    QPalette p = caixa->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    caixa->setPalette(p);
-    return caixa;
-}
 
 QString chaveAno(int ano)
 {
@@ -79,28 +60,8 @@ fPartosAno1::fPartosAno1(QWidget* parent, prn::Printer& impressora)
     : JanelaListagem(parent, "fPartosAno1", QStringLiteral("Mapa de Parturientes por Ano"), QSize(9015, 5115),
                      impressora)
 {
-    PropNumero = caixaMapa(this, "PropNumero", Qt::AlignRight);
-    PropNome = caixaMapa(this, "PropNome");
-    PropContribuinte = caixaMapa(this, "PropContribuinte");
-    ExpMarca = caixaMapa(this, "ExpMarca");
-    ExpDesignacao = caixaMapa(this, "ExpDesignacao");
-    ExpLocProducao = caixaMapa(this, "ExpLocProducao");
-    DtInf = caixaMapa(this, "DtInf", Qt::AlignHCenter);
-    DtSup = caixaMapa(this, "DtSup", Qt::AlignHCenter);
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Proprietário:"), this), 0, 0);
-    g->addWidget(PropNumero, 0, 1);
-    g->addWidget(PropNome, 0, 2, 1, 2);
-    g->addWidget(PropContribuinte, 0, 4);
-    g->addWidget(new QLabel(QStringLiteral("Exploração:"), this), 1, 0);
-    g->addWidget(ExpMarca, 1, 1);
-    g->addWidget(ExpDesignacao, 1, 2, 1, 2);
-    g->addWidget(ExpLocProducao, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Vacas com datas de nascimento entre"), this), 2, 0, 1, 2);
-    g->addWidget(DtInf, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("e"), this), 2, 3, Qt::AlignHCenter);
-    g->addWidget(DtSup, 2, 4);
-    g->setColumnStretch(2, 1);
+    static_cast<CabecalhoFemeas::Caixas&>(*this) = CabecalhoFemeas::Criar(this, g);
     Corpo()->addLayout(g);
 
     Grelha = new GrelhaListagem;
@@ -114,19 +75,13 @@ fPartosAno1::fPartosAno1(QWidget* parent, prn::Printer& impressora)
     connect(bListagem, &QPushButton::clicked, this, &fPartosAno1::Listagem);
 
     mnu_FichaAnimal = ItemMenu("mnu_FichaAnimal", QStringLiteral("Ficha do Animal"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, AuricularActual(), this);
     });
     mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::AbrirArvore(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::AbrirArvore, AuricularActual(), this);
     });
     mnu_Descendencia = ItemMenu("mnu_Descendencia", QStringLiteral("Descendência"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::ListarDescendencia(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::ListarDescendencia, AuricularActual(), this);
     });
 }
 
@@ -141,16 +96,8 @@ void fPartosAno1::PreencherCabecalho()
 {
     if (!fComandos)
         return;
-    const qint32 proprietario = fComandos->Proprietario->mValorNumero();
-    const QString exploracao = fComandos->Exploracao->mValorCodigo();
-    PropNumero->setText(QString::number(proprietario));
-    PropNome->setText(Mod_Data::NomeDoProprietario(proprietario));
-    PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(proprietario));
-    ExpMarca->setText(exploracao);
-    ExpDesignacao->setText(Mod_Data::DesignacaoDaExploracao(proprietario, exploracao));
-    ExpLocProducao->setText(Mod_Data::LocProducaoDaExploracao(proprietario, exploracao));
-    DtInf->setText(DateText::shortDate(fComandos->DtInf->date()));
-    DtSup->setText(DateText::shortDate(fComandos->DtSup->date()));
+    CabecalhoFemeas::Mostrar(*this, fComandos->Proprietario->mValorNumero(), fComandos->Exploracao->mValorCodigo(),
+                             fComandos->DtInf->date(), fComandos->DtSup->date());
 }
 
 void fPartosAno1::PrepararGrelha()

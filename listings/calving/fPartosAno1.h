@@ -5,14 +5,15 @@
 // a dam; columns hidden through "Colunas"; printed as shown.
 
 #include "controls/listings/JanelaListagem.h"
+#include "listings/comum/CabecalhoFemeas.h"
 
 #include <QString>
 
 class GrelhaListagem;
-class QLineEdit;
 class fPartosAno;
 
-class fPartosAno1 : public JanelaListagem {
+// The heading boxes are the window's members PropNumero to DtSup.
+class fPartosAno1 : public JanelaListagem, public CabecalhoFemeas::Caixas {
     Q_OBJECT
 
 public:
@@ -25,14 +26,6 @@ public:
     int nAnoI = 0;
     int nAnoS = 0;
 
-    QLineEdit* PropNumero;
-    QLineEdit* PropNome;
-    QLineEdit* PropContribuinte;
-    QLineEdit* ExpMarca;
-    QLineEdit* ExpDesignacao;
-    QLineEdit* ExpLocProducao;
-    QLineEdit* DtInf;
-    QLineEdit* DtSup;
     GrelhaListagem* Grelha;
     QPushButton* bColunas;
     QPushButton* bListagem;

@@ -22,4 +22,13 @@ inline const ui::Abridor<void(qint32 cliente, QWidget* dono)> AbrirCliente{
 inline const ui::Abridor<void(const QString& matadouro, QWidget* dono)> AbrirMatadouro{
     QStringLiteral("Listagens.AbrirMatadouro"), QStringLiteral("Ficha de Matadouro")};
 
+// Opens an animal's window (card, tree, offspring) on the ear tag of the
+// current row; nothing off an animal's row, where the ear tag is empty.
+template <typename Abridor>
+void NoAnimal(const Abridor& abrir, const QString& auricular, QWidget* dono)
+{
+    if (!auricular.isEmpty())
+        abrir(auricular, dono);
+}
+
 }  // namespace FichasListagem

@@ -40,22 +40,22 @@ QToolButton* botaoFicheiro(QWidget* pai, const char* nome, const QString& dica)
 Controlos Criar(QDialog* janela, const QDate& inicio)
 {
     Controlos c;
-    c.frame = new QGroupBox(QStringLiteral("Fêmeas:"), janela);
-    c.frame->setObjectName(QStringLiteral("frFemeas"));
-    c.DtInf = ui::SeletorData(c.frame, "DtInf", inicio, QDate(1900, 1, 1));
-    c.DtSup = ui::SeletorData(c.frame, "DtSup", Relogio::Hoje(), QDate(1900, 1, 1));
-    c.Proprietario = named<ComboNum>(c.frame, "Proprietario");
-    c.bProprietarios = botaoFicheiro(c.frame, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
-    c.Exploracao = named<ComboText>(c.frame, "Exploracao");
-    c.bExploracoes = botaoFicheiro(c.frame, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
+    c.frFemeas = new QGroupBox(QStringLiteral("Fêmeas:"), janela);
+    c.frFemeas->setObjectName(QStringLiteral("frFemeas"));
+    c.DtInf = ui::SeletorData(c.frFemeas, "DtInf", inicio, QDate(1900, 1, 1));
+    c.DtSup = ui::SeletorData(c.frFemeas, "DtSup", Relogio::Hoje(), QDate(1900, 1, 1));
+    c.Proprietario = named<ComboNum>(c.frFemeas, "Proprietario");
+    c.bProprietarios = botaoFicheiro(c.frFemeas, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
+    c.Exploracao = named<ComboText>(c.frFemeas, "Exploracao");
+    c.bExploracoes = botaoFicheiro(c.frFemeas, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
 
-    auto* g = new QGridLayout(c.frame);
+    auto* g = new QGridLayout(c.frFemeas);
     c.grelha = g;
-    g->addWidget(new QLabel(QStringLiteral("nascidas entre:"), c.frame), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("nascidas entre:"), c.frFemeas), 0, 0);
     g->addWidget(c.DtInf, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("e"), c.frame), 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("e"), c.frFemeas), 0, 2);
     g->addWidget(c.DtSup, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("pertencentes a:"), c.frame), linhaPropria + 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("pertencentes a:"), c.frFemeas), linhaPropria + 1, 0);
     g->addWidget(c.Proprietario, linhaPropria + 1, 1, 1, 3);
     g->addWidget(c.bProprietarios, linhaPropria + 1, 4);
     g->addWidget(c.Exploracao, linhaPropria + 2, 1, 1, 3);
@@ -70,7 +70,7 @@ Controlos Criar(QDialog* janela, const QDate& inicio)
     botoes->addWidget(c.bListagem);
     botoes->addWidget(c.bSair);
     auto* raiz = new QVBoxLayout(janela);
-    raiz->addWidget(c.frame);
+    raiz->addWidget(c.frFemeas);
     raiz->addLayout(botoes);
     QObject::connect(c.bSair, &QPushButton::clicked, janela, &QDialog::reject);
     return c;

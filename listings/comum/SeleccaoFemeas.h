@@ -27,7 +27,7 @@ namespace SeleccaoFemeas {
 inline constexpr int linhaPropria = 1;
 
 struct Controlos {
-    QGroupBox* frame;
+    QGroupBox* frFemeas;
     QGridLayout* grelha;
     QDateEdit* DtInf;
     QDateEdit* DtSup;
@@ -40,7 +40,7 @@ struct Controlos {
 };
 
 // The controls laid out in the window, DtInf at `inicio` and DtSup today;
-// "&Sair" closes the window.
+// "&Sair" closes the window. The windows hold them as their own members.
 Controlos Criar(QDialog* janela, const QDate& inicio);
 // The stored place and the owners listed; an error told under `titulo`.
 void Carregar(QDialog* janela, const Controlos& c, const QString& titulo);

@@ -33,25 +33,16 @@ fFemeas::fFemeas(QWidget* parent) : QDialog(parent), impressora_(&prn::currentPr
     setWindowTitle(tituloFemeas);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const SeleccaoFemeas::Controlos c = SeleccaoFemeas::Criar(this, QDate(Relogio::Hoje().year(), 1, 1));
-    frFemeas = c.frame;
-    DtInf = c.DtInf;
-    DtSup = c.DtSup;
-    Proprietario = c.Proprietario;
-    bProprietarios = c.bProprietarios;
-    Exploracao = c.Exploracao;
-    bExploracoes = c.bExploracoes;
-    bListagem = c.bListagem;
-    bSair = c.bSair;
+    static_cast<SeleccaoFemeas::Controlos&>(*this) = SeleccaoFemeas::Criar(this, QDate(Relogio::Hoje().year(), 1, 1));
     TipoParto = ui::named<QComboBox>(frFemeas, "TipoParto");
     TipoParto->addItems({QStringLiteral("Nunca pariram"), QStringLiteral("Pariram apenas uma vez"),
                          QStringLiteral("Pariram mais que uma vez")});
     TipoParto->setCurrentIndex(ListaFemeas::NuncaPariram);
-    c.grelha->addWidget(new QLabel(QStringLiteral("que:"), frFemeas), SeleccaoFemeas::linhaPropria, 0);
-    c.grelha->addWidget(TipoParto, SeleccaoFemeas::linhaPropria, 1, 1, 3);
+    grelha->addWidget(new QLabel(QStringLiteral("que:"), frFemeas), SeleccaoFemeas::linhaPropria, 0);
+    grelha->addWidget(TipoParto, SeleccaoFemeas::linhaPropria, 1, 1, 3);
 
     connect(bListagem, &QPushButton::clicked, this, &fFemeas::Confirmar);
-    SeleccaoFemeas::Carregar(this, c, tituloFemeas);
+    SeleccaoFemeas::Carregar(this, *this, tituloFemeas);
 }
 
 void fFemeas::Confirmar()

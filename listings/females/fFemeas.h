@@ -3,37 +3,24 @@
 // they calved; each confirmation builds this workstation's tables, shows
 // the listing, and drops them when it closes, whatever path it takes.
 
+#include "listings/comum/SeleccaoFemeas.h"
+
 #include <QDialog>
 
-class ComboNum;
-class ComboText;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QPushButton;
-class QToolButton;
 
 namespace prn {
 class Printer;
 }
 
-class fFemeas : public QDialog {
+class fFemeas : public QDialog, public SeleccaoFemeas::Controlos {
     Q_OBJECT
 
 public:
     explicit fFemeas(QWidget* parent = nullptr);
     void setImpressora(prn::Printer& impressora) { impressora_ = &impressora; }
 
-    QGroupBox* frFemeas;
-    QDateEdit* DtInf;
-    QDateEdit* DtSup;
     QComboBox* TipoParto;
-    ComboNum* Proprietario;
-    QToolButton* bProprietarios;
-    ComboText* Exploracao;
-    QToolButton* bExploracoes;
-    QPushButton* bListagem;
-    QPushButton* bSair;
 
 public slots:
     void done(int resultado) override;

@@ -4,18 +4,15 @@
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaGrupos.h"
+#include "controls/listings/CaixaCabecalho.h"
 #include "controls/listings/ColunasListagem.h"
 #include "controls/listings/TabelaTemporaria.h"
 #include "controls/printouts/clsImprimirGrelhaGrupos.h"
-#include "core/DateText.h"
 #include "core/ProgramState.h"
-#include "data/lookups/Mod_Data_Exploracoes.h"
-#include "data/lookups/Mod_Data_Proprietarios.h"
 #include "listings/comum/FichasListagem.h"
 #include "listings/females/fFemeas.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "platform/db/Recordset.h"
-#include "ui/NamedControl.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-
-using ui::named;
 
 namespace {
 
@@ -50,18 +45,6 @@ const QList<Coluna> colunasFemeas = {
     {"NumPartos", "Num.Partos", false, grid::AlinhaDireita},
 };
 
-QLineEdit* caixaFemeas(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
-{
-    auto* caixa = named<QLineEdit>(pai, nome);
-    caixa->setReadOnly(true);
-    caixa->setFocusPolicy(Qt::NoFocus);
-    caixa->setAlignment(alinhamento | Qt::AlignVCenter);
-    QPalette p = caixa->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    caixa->setPalette(p);
-    return caixa;
-}
-
 // "number(type)", or nothing for a blank guide number.
 QString ultimaGuia(const db::Recordset& r)
 {
@@ -76,31 +59,11 @@ QString ultimaGuia(const db::Recordset& r)
 fFemeas1::fFemeas1(QWidget* parent, prn::Printer& impressora)
     : JanelaListagem(parent, "fFemeas1", QStringLiteral("Listagem de Fêmeas"), QSize(9015, 5115), impressora)
 {
-    PropNumero = caixaFemeas(this, "PropNumero", Qt::AlignRight);
-    PropNome = caixaFemeas(this, "PropNome");
-    PropContribuinte = caixaFemeas(this, "PropContribuinte");
-    ExpMarca = caixaFemeas(this, "ExpMarca");
-    ExpDesignacao = caixaFemeas(this, "ExpDesignacao");
-    ExpLocProducao = caixaFemeas(this, "ExpLocProducao");
-    DtInf = caixaFemeas(this, "DtInf", Qt::AlignHCenter);
-    DtSup = caixaFemeas(this, "DtSup", Qt::AlignHCenter);
-    TipoParto = caixaFemeas(this, "TipoParto");
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Proprietário:"), this), 0, 0);
-    g->addWidget(PropNumero, 0, 1);
-    g->addWidget(PropNome, 0, 2, 1, 2);
-    g->addWidget(PropContribuinte, 0, 4);
-    g->addWidget(new QLabel(QStringLiteral("Exploração:"), this), 1, 0);
-    g->addWidget(ExpMarca, 1, 1);
-    g->addWidget(ExpDesignacao, 1, 2, 1, 2);
-    g->addWidget(ExpLocProducao, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Vacas com datas de nascimento entre"), this), 2, 0, 1, 2);
-    g->addWidget(DtInf, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("e"), this), 2, 3, Qt::AlignHCenter);
-    g->addWidget(DtSup, 2, 4);
+    static_cast<CabecalhoFemeas::Caixas&>(*this) = CabecalhoFemeas::Criar(this, g);
+    TipoParto = listagens::CaixaCabecalho(this, "TipoParto");
     g->addWidget(new QLabel(QStringLiteral("que"), this), 3, 0);
     g->addWidget(TipoParto, 3, 1, 1, 4);
-    g->setColumnStretch(2, 1);
     Corpo()->addLayout(g);
 
     Grelha = new GrelhaGrupos;
@@ -109,14 +72,10 @@ fFemeas1::fFemeas1(QWidget* parent, prn::Printer& impressora)
     connect(bListagem, &QPushButton::clicked, this, &fFemeas1::Listagem);
 
     mnu_Ficha = ItemMenu("mnu_Ficha", QStringLiteral("Ficha do Animal"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, AuricularActual(), this);
     });
     mnu_Arvore = ItemMenu("mnu_Arvore", QStringLiteral("Árvore Genealógica"), [this] {
-        const QString auricular = AuricularActual();
-        if (!auricular.isEmpty())
-            JanelasAnimal::AbrirArvore(auricular, this);
+        FichasListagem::NoAnimal(JanelasAnimal::AbrirArvore, AuricularActual(), this);
     });
     mnu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep1"));
     mnu_Proprietario = ItemMenu("mnu_Proprietario", QStringLiteral("Ficha do Proprietário"), [this] {
@@ -140,16 +99,8 @@ void fFemeas1::MostrarCabecalho()
 {
     if (!fComandos)
         return;
-    const qint32 proprietario = fComandos->Proprietario->mValorNumero();
-    const QString exploracao = fComandos->Exploracao->mValorCodigo();
-    PropNumero->setText(QString::number(proprietario));
-    PropNome->setText(Mod_Data::NomeDoProprietario(proprietario));
-    PropContribuinte->setText(Mod_Data::ContribuinteDoProprietario(proprietario));
-    ExpMarca->setText(exploracao);
-    ExpDesignacao->setText(Mod_Data::DesignacaoDaExploracao(proprietario, exploracao));
-    ExpLocProducao->setText(Mod_Data::LocProducaoDaExploracao(proprietario, exploracao));
-    DtInf->setText(DateText::shortDate(fComandos->DtInf->date()));
-    DtSup->setText(DateText::shortDate(fComandos->DtSup->date()));
+    CabecalhoFemeas::Mostrar(*this, fComandos->Proprietario->mValorNumero(), fComandos->Exploracao->mValorCodigo(),
+                             fComandos->DtInf->date(), fComandos->DtSup->date());
     TipoParto->setText(fComandos->TipoParto->currentText());
 }
 

@@ -5,6 +5,7 @@
 // cards from the menu.
 
 #include "controls/listings/JanelaListagem.h"
+#include "listings/comum/CabecalhoFemeas.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ class GrelhaGrupos;
 class QLineEdit;
 class fFemeas;
 
-class fFemeas1 : public JanelaListagem {
+// The heading boxes are the window's members PropNumero to DtSup.
+class fFemeas1 : public JanelaListagem, public CabecalhoFemeas::Caixas {
     Q_OBJECT
 
 public:
@@ -22,14 +24,6 @@ public:
     fFemeas* fComandos = nullptr;
     QString sTabela;
 
-    QLineEdit* PropNumero;
-    QLineEdit* PropNome;
-    QLineEdit* PropContribuinte;
-    QLineEdit* ExpMarca;
-    QLineEdit* ExpDesignacao;
-    QLineEdit* ExpLocProducao;
-    QLineEdit* DtInf;
-    QLineEdit* DtSup;
     QLineEdit* TipoParto;
     GrelhaGrupos* Grelha;
     QPushButton* bListagem;

@@ -1,6 +1,6 @@
 #include "listings/herd/CabecalhoEfectivo.h"
 
-#include "ui/NamedControl.h"
+#include "controls/listings/CaixaCabecalho.h"
 
 #include <QLabel>
 
@@ -10,14 +10,8 @@ namespace {
 
 QLineEdit* caixa(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
-    auto* c = ui::named<QLineEdit>(pai, nome);
-    c->setReadOnly(true);
+    auto* c = listagens::CaixaCabecalho(pai, nome, alinhamento);
     c->setFrame(false);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setAlignment(alinhamento | Qt::AlignVCenter);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    c->setPalette(p);
     return c;
 }
 

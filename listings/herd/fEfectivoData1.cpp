@@ -114,8 +114,7 @@ void fEfectivoData1::Escolheu(int nRow)
     if (Ocupada() || nRow < f.FixedRows() || nRow >= f.Rows() || f.IsSubtotal(nRow))
         return;
     const QString auricular = listagens::Celula(f, nRow, QStringLiteral("Auricular"));
-    if (!auricular.isEmpty())
-        FichasListagem::AbrirAnimal(auricular, this);
+    FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, auricular, this);
 }
 
 void fEfectivoData1::Encabecamento()

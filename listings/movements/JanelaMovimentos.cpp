@@ -179,9 +179,7 @@ void JanelaMovimentos::ItemLinha(const char* nome, const QString& texto, const s
 void JanelaMovimentos::ItensAnimalGuia()
 {
     ItemLinha("mnu_Animal", QStringLiteral("Ficha de Animal"), [this](int row) {
-        const QString auricular = Celula(row, QStringLiteral("Auricular"));
-        if (!auricular.isEmpty())
-            FichasListagem::AbrirAnimal(auricular, this);
+        FichasListagem::NoAnimal(FichasListagem::AbrirAnimal, Celula(row, QStringLiteral("Auricular")), this);
     });
     ItemLinha("mnu_Guia", QStringLiteral("Guia de Movimentação"), [this](int row) {
         const QString guia = Celula(row, QStringLiteral("Guia"));
@@ -219,6 +217,20 @@ QString JanelaMovimentos::TextoCampo(const QString& nome) const
 {
     const QLineEdit* campo = Campo(nome);
     return campo ? campo->text() : QString();
+}
+
+QList<JanelaMovimentos::CampoParceiro> JanelaMovimentos::CamposNumerado(const char* extra, const QString& rotuloExtra)
+{
+    return {{"Numero", QStringLiteral("Número:"), 0, false, true},
+            {"Contribuinte", QStringLiteral("Contribuinte:")},
+            {extra, rotuloExtra, 0, true},
+            {"Nome", QStringLiteral("Nome:"), 1}};
+}
+
+QString JanelaMovimentos::ObsNumerado(const QString& parceiro, const QString& extra) const
+{
+    return parceiro + TextoCampo("Numero") + QStringLiteral(" - ") + TextoCampo("Nome") + QStringLiteral(" [")
+           + TextoCampo(extra) + u']';
 }
 
 void JanelaMovimentos::EscreverCampo(const QString& nome, const QString& texto)

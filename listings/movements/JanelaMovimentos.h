@@ -58,6 +58,10 @@ public:
         QString tituloImpressao;
     };
 
+    // The fields of a partner known by its number: number, tax number, the
+    // field `extra` in bold (its mark, its plate) and the name below.
+    static QList<CampoParceiro> CamposNumerado(const char* extra, const QString& rotuloExtra);
+
 protected:
 
     JanelaMovimentos(QWidget* parent, const Descricao& descricao, prn::Printer& impressora);
@@ -81,6 +85,9 @@ protected:
     QString Celula(int row, const QString& chave) const;
     qint32 DadoNumero(int row, const QString& chave) const;
     QString TextoCampo(const QString& nome) const;
+    // "<parceiro> number - name [extra]": the printed first line of a
+    // partner known by its number.
+    QString ObsNumerado(const QString& parceiro, const QString& extra) const;
     void EscreverCampo(const QString& nome, const QString& texto);
 
 private:

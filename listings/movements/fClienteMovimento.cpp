@@ -11,10 +11,7 @@ JanelaMovimentos::Descricao descricaoCliente()
     return {"fClienteMovimento",
             QStringLiteral("Análise de Movimentos de Cliente"),
             QStringLiteral("Cliente:"),
-            {{"Numero", QStringLiteral("Número:"), 0, false, true},
-             {"Contribuinte", QStringLiteral("Contribuinte:")},
-             {"Marca", QStringLiteral("Marca:"), 0, true},
-             {"Nome", QStringLiteral("Nome:"), 1}},
+            JanelaMovimentos::CamposNumerado("Marca", QStringLiteral("Marca:")),
             {Coluna{"Guia", "Guia"}, Coluna{"DtSaida", QStringLiteral("Dt.Saída"), true},
              Coluna{"DtEntrada", "Dt.Entrada", true}, Coluna{"Auricular", "Auricular"},
              Coluna{"PropOrigem", "Prop.Origem"}, Coluna{"ExpOrigem", "Expl.Origem"}},
@@ -50,6 +47,5 @@ void fClienteMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Rec
 
 QString fClienteMovimento::ObsParceiro() const
 {
-    return QStringLiteral("Cliente: ") + TextoCampo("Numero") + QStringLiteral(" - ") + TextoCampo("Nome")
-           + QStringLiteral(" [") + TextoCampo("Marca") + u']';
+    return ObsNumerado(QStringLiteral("Cliente: "), QStringLiteral("Marca"));
 }

@@ -11,10 +11,7 @@ JanelaMovimentos::Descricao descricaoFornecedor()
     return {"fForneceMovimento",
             QStringLiteral("Análise de Movimentos de Fornecedores"),
             QStringLiteral("Fornecedor:"),
-            {{"Numero", QStringLiteral("Número:"), 0, false, true},
-             {"Contribuinte", QStringLiteral("Contribuinte:")},
-             {"Marca", QStringLiteral("Marca:"), 0, true},
-             {"Nome", QStringLiteral("Nome:"), 1}},
+            JanelaMovimentos::CamposNumerado("Marca", QStringLiteral("Marca:")),
             {Coluna{"Guia", "Guia"}, Coluna{"DtSaida", QStringLiteral("Dt.Saída"), true},
              Coluna{"DtEntrada", "Dt.Entrada", true}, Coluna{"Auricular", "Auricular"},
              Coluna{"PropDestino", "Prop.Destino"}, Coluna{"ExpDestino", "Expl.Destino"}},
@@ -59,6 +56,5 @@ void fForneceMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Rec
 
 QString fForneceMovimento::ObsParceiro() const
 {
-    return QStringLiteral("Fornecedor: ") + TextoCampo("Numero") + QStringLiteral(" - ") + TextoCampo("Nome")
-           + QStringLiteral(" [") + TextoCampo("Marca") + u']';
+    return ObsNumerado(QStringLiteral("Fornecedor: "), QStringLiteral("Marca"));
 }

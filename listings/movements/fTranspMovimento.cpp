@@ -16,10 +16,7 @@ JanelaMovimentos::Descricao descricao()
     return {"fTranspMovimento",
             QStringLiteral("Histórico de Movimentos de Transportador"),
             QStringLiteral("Transportador:"),
-            {{"Numero", QStringLiteral("Número:"), 0, false, true},
-             {"Contribuinte", QStringLiteral("Contribuinte:")},
-             {"Matricula", QStringLiteral("Matrícula:"), 0, true},
-             {"Nome", QStringLiteral("Nome:"), 1}},
+            JanelaMovimentos::CamposNumerado("Matricula", QStringLiteral("Matrícula:")),
             {Coluna{"Guia", "Guia"}, Coluna{"Sentido", "Sentido"}, Coluna{"Destino", "Destino"},
              Coluna{"PropOrigem", "Prop.Origem"}, Coluna{"ExpOrigem", "Expl.Origem"},
              Coluna{"DtSaida", QStringLiteral("Dt.Saída"), true}, Coluna{"PropDestino", "Prop.Destino"},
@@ -100,8 +97,7 @@ void fTranspMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Reco
 
 QString fTranspMovimento::ObsParceiro() const
 {
-    return QStringLiteral("Transportador: ") + TextoCampo("Numero") + QStringLiteral(" - ") + TextoCampo("Nome")
-           + QStringLiteral(" [") + TextoCampo("Matricula") + u']';
+    return ObsNumerado(QStringLiteral("Transportador: "), QStringLiteral("Matricula"));
 }
 
 void fTranspMovimento::CriarMenu()

@@ -2,6 +2,7 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaListagem.h"
+#include "controls/listings/CaixaCabecalho.h"
 #include "controls/listings/ColunasListagem.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/clsImprimirFlexGrid.h"
@@ -49,16 +50,12 @@ QList<Coluna> colunasFilhos(const QString& sexo)
 
 const QString intervaloInicial = QStringLiteral("Intervalo Médio entre Partos: 0 dias ");
 
-QLineEdit* caixaFilhos(QWidget* pai, const char* nome, bool cinza = false)
+// The animal's own boxes, read-only on white.
+QLineEdit* caixaFilhos(QWidget* pai, const char* nome)
 {
     auto* caixa = named<QLineEdit>(pai, nome);
     caixa->setReadOnly(true);
     caixa->setFocusPolicy(Qt::NoFocus);
-    if (cinza) {
-        QPalette p = caixa->palette();
-        p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-        caixa->setPalette(p);
-    }
     return caixa;
 }
 
@@ -83,13 +80,13 @@ fListaFilhos::fListaFilhos(QWidget* parent, prn::Printer& impressora)
     Corpo()->addLayout(topo);
 
     auto* frame = new QGroupBox(QStringLiteral("Dados do Animal:"), this);
-    Sexo = caixaFilhos(frame, "Sexo", true);
-    DtNascimento = caixaFilhos(frame, "DtNascimento", true);
-    Sigla = caixaFilhos(frame, "Sigla", true);
-    Proprietario = caixaFilhos(frame, "Proprietario", true);
-    ProprietarioDes = caixaFilhos(frame, "ProprietarioDes", true);
-    Exploracao = caixaFilhos(frame, "Exploracao", true);
-    ExploracaoDes = caixaFilhos(frame, "ExploracaoDes", true);
+    Sexo = listagens::CaixaCabecalho(frame, "Sexo");
+    DtNascimento = listagens::CaixaCabecalho(frame, "DtNascimento");
+    Sigla = listagens::CaixaCabecalho(frame, "Sigla");
+    Proprietario = listagens::CaixaCabecalho(frame, "Proprietario");
+    ProprietarioDes = listagens::CaixaCabecalho(frame, "ProprietarioDes");
+    Exploracao = listagens::CaixaCabecalho(frame, "Exploracao");
+    ExploracaoDes = listagens::CaixaCabecalho(frame, "ExploracaoDes");
     auto* g = new QGridLayout(frame);
     g->addWidget(new QLabel(QStringLiteral("Sexo:"), frame), 0, 0);
     g->addWidget(Sexo, 0, 1);

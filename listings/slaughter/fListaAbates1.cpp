@@ -2,6 +2,7 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaListagem.h"
+#include "controls/listings/CaixaCabecalho.h"
 #include "controls/listings/ColunasListagem.h"
 #include "controls/printouts/clsImprimirFlexGrid.h"
 #include "core/DateText.h"
@@ -10,15 +11,12 @@
 #include "listings/comum/FichasListagem.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "platform/db/Recordset.h"
-#include "ui/NamedControl.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-
-using ui::named;
 
 namespace {
 
@@ -37,19 +35,6 @@ const QList<Coluna> colunasAbates = {
     {"GuiaEntradaTipo", "GuiaEntradaTipo", false, grid::AlinhaEsquerda, true},
 };
 
-// A locked header box on light grey.
-QLineEdit* caixaCabecalho(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
-{
-    auto* caixa = named<QLineEdit>(pai, nome);
-    caixa->setReadOnly(true);
-    caixa->setFocusPolicy(Qt::NoFocus);
-    caixa->setAlignment(alinhamento | Qt::AlignVCenter);
-    QPalette p = caixa->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    caixa->setPalette(p);
-    return caixa;
-}
-
 }  // namespace
 
 fListaAbates1::fListaAbates1(QWidget* parent, prn::Printer& impressora)
@@ -57,12 +42,12 @@ fListaAbates1::fListaAbates1(QWidget* parent, prn::Printer& impressora)
                      impressora)
 {
     auto* frame = new QGroupBox(QStringLiteral("Dados do Proprietário/Exploração:"), this);
-    Proprietario = caixaCabecalho(frame, "Proprietario", Qt::AlignRight);
-    ProprietarioDes = caixaCabecalho(frame, "ProprietarioDes");
-    Exploracao = caixaCabecalho(frame, "Exploracao");
-    ExploracaoDes = caixaCabecalho(frame, "ExploracaoDes");
-    ctlDtInf = caixaCabecalho(frame, "ctlDtInf", Qt::AlignHCenter);
-    ctlDtSup = caixaCabecalho(frame, "ctlDtSup", Qt::AlignHCenter);
+    Proprietario = listagens::CaixaCabecalho(frame, "Proprietario", Qt::AlignRight);
+    ProprietarioDes = listagens::CaixaCabecalho(frame, "ProprietarioDes");
+    Exploracao = listagens::CaixaCabecalho(frame, "Exploracao");
+    ExploracaoDes = listagens::CaixaCabecalho(frame, "ExploracaoDes");
+    ctlDtInf = listagens::CaixaCabecalho(frame, "ctlDtInf", Qt::AlignHCenter);
+    ctlDtSup = listagens::CaixaCabecalho(frame, "ctlDtSup", Qt::AlignHCenter);
     auto* g = new QGridLayout(frame);
     g->addWidget(new QLabel(QStringLiteral("Proprietário:"), frame), 0, 0);
     g->addWidget(Proprietario, 0, 1);

@@ -6,18 +6,16 @@
 
 namespace ExportaFornece {
 
-QList<QStringList> Ler(const db::Database& DBase, const QString& tabela)
+QList<QString> Ler(const db::Database& DBase, const QString& tabela)
 {
-    QList<QStringList> linhas;
+    QList<QString> celulas;
     db::Statement consulta(DBase.connection(), "SELECT Numero, Nome, Contribuinte, Marca FROM "
                                                    + DBase.qualify(tabela) + " ORDER BY Numero");
     while (consulta.step()) {
-        QStringList linha;
         for (int c = 0; c < 4; ++c)
-            linha << consulta.value(c).toString();
-        linhas << linha;
+            celulas << consulta.value(c).toString();
     }
-    return linhas;
+    return celulas;
 }
 
 QList<qint32> NumerosClientes(const db::Database& DBase)

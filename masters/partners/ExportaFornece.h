@@ -14,8 +14,9 @@
 namespace ExportaFornece {
 
 // Numero, Nome, Contribuinte and Marca of every row of the table (Clientes
-// or Fornecedores) by number, as texts; an empty field gives "".
-QList<QStringList> Ler(const db::Database& DBase, const QString& tabela);
+// or Fornecedores) by number, as texts, one row after another (four texts
+// each); an empty field gives "".
+QList<QString> Ler(const db::Database& DBase, const QString& tabela);
 
 // The numbers `Clientes` holds, in no order.
 QList<qint32> NumerosClientes(const db::Database& DBase);

@@ -40,30 +40,29 @@ int ModeloExporta::AddItem(const QHash<QString, QString>& celulas)
     const int row = Rows();
     beginInsertRows({}, row, row);
     for (const QString& chave : chaves_)
-        celulas_.append(celulas.value(chave));
+        celulas_.push_back(celulas.value(chave));
     marcadas_.push_back(false);
     endInsertRows();
     return row;
 }
 
-void ModeloExporta::AddItems(const QStringList& chaves, const QList<QStringList>& linhas, bool marcadas)
+void ModeloExporta::AddItems(const QStringList& chaves, int linhas,
+                             const std::function<QString(int l, int i)>& celulaDe, bool marcadas)
 {
-    if (linhas.isEmpty())
+    if (linhas <= 0)
         return;
     QList<int> colunas;
     for (const QString& chave : chaves)
         colunas << ColIndex(chave);
     const int primeira = Rows();
-    beginInsertRows({}, primeira, primeira + static_cast<int>(linhas.size()) - 1);
-    celulas_.resize(celulas_.size() + linhas.size() * chaves_.size());
-    int row = primeira;
-    for (const QStringList& linha : linhas) {
-        for (qsizetype i = 0; i < colunas.size() && i < linha.size(); ++i) {
+    beginInsertRows({}, primeira, primeira + linhas - 1);
+    celulas_.resize(celulas_.size() + size_t(linhas) * size_t(chaves_.size()));
+    marcadas_.resize(marcadas_.size() + static_cast<size_t>(linhas), marcadas);
+    for (int l = 0; l < linhas; ++l) {
+        for (int i = 0; i < colunas.size(); ++i) {
             if (colunas[i] >= 0)
-                celula(row, colunas[i]) = linha[i];
+                celula(primeira + l, colunas[i]) = celulaDe(l, i);
         }
-        marcadas_.push_back(marcadas);
-        ++row;
     }
     endInsertRows();
 }
@@ -71,7 +70,8 @@ void ModeloExporta::AddItems(const QStringList& chaves, const QList<QStringList>
 void ModeloExporta::RemoveItem(int row)
 {
     beginRemoveRows({}, row, row);
-    celulas_.remove(qsizetype(row) * chaves_.size(), chaves_.size());
+    const auto primeira = celulas_.begin() + qsizetype(row) * chaves_.size();
+    celulas_.erase(primeira, primeira + chaves_.size());
     marcadas_.erase(marcadas_.begin() + row);
     endRemoveRows();
 }
@@ -122,13 +122,12 @@ void ModeloExporta::OrdenarPorNumero(const QString& chave)
     std::iota(ordem.begin(), ordem.end(), 0);
     std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return numeros[a] < numeros[b]; });
     beginResetModel();
-    QList<QString> celulas;
-    celulas.reserve(celulas_.size());
+    std::deque<QString> celulas;
     std::vector<bool> marcadas;
     marcadas.reserve(marcadas_.size());
     for (int row : ordem) {
         for (int c = 0; c < chaves_.size(); ++c)
-            celulas.append(std::move(celula(row, c)));
+            celulas.push_back(std::move(celula(row, c)));
         marcadas.push_back(marcadas_[row]);
     }
     celulas_ = std::move(celulas);

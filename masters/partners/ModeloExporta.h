@@ -7,6 +7,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+
 #include <vector>
 
 class ModeloExporta : public QAbstractTableModel {
@@ -23,9 +26,11 @@ public:
     int Rows() const { return static_cast<int>(marcadas_.size()); }
     // Appends a row with the cells given by key; answers its index.
     int AddItem(const QHash<QString, QString>& celulas);
-    // Appends the rows at once, each with its cells for these keys in
-    // order, marked or not.
-    void AddItems(const QStringList& chaves, const QList<QStringList>& linhas, bool marcadas = false);
+    // Appends `linhas` rows at once, marked or not, each with its cells for
+    // these keys in order: celula(l, i) is the cell of the i-th key in the
+    // l-th row added.
+    void AddItems(const QStringList& chaves, int linhas, const std::function<QString(int l, int i)>& celula,
+                  bool marcadas = false);
     void RemoveItem(int row);
     QString TextMatrix(int row, const QString& chave) const;
     void setTextMatrix(int row, const QString& chave, const QString& texto);
@@ -47,8 +52,9 @@ private:
     Realce realce_;
     QStringList chaves_;
     QStringList cabecalhos_;
-    // Every row's cells one after another, so that thousands of rows take
-    // one allocation, not one each.
-    QList<QString> celulas_;
+    // Every row's cells one after another, in blocks: thousands of rows take
+    // a few allocations, not one each, and rows added later never move
+    // those already there.
+    std::deque<QString> celulas_;
     std::vector<bool> marcadas_;
 };

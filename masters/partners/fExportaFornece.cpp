@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -59,13 +60,23 @@ QPushButton* seta(QWidget* barra, const char* nome, const char* texto, int topo,
     return b;
 }
 
-// The rows of a view's selection, in ascending order.
+// The wholly selected rows of a view, in ascending order. The view selects
+// whole rows, so a range spanning every column needs no look at its cells
+// (thousands of rows selected at once).
 QList<int> linhasSeleccionadas(const QTableView* g)
 {
+    const QItemSelectionModel* seleccao = g->selectionModel();
+    const int colunas = g->model()->columnCount();
     QList<int> linhas;
-    for (const QModelIndex& i : g->selectionModel()->selectedRows())
-        linhas << i.row();
+    for (const QItemSelectionRange& faixa : seleccao->selection()) {
+        const bool inteira = faixa.left() == 0 && faixa.right() == colunas - 1;
+        for (int r = faixa.top(); r <= faixa.bottom(); ++r) {
+            if (inteira || seleccao->isRowSelected(r))
+                linhas << r;
+        }
+    }
     std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
     return linhas;
 }
 
@@ -168,7 +179,10 @@ const QStringList colunasLidas = {"Numero", "Nome", "Contribuinte", "Marca"};
 void carregar(ModeloExporta* modelo, QTableView* g, const QString& tabela, QLabel* painel, const QString& rotulo)
 {
     g->setUpdatesEnabled(false);
-    modelo->AddItems(colunasLidas, ExportaFornece::Ler(Arranque::DBase(), tabela));
+    const QList<QString> lidas = ExportaFornece::Ler(Arranque::DBase(), tabela);
+    const int porLinha = static_cast<int>(colunasLidas.size());
+    modelo->AddItems(colunasLidas, static_cast<int>(lidas.size() / porLinha),
+                     [&lidas, porLinha](int l, int i) { return lidas[qsizetype(l) * porLinha + i]; });
     for (int c = 1; c < modelo->columnCount(); ++c)
         ui::ajustarColuna(g, c);
     painel->setText(rotulo + QString::number(modelo->Rows()));
@@ -221,15 +235,21 @@ void fExportaFornece::Transferir(const QList<int>& rows)
     for (int r = 0; r < mClientes->Rows(); ++r)
         emUso << mClientes->TextMatrix(r, "Numero").toInt();
     NumerosOcupados ocupados(emUso);
-    QList<QStringList> novas;
+    QList<qint32> numeros;
+    numeros.reserve(aPassar.size());
     for (int row : aPassar) {
-        const QString fornecedor = mFornece->TextMatrix(row, "Numero");
-        const qint32 numero = ocupados.Livre(fornecedor.toInt());
-        ocupados.Ocupar(numero);
-        novas.append({QString::number(numero), mFornece->TextMatrix(row, "Nome"),
-                      mFornece->TextMatrix(row, "Contribuinte"), mFornece->TextMatrix(row, "Marca"), fornecedor});
+        numeros << ocupados.Livre(mFornece->TextMatrix(row, "Numero").toInt());
+        ocupados.Ocupar(numeros.back());
     }
-    mClientes->AddItems(colunasLidas + QStringList{"NumFornece"}, novas, true);
+    // Each new row: the proposed number, then the supplier's name, tax
+    // number, mark and number.
+    const QStringList doFornecedor = {QString(), "Nome", "Contribuinte", "Marca", "Numero"};
+    mClientes->AddItems(colunasLidas + QStringList{"NumFornece"}, static_cast<int>(aPassar.size()),
+                        [&](int l, int i) {
+                            return i == 0 ? QString::number(numeros[l])
+                                          : mFornece->TextMatrix(aPassar[l], doFornecedor[i]);
+                        },
+                        true);
     mFornece->setMarcadas(aPassar, true);
 }
 

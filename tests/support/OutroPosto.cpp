@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace OutroPosto {
 
 bool PodeEscrever(const QString& ficheiro)
@@ -33,6 +36,22 @@ QStringList FicheirosBloqueados()
             bloqueados << QString::fromLatin1(esquema) + " " + ficheiro;
     }
     return bloqueados;
+}
+
+void EscreverEntretanto(const std::function<void(db::Connection&)>& trabalho, const std::function<void()>& entretanto)
+{
+    db::Connection outro;
+    db::Connection::Options opcoes;
+    opcoes.markInUse = false;
+    outro.open(Arranque::DBase().connection().path(), opcoes);
+    outro.begin();
+    trabalho(outro);
+    std::thread posto([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        outro.commit();
+    });
+    entretanto();
+    posto.join();
 }
 
 SalvaAoMostrar::SalvaAoMostrar() : anterior_(msg::setHandler(this)) {}

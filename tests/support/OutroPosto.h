@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
 namespace OutroPosto {
 
 // A connection of its own begins a write transaction on the file, waiting
@@ -17,6 +23,12 @@ bool PodeEscrever(const QString& ficheiro);
 // The files of the open workspace (work file, users, globals) it could not
 // take the write lock on; empty when it could on all three.
 QStringList FicheirosBloqueados();
+
+// A write of another workstation on the work file: its own connection takes
+// the write lock and makes the changes (`trabalho`), `entretanto` runs here
+// meanwhile, and the other workstation commits after a moment.
+void EscreverEntretanto(const std::function<void(db::Connection&)>& trabalho,
+                        const std::function<void()>& entretanto);
 
 // While it lives, each message shown tries the three files first, while
 // the box is up, and a file it could not write fails the test; then the

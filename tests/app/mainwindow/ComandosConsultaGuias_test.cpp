@@ -1,18 +1,16 @@
 #include "app/mainwindow/ComandosConsultaGuias.h"
 
-#include "app/mainwindow/Principal.h"
 #include "app/start/RegistoJanelas.h"
 #include "documents/editarguia/fEditaGuia253.h"
 #include "masters/animals/JanelasAnimal.h"
+#include "tests/app/mainwindow/JanelaDoComando.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,21 +30,9 @@ TEST(ComandosConsultaGuias, TheBrowseCommandsOpenTheirWindows)
         // The test folder is not upgraded: no Mod.376-B table yet.
         if (nome == "fConsultaGuias376")
             mensagens.expect("Guias376").withTitle("E R R O");
-        QString vista;
-        bool ocupado = true;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&, nome = nome] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != nome || !w->isVisible())
-                return;
-            vista = w->objectName();
-            ocupado = QApplication::overrideCursor() != nullptr;
-            w->close();
-        });
-        vigia.start(10);
-        principal->Executar(comando);
-        EXPECT_EQ(vista, nome) << comando.toStdString();
-        EXPECT_FALSE(ocupado);
+        const JanelaDoComando janela = ExecutarComando(*principal, comando, nome);
+        EXPECT_EQ(janela.vista, nome) << comando.toStdString();
+        EXPECT_FALSE(janela.ocupado);
     }
     delete principal;
 }

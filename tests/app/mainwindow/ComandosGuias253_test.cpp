@@ -1,12 +1,10 @@
 #include "app/mainwindow/ComandosGuias253.h"
 
-#include "app/mainwindow/Principal.h"
+#include "tests/app/mainwindow/JanelaDoComando.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
-#include <QApplication>
 #include <QPointer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,21 +20,9 @@ TEST(ComandosGuias253, TheGuideCommandsOpenTheirWindows)
     const QList<QPair<QString, QString>> casos = {{"Animais_Saidas253", "fSaida253"},
                                                   {"Animais_Entradas253", "fEntrada253"}};
     for (const auto& [comando, nome] : casos) {
-        QString vista;
-        bool ocupado = true;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&, nome = nome] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != nome || !w->isVisible())
-                return;
-            vista = w->objectName();
-            ocupado = QApplication::overrideCursor() != nullptr;
-            w->close();
-        });
-        vigia.start(10);
-        principal->Executar(comando);
-        EXPECT_EQ(vista, nome) << comando.toStdString();
-        EXPECT_FALSE(ocupado);
+        const JanelaDoComando janela = ExecutarComando(*principal, comando, nome);
+        EXPECT_EQ(janela.vista, nome) << comando.toStdString();
+        EXPECT_FALSE(janela.ocupado);
     }
     delete principal;
 }

@@ -402,8 +402,6 @@ TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
     pasta.exec("INSERT INTO ExploracoesAlt (Proprietario, Exploracao, ID, DtAlteracao, Utilizador, Campo, ValorAnt, "
                "ValorPos) VALUES (?, ?, 1, '2024-01-02 10:00:00', 'Administrador', 'Número do Livro', 'L-0', 'L-1')",
                {dono, marca()});
-    mensagens.expect(QStringLiteral("Esta função ainda não está disponível."))
-        .withTitle(QStringLiteral("Anexo ao Registo de Existências e Deslocações"));
     clsLivroExistencias l = livro();
     {
         DocumentosEmPdf documentos(*impressora_, pasta.local());
@@ -414,6 +412,7 @@ TEST_F(LivroImpresso, EveryBoxTickedRunsTheDocumentsInOrder)
         });
         EXPECT_EQ(documentos.titulos,
                   (std::vector<QString>{"Rosto do Livro MT D'OURO", "Livro de Registo MT D'OURO",
+                                        "Rosto do Anexo MT D'OURO", "Anexo MT D'OURO",
                                         "LISTAGEM DE REGISTOS ALTERADOS", "LISTAGEM DE ALTERAÇÕES AOS PARÂMETROS DO LIVRO",
                                         "LISTAGEM DE LINHAS ELIMINADAS"}));
     }

@@ -8,6 +8,7 @@
 #include "book/upkeep/clsListaPassaHst.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "controls/grid/GrelhaFlex.h"
 #include "data/lookups/Relogio.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/fAnimal.h"

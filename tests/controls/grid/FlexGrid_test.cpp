@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,50 @@ protected:
     FlexGrid g;
     QAbstractItemModelTester tester{&g, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
+
+TEST_F(FlexGridTest, EachColumnTakesItsWidestTextHoweverOftenTextsRepeat)
+{
+    g.setFonte(QFont(QStringLiteral("Liberation Sans"), 9));
+    for (int i = 0; i < 50; ++i)
+        g.AddItem({"Norte", "M", "Mertolenga", "", 1.5});
+    g.AddItem({"Norte", "MMMMMMMMMMMM", "Mertolenga", "", 1.5});
+    g.setColFormat(4, "0.000");  // measured as shown: "1.500"
+    g.AutoSize(0, 4, 100);
+    for (int c = 0; c < 5; ++c) {
+        int maior = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            maior = std::max(maior, g.LarguraTexto(g.TextMatrix(r, c)));
+        EXPECT_EQ(g.ColWidth(c), maior + 120 + 100) << c;
+    }
+    EXPECT_GT(g.ColWidth(1), g.LarguraTexto("Sexo") + 220);  // the one long text counts
+    EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 4), "1.500");
+}
+
+TEST_F(FlexGridTest, GrowingKeepsTheRowsAndGivesTheNewOnesEveryColumn)
+{
+    g.setCellData(2, 3, 7);
+    g.setRows(g.Rows() + 3);
+    ASSERT_EQ(g.Rows(), 9);
+    EXPECT_EQ(g.TextMatrix(2, 2), "Alentejana");
+    EXPECT_EQ(g.CellData(2, 3), 7);
+    EXPECT_EQ(g.RowData(5), 105);
+    for (int c = 0; c < g.Cols(); ++c)
+        EXPECT_EQ(g.TextMatrix(8, c), "") << c;
+    g.setTextMatrix(8, 4, 3.25);
+    EXPECT_EQ(g.Valor(8, 4), 3.25);
+    for (int r = g.Rows(); r < 40; ++r)
+        g.setRows(r + 1);
+    EXPECT_EQ(g.Valor(8, 4), 3.25);
+    g.setTextMatrix(39, 4, 1);
+    EXPECT_EQ(g.TextMatrix(39, 4), "1");
+    g.setRows(3);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.TextMatrix(2, 2), "Alentejana");
+    g.setCols(6);
+    g.setRows(4);
+    EXPECT_EQ(g.TextMatrix(3, 5), "");
+    EXPECT_EQ(g.TextMatrix(1, 0), "Norte");
+}
 
 TEST_F(FlexGridTest, WithoutLevelsTheRowsAreOnlySortedOnEveryColumn)
 {

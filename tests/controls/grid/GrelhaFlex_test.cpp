@@ -341,4 +341,47 @@ TEST_F(GrelhaFlexTest, ACellShowsItsPictureWhereItAsksAndItsLook)
     EXPECT_FALSE(host.janela.grab().isNull());
 }
 
+// The frame round the current cell as drawn: how many pixels in from the
+// cell's left edge, at mid height, are in the frame's colour.
+class GrelhaFlexFocoTest : public GrelhaFlexTest {
+protected:
+    int espessuraNaEsquerda(QTableView& vista, int row, int col)
+    {
+        const QRect celula = vista.visualRect(g.index(g.linhaModelo(row), col));
+        const QImage imagem = vista.viewport()->grab().toImage();
+        const QColor cor = grelha().palette().color(QPalette::WindowText);
+        int n = 0;
+        while (n < celula.width() / 2 && imagem.pixelColor(celula.left() + n, celula.center().y()) == cor)
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(GrelhaFlexFocoTest, TheCurrentCellAloneHasALightOrHeavyFrameOfTheGridsOwn)
+{
+    grelha().setEditavel(true);
+    grelha().setFrozenCols(1);
+    using Estilo = GrelhaFlex::EstiloFoco;
+    EXPECT_EQ(grelha().FocusRect(), Estilo::Estilo);
+    const struct {
+        Estilo estilo;
+        int espessura;
+    } casos[] = {{Estilo::Leve, 1}, {Estilo::Pesado, 3}, {Estilo::Leve, 1}};
+    for (const auto& caso : casos) {
+        grelha().setFocusRect(caso.estilo);
+        grelha().setCurrentCell(3, 2);
+        EXPECT_EQ(espessuraNaEsquerda(grelha(), 3, 2), caso.espessura);
+        EXPECT_EQ(espessuraNaEsquerda(grelha(), 3, 3), 0);  // the neighbour
+        EXPECT_EQ(espessuraNaEsquerda(grelha(), 4, 2), 0);  // the row below
+        // A frozen column's cell is drawn by the frozen view, frame and all.
+        grelha().setCurrentCell(4, 0);
+        EXPECT_EQ(espessuraNaEsquerda(*grelha().vistaFixa(), 4, 0), caso.espessura);
+        EXPECT_EQ(espessuraNaEsquerda(grelha(), 3, 2), 0);  // the frame left with the cell
+    }
+    // The style's own frame again: no band of the grid's.
+    grelha().setFocusRect(Estilo::Estilo);
+    grelha().setCurrentCell(3, 2);
+    EXPECT_LT(espessuraNaEsquerda(grelha(), 3, 2), 2);
+}
+
 }  // namespace

@@ -296,4 +296,24 @@ TEST_F(RacaoDiariaJanela, TheCurrentColumnsHeadingIsBlue)
     EXPECT_EQ(g->HeadingForeColor(1, c("Peso")), QColor(0, 0, 0));
 }
 
+TEST_F(RacaoDiariaJanela, TheFrameIsHeavyOnlyWhereAPenIsTyped)
+{
+    abrir();
+    using Estilo = GrelhaFlex::EstiloFoco;
+    const struct {
+        const char* linha;
+        const char* coluna;
+        Estilo estilo;
+    } casos[] = {
+        {"Eira [1]", "Preco", Estilo::Pesado},    {"Eira [1]", "Peso", Estilo::Pesado},
+        {"Vale [1]", "ValorExtra", Estilo::Pesado}, {"Eira [1]", "Efectivo", Estilo::Leve},
+        {"Eira [1]", "ValorTotal", Estilo::Leve}, {"Norte [A]", "Peso", Estilo::Leve},
+        {"Dono [1]", "Preco", Estilo::Leve},
+    };
+    for (const auto& caso : casos) {
+        grelha->setCurrentCell(linha(caso.linha), c(caso.coluna));
+        EXPECT_EQ(grelha->FocusRect(), caso.estilo) << caso.linha << " " << caso.coluna;
+    }
+}
+
 }  // namespace

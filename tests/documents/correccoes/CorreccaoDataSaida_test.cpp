@@ -1,13 +1,9 @@
 #include "documents/correccoes/CorreccaoDataSaida.h"
 
 #include "core/DateText.h"
-#include "data/lookups/Relogio.h"
 #include "platform/db/Connection.h"
 #include "tests/documents/correccoes/CorreccoesFixture.h"
 #include "tests/support/OutroPosto.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -16,7 +12,6 @@ const QDate kNovaData(2026, 3, 20);
 
 class CorreccaoDataSaida : public CorreccoesFixture {
 protected:
-    QString hoje() const { return Relogio::Hoje().toString(Qt::ISODate); }
     // The two log rows of one line, document date first.
     QStringList duasLinhas(const QString& lado, int linha, bool saida)
     {
@@ -43,15 +38,8 @@ TEST_F(CorreccaoDataSaida, EachKindOfGuideMovesItsOwnSidesDates)
     const QString nova = kNovaData.toString(Qt::ISODate);
     const QString velha = kDia.toString(Qt::ISODate);
     const QString vespera = kDia.addDays(-1).toString(Qt::ISODate);
-    const struct {
-        int sentido;
-        int saiPara;
-        bool origem;
-        bool destino;
-    } casos[] = {{1, 0, true, false}, {1, 1, true, false}, {1, 2, true, true}, {0, 0, false, true}, {7, 2, false, false}};
-    for (const auto& c : casos) {
-        for (const char* t : {"Animais", "Livros", "LivrosAlt", "Guias253", "Guias253L"})
-            pasta.exec(QString("DELETE FROM ") + t);
+    for (const TipoGuia& c : kTiposGuia) {
+        limparGuias();
         guia253(kGuiaData, c.sentido, c.saiPara);
         livros253(kGuiaData);
         linha(3, "OUTRA", 1, animal(1), true, kGuiaData, 253);
@@ -162,19 +150,13 @@ TEST_F(CorreccaoDataSaida, AGuidePrintedWhileWaitingIsRefused)
 {
     guia253(kGuiaData, 1, 0);
     livros253(kGuiaData);
-    db::Connection outro;
-    db::Connection::Options opcoes;
-    opcoes.markInUse = false;
-    outro.open(Arranque::DBase().connection().path(), opcoes);
-    outro.begin();
-    outro.execute("UPDATE Guias253 SET Impressa = 1");
-    std::thread posto([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        outro.commit();
-    });
-    mensagens.expect("A Guia seleccionada já foi impressa!").withTitle("Alterar Data de Saída");
-    const bool alterada = Correccoes::AlterarDataSaida(kGuiaData, kNovaData, true);
-    posto.join();
+    bool alterada = true;
+    OutroPosto::EscreverEntretanto([](db::Connection& outro) { outro.execute("UPDATE Guias253 SET Impressa = 1"); },
+                                   [&] {
+                                       mensagens.expect("A Guia seleccionada já foi impressa!")
+                                           .withTitle("Alterar Data de Saída");
+                                       alterada = Correccoes::AlterarDataSaida(kGuiaData, kNovaData, true);
+                                   });
     EXPECT_FALSE(alterada);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Livros WHERE SaiDataSaida = ?", {kNovaData}), 0);
 }

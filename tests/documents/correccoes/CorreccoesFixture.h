@@ -5,6 +5,7 @@
 // guide it is.
 
 #include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -20,10 +21,27 @@ protected:
 
     static inline const QDate kDia{2026, 3, 10};
 
+    // A kind of Mod.253 guide and the sides of the book it writes on.
+    struct TipoGuia {
+        int sentido;
+        int saiPara;
+        bool origem;
+        bool destino;
+    };
+    static constexpr TipoGuia kTiposGuia[] = {
+        {1, 0, true, false}, {1, 1, true, false}, {1, 2, true, true}, {0, 0, false, true}, {7, 2, false, false}};
+
+    static QString hoje() { return Relogio::Hoje().toString(Qt::ISODate); }
     static QString animal(int i) { return QStringLiteral("PT%1").arg(i, 9, 10, QLatin1Char('0')); }
     QString despejo() { return gerador::despejar(Arranque::Dados().connection()); }
     int contar(const QString& sql, const QVariantList& v = {}) { return pasta.valor(sql, v).toInt(); }
 
+    // Nothing left of the guides, their animals and their book lines.
+    void limparGuias()
+    {
+        for (const char* t : {"Animais", "Livros", "LivrosAlt", "Guias253", "Guias253L"})
+            pasta.exec(QString("DELETE FROM ") + t);
+    }
     // A Mod.253 guide of n animals, origin 1/ORIG, destination 2/DEST,
     // with the animals' last guide on it.
     void guia253(const QString& numero, int sentido, int saiPara, int n = 2)

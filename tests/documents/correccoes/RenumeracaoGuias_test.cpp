@@ -1,12 +1,8 @@
 #include "documents/correccoes/RenumeracaoGuias.h"
 
-#include "data/lookups/Relogio.h"
 #include "platform/db/Connection.h"
 #include "tests/documents/correccoes/CorreccoesFixture.h"
 #include "tests/support/OutroPosto.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -15,7 +11,6 @@ const QString kNovoNumero = QStringLiteral("B000012");
 
 class RenumeracaoGuias : public CorreccoesFixture {
 protected:
-    QString hoje() const { return Relogio::Hoje().toString(Qt::ISODate); }
     QString obs(const QString& de = kGuiaNumero, const QString& para = kNovoNumero)
     {
         return "Correcção do Número da Guia " + de + " para " + para + ".";
@@ -29,18 +24,7 @@ protected:
     // lets it go after a moment.
     void outroPosto(const QString& sql, const QVariantList& valores, const std::function<void()>& entretanto)
     {
-        db::Connection outro;
-        db::Connection::Options opcoes;
-        opcoes.markInUse = false;
-        outro.open(Arranque::DBase().connection().path(), opcoes);
-        outro.begin();
-        outro.execute(sql, valores);
-        std::thread posto([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            outro.commit();
-        });
-        entretanto();
-        posto.join();
+        OutroPosto::EscreverEntretanto([&](db::Connection& outro) { outro.execute(sql, valores); }, entretanto);
     }
 };
 
@@ -66,15 +50,8 @@ TEST(ValidarNumeroGuia, ALetterAndAWholeNumberUpToSixDigits)
 // first, and nothing of other holdings or other document types.
 TEST_F(RenumeracaoGuias, EachKindOfGuideRenumbersItsOwnSidesInOrder)
 {
-    const struct {
-        int sentido;
-        int saiPara;
-        bool origem;
-        bool destino;
-    } casos[] = {{1, 0, true, false}, {1, 1, true, false}, {1, 2, true, true}, {0, 0, false, true}, {7, 2, false, false}};
-    for (const auto& c : casos) {
-        for (const char* t : {"Animais", "Livros", "LivrosAlt", "Guias253", "Guias253L"})
-            pasta.exec(QString("DELETE FROM ") + t);
+    for (const TipoGuia& c : kTiposGuia) {
+        limparGuias();
         guia253(kGuiaNumero, c.sentido, c.saiPara);
         livros253(kGuiaNumero);
         linha(1, "ORIG", 3, animal(1), false, kGuiaNumero, 253);   // the other side of the origin

@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 const QDate diaAnulacao(2026, 6, 10);
@@ -275,20 +272,16 @@ TEST_F(AnularGuia253Teste, AFailureUndoesEverythingAndIsShownWithTheLockFree)
 TEST_F(AnularGuia253Teste, AnExitCommittedWhileTheAnnulmentWaitsRefusesIt)
 {
     gravar(guiaAnular(0, 0));
-    db::Connection outro;
-    db::Connection::Options opcoes;
-    opcoes.markInUse = false;
-    outro.open(Arranque::DBase().connection().path(), opcoes);
-    outro.begin();
-    outro.execute("UPDATE Livros SET SaiDocumento = 'S000002', SaiDocumentoTipo = 253 WHERE Auricular = ?",
-                  {kAnimais[1]});
-    std::thread posto([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        outro.commit();
-    });
-    mensagens.expect("movimentos posteriores").withTitle("Eliminar Guia");
-    const bool anulada = EditarGuia::AnularGuia253(kGuia);
-    posto.join();
+    bool anulada = true;
+    OutroPosto::EscreverEntretanto(
+        [](db::Connection& outro) {
+            outro.execute("UPDATE Livros SET SaiDocumento = 'S000002', SaiDocumentoTipo = 253 WHERE Auricular = ?",
+                          {kAnimais[1]});
+        },
+        [&] {
+            mensagens.expect("movimentos posteriores").withTitle("Eliminar Guia");
+            anulada = EditarGuia::AnularGuia253(kGuia);
+        });
     EXPECT_FALSE(anulada);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253L"), 2);

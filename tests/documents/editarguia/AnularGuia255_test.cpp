@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 const QString kDecl = QStringLiteral("D000001");
@@ -287,22 +284,18 @@ TEST_F(AnularDeclaracaoTeste, TheControllerAnswersOtherModelsAndLineZeroSilently
 TEST_F(AnularDeclaracaoTeste, ADeclarationAnnulledTwiceAtOnceGoesOnce)
 {
     declaracao();
-    db::Connection outro;
-    db::Connection::Options opcoes;
-    opcoes.markInUse = false;
-    outro.open(Arranque::DBase().connection().path(), opcoes);
-    outro.begin();
-    outro.execute("DELETE FROM Guias255 WHERE Numero = ?", {kDecl});
-    outro.execute("DELETE FROM Guias255L WHERE Numero = ?", {kDecl});
-    outro.execute("INSERT INTO LivrosAlt (ID, Proprietario, Exploracao, Linha, Campo, DtAlteracao)"
-                  " VALUES (1, 1, 'EXP', 2, 'x', '2026-06-10')");
-    std::thread posto([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        outro.commit();
-    });
-    mensagens.expect("A guia com o número " + kDecl + " não existe...").exactly().withTitle("Eliminar Guia");
-    const bool anulada = EditarGuia::AnularGuia255(kDecl);
-    posto.join();
+    bool anulada = true;
+    OutroPosto::EscreverEntretanto(
+        [](db::Connection& outro) {
+            outro.execute("DELETE FROM Guias255 WHERE Numero = ?", {kDecl});
+            outro.execute("DELETE FROM Guias255L WHERE Numero = ?", {kDecl});
+            outro.execute("INSERT INTO LivrosAlt (ID, Proprietario, Exploracao, Linha, Campo, DtAlteracao)"
+                          " VALUES (1, 1, 'EXP', 2, 'x', '2026-06-10')");
+        },
+        [&] {
+            mensagens.expect("A guia com o número " + kDecl + " não existe...").exactly().withTitle("Eliminar Guia");
+            anulada = EditarGuia::AnularGuia255(kDecl);
+        });
     EXPECT_FALSE(anulada);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LivrosAlt"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 4);

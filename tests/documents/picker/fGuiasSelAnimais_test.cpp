@@ -228,6 +228,58 @@ TEST_F(Seletor, CancellingAReadingKeepsTheRowsReadSoFar)
     EXPECT_EQ(confirmar(*w), QStringList({grelha(*w)[k - 1]}));
 }
 
+// A sort while only the first row shows orders that row; the rest come
+// after it, whole and once each, or go with a cancel.
+TEST_F(Seletor, ASortWhileTheFirstRowShowsLeavesTheRestWholeOrGoneWithACancel)
+{
+    for (const bool cancelar : {false, true}) {
+        animais(40);
+        fGuiasSelAnimais w;
+        w.nProprietario = prop;
+        w.sExploracao = exp;
+        w.nMarcacoes = 40;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            if (!w.EmLeitura() || !w.registos->text().startsWith("Registos Lidos: "))
+                return;
+            relogio.stop();
+            clicarCabecalho(w, Col::Auricular);
+            clicarCabecalho(w, Col::Auricular);
+            if (cancelar)
+                w.bSair->click();
+        });
+        relogio.start(0);
+        w.show();
+        esperar(w);
+        const int esperadas = cancelar ? 1 : 40;
+        ASSERT_EQ(w.Modelo().rowCount(), esperadas) << cancelar;
+        EXPECT_EQ(w.registos->text(), cancelar ? QStringLiteral("Registos: 1 de 40") : QStringLiteral("Registos: 40"));
+        QStringList unicos = grelha(w);
+        unicos.removeAll(QString());
+        unicos.removeDuplicates();
+        EXPECT_EQ(unicos.size(), esperadas) << cancelar;
+        w.bMarcar->click();
+        EXPECT_EQ(w.Modelo().ContarMarcados(), esperadas);
+        EXPECT_EQ(confirmar(w), grelha(w));
+        run("DELETE FROM Animais");
+    }
+}
+
+// Each column is as wide as its widest cell, wherever that row is.
+TEST_F(Seletor, EachColumnFitsItsWidestCell)
+{
+    animais(12);
+    animal({.auricular = "PTWW123456789012", .nascimento = QDate(2019, 12, 28),
+            .numCasa = "WWWWWWWWWW", .pesoEntrada = 123456789.5});
+    auto w = abrir();
+    ASSERT_EQ(w->Modelo().rowCount(), 13);
+    for (int c = Col::Auricular; c < Col::Colunas; ++c) {
+        for (int r = 0; r < w->Modelo().rowCount(); ++r)
+            EXPECT_GE(w->Grelha->columnWidth(c), w->Grelha->sizeHintForIndex(w->Modelo().index(r, c)).width())
+                << c << " " << w->Modelo().Texto(r, c).toStdString();
+    }
+}
+
 TEST_F(Seletor, TheCloseBoxDuringAReadingStopsItAndThenCloses)
 {
     animais(40);

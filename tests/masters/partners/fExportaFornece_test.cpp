@@ -100,6 +100,53 @@ TEST_F(Exporta, PuttingBackTheSelectionBeepsForEachExistingClient)
         EXPECT_FALSE(j.mFornece->Marcada(r));
 }
 
+// ">>" moves the suppliers whose whole row is selected, however the
+// selection was made up: row ranges split by a row taken off, rows apart,
+// a row selected in pieces; a row with only some cells selected stays.
+TEST_F(Exporta, TheSelectionMovesEveryWhollySelectedRowAndNoOther)
+{
+    using Celulas = std::pair<int, std::pair<int, int>>;  // supplier, first and last column
+    struct Caso {
+        const char* nome;
+        bool todos;
+        QList<int> linhasInteiras;
+        QList<int> linhasTiradas;
+        QList<Celulas> celulas;
+        QString movidos;
+    };
+    const QList<Caso> casos = {
+        {"all but one taken off", true, {}, {7}, {}, "3,60"},
+        {"rows apart", false, {3, 60}, {}, {}, "3,60"},
+        {"one row in two pieces", false, {}, {}, {{7, {0, 2}}, {7, {3, 4}}}, "7"},
+        {"some cells of a row only", false, {60}, {}, {{3, {1, 3}}}, "60"},
+    };
+    for (const Caso& c : casos) {
+        ScriptedMessages messages;
+        fExportaFornece j;
+        auto* seleccao = j.gFornece->selectionModel();
+        const auto indice = [&j](int fornecedor, int coluna) {
+            return j.mFornece->index(linhaDoFornecedor(j, fornecedor), coluna);
+        };
+        if (c.todos)
+            j.gFornece->selectAll();
+        for (int f : c.linhasInteiras)
+            seleccao->select(indice(f, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int f : c.linhasTiradas)
+            seleccao->select(indice(f, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        for (const auto& [f, colunas] : c.celulas)
+            seleccao->select(QItemSelection(indice(f, colunas.first), indice(f, colunas.second)),
+                             QItemSelectionModel::Select);
+        j.PassaSel1->click();
+        QStringList movidos;
+        for (int r = 0; r < j.mFornece->Rows(); ++r) {
+            if (j.mFornece->Marcada(r))
+                movidos << j.mFornece->TextMatrix(r, "Numero");
+        }
+        EXPECT_EQ(movidos.join(','), c.movidos) << c.nome;
+        EXPECT_EQ(j.mClientes->Rows(), 50 + movidos.size()) << c.nome;
+    }
+}
+
 TEST_F(Exporta, CreatesTheClientsCopyingTheSupplierInOneTransaction)
 {
     ScriptedMessages messages;

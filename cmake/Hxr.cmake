@@ -43,3 +43,31 @@ function(hxr_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Most of a batch's time not spent on templates goes to parsing the same Qt
+# and GoogleTest headers. They are parsed once per group of targets compiled
+# alike (same macros), into a precompiled header the group's first target
+# makes and the others reuse.
+#   hxr_share_headers(owner target... HEADERS header...)
+option(HXR_PCH "Share precompiled headers between targets compiled alike" ON)
+function(hxr_share_headers owner)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  if(NOT HXR_PCH)
+    return()
+  endif()
+  target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
+  foreach(target IN LISTS ARG_UNPARSED_ARGUMENTS)
+    if(NOT target STREQUAL owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+  endforeach()
+endfunction()
+
+# The Qt headers every window takes.
+set(HXR_QT_HEADERS
+  <QApplication> <QCheckBox> <QComboBox> <QDate> <QDateEdit> <QDateTime>
+  <QDialog> <QEvent> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHash>
+  <QHeaderView> <QLabel> <QLineEdit> <QList> <QLocale> <QPainter>
+  <QProgressBar> <QPushButton> <QStatusBar> <QString> <QStringList>
+  <QTimer> <QVBoxLayout> <QVariant> <QWidget>
+  <functional> <memory> <optional> <vector>)

@@ -97,7 +97,9 @@ fListaPerman::fListaPerman(QWidget* dono) : QDialog(dono)
     g1->addWidget(new QLabel(QStringLiteral("...na data de referência")), 2, 0);
     g1->addWidget(DtRef, 2, 1, 1, 2);
     int linha = 3;
-    for (auto [caixa, lista] : {std::pair{cSexo, Sexo}, std::pair{cAptidao, Aptidao}, std::pair{cRaca, Raca}}) {
+    for (const auto& par : {std::pair{cSexo, Sexo}, std::pair{cAptidao, Aptidao}, std::pair{cRaca, Raca}}) {
+        QCheckBox* caixa = par.first;
+        auto* lista = par.second;
         g1->addWidget(caixa, linha, 0);
         g1->addWidget(lista, linha++, 1, 1, 2);
         lista->setEnabled(false);

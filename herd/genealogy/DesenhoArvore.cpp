@@ -17,11 +17,6 @@ QRectF painel(double left, double top, bool estreito)
                     : QRectF(left, top, LarguraPainel, AlturaPainel);
 }
 
-bool ehBisavo(int lugar)
-{
-    return lugar >= MaeAFM;
-}
-
 bool ehMae(int lugar)
 {
     return QString(Nome(Lugar(lugar))).startsWith(QLatin1String("Mae"));

@@ -61,20 +61,21 @@ QPixmap fArvore3::ImagemLegenda()
     p.setFont(pequena);
     p.setPen(QColor(0, 0, 128));
     auto linhaDoPainel = [&](int k) { return canto.y() + 3 + k * h + h / 2.0; };
+    const qreal x0 = canto.x();
     struct Rotulo {
         QString texto;
         QPointF sitio;     // where the label stands
         QPointF alvo;      // what it points at
     };
     const QList<Rotulo> rotulos = {
-        {"Parentesco", {8, 40}, {canto.x() + 8, linhaDoPainel(0)}},
-        {"Marca SIA", {8, 70}, {canto.x() + 20, linhaDoPainel(1)}},
-        {"Data de Nascimento", {8, 200}, {canto.x() + 20, linhaDoPainel(2)}},
-        {"Nome do Animal", {8, 230}, {canto.x() + 15, linhaDoPainel(3)}},
-        {"Animal Seleccionado", {190, 40}, {canto.x() + 144.0, canto.y() + 8.0}},
-        {"Sexo", {230, 75}, {canto.x() + 95.0, linhaDoPainel(2)}},
-        {"Exploração Actual", {150, 200}, {canto.x() + 20, linhaDoPainel(4)}},
-        {"Número de Casa", {190, 230}, {canto.x() + 55, linhaDoPainel(4)}},
+        {"Parentesco", {8, 40}, {x0 + 8, linhaDoPainel(0)}},
+        {"Marca SIA", {8, 70}, {x0 + 20, linhaDoPainel(1)}},
+        {"Data de Nascimento", {8, 200}, {x0 + 20, linhaDoPainel(2)}},
+        {"Nome do Animal", {8, 230}, {x0 + 15, linhaDoPainel(3)}},
+        {"Animal Seleccionado", {190, 40}, {x0 + 144.0, canto.y() + 8.0}},
+        {"Sexo", {230, 75}, {x0 + 95.0, linhaDoPainel(2)}},
+        {"Exploração Actual", {150, 200}, {x0 + 20, linhaDoPainel(4)}},
+        {"Número de Casa", {190, 230}, {x0 + 55, linhaDoPainel(4)}},
     };
     for (const Rotulo& r : rotulos) {
         p.drawText(r.sitio, r.texto);

@@ -244,8 +244,10 @@ TEST_F(Revisao, AHoldingsCostSpreadOverItsListedAnimals)
 // the price question comes before the write lock.
 TEST_F(Revisao, ChangedHoldingCostsAreStoredOnlyOnYes)
 {
-    for (const auto& [resposta, custoA, custoB] :
-         {std::tuple{msg::Answer::Yes, 30.0, 4.0}, std::tuple{msg::Answer::No, 10.0, 4.0}}) {
+    for (const auto& caso : {std::tuple{msg::Answer::Yes, 30.0, 4.0}, std::tuple{msg::Answer::No, 10.0, 4.0}}) {
+        const msg::Answer resposta = std::get<0>(caso);
+        const double custoA = std::get<1>(caso);
+        const double custoB = std::get<2>(caso);
         pasta.exec("DELETE FROM Animais");
         pasta.exec("DELETE FROM AnimaisCalculosAutomaticos");
         pasta.exec("UPDATE Exploracoes SET CustoDiario = 10 WHERE Exploracao = 'A'");

@@ -105,7 +105,7 @@ TEST_F(Formulario, TagBoxesShowDashesWhereNoCharacterIs)
     EXPECT_EQ(caixa(2), "AB-CD---------");
     EXPECT_EQ(caixa(3), QString(14, '-'));
     EXPECT_EQ(caixa(23), QString(14, '-'));
-    const prn::TextItem& contagem = textos().back();
+    const prn::TextItem contagem = textos().back();
     EXPECT_EQ(contagem.text, "3");
     EXPECT_NEAR(contagem.pos.x(), 9.5 + 164, 1e-6);
     EXPECT_TRUE(contagem.font.bold);

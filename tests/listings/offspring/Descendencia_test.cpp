@@ -105,7 +105,7 @@ TEST_F(DescendenciaTest, DamsIntervalsAndTheirMean)
 
 TEST_F(DescendenciaTest, SireOrEmptySexListsBySireWithoutTheIntervalPanel)
 {
-    for (const QVariant sexo : {QVariant("M"), QVariant(), QVariant("")}) {
+    for (const QVariant& sexo : {QVariant("M"), QVariant(), QVariant("")}) {
         pasta.exec("DELETE FROM Animais");
         progenitor("TOURO", sexo);
         filho("C1", "MAE1", "TOURO", "2020-01-01");

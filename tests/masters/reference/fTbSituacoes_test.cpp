@@ -50,7 +50,9 @@ TEST_F(Situacoes, AddedWithTheValidFlagAsTicked)
 {
     ScriptedMessages messages;
     fTbSituacoes lista;
-    for (const auto& [codigo, valido] : {std::pair{"11", true}, std::pair{"12", false}}) {
+    for (const auto& caso : {std::pair{"11", true}, std::pair{"12", false}}) {
+        const char* codigo = caso.first;
+        const bool valido = caso.second;
         comDialogo<fTbSituacoes1>([&] { lista.Novo(); }, [&](fTbSituacoes1& d) {
             EXPECT_EQ(d.windowTitle(), "Situação de Animais [NOVA]");
             EXPECT_FALSE(d.cValido->isChecked());

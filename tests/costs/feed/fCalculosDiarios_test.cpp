@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "platform/print/PageDump.h"
+#include "tests/costs/feed/JanelaDiarioTeste.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"
@@ -27,24 +28,13 @@
 
 namespace {
 
-class CalculosDiariosJanela : public PrinterTest {
+class CalculosDiariosJanela : public JanelaDiarioTeste<fCalculosDiarios> {
 protected:
-    std::optional<PastaDadosTeste> pasta;
-    std::optional<ScriptedMessages> mensagens;
-    Arranque::RegistoPersonal guardado;
-    std::optional<fCalculosDiarios> janela;
     FlexGrid* g = nullptr;
 
     void SetUp() override
     {
-        PrinterTest::SetUp();
-        pasta.emplace();
-        mensagens.emplace();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-        Relogio::Fixar(QDate(2026, 11, 30));
-        guardado = Arranque::DadosPersonal;
-        Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
-        Arranque::DadosPersonal.UsaLogo = false;
+        JanelaDiarioTeste::SetUp();
         pasta->exec("INSERT INTO Proprietarios (Numero, Nome) VALUES (1, 'Dono'), (3, 'Outro')");
         pasta->exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'A', 'Norte'), "
                     "(1, 'O''B', 'Sul'), (3, 'C', 'Leste')");
@@ -57,16 +47,6 @@ protected:
         carga(2, "X", 9, "2026-11-10", 3, 1, 0);  // no master rows
         carga(1, "A", 1, "2026-10-31", 99, 1, 0);  // outside the period
     }
-    void TearDown() override
-    {
-        janela.reset();
-        Arranque::DadosPersonal = guardado;
-        Relogio::Fixar(QDate());
-        QLocale::setDefault(QLocale::c());
-        mensagens.reset();
-        pasta.reset();
-        PrinterTest::TearDown();
-    }
     void carga(int dono, const char* exploracao, int parque, const char* dia, double peso, double preco, double extras)
     {
         // A stored ration value that the listing must not show.
@@ -76,8 +56,7 @@ protected:
     }
     void abrir()
     {
-        janela.emplace(printer());
-        janela->show();
+        mostrar();
         g = janela->findChild<GrelhaGrupos*>("Grelha")->FlexGrid();
     }
     ComboNum* proprietario() const { return janela->findChild<ComboNum*>("Proprietario"); }

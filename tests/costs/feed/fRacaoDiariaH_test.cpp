@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "platform/print/PageDump.h"
+#include "tests/costs/feed/JanelaDiarioTeste.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"
@@ -24,24 +25,13 @@
 
 namespace {
 
-class HistoricoRacaoJanela : public PrinterTest {
+class HistoricoRacaoJanela : public JanelaDiarioTeste<fRacaoDiariaH> {
 protected:
-    std::optional<PastaDadosTeste> pasta;
-    std::optional<ScriptedMessages> mensagens;
-    Arranque::RegistoPersonal guardado;
-    std::optional<fRacaoDiariaH> janela;
     FlexGrid* g = nullptr;
 
     void SetUp() override
     {
-        PrinterTest::SetUp();
-        pasta.emplace();
-        mensagens.emplace();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-        Relogio::Fixar(QDate(2026, 11, 30));
-        guardado = Arranque::DadosPersonal;
-        Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
-        Arranque::DadosPersonal.UsaLogo = false;
+        JanelaDiarioTeste::SetUp();
         pasta->exec("INSERT INTO Proprietarios (Numero, Nome) VALUES (1, 'Dono')");
         pasta->exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao) VALUES (1, 'A', 'Norte'), "
                     "(1, 'B', 'Sul')");
@@ -56,16 +46,6 @@ protected:
         carga(2, "X", 5, "2026-11-30", 3, 1, 0);
         carga(2, "X", 5, "2026-12-01", 99, 99, 99);
     }
-    void TearDown() override
-    {
-        janela.reset();
-        Arranque::DadosPersonal = guardado;
-        Relogio::Fixar(QDate());
-        QLocale::setDefault(QLocale::c());
-        mensagens.reset();
-        pasta.reset();
-        PrinterTest::TearDown();
-    }
     void carga(int dono, const char* exploracao, int parque, const char* dia, double peso, double preco, double extras)
     {
         pasta->exec("INSERT INTO DiarioParque (Proprietario, Exploracao, Parque, Dia, PesoRacao, PrecoRacao, "
@@ -74,8 +54,7 @@ protected:
     }
     void abrir()
     {
-        janela.emplace(printer());
-        janela->show();
+        mostrar();
         g = janela->findChild<GrelhaFlex*>("Grelha")->flexGrid();
     }
     void calcular(int entrada, const QDate& inferior, const QDate& superior)

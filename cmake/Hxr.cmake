@@ -38,10 +38,26 @@ function(hxr_add_test name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE hxr_test_support)
+  hxr_register_tests(${name})
+endfunction()
+
+#   hxr_register_tests(program)
+# ctest runs each test case of a GoogleTest program in a process of its own,
+# then the whole program once more, in a shuffled order, so that a test that
+# depends on another's leftovers (program-wide state, settings) fails there;
+# its log gives the seed. The whole runs are the longest and start first.
+function(hxr_register_tests name)
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${HXR_TEST_LAUNCHER}")
+  add_dependencies(${name} hxr-test-launcher)
+  target_link_options(${name} PRIVATE "-Wl,-z,now")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name}.Shuffled COMMAND ${name} --gtest_shuffle --gtest_brief=1)
+  set_tests_properties(${name}.Shuffled PROPERTIES
+    COST 1000 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # Most of a batch's time not spent on templates goes to parsing the same Qt

@@ -5,6 +5,7 @@
 #include "data/schema/PasswordHash.h"
 #include "platform/print/Devices.h"
 #include "platform/print/Printer.h"
+#include "tests/launcher/ForkServer.h"
 #include "tests/support/WriteLockGuard.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ class RelogioDoSistema : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // Under the test launcher, each test runs in a child forked from here.
+    launcher::serveIfAsked(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());

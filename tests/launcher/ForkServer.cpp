@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <fontconfig/fontconfig.h>
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <clocale>
 #include <ctime>
 #include <cstdlib>
@@ -86,6 +88,13 @@ int listenOn(const std::string& path, ino_t& inode)
 // arguments, and the signal dispositions of a fresh process.
 void becomeTest(Request& request, const int streams[3], int& argc, char**& argv)
 {
+    // The test's own program-wide objects are still destroyed at its end;
+    // those made before the fork (the test registry, the libraries') only
+    // free memory, which the child's end gives back as it is.
+    ::on_exit([](int status, void*) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }, nullptr);
     ::signal(SIGCHLD, SIG_DFL);
     ::signal(SIGPIPE, SIG_DFL);
     ::setpgid(0, 0);
@@ -125,6 +134,10 @@ void loadWhatEveryTestLoads()
     ::setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
     ::setenv("XDG_DATA_HOME", "/nonexistent", 1);
     FcInit();
+    // Memory freed while loading goes back to the system: a child then
+    // takes fresh pages instead of copying the server's (each copy costs a
+    // page fault and a flush of every processor's address cache).
+    ::malloc_trim(0);
 }
 
 class Server {

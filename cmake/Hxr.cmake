@@ -87,3 +87,28 @@ set(HXR_QT_HEADERS
   <QProgressBar> <QPushButton> <QStatusBar> <QString> <QStringList>
   <QTimer> <QVBoxLayout> <QVariant> <QWidget>
   <functional> <memory> <optional> <vector>)
+
+#   hxr_moc_own_headers()
+# Called once every target is declared: every target that runs moc runs it
+# through cmake/moc-own-headers.sh.in.
+function(hxr_moc_own_headers)
+  get_target_property(HXR_MOC Qt6::moc IMPORTED_LOCATION)
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/moc-own-headers.sh.in"
+                 "${PROJECT_BINARY_DIR}/moc-own-headers.sh" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                  GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(folders "${PROJECT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES
+          AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/moc-own-headers.sh")
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+endfunction()

@@ -2,10 +2,12 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -102,6 +104,9 @@ std::string socketPath(const std::string& program)
         return {};
     char name[32];
     std::snprintf(name, sizeof name, "/%016llx", static_cast<unsigned long long>(hash));
+    // Room for the server's temporary name too (see ForkServer.cpp).
+    if (folder.size() + std::strlen(name) + 24 >= sizeof(sockaddr_un::sun_path))
+        return {};
     return folder + name;
 }
 

@@ -14,7 +14,6 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -66,11 +65,9 @@ time_t now()
 int listenOn(const std::string& path, ino_t& inode)
 {
     const std::string temporary = path + ".new" + std::to_string(::getpid());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (temporary.size() >= sizeof address.sun_path)
+    sockaddr_un address;
+    if (!socketAddress(temporary, address))
         return -1;
-    std::strcpy(address.sun_path, temporary.c_str());
     const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ::unlink(temporary.c_str());
     struct stat st {};

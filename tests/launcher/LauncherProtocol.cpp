@@ -15,34 +15,33 @@ namespace launcher {
 
 namespace {
 
-bool writeAll(int socket, const void* data, size_t size)
+// Sends or receives all of `size` bytes through `step` (send or recv).
+template <typename Byte, typename Step>
+bool whole(Byte* data, size_t size, Step step)
 {
-    const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = ::send(socket, p, size, MSG_NOSIGNAL);
+        const ssize_t n = step(data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
+        data += n;
         size -= size_t(n);
     }
     return true;
 }
 
+bool writeAll(int socket, const void* data, size_t size)
+{
+    return whole(static_cast<const char*>(data), size, [socket](const char* p, size_t n) {
+        return ::send(socket, p, n, MSG_NOSIGNAL);
+    });
+}
+
 bool readAll(int socket, void* data, size_t size)
 {
-    char* p = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::recv(socket, p, size, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
+    return whole(static_cast<char*>(data), size,
+                 [socket](char* p, size_t n) { return ::recv(socket, p, n, 0); });
 }
 
 uint64_t fnv1a(uint64_t hash, const std::string& text)
@@ -108,6 +107,16 @@ std::string socketPath(const std::string& program)
     if (folder.size() + std::strlen(name) + 24 >= sizeof(sockaddr_un::sun_path))
         return {};
     return folder + name;
+}
+
+bool socketAddress(const std::string& path, sockaddr_un& address)
+{
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::strcpy(address.sun_path, path.c_str());
+    return true;
 }
 
 bool sendRequest(int socket, const Request& request)

@@ -7,6 +7,8 @@
 //   server -> launcher: 'S' and the test's pid once it is forked,
 //                       'E' and its wait status once it has ended
 
+#include <sys/un.h>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct Request {
 // rebuilt or runs under another preloaded library, so that no request
 // reaches a server of an older build.
 std::string socketPath(const std::string& program);
+
+// The address of the socket at `path`; false when the path is too long.
+bool socketAddress(const std::string& path, sockaddr_un& address);
 
 // The server's command-line option, followed by its socket's path.
 inline constexpr const char* serverOption = "--hxr-fork-server=";

@@ -26,7 +26,7 @@ struct ColunaGuia253 {
     QString chave;
     QString titulo;
     Tipo tipo = Texto;
-    QString formato;  // numbers: the picture they are shown with
+    QString formato = {};  // numbers: the picture they are shown with
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

@@ -61,10 +61,10 @@ protected:
     // What a window adds around the shared controls.
     struct Extras {
         QWidget* titulo = nullptr;          // over everything
-        QList<QWidget*> sobNumero;          // under the number box
-        QList<QWidget*> botoes;             // before "&Gravar Guia"
+        QList<QWidget*> sobNumero = {};     // under the number box
+        QList<QWidget*> botoes = {};        // before "&Gravar Guia"
         QWidget* nascimento = nullptr;      // under the birth panel
-        QList<QWidget*> ocorrencias;        // after the grid's buttons
+        QList<QWidget*> ocorrencias = {};   // after the grid's buttons
         QWidget* legenda = nullptr;         // left of the window's buttons
     };
     void montar(const Extras& e);

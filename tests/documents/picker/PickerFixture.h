@@ -58,7 +58,7 @@ protected:
         QVariant sexo = QStringLiteral("F");
         QVariant nascimento = QDate(2020, 5, 17);
         QVariant raca = 901;
-        QVariant numCasa;
+        QVariant numCasa = {};
         double pesoEntrada = 0;
         qint32 proprietario = prop;
         QString exploracao = exp;

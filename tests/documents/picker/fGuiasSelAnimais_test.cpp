@@ -339,7 +339,7 @@ TEST_F(Seletor, ThePenListButtonReloadsThePenBox)
     w->Parque->setmValorNumero(2);
     esperar(*w);
     w->Modelo().Marcar(0, true);
-    QuandoModal<fParques> lista([this](fParques& p) {
+    QuandoModal<fParques> lista([](fParques& p) {
         EXPECT_EQ(p.BuscaParque, 2);
         EXPECT_EQ(p.nProprietario, prop);
         run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao) VALUES (7, 'EXP1', 5, 'Novo')");

@@ -166,7 +166,7 @@ TEST_F(ListaFemeasTest, ListingShowsTheFemalesAndItsTablesGoWhenItCloses)
     pasta.exec("UPDATE Animais SET UltimaGuia = '   ', UltimaGuiaTipo = 253 WHERE Auricular = 'SEMDATA'");
     auto w = seleccaoFemeas(ListaFemeas::MaisQueUmaVez);
     QStringList linhas;
-    QuandoModal<fFemeas1> janela([this, &linhas](fFemeas1& r) {
+    QuandoModal<fFemeas1> janela([&linhas](fFemeas1& r) {
         for (int i = 0; i < 100 && r.Linhas()->Rows() < 3; ++i)
             QTest::qWait(5);
         const FlexGrid& f = *r.Linhas();

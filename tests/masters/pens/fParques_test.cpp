@@ -89,8 +89,8 @@ TEST_F(Parques_, ThePriceIsReadAndShownInTheUsersLocale)
         EXPECT_EQ(Parques::MostrarPreco(Parques::LerPreco(typed)), shown) << typed.toStdString();
     EXPECT_EQ(Parques::PrecoParaEditar("1,50"), "1,5");
     EXPECT_EQ(Parques::PrecoParaEditar("x"), "0");
-    EXPECT_EQ(Parques::CaixaEmFalta({1, "E", "0", "", "Nome"}), "Numero");
-    EXPECT_EQ(Parques::CaixaEmFalta({1, "E", "3", "", "  "}), "Designacao");
+    EXPECT_EQ(Parques::CaixaEmFalta({1, "E", "0", "", "Nome", "", "", "", ""}), "Numero");
+    EXPECT_EQ(Parques::CaixaEmFalta({1, "E", "3", "", "  ", "", "", "", ""}), "Designacao");
 }
 
 TEST_F(Parques_, ANewPenAfterPen7Gets13AndItsFeedPrice)

@@ -14,6 +14,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_ComboBox.h"
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 namespace {
@@ -48,15 +50,6 @@ void carregarCodigos(QComboBox* lista, const QString& tabela)
         lista->addItem(st.value(1).toString(), st.value(0).toInt());
     lista->setCurrentIndex(-1);
     Mod_ComboBox::mComboAdjustWidth(lista);
-}
-
-QToolButton* botaoFicha(QWidget* dono, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(dono, nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    b->setEnabled(false);
-    return b;
 }
 
 }  // namespace
@@ -114,6 +107,8 @@ fListaPerman::fListaPerman(QWidget* dono) : QDialog(dono)
     bProprietarios = botaoFicha(this, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
     bExploracoes = botaoFicha(this, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
     bParques = botaoFicha(this, "bParques", QStringLiteral("Ficheiro de Parques"));
+    for (QToolButton* b : {bProprietarios, bExploracoes, bParques})
+        b->setEnabled(false);
     auto* g2 = new QGridLayout(pertence);
     g2->addWidget(cPertence, 0, 0, 1, 3);
     const std::tuple<const char*, QWidget*, QToolButton*> pickers[] = {

@@ -1,6 +1,7 @@
 #include "documents/guias253/JanelaGuia253.h"
 
 #include "core/DateText.h"
+#include "ui/BotaoFicha.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 JanelaGuia253::JanelaGuia253(QWidget* parent, const char* nome, const QString& titulo, const QString& rotuloPais,
@@ -108,14 +110,6 @@ QLineEdit* JanelaGuia253::caixaCinza(QWidget* parent, const char* nome)
     c->setFocusPolicy(Qt::NoFocus);
     c->setStyleSheet("background-color: rgb(224, 224, 224); color: palette(highlight);");
     return c;
-}
-
-QToolButton* JanelaGuia253::botaoFicha(QWidget* parent, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(parent, nome);
-    b->setText("...");
-    b->setToolTip(dica);
-    return b;
 }
 
 QDateEdit* JanelaGuia253::caixaData(QWidget* parent, const char* nome)

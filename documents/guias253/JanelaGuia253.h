@@ -71,7 +71,6 @@ protected:
     // Building.
     QFrame* novoFrame(const char* nome);
     QLineEdit* caixaCinza(QWidget* parent, const char* nome);
-    QToolButton* botaoFicha(QWidget* parent, const char* nome, const QString& dica);
     static QDateEdit* caixaData(QWidget* parent, const char* nome);
     // Fr(2) with the transporter's box, details and card.
     QFrame* novoFrameTransportador();

@@ -1,6 +1,7 @@
 #include "documents/guias253/fEntrada253.h"
 
 #include "core/Mod_Geral_Texto.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -29,6 +30,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+using ui::botaoFicha;
 using ui::named;
 using Validacao = GrelhaGuia253::Validacao;
 

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/BotaoFicha.h"
 #include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 namespace {
@@ -65,15 +67,15 @@ JanelaGuia255::JanelaGuia255(QWidget* parent, const char* nome, bool edicao) : Q
     Livro->setReadOnly(true);
     Livro->setFocusPolicy(Qt::NoFocus);
     Livro->setStyleSheet("background-color: rgb(224, 224, 224); color: palette(highlight);");
-    bProprietarios = botaoFicha("bProprietarios", "Ficheiro de Proprietários");
-    bExploracoes = botaoFicha("bExploracoes", "Ficheiro de Explorações do Proprietário");
-    bCarregarParques = botaoFicha("bCarregarParques", "Carregar Parques da Exploração");
+    bProprietarios = botaoFicha(this, "bProprietarios", "Ficheiro de Proprietários");
+    bExploracoes = botaoFicha(this, "bExploracoes", "Ficheiro de Explorações do Proprietário");
+    bCarregarParques = botaoFicha(this, "bCarregarParques", "Carregar Parques da Exploração");
     bGravar = named<QPushButton>(this, "bGravar", "&Gravar Guia");
     bSair = named<QPushButton>(this, "bSair", "&Sair");
     Tb1 = named<QTabBar>(this, "Tb1");
     Tb1->addTab("Nascimentos");
     Tb1->addTab("Mortes/Desaparecimentos/Q.Brincos");
-    bColunas = botaoFicha("bColunas", "Alargar colunas ao conteúdo");
+    bColunas = botaoFicha(this, "bColunas", "Alargar colunas ao conteúdo");
     bColunas->setText("↔");
     bLimpar = named<QPushButton>(this, "bLimpar", edicao ? "Limpar Novos" : "Limpar Guia");
     bLimpar->setToolTip("Limpar linhas da Guia");
@@ -102,14 +104,6 @@ JanelaGuia255::JanelaGuia255(QWidget* parent, const char* nome, bool edicao) : Q
 }
 
 JanelaGuia255::~JanelaGuia255() = default;
-
-QToolButton* JanelaGuia255::botaoFicha(const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(this, nome);
-    b->setText("...");
-    b->setToolTip(dica);
-    return b;
-}
 
 void JanelaGuia255::ligar()
 {

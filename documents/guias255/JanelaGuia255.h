@@ -84,7 +84,6 @@ protected:
 
 private:
     void ligar();
-    QToolButton* botaoFicha(const char* nome, const QString& dica);
 
     Seleccionador seleccionador_;
 };

@@ -8,6 +8,7 @@
 #include "masters/owners/ProprietarioExploracao.h"
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/BotaoFicha.h"
 #include "ui/LugarJanela.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
@@ -28,20 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
-
-namespace {
-
-QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(pai, nome);
-    b->setText("...");
-    b->setToolTip(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
 
 JanelaGuia255b::JanelaGuia255b(QWidget* parent, const char* nome, bool edicao) : QDialog(parent)
 {
@@ -65,8 +54,8 @@ JanelaGuia255b::JanelaGuia255b(QWidget* parent, const char* nome, bool edicao) :
     Livro->setMaximumWidth(90);
     DtDeclaracao->setMaximumWidth(120);
     Guia->setMaximumWidth(120);
-    bProprietarios = botaoFicha(dono, "bProprietarios", "Ficheiro de Proprietários");
-    bExploracoes = botaoFicha(dono, "bExploracoes", "Ficheiro de Explorações");
+    bProprietarios = botaoFicha(dono, "bProprietarios", "Ficheiro de Proprietários", Qt::NoFocus);
+    bExploracoes = botaoFicha(dono, "bExploracoes", "Ficheiro de Explorações", Qt::NoFocus);
     auto* g = new QGridLayout(dono);
     g->addWidget(new QLabel("Data da Declaração:", dono), 0, 0);
     g->addWidget(DtDeclaracao, 0, 1);

@@ -5,6 +5,7 @@
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Relogio.h"
 #include "masters/owners/ProprietarioExploracao.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CaixaTextoLimitada.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -25,18 +26,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 namespace {
-
-QToolButton* botaoFicha376(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(pai, nome);
-    b->setText("...");
-    b->setToolTip(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QLineEdit* caixa376(QWidget* pai, const char* nome, int maximo, bool negrito = false)
 {
@@ -102,8 +95,8 @@ void JanelaGuia376::montar()
     Livro->setFrame(false);
     Livro->setStyleSheet("background-color: rgb(224, 224, 224);");
     Livro->setMaximumWidth(90);
-    bProprietarios = botaoFicha376(dono, "bProprietarios", "Ficheiro de Proprietários");
-    bExploracoes = botaoFicha376(dono, "bExploracoes", "Ficheiro de Explorações");
+    bProprietarios = botaoFicha(dono, "bProprietarios", "Ficheiro de Proprietários", Qt::NoFocus);
+    bExploracoes = botaoFicha(dono, "bExploracoes", "Ficheiro de Explorações", Qt::NoFocus);
     auto* g = new QGridLayout(dono);
     g->addWidget(rotulo376(dono, "Proprietário:"), 0, 0);
     g->addWidget(Proprietario, 0, 1, 1, 3);

@@ -21,6 +21,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CaixaTextoLimitada.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LimitarTamanho.h"
@@ -43,6 +44,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 namespace {
@@ -50,14 +52,6 @@ namespace {
 const QStringList chaves = {"Seleccao", "Auricular", "Ocorrencia", "DtOcorrencia", "Guia", "DtGuia", "Obs"};
 const QStringList titulos = {"   ", "Auricular", "Ocorrência", "Dt.Ocorrência", "Documento", "Dt.Documento",
                              "Observações"};
-
-QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(pai, nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    return b;
-}
 
 QColor corBloqueio(bool bloqueado)
 {

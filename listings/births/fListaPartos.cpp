@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -28,19 +29,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
 
 namespace {
 
 const QString tituloPartos = QStringLiteral("Listagem de Partos");
-
-QToolButton* botaoFichaPartos(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(pai, nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    return b;
-}
 
 }  // namespace
 
@@ -57,9 +51,9 @@ fListaPartos::fListaPartos(QWidget* parent) : QDialog(parent), impressora_(&prn:
     frProp = new QGroupBox(this);
     frProp->setObjectName(QStringLiteral("frProp"));
     Proprietario = named<ComboNum>(frProp, "Proprietario");
-    bProprietarios = botaoFichaPartos(frProp, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
+    bProprietarios = botaoFicha(frProp, "bProprietarios", QStringLiteral("Ficheiro de Proprietários"));
     Exploracao = named<ComboText>(frProp, "Exploracao");
-    bExploracoes = botaoFichaPartos(frProp, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
+    bExploracoes = botaoFicha(frProp, "bExploracoes", QStringLiteral("Ficheiro de Explorações"));
     auto* g = new QGridLayout(frProp);
     g->addWidget(new QLabel(QStringLiteral("Proprietário:"), frProp), 0, 0);
     g->addWidget(Proprietario, 0, 1);

@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
+#include "ui/BotaoFicha.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -27,19 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ui::botaoFicha;
 using ui::named;
-
-namespace {
-
-QToolButton* botaoFicha(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = named<QToolButton>(pai, nome);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    return b;
-}
-
-}  // namespace
 
 fListaAbates::fListaAbates(QWidget* parent) : QDialog(parent), impressora_(&prn::currentPrinter())
 {

@@ -12,11 +12,9 @@
 #include "data/lookups/Relogio.h"
 #include "masters/animals/fAnimal.h"
 #include "platform/print/PageDump.h"
-#include "tests/support/PastaDadosTeste.h"
-#include "tests/support/PrinterFixture.h"
+#include "tests/costs/CustosTeste.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QuandoModal.h"
-#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
@@ -32,22 +30,12 @@ namespace {
 
 const QDate kDataRef(2026, 6, 30);
 
-class ListaPerman : public PrinterTest {
+class ListaPerman : public CustosTeste {
 protected:
-    std::optional<PastaDadosTeste> pasta;
-    std::optional<ScriptedMessages> mensagens;
-    Arranque::RegistoPersonal guardado;
-
     void SetUp() override
     {
-        PrinterTest::SetUp();
-        pasta.emplace();
-        mensagens.emplace();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        CustosTeste::SetUp();
         Relogio::Fixar(kDataRef);
-        guardado = Arranque::DadosPersonal;
-        Arranque::DadosPersonal.Nome = QStringLiteral("Agro-Pecuária do Montado, Lda.");
-        Arranque::DadosPersonal.UsaLogo = false;
         // Opened again as the start opens them, structure steps and all.
         Arranque::Dados().close();
         ASSERT_TRUE(Arranque::AbrirBasesDados(pasta->local()));
@@ -63,15 +51,6 @@ protected:
                     "(1, 'A', 1, 'PT001', '2026-06-02', 0, 3.333)");
         pasta->exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, Auricular, DtLancamento, "
                     "CustoExtras, CustoAlimentacao) VALUES (1, 'A', 1, 'PT003', '2026-06-01', 2.005, 10.005)");
-    }
-    void TearDown() override
-    {
-        Arranque::DadosPersonal = guardado;
-        Relogio::Fixar(QDate());
-        QLocale::setDefault(QLocale::c());
-        mensagens.reset();
-        pasta.reset();
-        PrinterTest::TearDown();
     }
     void animal(const QString& auricular, const QString& sexo, int raca, const QVariant& peso, const QVariant& preco)
     {

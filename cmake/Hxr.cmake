@@ -43,14 +43,14 @@ endfunction()
 
 #   hxr_register_tests(program)
 # ctest runs each test case of a GoogleTest program in a process of its own,
-# then the whole program once more, in a shuffled order, so that a test that
-# depends on another's leftovers (program-wide state, settings) fails there;
-# its log gives the seed. The whole runs are the longest and start first.
+# started through the test launcher (tests/launcher), and the whole program
+# once more, in a shuffled order, so that a test that depends on another's
+# leftovers (program-wide state, settings) fails there; its log gives the
+# seed. The whole runs are the longest and start first.
 function(hxr_register_tests name)
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR "${HXR_TEST_LAUNCHER}")
   add_dependencies(${name} hxr-test-launcher)
-  target_link_options(${name} PRIVATE "-Wl,-z,now")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

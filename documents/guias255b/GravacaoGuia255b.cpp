@@ -1,11 +1,13 @@
 #include "documents/guias255b/GravacaoGuia255b.h"
 
 #include "core/Mod_Geral_Texto.h"
+#include "data/posting/Escrita.h"
 #include "data/posting/GravarDocumento.h"
 #include "data/posting/LinhasDocumento.h"
 #include "data/posting/Mod_Data_Guias255.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/guias255b/ImpressaoGuia255b.h"
+#include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
 
@@ -17,6 +19,31 @@ using Mod_Geral::CrLf;
 
 // The letter and at most seven characters of the number.
 constexpr int CaracteresLidos = 8;
+
+// The declaration saved, the lock free: the drawn form goes to the printer
+// and, printed, is marked so in a write of its own. A print that fails now
+// leaves the declaration saved and unprinted, and says so.
+bool imprimirGravada(ImpressaoGuia255b& i, const QString& numero)
+{
+    const bool impressa = i.ImprimirGuia();
+    if (impressa) {
+        try {
+            db::Transaction t(posting::ligacao());
+            Mod_Data::MarcarImpressa255(numero);
+            t.commit();
+        } catch (const db::Error& e) {
+            posting::falhaDeEscrita("Foi impossível marcar a Guia " + numero + " como impressa.",
+                                    QStringLiteral("E R R O"), e)
+                .mostrar();
+        }
+    }
+    i.ConcluirImpressao();
+    if (!impressa)
+        msg::MsgBox("Não foi possível imprimir a Guia " + numero + "." + CrLf + CrLf
+                        + "A guia ficou gravada sem ser impressa.",
+                    msg::OKOnly | msg::Exclamation, QStringLiteral("Impressão da Guia"));
+    return true;
+}
 
 bool recusada(Mod_Data::ResultadoGravacao r, const QString& numero)
 {
@@ -130,20 +157,17 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* i
             msg::MsgBox(r->text, r->style, r->title);
             return recusada(Mod_Data::ResultadoGravacao::Falhou, d.Numero);
         }
-        // The print window comes before the lock; the form prints inside the
-        // save and is marked printed there. A print that did not happen
-        // undoes the save, and the question comes with the lock free.
+        // The print window comes before the lock; the form is drawn inside
+        // the save from what it wrote, and printed once it has committed, so
+        // a slow printer never holds the lock. A form that could not be
+        // drawn undoes the save, and the question comes with the lock free.
         ImpressaoGuia255b& i = impressao ? *impressao : ImpressaoGuia255b::porOmissao();
         if (i.EscolherImpressao(d)) {
-            const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia255(d, true, [&] {
-                if (!i.ImprimirGuia(d.Numero))
-                    return false;
-                Mod_Data::MarcarImpressa255(d.Numero);
-                return true;
-            });
-            i.ConcluirImpressao();
+            const Mod_Data::ResultadoGravacao r =
+                Mod_Data::GravarGuia255(d, true, [&] { return i.DesenharGuia(d.Numero); });
             if (r == Mod_Data::ResultadoGravacao::Gravado)
-                return true;
+                return imprimirGravada(i, d.Numero);
+            i.ConcluirImpressao();
             if (r != Mod_Data::ResultadoGravacao::Cancelado)
                 return recusada(r, d.Numero);
         }

@@ -56,8 +56,11 @@ bool ParaPdf(const DefinicoesFormulario::Definicoes& d)
     return nome(d.device, prn::pdfDeviceName());
 }
 
-Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
-                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+namespace {
+
+// The job on the set-up's printer, or kept (guardar) on its layout.
+Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
+                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p, bool guardar)
 {
     Resultado r;
     if (d.copias < 1) {
@@ -81,13 +84,15 @@ Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& tit
     }
     p.setPrintQuality(d.qualidade);
     p.setDocumentTitle(titulo);
+    if (guardar)
+        p.setOutput(prn::Output::Keep);
     try {
         for (int k = 0; k < d.copias; ++k) {
             if (k > 0)
                 p.NewPage();
             pagina(p);
         }
-        r.impresso = p.EndDoc() && !previsao;
+        r.impresso = p.EndDoc() && !previsao && !guardar;
     } catch (const prn::Error& e) {
         p.KillDoc();
         r.erro = e.description();
@@ -97,8 +102,46 @@ Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& tit
     }
     if (!r.erro.isEmpty())
         r.tituloErro = QStringLiteral("E R R O");
+    else if (guardar)
+        r.desenho = p.lastDocument();
     else if (previsao)
         r.previsao = p.lastDocument();
+    return r;
+}
+
+}  // namespace
+
+Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
+                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+{
+    return executar(d, titulo, pdf, pagina, p, false);
+}
+
+Resultado Desenhar(const DefinicoesFormulario::Definicoes& d, const QString& titulo,
+                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+{
+    return executar(d, titulo, QString(), pagina, p, true);
+}
+
+Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf)
+{
+    if (!desenhado.desenho)
+        return desenhado;
+    Resultado r;
+    if (nome(d.device, prn::previewDeviceName())) {
+        r.previsao = desenhado.desenho;
+        return r;
+    }
+    try {
+        if (ParaPdf(d))
+            prn::renderToPdf(*desenhado.desenho, pdf);
+        else
+            prn::renderToDevice(*desenhado.desenho);
+        r.impresso = true;
+    } catch (const prn::Error& e) {
+        r.erro = e.description();
+        r.tituloErro = QStringLiteral("E R R O");
+    }
     return r;
 }
 

@@ -56,8 +56,9 @@ std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& guia);
 // "Já existe uma guia com este número: N." when the number is taken.
 bool NumeroLivre(const QString& numero);
 
-// The guide in one transaction. With imprimir the official form is printed
-// inside it (see above) and a failed print asks whether to save all the same.
+// The guide in one transaction. With imprimir the official form is drawn
+// inside it and printed after the commit (see above); a form given up or
+// not drawn asks whether to save all the same.
 // Any refusal or failure rolls everything back and, the lock released,
 // says so; true once committed.
 bool Gravar(const Mod_Data::DadosGuia253& guia, bool imprimir = false,

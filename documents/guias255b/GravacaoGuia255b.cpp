@@ -1,13 +1,12 @@
 #include "documents/guias255b/GravacaoGuia255b.h"
 
 #include "core/Mod_Geral_Texto.h"
-#include "data/posting/Escrita.h"
 #include "data/posting/GravarDocumento.h"
 #include "data/posting/LinhasDocumento.h"
 #include "data/posting/Mod_Data_Guias255.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/guias255b/ImpressaoGuia255b.h"
-#include "platform/db/Transaction.h"
+#include "documents/comum/ImpressaoGravada.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
 
@@ -19,31 +18,6 @@ using Mod_Geral::CrLf;
 
 // The letter and at most seven characters of the number.
 constexpr int CaracteresLidos = 8;
-
-// The declaration saved, the lock free: the drawn form goes to the printer
-// and, printed, is marked so in a write of its own. A print that fails now
-// leaves the declaration saved and unprinted, and says so.
-bool imprimirGravada(ImpressaoGuia255b& i, const QString& numero)
-{
-    const bool impressa = i.ImprimirGuia();
-    if (impressa) {
-        try {
-            db::Transaction t(posting::ligacao());
-            Mod_Data::MarcarImpressa255(numero);
-            t.commit();
-        } catch (const db::Error& e) {
-            posting::falhaDeEscrita("Foi impossível marcar a Guia " + numero + " como impressa.",
-                                    QStringLiteral("E R R O"), e)
-                .mostrar();
-        }
-    }
-    i.ConcluirImpressao();
-    if (!impressa)
-        msg::MsgBox("Não foi possível imprimir a Guia " + numero + "." + CrLf + CrLf
-                        + "A guia ficou gravada sem ser impressa.",
-                    msg::OKOnly | msg::Exclamation, QStringLiteral("Impressão da Guia"));
-    return true;
-}
 
 bool recusada(Mod_Data::ResultadoGravacao r, const QString& numero)
 {
@@ -165,8 +139,12 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* i
         if (i.EscolherImpressao(d)) {
             const Mod_Data::ResultadoGravacao r =
                 Mod_Data::GravarGuia255(d, true, [&] { return i.DesenharGuia(d.Numero); });
-            if (r == Mod_Data::ResultadoGravacao::Gravado)
-                return imprimirGravada(i, d.Numero);
+            if (r == Mod_Data::ResultadoGravacao::Gravado) {
+                ImpressaoGravada::Imprimir(d.Numero, {[&] { return i.ImprimirGuia(); },
+                                                      [&] { Mod_Data::MarcarImpressa255(d.Numero); },
+                                                      [&] { i.ConcluirImpressao(); }});
+                return true;
+            }
             i.ConcluirImpressao();
             if (r != Mod_Data::ResultadoGravacao::Cancelado)
                 return recusada(r, d.Numero);

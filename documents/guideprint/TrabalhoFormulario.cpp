@@ -58,9 +58,10 @@ bool ParaPdf(const DefinicoesFormulario::Definicoes& d)
 
 namespace {
 
-// The job on the set-up's printer, or kept (guardar) on its layout.
+// The job on the set-up's printer, or kept (guardar) on its layout;
+// documento draws every page.
 Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
-                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p, bool guardar)
+                   const std::function<void(prn::Printer&)>& documento, prn::Printer& p, bool guardar)
 {
     Resultado r;
     if (d.copias < 1) {
@@ -87,11 +88,7 @@ Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& tit
     if (guardar)
         p.setOutput(prn::Output::Keep);
     try {
-        for (int k = 0; k < d.copias; ++k) {
-            if (k > 0)
-                p.NewPage();
-            pagina(p);
-        }
+        documento(p);
         r.impresso = p.EndDoc() && !previsao && !guardar;
     } catch (const prn::Error& e) {
         p.KillDoc();
@@ -100,13 +97,27 @@ Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& tit
         p.KillDoc();
         r.erro = e.description();
     }
+    // A preview is no print: it is never kept for delivery.
     if (!r.erro.isEmpty())
         r.tituloErro = QStringLiteral("E R R O");
-    else if (guardar)
-        r.desenho = p.lastDocument();
     else if (previsao)
         r.previsao = p.lastDocument();
+    else if (guardar)
+        r.desenho = p.lastDocument();
     return r;
+}
+
+// One page per copy.
+std::function<void(prn::Printer&)> copias(const DefinicoesFormulario::Definicoes& d,
+                                          const std::function<void(prn::Printer&)>& pagina)
+{
+    return [&d, &pagina](prn::Printer& p) {
+        for (int k = 0; k < d.copias; ++k) {
+            if (k > 0)
+                p.NewPage();
+            pagina(p);
+        }
+    };
 }
 
 }  // namespace
@@ -114,35 +125,33 @@ Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& tit
 Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
                    const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
 {
-    return executar(d, titulo, pdf, pagina, p, false);
+    return executar(d, titulo, pdf, copias(d, pagina), p, false);
 }
 
 Resultado Desenhar(const DefinicoesFormulario::Definicoes& d, const QString& titulo,
                    const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
 {
-    return executar(d, titulo, QString(), pagina, p, true);
+    Resultado r = executar(d, titulo, QString(), copias(d, pagina), p, true);
+    r.titulo = titulo;
+    return r;
 }
 
-Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf)
+Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf,
+                   prn::Printer& p)
 {
     if (!desenhado.desenho)
         return desenhado;
-    Resultado r;
-    if (nome(d.device, prn::previewDeviceName())) {
-        r.previsao = desenhado.desenho;
-        return r;
-    }
-    try {
-        if (ParaPdf(d))
-            prn::renderToPdf(*desenhado.desenho, pdf);
-        else
-            prn::renderToDevice(*desenhado.desenho);
-        r.impresso = true;
-    } catch (const prn::Error& e) {
-        r.erro = e.description();
-        r.tituloErro = QStringLiteral("E R R O");
-    }
-    return r;
+    const std::vector<prn::PageRecord>& paginas = desenhado.desenho->pages;
+    return executar(
+        d, desenhado.titulo, pdf,
+        [&](prn::Printer& impressora) {
+            for (std::size_t k = 0; k < paginas.size(); ++k) {
+                if (k > 0)
+                    impressora.NewPage();
+                impressora.DrawRecorded(paginas[k]);
+            }
+        },
+        p, false);
 }
 
 }  // namespace TrabalhoFormulario

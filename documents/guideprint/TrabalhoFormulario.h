@@ -21,6 +21,7 @@ struct Resultado {
     QString tituloErro;          // "Erro de Impressora" or "E R R O"
     std::optional<prn::Document> previsao;
     std::optional<prn::Document> desenho;  // drawn and kept by Desenhar
+    QString titulo;                        // of the job Desenhar kept
 
     // Shows the error or the preview. Only with no write lock held.
     void mostrar() const;
@@ -33,14 +34,16 @@ Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& tit
                    prn::Printer& impressora = prn::currentPrinter());
 
 // Draws the job as Imprimir does and keeps it: nothing reaches a printer or
-// a file, so a save may draw under its write lock and deliver after it.
+// a file, so a save may draw under its write lock and deliver after it. A
+// preview set-up keeps nothing to deliver: its pages are the preview.
 Resultado Desenhar(const DefinicoesFormulario::Definicoes& d, const QString& titulo,
                    const std::function<void(prn::Printer&)>& pagina,
                    prn::Printer& impressora = prn::currentPrinter());
-// A job that Desenhar kept, sent where the set-up says: the printer, the
-// PDF file (pdf), or the preview, shown by mostrar(). A job not drawn
-// gives back its own result.
-Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf);
+// A job that Desenhar kept, drawn again where the set-up says: the
+// printer, the PDF file (pdf), or the preview, shown by mostrar(). A job
+// not drawn gives back its own result.
+Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf,
+                   prn::Printer& impressora = prn::currentPrinter());
 
 // The set-up prints to a PDF file: the name asked now (empty when given up).
 bool ParaPdf(const DefinicoesFormulario::Definicoes& d);

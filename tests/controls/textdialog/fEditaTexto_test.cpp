@@ -1,6 +1,9 @@
+// The text dialog: a window of its own with a text and two buttons that
+// do nothing yet, laid out with its margins and kept per user.
 #include "controls/textdialog/fEditaTexto.h"
 
 #include "ui/Twips.h"
+#include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
@@ -63,6 +66,14 @@ TEST_F(fEditaTextoTest, KeepsItsPlacePerUser)
     }
     fEditaTexto janela;
     EXPECT_EQ(janela.size(), QSize(500, 220));
+}
+
+TEST_F(fEditaTextoTest, Screenshot)
+{
+    fEditaTexto janela;
+    janela.Texto->setPlainText(QStringLiteral("Observações do animal.\nSegunda linha."));
+    janela.show();
+    guardarImagem(janela, "fEditaTexto");
 }
 
 }  // namespace

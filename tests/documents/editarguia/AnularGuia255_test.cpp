@@ -16,7 +16,8 @@ namespace {
 
 const QString kDecl = QStringLiteral("D000001");
 const QString kRecolha = QStringLiteral("R000001");
-// A calf born, an animal dead, one missing, one that lost an ear tag.
+// A calf born, an animal dead, one missing, one that lost its first ear tag
+// and one its second.
 const QString kVitelo = QStringLiteral("PT100000001");
 const QString kMorto = QStringLiteral("PT100000002");
 const QString kDesaparecido = QStringLiteral("PT100000003");
@@ -43,7 +44,8 @@ protected:
             int tipo, linha;
             QString auricular;
             int ocorrencia;
-        } linhas[] = {{0, 1, kVitelo, 0}, {1, 1, kMorto, 2}, {1, 2, kDesaparecido, 3}, {1, 3, kQueda, 0}, {1, 4, kQueda2, 1}};
+        } linhas[] = {{0, 1, kVitelo, 0},   {1, 1, kMorto, 2}, {1, 2, kDesaparecido, 3},
+                      {1, 3, kQueda, 0}, {1, 4, kQueda2, 1}};
         for (const auto& l : linhas)
             pasta.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular, Ocorrencia) VALUES (?, ?, ?, ?, ?)",
                        {kDecl, l.tipo, l.linha, l.auricular, l.ocorrencia});
@@ -104,7 +106,7 @@ protected:
 
 // Births take their calves and mark their lines; deaths and disappearances
 // reopen theirs, six log rows each; an ear-tag loss leaves the animal's
-// situation; the occurrences stay.
+// situation and gives it today's control date; the occurrences stay.
 TEST_F(AnularDeclaracaoTeste, AWholeDeclarationPutsEachKindOfLineBack)
 {
     declaracao();

@@ -3,9 +3,9 @@
 // the header in their order, then one transaction that takes the write
 // lock, tests the number, the destination and every line again under it and
 // posts the guide. An exit guide's official form is chosen before that
-// transaction, and printed and marked printed inside it, from the guide as
-// written; a print that did not happen undoes the save and, the lock free,
-// asks whether to save the guide unprinted.
+// transaction, drawn inside it from the guide as written, and printed and
+// marked printed after the commit; a form given up or not drawn undoes the
+// save and, the lock free, asks whether to save the guide unprinted.
 
 #include "data/posting/DadosGuias.h"
 #include "platform/msg/MsgBox.h"

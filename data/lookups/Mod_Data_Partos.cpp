@@ -63,7 +63,7 @@ bool idadeAceite(const QString& mae, const QDate& nascimento)
                           QStringLiteral(" não tinha") + kLinha +
                           QStringLiteral("a idade mínima de %1 meses para poder parir...").arg(minima);
     if (RecusarPartosInvalidos()) {
-        msg::MsgBox(aviso + kLinha, msg::OKOnly | msg::Exclamation, kTituloIdade);
+        msg::MsgBox(aviso, msg::OKOnly | msg::Exclamation, kTituloIdade);
         return false;
     }
     return sim(aviso + kLinha + kLinha + QStringLiteral("Pretende assumir?"),

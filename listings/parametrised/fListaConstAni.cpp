@@ -521,10 +521,13 @@ void fListaConstAni::ColunaMudou()
         return;
     const int r = campo.isEmpty() ? -1 : LinhaDoCampo(campo);
     aMudar_ = true;
-    if (r > 0)
+    if (r > 0) {
         Grelha->setCurrentCell(r, CDesignacao);
-    else
+    } else {
+        // No current row: the space key then picks nothing.
+        Grelha->setCurrentIndex({});
         Grelha->clearSelection();
+    }
     aMudar_ = false;
 }
 

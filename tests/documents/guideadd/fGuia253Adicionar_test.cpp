@@ -314,8 +314,8 @@ TEST_F(Adicionar, AColleaguesChangeSinceTheWindowOpenedRefusesTheSave)
         const char* titulo;
     };
     for (const Caso& c :
-         {Caso{"line taken", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 2, 'OUTRO')", "",
-               "Criar Guia 253"},
+         {Caso{"line taken", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 2, 'OUTRO')",
+               "A linha <2> da Guia <A000001>\r\njá foi gravada entretanto...", "Linha Já Gravada"},
           Caso{"printed", "UPDATE Guias253 SET Impressa = 1",
                "A Guia seleccionada já foi impressa!\r\nUma guia impressa não pode ser alterada...", "Guia Impressa"},
           Caso{"deleted", "DELETE FROM Guias253", "Já não existe uma guia com este número: A000001.",

@@ -264,6 +264,14 @@ NumeroEscrito LerEscrito(const QString& texto, int casas, const QLocale& locale)
     return {Leitura::Numero, *n};
 }
 
+std::optional<double> LerDigitado(const QString& texto, int casas, const QLocale& locale)
+{
+    const NumeroEscrito n = LerEscrito(texto, casas, locale);
+    if (n.leitura == Leitura::ForaDosLimites)
+        AvisarForaDosLimites(casas, locale);
+    return n.leitura == Leitura::Numero ? std::optional<double>(n.valor) : std::nullopt;
+}
+
 double Maximo(int casas)
 {
     return std::pow(10.0, digitosSignificativos - casas) - std::pow(10.0, -casas);

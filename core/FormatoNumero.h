@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace FormatoNumero {
 
 // Null (or an invalid value) gives an empty text unless a fourth section
@@ -53,6 +55,11 @@ struct NumeroEscrito {
     double valor = 0;
 };
 NumeroEscrito LerEscrito(const QString& texto, int casas, const QLocale& locale = QLocale());
+
+// A number typed into a field with `casas` decimals: its value, or nothing
+// after the message of AvisarForaDosLimites when it is too large, or nothing
+// without a word when it is no number.
+std::optional<double> LerDigitado(const QString& texto, int casas, const QLocale& locale = QLocale());
 
 // The largest value a field with `casas` decimals takes (999 999 999 999,999
 // for three).

@@ -45,15 +45,12 @@ GrelhaGuia253::Validacao GrelhaGuia253::validarTipo(int coluna, QString& texto)
 {
     const ColunaGuia253& col = modelo_->definicao(coluna);
     if (col.tipo == ColunaGuia253::Numero) {
-        const int casas = FormatoNumero::CasasDecimais(col.formato);
-        const FormatoNumero::NumeroEscrito n = FormatoNumero::LerEscrito(texto, casas);
-        if (n.leitura == FormatoNumero::Leitura::ForaDosLimites)
-            FormatoNumero::AvisarForaDosLimites(casas);
-        if (n.leitura != FormatoNumero::Leitura::Numero)
+        const std::optional<double> n = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(col.formato));
+        if (!n)
             return Validacao::Recusada;
         // The value is kept as read: its shown text is never read back.
-        lido_ = n.valor;
-        texto = modelo_->mostrar(coluna, n.valor);
+        lido_ = *n;
+        texto = modelo_->mostrar(coluna, *n);
     } else if (col.tipo == ColunaGuia253::Texto && col.tamanho > 0) {
         texto.truncate(col.tamanho);
     } else if (col.tipo == ColunaGuia253::Data) {

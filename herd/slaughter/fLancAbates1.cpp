@@ -138,11 +138,7 @@ fLancAbates1::fLancAbates1(QWidget* parent) : QDialog(parent)
             texto = texto.left(20);
             return;
         }
-        const int casas = casasDe(grelha_->ColKey(c));
-        const FormatoNumero::NumeroEscrito n = FormatoNumero::LerEscrito(texto, casas);
-        if (n.leitura == FormatoNumero::Leitura::ForaDosLimites)
-            FormatoNumero::AvisarForaDosLimites(casas);
-        cancelar = n.leitura != FormatoNumero::Leitura::Numero;
+        cancelar = !FormatoNumero::LerDigitado(texto, casasDe(grelha_->ColKey(c)));
     });
     connect(Grelha, &GrelhaFlex::AfterEdit, this, &fLancAbates1::depoisDeEditar);
     connect(bGravar, &QPushButton::clicked, this, [this] { GravarDadosAbate(); });

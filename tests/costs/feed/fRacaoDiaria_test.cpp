@@ -4,6 +4,7 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
+#include "tests/support/LocalTeste.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -238,6 +239,56 @@ TEST_F(RacaoDiariaJanela, EditsFollowTheirRules)
     EXPECT_EQ(celula("Eira [1]", "Peso"), "12,500");
     janela->findChild<QPushButton*>("bGravar")->click();
     EXPECT_EQ(mensagens.shown().size(), 1);
+}
+
+// Weights typed under either locale give their amounts; hostile texts are
+// refused (too large ones with a message) and the pen's price stays.
+TEST_F(RacaoDiariaJanela, TypedNumbersUnderEveryLocaleAndHostileOnesRefused)
+{
+    struct Peso {
+        const char* pt;
+        const char* c;
+        const char* mostrado;
+        const char* valor;
+    };
+    const Peso pesos[] = {{"999,5", "999.5", "999.500", "499.75"},
+                          {"1234,5", "1234.5", "1234.500", "617.25"},
+                          {"12345,5", "12345.5", "12345.500", "6172.75"},
+                          {"1 234,5", "1,234.5", "1234.500", "617.25"}};
+    const char* const hostis[] = {"1e308", "-1e308", "1e400", "10000000000000", "inf", "nan", "1.234,5", "7 kg"};
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        abrir();
+        for (const Peso& p : pesos) {
+            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            ASSERT_TRUE(escrever("Eira [1]", "Peso", texto));
+            EXPECT_EQ(celula("Eira [1]", "Peso"), QString::fromLatin1(p.mostrado).replace(u'.', QLocale().decimalPoint()));
+            EXPECT_EQ(celula("Eira [1]", "ValorRacao"),
+                      QString::fromLatin1(p.valor).replace(u'.', QLocale().decimalPoint()));
+        }
+        for (const char* chave : {"Preco", "Peso", "ValorExtra"}) {
+            for (const char* h : hostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h);
+                const bool grande = QString::fromLatin1(h).contains(u'0');
+                if (grande)
+                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
+                EXPECT_FALSE(escrever("Eira [1]", chave, QString::fromLatin1(h)));
+                EXPECT_EQ(celula("Eira [1]", "Preco"), QLocale().toString(0.5, 'f', 2));
+                EXPECT_EQ(celula("Eira [1]", "ValorExtra"), "");
+            }
+        }
+        EXPECT_TRUE(g->CellPicture(linha("Eira [1]"), c("Preco")).isNull());
+        janela->findChild<QDateEdit*>("DtDia")->setDate(QDate(2026, 11, 30));
+        janela->findChild<QPushButton*>("bGravar")->click();
+        EXPECT_EQ(linhas("SELECT PesoRacao, PrecoRacao FROM DiarioParque WHERE Exploracao = 'A'"),
+                  QStringList{"1234.5|0.5"});
+        EXPECT_EQ(linhas("SELECT PrecoRacao FROM Parques ORDER BY Exploracao, Numero"),
+                  (QStringList{"0.5", "null", "1"}));
+        pasta.exec("DELETE FROM DiarioParque");
+        pasta.exec("DELETE FROM AnimaisLancamentosDiarios");
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(RacaoDiariaJanela, MarksByDoubleClickAndSpaceFoldsBySumRows)

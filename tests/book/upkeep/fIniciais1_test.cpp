@@ -14,7 +14,7 @@
 #include "tests/book/window/LivroFixture.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/support/Fotografia.h"
-#include "tests/support/LocalTeste.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QLineEdit>
@@ -276,20 +276,14 @@ TEST_F(Iniciais1, TheCellChecks)
 // the save writes it.
 TEST_F(Iniciais1, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 {
-    struct Peso {
-        const char* pt;
-        const char* c;
-        double valor;
-    };
-    const Peso pesos[] = {{"999,5", "999.5", 999.5}, {"1234,5", "1234.5", 1234.5}, {"12345,5", "12345.5", 12345.5}};
     pasta.controloProducao(true);
     ScriptedMessages mensagens;
     int n = 0;
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
-        for (const Peso& p : pesos) {
+        for (const PesoDigitado& p : PesosDigitados) {
             const QString tag = QString("ES2%1").arg(n++, 2, 10, QChar('0'));
-            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
+            const QString texto = p.texto();
             SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
             pasta.exec("DELETE FROM GuiasIniciais");
             auto f = abrir();
@@ -314,12 +308,6 @@ TEST_F(Iniciais1, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 // typed line and its saved entry unchanged; a name no longer than its field.
 TEST_F(Iniciais1, HostileValuesAreRefusedAndChangeNothing)
 {
-    struct Hostil {
-        const char* texto;
-        bool mensagem;
-    };
-    const Hostil hostis[] = {{"1e308", true}, {"-1e308", true}, {"1e400", true}, {"10000000000000", true},
-                             {"inf", false}, {"nan", false}, {"1.234,5", false}, {"12abc", false}};
     pasta.controloProducao(true);
     ScriptedMessages mensagens;
     for (const char* local : LocaisDosNumeros) {
@@ -331,10 +319,10 @@ TEST_F(Iniciais1, HostileValuesAreRefusedAndChangeNothing)
         preencher(*f, 1, "ES300");
         ASSERT_EQ(escrever(*f, 1, "PesoOrigem", FormatoNumero::ParaEditar(250.123)), V::Aceite);
         for (const char* chave : {"PesoOrigem", "PrecoCompra"}) {
-            for (const Hostil& h : hostis) {
+            for (const NumeroHostil& h : NumerosHostis) {
                 SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
-                if (h.mensagem)
-                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
                 ASSERT_TRUE(digitar(f->Grelha, 1, chave, QString::fromUtf8(h.texto)));
                 ASSERT_NE(f->Grelha->editorAberto(), nullptr);
                 QTest::keyClick(f->Grelha->editorAberto(), Qt::Key_Escape);

@@ -2,10 +2,11 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
-#include "tests/support/LocalTeste.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/Vistos.h"
@@ -245,36 +246,22 @@ TEST_F(RacaoDiariaJanela, EditsFollowTheirRules)
 // refused (too large ones with a message) and the pen's price stays.
 TEST_F(RacaoDiariaJanela, TypedNumbersUnderEveryLocaleAndHostileOnesRefused)
 {
-    struct Peso {
-        const char* pt;
-        const char* c;
-        const char* mostrado;
-        const char* valor;
-    };
-    const Peso pesos[] = {{"999,5", "999.5", "999.500", "499.75"},
-                          {"1234,5", "1234.5", "1234.500", "617.25"},
-                          {"12345,5", "12345.5", "12345.500", "6172.75"},
-                          {"1 234,5", "1,234.5", "1234.500", "617.25"}};
-    const char* const hostis[] = {"1e308", "-1e308", "1e400", "10000000000000", "inf", "nan", "1.234,5", "7 kg"};
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
         abrir();
-        for (const Peso& p : pesos) {
-            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
-            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
-            ASSERT_TRUE(escrever("Eira [1]", "Peso", texto));
-            EXPECT_EQ(celula("Eira [1]", "Peso"), QString::fromLatin1(p.mostrado).replace(u'.', QLocale().decimalPoint()));
-            EXPECT_EQ(celula("Eira [1]", "ValorRacao"),
-                      QString::fromLatin1(p.valor).replace(u'.', QLocale().decimalPoint()));
+        for (const PesoDigitado& p : PesosDigitados) {
+            SCOPED_TRACE(std::string(local) + " " + p.texto().toStdString());
+            ASSERT_TRUE(escrever("Eira [1]", "Peso", p.texto()));
+            EXPECT_EQ(celula("Eira [1]", "Peso"), FormatoNumero::Formatar(p.valor, "0.000"));
+            EXPECT_EQ(celula("Eira [1]", "ValorRacao"), FormatoNumero::Formatar(p.valor * 0.5, "0.00"));
         }
         for (const char* chave : {"Preco", "Peso", "ValorExtra"}) {
-            for (const char* h : hostis) {
-                SCOPED_TRACE(std::string(local) + " " + chave + " " + h);
-                const bool grande = QString::fromLatin1(h).contains(u'0');
-                if (grande)
-                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
-                EXPECT_FALSE(escrever("Eira [1]", chave, QString::fromLatin1(h)));
-                EXPECT_EQ(celula("Eira [1]", "Preco"), QLocale().toString(0.5, 'f', 2));
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                EXPECT_FALSE(escrever("Eira [1]", chave, QString::fromUtf8(h.texto)));
+                EXPECT_EQ(celula("Eira [1]", "Preco"), FormatoNumero::Formatar(0.5, "0.00"));
                 EXPECT_EQ(celula("Eira [1]", "ValorExtra"), "");
             }
         }

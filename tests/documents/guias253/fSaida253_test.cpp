@@ -11,10 +11,10 @@
 #include "documents/picker/fGuiasSelAnimais.h"
 #include "masters/owners/fExploracao.h"
 #include "masters/owners/fProprietario.h"
-#include "tests/support/QuandoModal.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
-#include "tests/support/LocalTeste.h"
+#include "tests/support/NumerosTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -239,13 +239,6 @@ TEST_F(Saida, WeightsAndPricesAreValuesShownInTheLocale)
 // editor again loses a weight of four digits or more.
 TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
 {
-    struct Peso {
-        const char* pt;
-        const char* c;
-        double valor;
-    };
-    const Peso pesos[] = {{"999,5", "999.5", 999.5}, {"1234,5", "1234.5", 1234.5}, {"12345,5", "12345.5", 12345.5},
-                          {"1 234,5", "1,234.5", 1234.5}};
     pasta.controloProducao(true);
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
@@ -253,8 +246,8 @@ TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
         origem(*j);
         GrelhaGuia253* g = j->Grelha;
         ASSERT_TRUE(digitar(g, 1, "Auricular", "AN01"));
-        for (const Peso& p : pesos) {
-            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
             SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
             ASSERT_TRUE(digitar(g, 1, "PesoSaida", texto));
             EXPECT_EQ(g->editorAberto(), nullptr);
@@ -273,12 +266,6 @@ TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
 // the line's values unchanged.
 TEST_F(Saida, HostileNumbersAreRefusedAndChangeNothing)
 {
-    struct Hostil {
-        const char* texto;
-        bool mensagem;
-    };
-    const Hostil hostis[] = {{"1e308", true}, {"-1e308", true}, {"1e400", true}, {"10000000000000", true},
-                             {"inf", false}, {"-inf", false}, {"nan", false}, {"1.234,5", false}, {"7 kg", false}};
     pasta.controloProducao(true);
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
@@ -289,10 +276,10 @@ TEST_F(Saida, HostileNumbersAreRefusedAndChangeNothing)
         QString peso = FormatoNumero::ParaEditar(250.123);
         ASSERT_EQ(g->confirmar(1, "PesoSaida", peso), GrelhaGuia253::Validacao::Aceite);
         for (const char* chave : {"PesoSaida", "PrecoKg"}) {
-            for (const Hostil& h : hostis) {
+            for (const NumeroHostil& h : NumerosHostis) {
                 SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
-                if (h.mensagem)
-                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
                 ASSERT_TRUE(digitar(g, 1, chave, QString::fromUtf8(h.texto)));
                 ASSERT_NE(g->editorAberto(), nullptr);
                 QTest::keyClick(g->editorAberto(), Qt::Key_Escape);

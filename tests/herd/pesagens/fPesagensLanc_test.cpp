@@ -10,7 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "herd/pesagens/GrelhaPesagens.h"
-#include "tests/support/LocalTeste.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ProcessoFilho.h"
 #include "tests/support/QStringPrinter.h"
@@ -205,17 +205,10 @@ TEST_F(EntradaPesagens, OnlyWeightAndGrowthEditAndADotBecomesTheComma)
 // Weights typed under either locale are kept as values and saved as typed.
 TEST_F(EntradaPesagens, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 {
-    struct Peso {
-        const char* pt;
-        const char* c;
-        double valor;
-    };
-    const Peso pesos[] = {{"999,5", "999.5", 999.5}, {"1234,5", "1234.5", 1234.5}, {"12345,5", "12345.5", 12345.5},
-                          {"1 234,5", "1,234.5", 1234.5}};
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
-        for (const Peso& p : pesos) {
-            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
             SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
             pasta.exec("DELETE FROM AnimaisPesagens");
             auto j = lida(abrir());
@@ -236,25 +229,19 @@ TEST_F(EntradaPesagens, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 // and others with a beep; the typed row and the stored weighing unchanged.
 TEST_F(EntradaPesagens, HostileValuesAreRefusedAndChangeNothing)
 {
-    struct Hostil {
-        const char* texto;
-        bool mensagem;
-    };
-    const Hostil hostis[] = {{"1e308", true}, {"-1e308", true}, {"1e400", true}, {"1000000000000", true},
-                             {"inf", false}, {"-inf", false}, {"nan", false}, {"7 kg", false}};
     pasta.exec("INSERT INTO AnimaisPesagens (Detentor, Exploracao, Auricular, DtPesagem, Peso, Crescimento)"
                " VALUES (1, 'M''ONTE', 'PT2', '2026-06-20', 200, 0.5)");
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
         auto j = lida(abrir());
         for (const char* chave : {"Peso", "Crescimento"}) {
-            for (const Hostil& h : hostis) {
+            for (const NumeroHostil& h : NumerosHostis) {
                 SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
                 const int beeps = mensagens.beeps();
-                if (h.mensagem)
-                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
                 ASSERT_TRUE(digitar(*j, "PT2", chave, QString::fromUtf8(h.texto)));
-                EXPECT_EQ(mensagens.beeps(), beeps + (h.mensagem ? 0 : 1));
+                EXPECT_EQ(mensagens.beeps(), beeps + (h.grande ? 0 : 1));
                 ASSERT_NE(j->Grelha->editorAberto(), nullptr);
                 QTest::keyClick(j->Grelha->editorAberto(), Qt::Key_Escape);
                 EXPECT_EQ(j->Grelha->Numero(linha(*j, "PT2"), "Peso"), 200);

@@ -5,7 +5,7 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "core/FormatoNumero.h"
 #include "tests/herd/slaughter/AbatesFixture.h"
-#include "tests/support/LocalTeste.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -132,18 +132,11 @@ TEST_F(fLancAbates1Test, NonNumbersAreRefusedSilentlyAndAZeroExitWeightGivesNoYi
 // and saved as shown.
 TEST_F(fLancAbates1Test, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 {
-    struct Peso {
-        const char* pt;
-        const char* c;
-        double valor;
-    };
-    const Peso pesos[] = {{"999,5", "999.5", 999.5}, {"1234,5", "1234.5", 1234.5}, {"12345,5", "12345.5", 12345.5},
-                          {"1 234,5", "1,234.5", 1234.5}};
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
         auto w = abrir();
-        for (const Peso& p : pesos) {
-            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? p.pt : p.c);
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
             SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
             EXPECT_EQ(escrever(*w, 1, "PesoCarcaca", texto), GrelhaFlex::Validacao::Aceite);
             EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("PesoCarcaca")).toDouble(), p.valor);
@@ -159,20 +152,14 @@ TEST_F(fLancAbates1Test, TypedWeightsAreKeptAndSavedUnderEveryLocale)
 // stored animal unchanged.
 TEST_F(fLancAbates1Test, HostileValuesAreRefusedAndChangeNothing)
 {
-    struct Hostil {
-        const char* texto;
-        bool mensagem;
-    };
-    const Hostil hostis[] = {{"1e308", true}, {"-1e308", true}, {"1e400", true}, {"10000000000000", true},
-                             {"inf", false}, {"-inf", false}, {"nan", false}, {"1.234,5", false}, {"7 kg", false}};
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
         auto w = abrir();
         for (const char* chave : {"PesoCarcaca", "ValorKgCar"}) {
-            for (const Hostil& h : hostis) {
+            for (const NumeroHostil& h : NumerosHostis) {
                 SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
-                if (h.mensagem)
-                    mensagens.expect("O valor indicado é demasiado grande para este campo.").withTitle("Valor Inválido");
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
                 EXPECT_EQ(escrever(*w, 1, chave, h.texto), GrelhaFlex::Validacao::Recusada);
                 EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("PesoCarcaca")).toDouble(), 250.123);
                 EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("ValorKgCar")).toDouble(), 4.57);

@@ -1,7 +1,7 @@
 #pragma once
 // The 24 lines of a Mod.253 guide as values: texts, numbers, dates, codes
 // and ticks, one column per key. The grid shows them in the user's locale
-// ("1.234,500" for a weight), the save reads the values, never the text on
+// ("1 234,500" for a weight), the save reads the values, never the text on
 // screen. Column 0 holds the line numbers and the marker of the current
 // line; the heading of the current column is drawn blue and bold.
 

@@ -51,6 +51,15 @@ protected:
         QApplication::setActiveWindow(j.get());
         return j;
     }
+    // Production control on, AN01 typed on the first line.
+    std::unique_ptr<fSaida253> comAnimal()
+    {
+        pasta.controloProducao(true);
+        auto j = abrir();
+        origem(*j);
+        EXPECT_TRUE(digitar(j->Grelha, 1, "Auricular", "AN01"));
+        return j;
+    }
     static QStringList visiveis(fSaida253& j)
     {
         QStringList r;
@@ -239,13 +248,10 @@ TEST_F(Saida, WeightsAndPricesAreValuesShownInTheLocale)
 // editor again loses a weight of four digits or more.
 TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
 {
-    pasta.controloProducao(true);
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
-        auto j = abrir();
-        origem(*j);
+        auto j = comAnimal();
         GrelhaGuia253* g = j->Grelha;
-        ASSERT_TRUE(digitar(g, 1, "Auricular", "AN01"));
         for (const PesoDigitado& p : PesosDigitados) {
             const QString texto = p.texto();
             SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
@@ -266,13 +272,10 @@ TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
 // the line's values unchanged.
 TEST_F(Saida, HostileNumbersAreRefusedAndChangeNothing)
 {
-    pasta.controloProducao(true);
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
-        auto j = abrir();
-        origem(*j);
+        auto j = comAnimal();
         GrelhaGuia253* g = j->Grelha;
-        ASSERT_TRUE(digitar(g, 1, "Auricular", "AN01"));
         QString peso = FormatoNumero::ParaEditar(250.123);
         ASSERT_EQ(g->confirmar(1, "PesoSaida", peso), GrelhaGuia253::Validacao::Aceite);
         for (const char* chave : {"PesoSaida", "PrecoKg"}) {

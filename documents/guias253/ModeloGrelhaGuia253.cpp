@@ -249,13 +249,6 @@ QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
     }
 }
 
-QVariant ModeloGrelhaGuia253::lerNumero(const QString& texto)
-{
-    bool ok = false;
-    const double n = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 QDate ModeloGrelhaGuia253::lerData(const QString& texto)
 {
     const QString t = texto.trimmed();

@@ -1,7 +1,7 @@
 #pragma once
 // The 24 lines of a Mod.253 guide as values: texts, numbers, dates, codes
 // and ticks, one column per key. The grid shows them in the user's locale
-// ("1.234,500" for a weight), the save reads the values, never the text on
+// ("1 234,500" for a weight), the save reads the values, never the text on
 // screen. Column 0 holds the line numbers and the marker of the current
 // line; the heading of the current column is drawn blue and bold.
 
@@ -28,6 +28,7 @@ struct ColunaGuia253 {
     Tipo tipo = Texto;
     QString formato = {};  // numbers: the picture they are shown with
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    int tamanho = 0;  // texts: the most characters the cell takes (0: any)
 };
 
 // Code and designation of a drop-down column.
@@ -104,10 +105,9 @@ public:
     int linhaActual() const { return linhaActual_; }
     int colunaActual() const { return colunaActual_; }
 
-    // The text a value of a column is shown as, and the value a shown or
-    // typed text stands for (invalid when it is none).
+    // The text a value of a column is shown as, and the date a typed text
+    // stands for (invalid when it is none).
     QString mostrar(int coluna, const QVariant& valor) const;
-    static QVariant lerNumero(const QString& texto);
     static QDate lerData(const QString& texto);
 
     int rowCount(const QModelIndex& parent = {}) const override;

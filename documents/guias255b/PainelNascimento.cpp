@@ -382,10 +382,10 @@ Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
     n.Parque = Mod_Geral::ItemDataSeleccionado(Parque);
     n.NumCasa = NumCasa->text().trimmed();
     n.Passaporte = Passaporte->text().trimmed();
-    n.PesoEntrada = RegrasNascimento::LerValor(Peso->text());
+    n.PesoEntrada = RegrasNascimento::ValorAceite(Peso->text());
     n.PesoOrigem = n.PesoEntrada;
-    n.GanhoDiario = RegrasNascimento::LerValor(GanhoDiario->text());
-    n.PrecoCompra = RegrasNascimento::LerValor(ValorInicial->text());
+    n.GanhoDiario = RegrasNascimento::ValorAceite(GanhoDiario->text());
+    n.PrecoCompra = RegrasNascimento::ValorAceite(ValorInicial->text());
     n.TE = TE->isChecked() ? 1 : 0;
     // A donor typed and then given up with the tick is not the calf's.
     n.Dadora = TE->isChecked() ? Dadora->text().trimmed() : QString();
@@ -565,13 +565,24 @@ void PainelNascimento::SairDtNascimento()
 
 void PainelNascimento::numeroEntrou(QLineEdit* c)
 {
-    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::LerValor(c->text())));
+    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::ValorAceite(c->text())));
+    c->setProperty("aceite", c->text());
     Mod_Geral::SeleccionarTexto(c);
 }
 
+// A text that is no number (or too large) is refused with its message: the
+// box gets back the value it had and keeps the focus.
 void PainelNascimento::numeroSaiu(QLineEdit* c)
 {
-    c->setText(RegrasNascimento::ValorFormatado(RegrasNascimento::LerValor(c->text()), casasDe(c->objectName())));
+    const int casas = casasDe(c->objectName());
+    if (const std::optional<double> v = RegrasNascimento::LerValor(c->text(), casas)) {
+        c->setText(RegrasNascimento::ValorFormatado(*v, casas));
+        return;
+    }
+    const QString aceite = c->property("aceite").toString();
+    c->setText(aceite.isEmpty() ? RegrasNascimento::ValorSimples(0) : aceite);
+    Mod_Geral::SeleccionarTexto(c);
+    foco(c);
 }
 
 // --- rules of a choice -------------------------------------------------------

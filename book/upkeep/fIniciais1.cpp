@@ -195,6 +195,7 @@ void fIniciais1::done(int resultado)
 
 void fIniciais1::PrepararGrelha()
 {
+    linhas()->setLinhasGravadas(ModeloGrelhaGuia253::LinhasGravadas::Fechadas);
     linhas()->setNumeros({1});
     estados_ = {EstadoLinha::Nova};
     linhas()->setLista("Sexo", LancamentosIniciais::ListaSexos());
@@ -261,7 +262,7 @@ void fIniciais1::CarregarLancamentos(qint32 nProprietario, const QString& sExplo
                 valor = QVariant();
             linhas()->setValor(linha, chave, valor);
         }
-        linhas()->setLinhaGuardada(linha, true);
+        linhas()->setGravada(linha, true);
         if (r % 100 == 0)
             Fita->setValue(100 * r / int(guardadas.size()));
     }
@@ -478,7 +479,7 @@ bool fIniciais1::GravarLancamentos()
         }
         estados_[r - 1] = EstadoLinha::Guardada;
         linhas()->setNumeroDaLinha(r, gravada);
-        linhas()->setLinhaGuardada(r, true);
+        linhas()->setGravada(r, true);
     }
     return tudo;
 }

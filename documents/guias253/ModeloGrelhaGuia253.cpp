@@ -67,7 +67,6 @@ void ModeloGrelhaGuia253::setNumeros(QList<int> numeros)
     numeros_ = std::move(numeros);
     celulas_.assign(std::size_t(numeros_.size()), std::vector<QVariant>(std::size_t(colunas_.size())));
     riscos_.clear();
-    guardadas_.clear();
     negativos_.clear();
     gravadas_.clear();
     imagens_.clear();
@@ -91,17 +90,6 @@ void ModeloGrelhaGuia253::setNumeroDaLinha(int linha, int numero)
     numeros_[linha - 1] = numero;
     mudou(linha, 0);
     emit headerDataChanged(Qt::Vertical, linha - 1, linha - 1);
-}
-
-void ModeloGrelhaGuia253::setLinhaGuardada(int linha, bool guardada)
-{
-    if (!existe(linha))
-        return;
-    if (guardada)
-        guardadas_.insert(linha);
-    else
-        guardadas_.remove(linha);
-    emit dataChanged(index(linha - 1, 0), index(linha - 1, int(colunas_.size()) - 1));
 }
 
 int ModeloGrelhaGuia253::coluna(const QString& chave) const
@@ -296,7 +284,7 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
             return img->first;
         return {};
     case Qt::BackgroundRole:
-        if (col.tipo != ColunaGuia253::Fixa && (gravadas_.contains(linha) || guardadas_.contains(linha)))
+        if (col.tipo != ColunaGuia253::Fixa && gravadas_.contains(linha))
             return QBrush(QGuiApplication::palette().color(QPalette::ToolTipBase));
         return {};
     case Qt::ForegroundRole:
@@ -305,7 +293,8 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
         return {};
     case Qt::FontRole:
         if (negativos_.contains({linha, i.column()})
-            || (gravadas_.contains(linha) && col.chave == QLatin1String("Auricular"))) {
+            || (gravadas_.contains(linha) && linhasGravadas_ == LinhasGravadas::DecideAJanela
+                && col.chave == QLatin1String("Auricular"))) {
             QFont f;
             f.setBold(true);
             return f;
@@ -320,7 +309,7 @@ bool ModeloGrelhaGuia253::setData(const QModelIndex& i, const QVariant& value, i
 {
     // Only ticks are set through here; typed values pass the grid's check.
     if (!i.isValid() || role != Qt::CheckStateRole || colunas_[i.column()].tipo != ColunaGuia253::Caixa
-        || !temAnimal(i.row() + 1) || guardadas_.contains(i.row() + 1)
+        || !temAnimal(i.row() + 1) || fechada(i.row() + 1)
         || (podeMarcar_ && !podeMarcar_(i.row() + 1, colunas_[i.column()].chave)))
         return false;
     celula(i.row() + 1, i.column()) = value.toInt() == Qt::Checked;
@@ -336,7 +325,7 @@ Qt::ItemFlags ModeloGrelhaGuia253::flags(const QModelIndex& i) const
     const ColunaGuia253& col = colunas_[i.column()];
     if (col.tipo == ColunaGuia253::Fixa)
         return Qt::ItemIsEnabled;
-    if (guardadas_.contains(i.row() + 1))
+    if (fechada(i.row() + 1))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (col.tipo == ColunaGuia253::Caixa)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;

@@ -53,10 +53,6 @@ public:
     // One empty row more at the end, standing for that number (a grid
     // whose lines grow as they are typed).
     void acrescentarLinha(int numero);
-    // A saved line: painted in the tooltip colour, nothing in it editable
-    // or tickable.
-    void setLinhaGuardada(int linha, bool guardada);
-    bool linhaGuardada(int linha) const { return guardadas_.contains(linha); }
     // Rows are addressed 1 to linhas(); each stands for a guide line number.
     int linhas() const { return int(numeros_.size()); }
     int numeroDaLinha(int linha) const { return numeros_.value(linha - 1); }
@@ -87,10 +83,16 @@ public:
     // A negative result: red and bold.
     void setNegativo(int linha, const QString& chave, bool negativo);
     bool negativo(int linha, const QString& chave) const;
-    // A line loaded from a saved document: its cells in the tooltip colour,
-    // its tag bold. Emptying the line keeps the mark.
+    // A saved line: its cells in the tooltip colour; emptying the line
+    // keeps the mark. What stays editable in it is the grid's setting.
     void setGravada(int linha, bool gravada);
     bool gravada(int linha) const { return gravadas_.contains(linha); }
+    // A document's editor decides cell by cell what a saved line still
+    // lets the user change, and shows its tag bold; where a saved line is
+    // closed whole (the initial entries), nothing in it is editable or
+    // tickable.
+    enum class LinhasGravadas { DecideAJanela, Fechadas };
+    void setLinhasGravadas(LinhasGravadas modo) { linhasGravadas_ = modo; }
     // A picture in a cell with a hidden text beside it, both kept when the
     // line is emptied.
     void setImagem(int linha, const QString& chave, const QPixmap& imagem, const QString& dado);
@@ -126,15 +128,19 @@ private:
     void mudou(int linha, int coluna);
 
     bool existe(int linha) const { return linha >= 1 && linha <= linhas(); }
+    bool fechada(int linha) const
+    {
+        return linhasGravadas_ == LinhasGravadas::Fechadas && gravadas_.contains(linha);
+    }
 
     QList<ColunaGuia253> colunas_;
     QList<int> numeros_;
     std::vector<std::vector<QVariant>> celulas_;
     QHash<QString, ListaGuia253> listas_;
     QSet<int> riscos_;
-    QSet<int> guardadas_;
     QSet<QPair<int, int>> negativos_;
     QSet<int> gravadas_;
+    LinhasGravadas linhasGravadas_ = LinhasGravadas::DecideAJanela;
     QHash<QPair<int, int>, QPair<QPixmap, QString>> imagens_;
     PodeMarcar podeMarcar_;
     int linhaActual_ = 1;

@@ -103,7 +103,7 @@ TEST_F(Iniciais1, ALineWithoutItsBreedIsLeftAsTypedWhileTheOthersAreSaved)
     // waits, the choosers stay locked.
     EXPECT_EQ(f->estado(1), fIniciais1::EstadoLinha::Guardada);
     EXPECT_EQ(f->estado(2), fIniciais1::EstadoLinha::Iniciada);
-    EXPECT_TRUE(f->linhas()->linhaGuardada(3));
+    EXPECT_TRUE(f->linhas()->gravada(3));
     EXPECT_TRUE(f->Exploracao->Locked());
     EXPECT_FALSE(f->Grelha->editar(1, "NomeAnimal"));
     EXPECT_FALSE(f->linhas()->setData(f->linhas()->index(0, f->linhas()->coluna("Inseminacao")), Qt::Checked,

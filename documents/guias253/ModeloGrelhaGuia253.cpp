@@ -1,5 +1,6 @@
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
+#include "core/DateText.h"
 #include "ui/basFile_Sistema.h"
 #include "core/FormatoNumero.h"
 
@@ -235,7 +236,7 @@ QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
     case ColunaGuia253::Numero:
         return FormatoNumero::Formatar(v, col.formato, QLocale());
     case ColunaGuia253::Data:
-        return QLocale().toString(v.toDate(), basFile::FormatoDataCurta());
+        return DateText::shortDate(v.toDate());
     case ColunaGuia253::Lista:
         for (const auto& [codigo, designacao] : lista(col.chave)) {
             if (codigo == v.toInt())

@@ -1,5 +1,6 @@
 #include "documents/guideadd/fGuia253Adicionar.h"
 
+#include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
@@ -95,7 +96,7 @@ ListaGuia253 lista(const QString& sql, const QVariantList& valores = {})
 
 QString dataCurta(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, basFile::FormatoDataCurta()) : QString();
+    return DateText::shortDate(d);
 }
 
 qint32 numeroDe(const QLineEdit* c)

@@ -589,7 +589,8 @@ Validacao fGuia253Adicionar::validarEntrada(int linha, const QString& chave, QSt
         std::optional<Readmissao> r;
         const Resultado v = ValidarAuricular(texto, outras(linha), r);
         if (r) {
-            m->setValor(linha, "DtNascimento", r->dtNascimento.isValid() ? QVariant(r->dtNascimento) : QVariant());
+            m->setValor(linha, "DtNascimento", r->dtNascimento.isValid() ? QVariant(r->dtNascimento) : QVariant(),
+                        DateText::dashed(r->dtNascimento));
             m->setValor(linha, "Sexo", r->sexo);
             m->setValor(linha, "AuricularMae", r->auricularMae);
             m->setValor(linha, "AuricularPai", r->auricularPai);

@@ -1,5 +1,6 @@
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
+#include "core/DateText.h"
 #include "ui/basFile_Sistema.h"
 #include "core/FormatoNumero.h"
 
@@ -70,6 +71,7 @@ void ModeloGrelhaGuia253::setNumeros(QList<int> numeros)
     negativos_.clear();
     gravadas_.clear();
     imagens_.clear();
+    mostrados_.clear();
     linhaActual_ = 1;
     endResetModel();
 }
@@ -115,13 +117,30 @@ void ModeloGrelhaGuia253::setValor(int linha, const QString& chave, const QVaria
     if (c <= 0 || !existe(linha))
         return;
     celula(linha, c) = v;
+    mostrados_.remove({linha, c});
+    mudou(linha, c);
+}
+
+void ModeloGrelhaGuia253::setValor(int linha, const QString& chave, const QVariant& v, const QString& mostrado)
+{
+    setValor(linha, chave, v);
+    const int c = coluna(chave);
+    if (c <= 0 || !existe(linha))
+        return;
+    mostrados_.insert({linha, c}, mostrado);
     mudou(linha, c);
 }
 
 QString ModeloGrelhaGuia253::texto(int linha, const QString& chave) const
 {
     const int c = coluna(chave);
-    return c < 0 ? QString() : mostrar(c, valor(linha, chave));
+    return c < 0 || !existe(linha) ? QString() : textoDaCelula(linha, c);
+}
+
+QString ModeloGrelhaGuia253::textoDaCelula(int linha, int c) const
+{
+    const auto mostrado = mostrados_.constFind({linha, c});
+    return mostrado != mostrados_.cend() ? *mostrado : mostrar(c, celulas_[std::size_t(linha - 1)][std::size_t(c)]);
 }
 
 double ModeloGrelhaGuia253::numero(int linha, const QString& chave) const
@@ -131,8 +150,10 @@ double ModeloGrelhaGuia253::numero(int linha, const QString& chave) const
 
 void ModeloGrelhaGuia253::limparLinha(int linha)
 {
-    for (int c = 1; c < colunas_.size(); ++c)
+    for (int c = 1; c < colunas_.size(); ++c) {
         celula(linha, c) = QVariant();
+        mostrados_.remove({linha, c});
+    }
     riscos_.remove(linha);
     emit dataChanged(index(linha - 1, 0), index(linha - 1, int(colunas_.size()) - 1));
 }
@@ -223,7 +244,7 @@ QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
     case ColunaGuia253::Numero:
         return FormatoNumero::Formatar(v, col.formato, QLocale());
     case ColunaGuia253::Data:
-        return QLocale().toString(v.toDate(), basFile::FormatoDataCurta());
+        return DateText::shortDate(v.toDate());
     case ColunaGuia253::Lista:
         for (const auto& [codigo, designacao] : lista(col.chave)) {
             if (codigo == v.toInt())
@@ -266,7 +287,7 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
     const ColunaGuia253& col = colunas_[i.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return col.tipo == ColunaGuia253::Fixa ? QVariant(numeroDaLinha(linha)) : QVariant(mostrar(i.column(), celulas_[i.row()][i.column()]));
+        return col.tipo == ColunaGuia253::Fixa ? QVariant(numeroDaLinha(linha)) : QVariant(textoDaCelula(linha, i.column()));
     case Qt::EditRole:
         return celulas_[i.row()][i.column()];
     case Qt::TextAlignmentRole:

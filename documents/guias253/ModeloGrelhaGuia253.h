@@ -66,6 +66,9 @@ public:
     // cell.
     QVariant valor(int linha, const QString& chave) const;
     void setValor(int linha, const QString& chave, const QVariant& valor);
+    // A value written with the text it shows (a fill that writes a date in
+    // a fixed form); the cell's next value shows as its column does.
+    void setValor(int linha, const QString& chave, const QVariant& valor, const QString& mostrado);
     // What the cell shows.
     QString texto(int linha, const QString& chave) const;
     double numero(int linha, const QString& chave) const;
@@ -125,6 +128,7 @@ signals:
 
 private:
     QVariant& celula(int linha, int coluna) { return celulas_[std::size_t(linha - 1)][std::size_t(coluna)]; }
+    QString textoDaCelula(int linha, int coluna) const;
     void mudou(int linha, int coluna);
 
     bool existe(int linha) const { return linha >= 1 && linha <= linhas(); }
@@ -142,6 +146,7 @@ private:
     QSet<int> gravadas_;
     LinhasGravadas linhasGravadas_ = LinhasGravadas::DecideAJanela;
     QHash<QPair<int, int>, QPair<QPixmap, QString>> imagens_;
+    QHash<QPair<int, int>, QString> mostrados_;
     PodeMarcar podeMarcar_;
     int linhaActual_ = 1;
     int colunaActual_ = 1;

@@ -1,5 +1,6 @@
 #include "documents/guideprint/GuiaSaida.h"
 
+#include "core/DateText.h"
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -24,7 +25,6 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/LogotipoPrograma.h"
 #include "ui/Mod_Geral_Impressao.h"
-#include "ui/basFile_Sistema.h"
 
 #include <QImage>
 #include <QLocale>
@@ -57,7 +57,7 @@ QString semGrupos(double v, int casas)
 
 QString dataCurta(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, basFile::FormatoDataCurta()) : QString();
+    return DateText::shortDate(d);
 }
 
 // "####-###" for a seven-digit code, plain digits for a short one.

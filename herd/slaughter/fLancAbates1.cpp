@@ -1,5 +1,6 @@
 #include "herd/slaughter/fLancAbates1.h"
 
+#include "core/DateText.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "core/FormatoNumero.h"
@@ -223,7 +224,7 @@ void fLancAbates1::Ler()
 void fLancAbates1::LerCabecalhoGuia(const QString& numero)
 {
     const DadosAbate::CabecalhoGuia c = DadosAbate::LerCabecalhoGuia(numero);
-    DtEmissao->setText(c.dtSaida.isValid() ? QLocale().toString(c.dtSaida, QLocale::ShortFormat) : QString());
+    DtEmissao->setText(DateText::shortDate(c.dtSaida));
     PropNum->setText(QString::number(c.proprietario));
     PropNome->setText(c.nome);
     Exploracao->setText(c.exploracao);

@@ -36,6 +36,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/SeletorData.h"
+#include "data/lookups/Relogio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -752,7 +753,7 @@ void fAnimal::mostrarCampos()
         msg::MsgBox("Este animal não tem uma data de nascimento válida...\r\n\r\n"
                     "Por defeito o campo da Data de Nascimento irá ser\r\npreenchido com a data actual...",
                     msg::OKOnly | msg::Information, "Leitura da Ficha Animal");
-        mostrarData(QDate::currentDate());
+        mostrarData(Relogio::Hoje());
         avisoDataNascimento(true);
     }
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, texto(rs, "Sexo").left(1), 1));
@@ -919,7 +920,7 @@ void fAnimal::Aplicar(const ValoresFicha& f)
         caixa->setText(f.*campo);
     for (const auto& [campo, lista] : listasCodigo())
         lista->setCurrentIndex((f.*campo) ? Mod_Geral::IndiceItemData(lista, *(f.*campo)) : -1);
-    mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : QDate::currentDate());
+    mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : Relogio::Hoje());
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, f.Sexo));
     Raca->setmValorNumero(f.Raca);
     chkInseminacao->setChecked(f.Inseminacao);
@@ -989,7 +990,7 @@ void fAnimal::AdicionarOcorrencia()
     JanelasAnimal::Ocorrencia o;
     o.ModoNovo = true;
     o.sAuricular = Auricular->text();
-    o.sDtOcorrencia = QDate::currentDate();
+    o.sDtOcorrencia = Relogio::Hoje();
     o.nProprietario = GravacaoFicha::NumeroInicial(PropNumero->text());
     o.sExploracao = ExpMarca->text();
     if (JanelasAnimal::AbrirOcorrencia.comLegenda(QStringLiteral("NOVA Ocorrência"))(o, this))

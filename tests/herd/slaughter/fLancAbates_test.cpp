@@ -49,6 +49,7 @@ TEST_F(fLancAbates1Test, TheGuideShowsItsAnimalsValuesYieldsAndTotals)
 {
     auto w = abrir();
     EXPECT_EQ(w->Guia->text(), "G1");
+    EXPECT_EQ(w->DtEmissao->text(), "01/03/2026") << "the year in four digits";
     EXPECT_EQ(w->PropNum->text(), "7");
     EXPECT_EQ(w->PropNome->text(), "Ana Lopes");
     EXPECT_EQ(w->MatDesignacao->text(), "Matadouro do Sul");

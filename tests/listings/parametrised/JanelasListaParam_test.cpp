@@ -10,6 +10,7 @@
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/PageRecord.h"
@@ -208,7 +209,7 @@ TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
     janela->AdicionarFormula("1000000-{PesoEntrada}", "Menos", 0);
     QStringList vistas;
     QuandoModal<fListaConstAni1> resultado([&](fListaConstAni1& r) {
-        QTimer::singleShot(50, &r, [&] {
+        QuandoLivre(r, [&] {
             const FlexGrid& f = *r.Linhas();
             for (int i = 0; i < f.Rows(); ++i)
                 vistas << linha(f, i).join("|");
@@ -241,7 +242,7 @@ TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRule
         janela->lLinhas->setText(QString::fromUtf8(linhas));
         mensagens.expect("Confirma a emissão da Listagem?", msg::Answer::Yes);
         QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
-            QTimer::singleShot(20, &r, [&r] {
+            QuandoLivre(r, [&r] {
                 r.bImprimir->click();
                 r.bSair->click();
             });
@@ -313,7 +314,7 @@ TEST_F(JanelasListaParamTest, PrintoutMatchesItsGoldenPages)
         QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
             r.NomeListagem->setText("Listagem dos pesos de entrada das fêmeas reprodutoras da exploração, "
                                     "com o número de filhos de cada uma, para a campanha deste ano");
-            QTimer::singleShot(20, &r, [&r] {
+            QuandoLivre(r, [&r] {
                 r.bImprimir->click();
                 r.bSair->click();
             });
@@ -375,7 +376,7 @@ TEST_F(JanelasListaParamTest, CancellingAtTheFirstRecordKeepsOneRowTotalled)
         vigia.stop();
         r->bCancelar->click();
         r->close();  // refused while reading
-        QTimer::singleShot(50, r, [&vistas, r, this] {
+        QuandoLivre(*r, [&vistas, r, this] {
             vistas << QString::number(r->Linhas()->Rows()) << r->registos->text()
                    << linha(*r->Linhas(), 1).join("|") << linha(*r->Linhas(), 2).join("|");
             r->bSair->click();
@@ -578,7 +579,7 @@ TEST_F(JanelasListaParamTest, WindowsArePictured)
     ASSERT_TRUE(lista.visto());
 
     QuandoModal<fListaConstAni1> resultado([](fListaConstAni1& r) {
-        QTimer::singleShot(20, &r, [&r] {
+        QuandoLivre(r, [&r] {
             guardarImagem(r, "fListaConstAni1");
             r.bSair->click();
         });

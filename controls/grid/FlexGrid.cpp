@@ -1012,17 +1012,13 @@ bool FlexGrid::PodeRecolher(int row) const
     return l && l->subtotal && !l->abaixo;
 }
 
+// Only the node's own state: the nodes inside it keep theirs, so that
+// opening it again shows it as it was.
 void FlexGrid::setIsCollapsed(int row, int estado)
 {
     Linha* l = linha(row);
-    if (!l || !l->subtotal || l->abaixo)
+    if (!l || !l->subtotal || l->abaixo || l->estado == estado)
         return;
-    if (estado == Expandido) {
-        l->estado = Expandido;
-        mudou();
-        return;
-    }
-    RecolherNo(row);
     l->estado = estado;
     mudou();
 }

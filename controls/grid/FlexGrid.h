@@ -191,8 +191,8 @@ public:
     void setIsSubtotal(int row, bool no);
     void setRowOutlineLevel(int row, int level);
     int IsCollapsed(int row) const;
-    // A node row's state; closing also closes every node inside it. Sum
-    // rows below their groups do not fold.
+    // A node row's state; the nodes inside it keep theirs. Sum rows below
+    // their groups do not fold.
     void setIsCollapsed(int row, int estado);
     bool PodeRecolher(int row) const;
     // -1 when the row is no node or has no children.

@@ -239,8 +239,15 @@ TEST_F(FlexGridTest, TwoLevelsOpenTheFirstAndCloseTheInnermost)
 
     g.Outline(-1);
     EXPECT_EQ(g.Visiveis().size(), size_t(g.Rows() - 1));
-    // Closing a node closes every node inside it.
+    // Closing a node leaves the nodes inside it as they were.
+    g.setIsCollapsed(norte + 1, FlexGrid::Recolhido);
     g.setIsCollapsed(norte, FlexGrid::Recolhido);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3"}));
+    g.setIsCollapsed(norte, FlexGrid::Expandido);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1", "Mertolenga|Sul|10.5"}));
+    // RecolherNo closes the inner nodes too (the grouping grid's rule).
+    g.Outline(-1);
+    g.RecolherNo(norte);
     g.setIsCollapsed(norte, FlexGrid::Expandido);
     EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
     // Totals only: the inner nodes show, the data rows do not.
@@ -448,6 +455,53 @@ TEST_F(SubtotaisTest, TwoLevelsAndAGrandTotalSumRunsOfEqualValuesAboveThem)
     g.setIsCollapsed(1, FlexGrid::Recolhido);
     EXPECT_EQ(g.Visiveis(), std::vector<int>({1}));
 }
+
+// A sequence of folds on the grid of the test above (1 grand total, 2 Ana,
+// 3 her Vale, 6 her Monte, 8 Rui, 9 his Monte, 12 his Serra) and the rows
+// it leaves open: a node opened again shows its inner nodes as they were.
+struct Dobras {
+    const char* nome;
+    std::vector<std::pair<int, FlexGrid::EstadoNo>> passos;
+    std::vector<int> abertas;
+    friend void PrintTo(const Dobras& d, std::ostream* os) { *os << d.nome; }
+};
+
+class SubtotaisDobrasTest : public SubtotaisTest, public ::testing::WithParamInterface<Dobras> {};
+
+TEST_P(SubtotaisDobrasTest, OpeningANodeShowsItAsItWasBeforeItWasFolded)
+{
+    g.Subtotal(FlexGrid::Soma, -1, 4, "0.000", {}, {}, false, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.000", {}, {}, false, "%s");
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000", {}, {}, false, "%s");
+    ASSERT_EQ(g.Rows(), 14);
+    for (const auto& [row, estado] : GetParam().passos)
+        g.setIsCollapsed(row, estado);
+    EXPECT_EQ(g.Visiveis(), GetParam().abertas);
+}
+
+const auto todas = std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SubtotaisDobrasTest,
+    ::testing::Values(
+        Dobras{"OwnerFoldedHidesItsHoldings", {{2, FlexGrid::Recolhido}}, {1, 2, 8, 9, 10, 11, 12, 13}},
+        Dobras{"OwnerOpenedAgainShowsItsHoldingsAndPens", {{2, FlexGrid::Recolhido}, {2, FlexGrid::Expandido}}, todas},
+        Dobras{"AHoldingFoldedBeforeStaysFolded",
+               {{3, FlexGrid::Recolhido}, {2, FlexGrid::Recolhido}, {2, FlexGrid::Expandido}},
+               {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}},
+        Dobras{"AHoldingOpenedUnderAFoldedOwnerWaitsForIt",
+               {{3, FlexGrid::Recolhido}, {2, FlexGrid::Recolhido}, {3, FlexGrid::Expandido}},
+               {1, 2, 8, 9, 10, 11, 12, 13}},
+        Dobras{"TheGrandTotalOpenedAgainKeepsEachOwnersFold",
+               {{8, FlexGrid::Recolhido}, {1, FlexGrid::Recolhido}, {1, FlexGrid::Expandido}},
+               {1, 2, 3, 4, 5, 6, 7, 8}},
+        Dobras{"TotalsOnlyKeepsTheInnerFoldsAndOpensBackAsItWas",
+               {{9, FlexGrid::Recolhido}, {8, FlexGrid::SoTotais}},
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}},
+        Dobras{"TotalsOnlyThenOpen",
+               {{9, FlexGrid::Recolhido}, {8, FlexGrid::SoTotais}, {8, FlexGrid::Expandido}},
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowAre)
 {

@@ -631,26 +631,32 @@ void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 
 // --- sorting -----------------------------------------------------------------
 
+// Each run of data rows between two sum or node rows is sorted on its own:
+// a run is a group's rows, so the sums and the folds stay true.
 void FlexGrid::Sort(int col, bool ascendente)
 {
     if (!valida(col))
         return;
     const bool data = colunas_[col].dataType == grid::TipoData;
     alterar([&] {
-        retirarNos();
-        agrupamentos_.clear();
-        std::vector<std::pair<Chave, size_t>> chaves;
-        chaves.reserve(linhas_.size());
-        for (size_t i = 0; i < linhas_.size(); ++i)
-            chaves.push_back({chave(linhas_[i].valores[col], data), i});
-        std::stable_sort(chaves.begin(), chaves.end(), [&](const auto& a, const auto& b) {
-            return ascendente ? a.first < b.first : b.first < a.first;
-        });
-        std::vector<Linha> ordenadas;
-        ordenadas.reserve(linhas_.size());
-        for (const auto& k : chaves)
-            ordenadas.push_back(std::move(linhas_[k.second]));
-        linhas_ = std::move(ordenadas);
+        std::vector<std::pair<Chave, Linha>> run;
+        auto ordenarRun = [&](size_t fim) {
+            std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
+                return ascendente ? a.first < b.first : b.first < a.first;
+            });
+            const size_t inicio = fim - run.size();
+            for (size_t i = 0; i < run.size(); ++i)
+                linhas_[inicio + i] = std::move(run[i].second);
+            run.clear();
+        };
+        for (size_t i = 0; i < linhas_.size(); ++i) {
+            if (linhas_[i].subtotal) {
+                ordenarRun(i);
+                continue;
+            }
+            run.emplace_back(chave(linhas_[i].valores[col], data), std::move(linhas_[i]));
+        }
+        ordenarRun(linhas_.size());
     });
 }
 

@@ -139,8 +139,8 @@ public:
 
     // --- sorting
     // The data rows by one column, numbers as numbers and dates as dates,
-    // equal values keeping their order. The sum rows and their groupings
-    // go: their runs no longer hold.
+    // equal values keeping their order. Sum and node rows stay where they
+    // are: each group's rows are sorted within it.
     void Sort(int col, bool ascendente);
 
     // Row and column the user is on (0 when none below the heading).

@@ -257,6 +257,17 @@ TEST_F(FlexGridTest, TwoLevelsOpenTheFirstAndCloseTheInnermost)
     EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
 }
 
+TEST_F(FlexGridTest, SortingAGroupedGridKeepsItsNodeRows)
+{
+    g.Reagrupar(1, "#Peso|0", FlexGrid::Contagem);
+    g.Outline(-1);
+    g.Sort(4, false);
+    EXPECT_EQ(linhas(), (QStringList{"N0:<indefinido>|||1", "F|Alentejana|Este|7", "N0:  Centro |||1",
+                                     "M|Alentejana|Sul|100", "N0:Norte|||3", "M|Mertolenga|Sul|10.5",
+                                     "F|Mertolenga|Este|9", "F|Alentejana|Sul|2.25"}));
+    EXPECT_EQ(g.Niveis(), 1);
+}
+
 TEST_F(FlexGridTest, ThePrintoutReadsTheRowsAsShown)
 {
     g.setColAlignment(4, grid::AlinhaDireita);
@@ -501,6 +512,54 @@ INSTANTIATE_TEST_SUITE_P(
         Dobras{"TotalsOnlyThenOpen",
                {{9, FlexGrid::Recolhido}, {8, FlexGrid::SoTotais}, {8, FlexGrid::Expandido}},
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A sort by the date, the sums above or below their groups: every sum row
+// stays where it was and each group's rows are sorted within it.
+struct OrdemComSomas {
+    const char* nome;
+    FlexGrid::PosicaoSubtotal posicao;
+    bool ascendente;
+    QStringList linhas;
+    friend void PrintTo(const OrdemComSomas& o, std::ostream* os) { *os << o.nome; }
+};
+
+class SubtotaisOrdemTest : public SubtotaisTest, public ::testing::WithParamInterface<OrdemComSomas> {};
+
+TEST_P(SubtotaisOrdemTest, SortingKeepsTheSumRowsAndSortsWithinEachGroup)
+{
+    g.setSubtotalPosition(GetParam().posicao);
+    g.Subtotal(FlexGrid::Soma, -1, 4, "0.000", {}, {}, false, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.000", {}, {}, false, "%s");
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000", {}, {}, false, "%s");
+    g.setIsCollapsed(3, FlexGrid::Recolhido);  // folds stay with their rows
+    const int dobrado = GetParam().posicao == FlexGrid::Acima ? FlexGrid::Recolhido : FlexGrid::Expandido;
+    g.Sort(3, GetParam().ascendente);
+    EXPECT_EQ(linhas(), GetParam().linhas);
+    EXPECT_EQ(g.IsCollapsed(3), dobrado);
+    // Asked again, the sums come out on the same rows.
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000");
+    EXPECT_EQ(linhas(), GetParam().linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SubtotaisOrdemTest,
+    ::testing::Values(
+        OrdemComSomas{"Above",
+                      FlexGrid::Acima,
+                      true,
+                      {"S-1:Total||||149,875", "S0:Ana||||19,750", "S1:|Vale|||12,750", "Ana|Vale|P2|30/12/2025|2,250",
+                       "Ana|Vale|P1|02/03/2026|10,500", "S1:|Monte|||7,000", "Ana|Monte|P1|09/01/2026|7,000",
+                       "S0:Rui||||130,125", "S1:|Monte|||100,125", "Rui|Monte|P3|01/07/2024|100,000",
+                       "Rui|Monte|P4|10/01/2026|0,125", "S1:|Serra|||30,000", "Rui|Serra|P1|28/02/2025|30,000"}},
+        OrdemComSomas{"BelowDescending",
+                      FlexGrid::Abaixo,
+                      false,
+                      {"Ana|Vale|P1|02/03/2026|10,500", "Ana|Vale|P2|30/12/2025|2,250", "S1:|Vale|||12,750",
+                       "Ana|Monte|P1|09/01/2026|7,000", "S1:|Monte|||7,000", "S0:Ana||||19,750",
+                       "Rui|Monte|P4|10/01/2026|0,125", "Rui|Monte|P3|01/07/2024|100,000", "S1:|Monte|||100,125",
+                       "Rui|Serra|P1|28/02/2025|30,000", "S1:|Serra|||30,000", "S0:Rui||||130,125",
+                       "S-1:Total||||149,875"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowAre)

@@ -178,12 +178,36 @@ void FlexGrid::mudou()
 // a host growing the grid a row at a time stays linear.
 void FlexGrid::setRows(int rows)
 {
+    const size_t linhas = static_cast<size_t>(std::max(0, rows - fixas_));
+    if (redraw_ && linhas > linhas_.size()) {
+        acrescentarLinhas(linhas - linhas_.size());
+        return;
+    }
     alterar([&] {
         const size_t antes = linhas_.size();
         linhas_.resize(static_cast<size_t>(std::max(0, rows - fixas_)));
         for (size_t i = antes; i < linhas_.size(); ++i)
             linhas_[i].valores.resize(colunas_.size());
     });
+}
+
+// Rows added at the end leave the others as they were: the model grows by
+// an insertion rather than a reset, and the open rows by the new ones, which
+// show unless the outline is closed where the grid ends.
+void FlexGrid::acrescentarLinhas(size_t n)
+{
+    const int primeira = static_cast<int>(linhas_.size());
+    beginInsertRows({}, primeira, primeira + static_cast<int>(n) - 1);
+    linhas_.resize(linhas_.size() + n);
+    for (size_t i = static_cast<size_t>(primeira); i < linhas_.size(); ++i) {
+        linhas_[i].valores.resize(colunas_.size());
+        linhas_[i].oculta = fimFechado_;
+        if (!fimFechado_)
+            visiveis_.push_back(linhaGrelha(static_cast<int>(i)));
+    }
+    endInsertRows();
+    if (fimFechado_)
+        emit VisiveisMudaram();
 }
 
 void FlexGrid::setCols(int cols)
@@ -1090,6 +1114,7 @@ void FlexGrid::recalcularVisiveis()
             soTotais += l.estado == SoTotais;
         }
     }
+    fimFechado_ = recolhidos > 0 || soTotais > 0;
 }
 
 // --- the Qt model -------------------------------------------------------------

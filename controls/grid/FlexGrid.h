@@ -310,12 +310,14 @@ private:
     void ordenar();
     void inserirNos(const QString& colunasTotais, Agregado agregado);
     void recalcularVisiveis();
+    void acrescentarLinhas(size_t n);
     void alterar(const std::function<void()>& mudanca);
     void mudou();
 
     std::vector<Coluna> colunas_;
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
     std::vector<int> visiveis_;
+    bool fimFechado_ = false;  // a data row added at the end would be hidden
     std::vector<int> ranks_;  // per sorted data row and column, after ordenar
     std::vector<Agrupamento> agrupamentos_;
     int niveis_ = 0;

@@ -11,7 +11,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -111,6 +113,50 @@ TEST_F(FlexGridTest, GrowingKeepsTheRowsAndGivesTheNewOnesEveryColumn)
     EXPECT_EQ(g.TextMatrix(3, 5), "");
     EXPECT_EQ(g.TextMatrix(1, 0), "Norte");
 }
+
+// Rows added one at a time while a view shows the grid, after the last node
+// row left open, folded or showing totals only: the new rows take the
+// outline's state at the end of the grid, and each addition costs the same
+// however many rows there are. (The other tests' model checker walks every
+// row at each change, so this grid goes without it.)
+class FlexGridCrescerTest : public ::testing::TestWithParam<FlexGrid::EstadoNo> {};
+
+TEST_P(FlexGridCrescerTest, GrowingARowAtATimeStaysLinear)
+{
+    FlexGrid g;
+    QTableView vista;
+    vista.setModel(&g);
+    g.setCols(2);
+    for (const char* origem : {"Sul", "Norte", "Norte"})
+        g.AddItem({origem, 1});
+    g.Reagrupar(1, {}, FlexGrid::Soma);
+    g.Outline(-1);
+    ASSERT_EQ(g.TextMatrix(4, 1), "Sul");
+    g.setIsCollapsed(4, GetParam());
+    const size_t antes = g.Visiveis().size();
+    constexpr int alvo = 100'000;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int r = g.Rows(); r < alvo; ++r) {
+        g.setRows(r + 1);
+        // Far beyond a linear growth's time, even in a debug build.
+        if (r % 1000 == 0)
+            ASSERT_LT(relogio.elapsed(), 5000) << "at " << r << " rows";
+    }
+    ASSERT_EQ(g.Rows(), alvo);
+    const bool abertas = GetParam() == FlexGrid::Expandido;
+    EXPECT_EQ(g.Visiveis().size(), abertas ? size_t(alvo - 1) : antes);
+    EXPECT_EQ(g.RowHidden(alvo - 1), !abertas);
+    EXPECT_EQ(vista.model()->rowCount(), alvo - 1);
+    // The same as the outline worked out afresh.
+    const std::vector<int> visiveis = g.Visiveis();
+    g.setRedraw(false);
+    g.setRedraw(true);
+    EXPECT_EQ(g.Visiveis(), visiveis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, FlexGridCrescerTest,
+                         ::testing::Values(FlexGrid::Expandido, FlexGrid::Recolhido, FlexGrid::SoTotais));
 
 TEST_F(FlexGridTest, WithoutLevelsTheRowsAreOnlySortedOnEveryColumn)
 {

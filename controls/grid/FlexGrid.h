@@ -134,7 +134,8 @@ public:
     // Twips a text takes in the grid's font.
     int LarguraTexto(const QString& texto) const;
     // Each column from col1 to col2 as wide as its widest text (captions
-    // included) plus the cell's padding and the extra twips given.
+    // included, but not one merged over several columns) plus the cell's
+    // padding and the extra twips given.
     void AutoSize(int col1, int col2, int extraTwips = 0);
 
     // --- sorting
@@ -310,6 +311,7 @@ private:
     void ordenar();
     void inserirNos(const QString& colunasTotais, Agregado agregado);
     void recalcularVisiveis();
+    std::vector<std::vector<bool>> celulasEmBanda() const;
     void acrescentarLinhas(size_t n);
     void alterar(const std::function<void()>& mudanca);
     void mudou();

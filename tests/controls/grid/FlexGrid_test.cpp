@@ -666,6 +666,32 @@ TEST_F(SubtotaisTest, DatesSortAsDatesAndCellExtrasFollowTheirRows)
     EXPECT_EQ(g.ColIndex("PARQUE"), 0);
 }
 
+// A caption over two columns (a band) or kept to its own column.
+TEST_F(SubtotaisTest, AHeadingBandWidensNoColumnACaptionOfItsOwnDoes)
+{
+    const QString banda = QStringLiteral("Cargas registadas no período escolhido");
+    g.setFixedRows(2);
+    g.setTextMatrix(0, 3, banda);
+    g.setTextMatrix(0, 4, banda);
+    g.setTextMatrix(1, 3, "Dia");
+    g.setTextMatrix(1, 4, "Kg");
+    g.setTextMatrix(1, 2, "Parque");
+    g.setFonte(QFont(QStringLiteral("Liberation Sans"), 9));
+    auto maisLarga = [&](int c, bool comBanda) {
+        int maior = g.LarguraTexto(g.TextMatrix(1, c));
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            maior = std::max(maior, g.LarguraTexto(g.TextMatrix(r, c)));
+        return std::max(maior, comBanda ? g.LarguraTexto(banda) : 0) + 120 + 100;
+    };
+    for (const bool unida : {true, false}) {
+        g.setMergeRow(0, unida);
+        g.AutoSize(0, 4, 100);
+        EXPECT_EQ(g.ColWidth(3), maisLarga(3, !unida)) << unida;
+        EXPECT_EQ(g.ColWidth(4), maisLarga(4, !unida)) << unida;
+        EXPECT_EQ(g.ColWidth(2), g.LarguraTexto("Parque") + 220) << unida;  // one caption over two rows
+    }
+}
+
 TEST_F(SubtotaisTest, HeadingsOfTwoFixedRowsNumberTheDataRowsAfterThem)
 {
     g.setFixedRows(2);

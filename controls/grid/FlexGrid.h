@@ -8,6 +8,10 @@
 // rows (Reagrupar), with outline levels and states. GrelhaFlex shows it;
 // the grouping grid's view shows only the rows the outline leaves open
 // (Visiveis). Members keep the names the grid control of the listings has.
+// The sources: FlexGrid.cpp (rows, columns, headings), FlexGrid_Aspecto
+// (a cell's look, the Qt model), FlexGrid_Somas (sum and node rows),
+// FlexGrid_Ordem (sorting), FlexGrid_Dobras (folding), FlexGrid_Medidas
+// (widths).
 
 #include "controls/grid/PrintableGrid.h"
 

@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/print/Printer.h"
 #include "tests/support/PastaGerada.h"
+#include "data/lookups/Relogio.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -137,7 +138,7 @@ void Anexo_Gravar(benchmark::State& state)
     dados();
     const auto linhas = linhasTecladas();
     for (auto _ : state)
-        GravacaoAnexo::Gravar(ligacao(), dono, marca, linhas, QDate::currentDate());
+        GravacaoAnexo::Gravar(ligacao(), dono, marca, linhas, Relogio::Hoje());
     state.counters["linhas"] = linhasDoLivro / 2;
 }
 
@@ -153,7 +154,7 @@ void Anexo_Gravar_Raw(benchmark::State& state)
         db::Statement s(ligacao(), sql);
         for (int i = 1; i <= linhasDoLivro; i += 2) {
             s.reset();
-            s.bind(1, db::dateToText(QDate::currentDate()));
+            s.bind(1, db::dateToText(Relogio::Hoje()));
             for (int k = 0; k < LinhasAnexo::NumeroAnos; ++k)
                 s.bind(2 + k, 2000 + k);
             s.bind(24, dono).bind(25, marca).bind(26, i);

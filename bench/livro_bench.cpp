@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "data/lookups/Relogio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,7 @@ void Livros_SincronizarTodos_Raw(benchmark::State& state)
                                   "ValorAnt, ValorPos, Utilizador, Obs) VALUES (?, ?, ?, ?, 'AuricularMae', ?, ?, ?, "
                                   "'Administrador', 'x')",
                                   {++id, linhas.value(0), linhas.value(1), linhas.value(2),
-                                   QDateTime::currentDateTime(), linhas.value(3), mae});
+                                   Relogio::Agora(), linhas.value(3), mae});
                 ++escritas;
             }
             linhas.reset();

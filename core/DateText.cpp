@@ -110,7 +110,37 @@ QString generalDate(const QDateTime& dateTime)
         return QString();
     if (dateTime.time() == QTime(0, 0))
         return shortDate(dateTime.date());
-    return shortDate(dateTime.date()) + u' ' + QLocale().toString(dateTime.time(), longTimeFormat());
+    return shortDate(dateTime.date()) + u' ' + longTime(dateTime.time());
+}
+
+QString iso(const QDate& date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+QString dashed(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString dashed(const QDateTime& dateTime)
+{
+    return dateTime.isValid() ? dashed(dateTime.date()) + u' ' + timeOfDay(dateTime.time()) : QString();
+}
+
+QString dashedShortYear(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd-MM-yy")) : QString();
+}
+
+QString timeOfDay(const QTime& time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+QString longTime(const QTime& time)
+{
+    return time.isValid() ? QLocale().toString(time, longTimeFormat()) : QString();
 }
 
 QDate read(const QString& text)

@@ -27,6 +27,23 @@ QString shortDate(const QDate& date);
 // The general date: the short date, followed by the long time when the
 // time of day is not midnight; empty for an invalid one.
 QString generalDate(const QDateTime& dateTime);
+// The stored form, year first ("2025-05-10"); empty for an invalid date.
+QString iso(const QDate& date);
+// Day, month and year joined by dashes whatever the workstation writes
+// ("10-05-2025"), where a message or a column fixes that form; empty for an
+// invalid date.
+QString dashed(const QDate& date);
+// The same followed by the time of day ("10-05-2025 14:03:09").
+QString dashed(const QDateTime& dateTime);
+// The same with a two-digit year ("10-05-25"), for a column too narrow for four.
+QString dashedShortYear(const QDate& date);
+// The time of day to the second on the 24-hour clock ("14:03:09"); empty
+// for an invalid time.
+QString timeOfDay(const QTime& time);
+// The workstation's long time without its zone ("14:03:09"); empty for an
+// invalid time.
+QString longTime(const QTime& time);
+
 // A text in the short format, day and month with or without their leading
 // zero; an invalid date for anything else.
 QDate read(const QString& text);

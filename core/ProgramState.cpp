@@ -6,7 +6,7 @@ namespace Arranque {
 
 QString TituloPrograma()
 {
-    return QStringLiteral("HXR");
+    return QStringLiteral("Manadix");
 }
 
 QString DriveTrabalhoActual;

@@ -11,7 +11,8 @@
 
 namespace Arranque {
 
-// The program's title, shown as the caption of its main and login windows.
+// The program's full title: the caption of its main, login and about
+// windows, and the program's name in the footer of listings and guides.
 QString TituloPrograma();
 
 // The root of the data folder's drive or share (see the start for its form).

@@ -1,5 +1,6 @@
 #include "filter/CondicaoFiltro.h"
 
+#include "core/DateText.h"
 #include "core/Numeros.h"
 #include "core/Partilhados.h"
 
@@ -59,7 +60,7 @@ QString rowValue(const FilterField& field, const FilterRow& row, const QLocale& 
 {
     const QString type = typeOf(field);
     if (row.kind == RowKind::Date)
-        return quoted(row.date.toString(QStringLiteral("yyyy-MM-dd")));
+        return quoted(DateText::iso(row.date));
     const bool fromList = row.kind == RowKind::List;
     const QString value = fromList ? listCode(field.list.value(row.entry)) : row.text.trimmed();
     if (row.op == kLike)

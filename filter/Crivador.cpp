@@ -25,6 +25,12 @@ std::function<void()>& beepHandler()
     return handler;
 }
 
+std::function<QDate()>& clock()
+{
+    static std::function<QDate()> hoje;
+    return hoje;
+}
+
 // A funnel: the control's only face.
 QPixmap funnel(int side)
 {
@@ -103,6 +109,16 @@ void Beep()
         beepHandler()();
     else
         QApplication::beep();
+}
+
+void setClock(std::function<QDate()> hoje)
+{
+    clock() = std::move(hoje);
+}
+
+QDate Hoje()
+{
+    return clock() ? clock()() : QDate::currentDate();
 }
 
 }  // namespace Crivex1

@@ -21,6 +21,7 @@
 #include "filter/Crivex1Export.h"
 #include "filter/SessaoFiltro.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
@@ -70,5 +71,9 @@ private:
 // The library's beep (a refused entry). A host routes it to its own message
 // layer, and a test counts it; without a handler it is the system's beep.
 CRIVEX1_EXPORT void setBeepHandler(std::function<void()> handler);
+
+// The library's today (what an empty date value starts at). A host gives it
+// its own clock; without one it is the system's date.
+CRIVEX1_EXPORT void setClock(std::function<QDate()> hoje);
 
 }  // namespace Crivex1

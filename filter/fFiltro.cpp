@@ -172,7 +172,7 @@ void fFiltro::carregarListas()
         const QSignalBlocker semEscolha(Campo[i]);
         Operador[i]->addItems(operadores());
         Operador[i]->setCurrentIndex(-1);
-        vData[i]->setDate(QDate::currentDate());
+        vData[i]->setDate(Hoje());
         Campo[i]->addItems(legendas);
         Campo[i]->setCurrentIndex(-1);
         Mod_ComboBox::mComboAdjustWidth(Campo[i]);
@@ -402,7 +402,7 @@ void fFiltro::aplicarInclusao(int i)
         Operador[i]->setCurrentIndex(-1);
         vTexto[i]->clear();
         vLista[i]->setCurrentIndex(-1);
-        vData[i]->setDate(QDate::currentDate());
+        vData[i]->setDate(Hoje());
     }
     activarLinha(i, incluida);
     if (i + 1 >= kLinhas)

@@ -6,6 +6,7 @@
 
 #include "filter/SessaoFiltro.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <array>
@@ -21,6 +22,8 @@ namespace Crivex1 {
 
 // Through the host's handler when it set one (setBeepHandler).
 void Beep();
+// Through the host's clock when it set one (setClock).
+QDate Hoje();
 
 class fFiltro : public QDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/maintenance/BackupArchive.h"
 
+#include "core/DateText.h"
 #include "core/Partilhados.h"
 #include "core/Settings.h"
 
@@ -19,10 +20,7 @@ const QString dataFolderPath = QStringLiteral("Lumbrexo/HXR/");
 
 QString NomeArquivoSeguranca(const QDate& data)
 {
-    return QStringLiteral("HXR_%1-%2-%3.SEG")
-        .arg(data.year(), 4, 10, QLatin1Char('0'))
-        .arg(data.month(), 2, 10, QLatin1Char('0'))
-        .arg(data.day(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("HXR_") + DateText::iso(data) + QStringLiteral(".SEG");
 }
 
 bool isArchiveName(const QString& fileName)

@@ -8,6 +8,7 @@
 #include "app/maintenance/Segura.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/zip/Progress.h"
+#include "data/lookups/Relogio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,7 +142,7 @@ void fSegura::Copiar()
         bCopiar->setEnabled(true);
         copiando_ = true;
         QApplication::processEvents();
-        const QDate data = DataCopia.isValid() ? DataCopia : QDate::currentDate();
+        const QDate data = DataCopia.isValid() ? DataCopia : Relogio::Hoje();
         const auto progresso = [this](const archive::Progress& p) { return Progresso(p); };
         const bool copiado = removivel ? Segura::CopiarParaDisquete(local, lista, data, progresso)
                                        : Segura::CopiarParaDisco(local, lista, data, progresso);

@@ -25,6 +25,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "data/lookups/Relogio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +76,7 @@ Principal::Principal(QWidget* parent)
 {
     setObjectName(QStringLiteral("Principal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Manadix"));
+    setWindowTitle(Arranque::TituloPrograma());
     setWindowIcon(Imagens::IconePrograma());
     criarMenus();
     criarBarra();
@@ -337,7 +338,7 @@ QString Principal::TextoDataHora(const QDateTime& momento)
         QStringLiteral("Domingo"),
     };
     return dias.value(momento.date().dayOfWeek() - 1) + QStringLiteral(", ") + DateText::shortDate(momento.date()) + u' '
-           + QLocale().toString(momento.time(), DateText::longTimeFormat()) + u' ';
+           + DateText::longTime(momento.time()) + u' ';
 }
 
 void Principal::Activar()
@@ -459,7 +460,7 @@ void Principal::Dispor()
 
 void Principal::Timer1_Timer()
 {
-    Painel(QStringLiteral("datadia"))->setText(TextoDataHora(QDateTime::currentDateTime()));
+    Painel(QStringLiteral("datadia"))->setText(TextoDataHora(Relogio::Agora()));
 }
 
 void Principal::bProcessar_Click()

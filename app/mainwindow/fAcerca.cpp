@@ -26,7 +26,7 @@ fAcerca::fAcerca(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("fAcerca"));
-    setWindowTitle(QStringLiteral("Manadix"));
+    setWindowTitle(Arranque::TituloPrograma());
     setFixedSize(Twips::rect(0, 0, 6600, 2535).size());
     criarControlos();
     connect(bOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,6 +11,7 @@
 #include "platform/msg/MsgBox.h"
 #include "users/register/RegistoAcessos.h"
 #include "users/login/fEntrada.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -38,13 +39,13 @@ std::optional<OpenRow>& openRow()
 
 QString today()
 {
-    return db::dateToText(QDate::currentDate());
+    return db::dateToText(Relogio::Hoje());
 }
 
 // A time of day is stored as the engine keeps one: on its day zero.
 QString timeOfDay()
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = Relogio::Agora().time();
     return db::dateTimeToText(QDateTime(QDate(1899, 12, 30), QTime(now.hour(), now.minute(), now.second())));
 }
 

@@ -36,15 +36,20 @@ private:
     std::map<QString, std::unique_ptr<db::Statement>> preparados_;
 };
 
-// Today's date on the record, and the typed years only.
+// Today's date on the record and all its years: the typed ones as typed,
+// the others as stored (a colleague's save since the load survives), an
+// empty one as 0.
 int actualizar(Comandos& comandos, qint32 proprietario, const QString& exploracao, const Linha& l, const QDate& hoje)
 {
     QString sql = QStringLiteral("UPDATE LivrosAnexo SET DtControlo = ?");
     QVariantList valores{db::dateToText(hoje)};
     for (int i = 0; i < LinhasAnexo::NumeroAnos; ++i) {
-        if (!l.editados[std::size_t(i)])
+        const QString& campo = LinhasAnexo::Campos()[i];
+        if (!l.editados[std::size_t(i)]) {
+            sql += QStringLiteral(", ") + campo + QStringLiteral(" = coalesce(") + campo + QStringLiteral(", 0)");
             continue;
-        sql += QStringLiteral(", ") + LinhasAnexo::Campos()[i] + QStringLiteral(" = ?");
+        }
+        sql += QStringLiteral(", ") + campo + QStringLiteral(" = ?");
         valores << Ano(l.anos[std::size_t(i)]);
     }
     valores << proprietario << exploracao << l.linha;

@@ -2,9 +2,9 @@
 // The save of the annex window: the years of every current line into
 // LivrosAnexo in one write transaction, all or nothing. A line the history
 // holds is not written. A year the user left alone keeps what is stored,
-// so a colleague's save since the load survives; a line without a record
-// gets one (zeros where nothing was typed), and every line written gets
-// today's DtControlo.
+// so a colleague's save since the load survives, an empty one becoming 0;
+// a line without a record gets one (zeros where nothing was typed), and
+// every line written gets today's DtControlo.
 
 #include "book/printing/LinhasAnexo.h"
 

@@ -22,6 +22,7 @@
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "data/lookups/Relogio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -268,7 +269,7 @@ void fLivroAnexo::primeiraActivacao()
     repaint();
     {
         CursorOcupado ocupado;
-        AnoActual->setText(QStringLiteral("%1").arg(QDate::currentDate().year(), 4, 10, QChar(u'0')));
+        AnoActual->setText(QStringLiteral("%1").arg(Relogio::Hoje().year(), 4, 10, QChar(u'0')));
         anoActualClicado();
         mostrarClicado();
         FormatarGrelha();
@@ -622,7 +623,7 @@ bool fLivroAnexo::GravarAnexo()
     mostrarFita(true);
     bool gravado = true;
     try {
-        GravacaoAnexo::Gravar(Arranque::DBase().connection(), proprietario, exploracao, linhas, QDate::currentDate(),
+        GravacaoAnexo::Gravar(Arranque::DBase().connection(), proprietario, exploracao, linhas, Relogio::Hoje(),
                               [this](int feitas) { Fita->setValue(feitas); });
     } catch (const db::Error& e) {
         gravado = false;

@@ -26,7 +26,7 @@ QString DataHora(const QDateTime& momento)
 {
     if (!momento.isValid())
         return QString();
-    return DateText::shortDate(momento.date()) + u' ' + momento.time().toString(DateText::longTimeFormat());
+    return DateText::shortDate(momento.date()) + u' ' + DateText::longTime(momento.time());
 }
 
 void Celula(MolduraAlteracoes& m, const QString& texto, double x, bool fim)

@@ -45,7 +45,7 @@ QString data(const QVariant& v)
     if (QDate::fromString(t.left(10), Qt::ISODate).isValid())
         return t.left(10);
     const QDateTime d = db::textToDateTime(t);
-    return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return DateText::iso(d.date());
 }
 
 qint32 numero(const QVariant& v)

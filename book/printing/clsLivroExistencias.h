@@ -6,6 +6,7 @@
 
 #include "book/changes/ListagensAlteracoes.h"
 #include "book/printing/LinhasAnexo.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDate>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     bool Alteracoes = false;
     bool Observacoes = false;
     // The date the processing line of the pages shows.
-    QDate DataImpressao = QDate::currentDate();
+    QDate DataImpressao = Relogio::Hoje();
 
     static constexpr int AnimaisPorPagina() { return 21; }
 

@@ -1,6 +1,6 @@
 #include "book/upkeep/clsListaPassaHst.h"
 
-#include "ui/basFile_Sistema.h"
+#include "core/DateText.h"
 
 #include <QLocale>
 
@@ -27,7 +27,7 @@ const Definicao colunasPassagem[] = {
 
 QString curta(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, basFile::FormatoDataCurta()) : QString();
+    return DateText::shortDate(d);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "book/upkeep/BarraRegistos.h"
+#include "core/DateText.h"
 #include "book/upkeep/fExploracaoAlt.h"
 
 #include "book/upkeep/AlteracoesExploracao.h"
@@ -117,7 +118,7 @@ void fExploracaoAlt::CarregarAlteracoes()
     PrepararGrelhaAlteracoes();
     grelha_->setRedraw(false);
     for (const AlteracoesExploracao::Alteracao& a : AlteracoesExploracao::Ler(Proprietario, Exploracao))
-        grelha_->AddItem({a.DtAlteracao.isValid() ? a.DtAlteracao.toString("dd-MM-yyyy hh:mm:ss") : QString(),
+        grelha_->AddItem({DateText::dashed(a.DtAlteracao),
                           a.Utilizador, a.Campo, a.ValorAnt, a.ValorPos, a.ID});
     grelha_->AutoSize(0, grelha_->Cols() - 1, 100);
     grelha_->setRedraw(true);

@@ -9,6 +9,7 @@
 #include "data/lookups/Mod_Data_Codigos.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
+#include "data/posting/Mod_Data_Iniciais.h"
 #include "documents/guias253/GrelhaGuia253.h"
 #include "documents/guias253/LinhasEntrada253.h"
 #include "masters/owners/JanelasDaExploracao.h"
@@ -49,24 +50,25 @@ QList<ColunaGuia253> colunasIniciais()
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
     using C = ColunaGuia253;
+    // Texts take no more than their fields in GuiasIniciais and Animais hold.
     return {
         {"Seleccao", "   ", C::Fixa, {}, direita},
-        {"Auricular", "Auricular (SIA)", C::Texto, {}, esquerda},
+        {"Auricular", "Auricular (SIA)", C::Texto, {}, esquerda, 16},
         {"DtNascimento", "Dt.Nascimento", C::Data, {}, Qt::AlignCenter},
         {"Sexo", "Sexo", C::Lista, {}, esquerda},
-        {"NomeAnimal", "Nome Animal", C::Texto, {}, esquerda},
-        {"AuricularMae", "Auricular Mãe", C::Texto, {}, esquerda},
-        {"NomeMae", "Nome Mãe", C::Texto, {}, esquerda},
+        {"NomeAnimal", "Nome Animal", C::Texto, {}, esquerda, Mod_Data::TamanhoNomeAnimal},
+        {"AuricularMae", "Auricular Mãe", C::Texto, {}, esquerda, 16},
+        {"NomeMae", "Nome Mãe", C::Texto, {}, esquerda, 25},
         {"Inseminacao", "Inseminação", C::Caixa, {}, Qt::AlignCenter},
-        {"AuricularPai", "Auricular Pai", C::Texto, {}, esquerda},
-        {"NomePai", "Nome Pai", C::Texto, {}, esquerda},
+        {"AuricularPai", "Auricular Pai", C::Texto, {}, esquerda, 16},
+        {"NomePai", "Nome Pai", C::Texto, {}, esquerda, 25},
         {"Raca", "Raça", C::Lista, {}, esquerda},
         {"Aptidao", "Aptidão", C::Lista, {}, esquerda},
-        {"Guia", "Guia Entrada", C::Texto, {}, esquerda},
+        {"Guia", "Guia Entrada", C::Texto, {}, esquerda, 10},
         {"DtEntrada", "Dt.Entrada", C::Data, {}, Qt::AlignCenter},
-        {"ExpOrigem", "Exp.Origem", C::Texto, {}, esquerda},
-        {"Passaporte", "Passaporte", C::Texto, {}, esquerda},
-        {"NumCasa", "Num.Casa", C::Texto, {}, esquerda},
+        {"ExpOrigem", "Exp.Origem", C::Texto, {}, esquerda, 10},
+        {"Passaporte", "Passaporte", C::Texto, {}, esquerda, 20},
+        {"NumCasa", "Num.Casa", C::Texto, {}, esquerda, 10},
         {"Parque", "Parque", C::Lista, {}, esquerda},
         {"PesoOrigem", "Peso Origem", C::Numero, "#,#0.000", direita},
         {"PesoEntrada", "Peso Entrada", C::Numero, "#,#0.000", direita},
@@ -193,6 +195,7 @@ void fIniciais1::done(int resultado)
 
 void fIniciais1::PrepararGrelha()
 {
+    linhas()->setLinhasGravadas(ModeloGrelhaGuia253::LinhasGravadas::Fechadas);
     linhas()->setNumeros({1});
     estados_ = {EstadoLinha::Nova};
     linhas()->setLista("Sexo", LancamentosIniciais::ListaSexos());
@@ -259,7 +262,7 @@ void fIniciais1::CarregarLancamentos(qint32 nProprietario, const QString& sExplo
                 valor = QVariant();
             linhas()->setValor(linha, chave, valor);
         }
-        linhas()->setLinhaGuardada(linha, true);
+        linhas()->setGravada(linha, true);
         if (r % 100 == 0)
             Fita->setValue(100 * r / int(guardadas.size()));
     }
@@ -476,7 +479,7 @@ bool fIniciais1::GravarLancamentos()
         }
         estados_[r - 1] = EstadoLinha::Guardada;
         linhas()->setNumeroDaLinha(r, gravada);
-        linhas()->setLinhaGuardada(r, true);
+        linhas()->setGravada(r, true);
     }
     return tudo;
 }

@@ -1,5 +1,6 @@
 #include "book/upkeep/fLivro1Cont.h"
 
+#include "core/DateText.h"
 #include "book/upkeep/Identificacao.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
@@ -11,7 +12,6 @@
 #include "platform/db/Statement.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
-#include "ui/basFile_Sistema.h"
 #include "ui/SeletorData.h"
 
 #include <QDateEdit>
@@ -128,7 +128,7 @@ void fLivro1Cont::preencher()
     LivroNumero->setText(Mod_Data::LivroNumeroDaExploracao(Proprietario, Exploracao));
     LivroAnexo->setText(Mod_Data::LivroAnexoDaExploracao(Proprietario, Exploracao));
     const QDate abertura = Mod_Data::DtAberturaLivro(Proprietario, Exploracao);
-    DtAbertura->setText(abertura.isValid() ? QLocale().toString(abertura, basFile::FormatoDataCurta()) : QString());
+    DtAbertura->setText(DateText::shortDate(abertura));
     prepararColunas(controlos_, {{"ID", "Num."}, {"Entidade", "Entidade"}, {"Motivo", "Motivo"}, {"Brigada", "Num.Brigada"},
                          {"DtControlo", "Dt.Controlo"}, {"Obs", "Obs"}});
     prepararColunas(animais_, {{"Linha", "Linha"}, {"Auricular", "Animal (SIA)"}, {"Controlado", "Controlado"}});

@@ -1,5 +1,6 @@
 #include "book/upkeep/fLivroHistorico.h"
 
+#include "core/DateText.h"
 #include "book/upkeep/PassagemHistorico.h"
 #include "book/upkeep/clsListaPassaHst.h"
 #include "controls/combo/ComboNum.h"
@@ -189,7 +190,7 @@ void fLivroHistorico::exploracaoAlterou(const QString& nova)
         Livro->setText(Mod_Data::LivroNumeroDaExploracao(dono, nova));
         Anexo->setText(Mod_Data::LivroAnexoDaExploracao(dono, nova));
         const QDate abertura = Mod_Data::DtAberturaLivro(dono, nova);
-        DtAbertura->setText(abertura.isValid() ? QLocale().toString(abertura, basFile::FormatoDataCurta()) : QString());
+        DtAbertura->setText(DateText::shortDate(abertura));
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
     }
@@ -309,7 +310,7 @@ void fLivroHistorico::Listagem()
     cListagem.setObs1("Proprietário: " + QString::number(Proprietario->mValorNumero()) + " - "
                       + Proprietario->mValorLista().toString() + Mod_Geral::CrLf + "Exploração: "
                       + Exploracao->mValorCodigo() + " - " + Exploracao->mValorLista().toString() + Mod_Geral::CrLf
-                      + "Data de saída até: " + QLocale().toString(DtSaida->date(), basFile::FormatoDataCurta()));
+                      + "Data de saída até: " + DateText::shortDate(DtSaida->date()));
     connect(&cListagem, &clsImprimirFlexGrid::Percentagem, Fita, [this](double p) { Fita->setValue(int(p)); });
     cListagem.Executar(impressora_.Orientation(), false);
     MostrarFita(false);

@@ -1,5 +1,6 @@
 #include "book/window/LinhasLivro.h"
 
+#include "core/DateText.h"
 #include "controls/grid/PrintableGrid.h"
 #include "core/Numeros.h"
 #include "data/lookups/Consulta.h"
@@ -72,7 +73,7 @@ QString DataAnoMesDia(const QVariant& valor)
     QDate d = valor.metaType().id() == QMetaType::QDate ? valor.toDate() : QDate();
     if (!d.isValid())
         d = db::textToDateTime(valor.toString()).date();
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return DateText::iso(d);
 }
 
 std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)

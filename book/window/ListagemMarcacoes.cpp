@@ -208,7 +208,7 @@ void Listagem::linha(int row)
     QDate nascimento = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     if (!nascimento.isValid())
         nascimento = DateText::read(t);
-    const QString dn = nascimento.isValid() ? nascimento.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const QString dn = DateText::iso(nascimento);
     texto(dn, centrado(dn, 3), y);
     const QString sexo = celula(row, LinhasLivro::Sexo);
     texto(sexo, centrado(sexo, 4), y);

@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDateTime>
 
@@ -158,7 +159,7 @@ std::vector<Mudanca> escreverAnimal(const Opcoes& o, const Animal& a, Resultado&
     std::vector<Mudanca> mudancas;
     db::Connection& ligacao = Arranque::DBase().connection();
     db::Transaction t(ligacao);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = Relogio::Agora();
     for (const LinhaAnimal& l : linhasDoAnimal(a.Auricular)) {
         if (l.eliminada && !o.Eliminadas)
             continue;

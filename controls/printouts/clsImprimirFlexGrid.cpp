@@ -5,6 +5,7 @@
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/PaginaListagem.h"
 #include "controls/printouts/TextoListagem.h"
+#include "data/lookups/Relogio.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +38,7 @@ void clsImprimirFlexGrid::imprimir(bool semOcultas)
     printouts::MargensListagem(topo, esquerda);
     const QString ordenacao = ordenacao_.trimmed().isEmpty() ? QString() : ordenacao_;
     PaginaListagem pagina(impressora_,
-                          printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao, data_.isValid() ? data_ : QDate::currentDate()),
+                          printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao, data_.isValid() ? data_ : Relogio::Hoje()),
                           printouts::FonteTabela{fonteNome_, fonteTamanho_}, esquerda, topo,
                           [this](PaginaListagem& p) { cabecalhos(p); });
     printouts::Moldura moldura;

@@ -7,6 +7,7 @@
 #include "controls/printouts/PaginaListagem.h"
 #include "controls/printouts/TextoListagem.h"
 #include "platform/msg/MsgBox.h"
+#include "data/lookups/Relogio.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void clsImprimirGrelha::imprimir()
     double topo = 0, esquerda = 0;
     printouts::MargensListagem(topo, esquerda);
     PaginaListagem pagina(impressora_,
-                          printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao_, data_.isValid() ? data_ : QDate::currentDate()),
+                          printouts::DadosDaEmpresa(titulo_, obs1_, ordenacao_, data_.isValid() ? data_ : Relogio::Hoje()),
                           printouts::FonteTabela{QStringLiteral("Arial"), 7.5}, esquerda, topo,
                           [this](PaginaListagem& p) { cabecalhos(p); });
     impressora_.setDocumentTitle(titulo_);

@@ -10,6 +10,7 @@
 #include "controls/printouts/TextoListagem.h"
 #include "controls/printouts/fImpressora.h"
 #include "core/ProgramState.h"
+#include "data/lookups/Relogio.h"
 
 
 #include <algorithm>
@@ -160,7 +161,7 @@ void clsImprimirGrelhaGrupos::cabecalho()
         impressora_.setCurrentY(*fundoLogo);
     impressora_.setCurrentX(esquerda_);
     impressora_.Print(QStringLiteral("Data de Impressão: ")
-                          + DateText::shortDate(data_.isValid() ? data_ : QDate::currentDate()),
+                          + DateText::shortDate(data_.isValid() ? data_ : Relogio::Hoje()),
                       false);
     const QString pagina = QStringLiteral("Página: ") + QString::number(impressora_.Page());
     impressora_.setCurrentX(Mod_Geral::PosicaoDireitaX(pagina, impressora_.ScaleWidth(), impressora_));
@@ -356,7 +357,7 @@ void clsImprimirGrelhaGrupos::detalhe(int row)
         const std::optional<QDate> data = printouts::LeData(texto);
         if (c >= 0 && grelha_->columnDataType(c) == grid::TipoData) {
             if (data && impressora_.TextWidth(texto) > x2 - x1)
-                texto = data->toString(QStringLiteral("dd-MM-yy"));
+                texto = DateText::dashedShortYear(*data);
         } else if (!numero) {
             texto = printouts::Encurtar(texto, x2 - x1 - 2, impressora_, printouts::Paragem::QuandoEmBranco);
         }

@@ -1,5 +1,6 @@
 #include "costs/feed/fProcAltera.h"
 
+#include "core/DateText.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "controls/printouts/Mod_Impressora.h"
@@ -54,7 +55,7 @@ QPixmap Image1()
 
 QString diaMostrado(const QString& guardado)
 {
-    return db::textToDate(guardado).toString(QStringLiteral("dd-MM-yyyy"));
+    return DateText::dashed(db::textToDate(guardado));
 }
 
 QLineEdit* caixaLeitura(QWidget* janela, const char* nome)

@@ -66,6 +66,16 @@ QString formatarRacao(double valor, const QString& formato)
     return FormatoNumero::Formatar(valor, formato);
 }
 
+// A typed number checked for its column (a message when it is too large)
+// and rewritten plainly, so that the cell reads it back as checked.
+std::optional<double> lerDigitado(QString& texto, const QString& formato)
+{
+    const auto valor = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(formato));
+    if (valor)
+        texto = FormatoNumero::ParaEditar(*valor);
+    return valor;
+}
+
 // A small red diamond: a price the user changed.
 QPixmap CelulaAlt()
 {
@@ -365,7 +375,7 @@ void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& can
     if (!linhaDeParque(row))
         return;
     if (c == col("Preco")) {
-        const auto valor = RacaoDiaria::NumeroDaCelula(texto);
+        const auto valor = lerDigitado(texto, kDinheiro);
         if (!valor) {
             cancel = true;
             return;
@@ -378,7 +388,7 @@ void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& can
     } else if (c == col("Peso") || c == col("ValorExtra")) {
         if (texto.trimmed().isEmpty())
             texto = QStringLiteral("0");
-        cancel = !RacaoDiaria::NumeroDaCelula(texto).has_value();
+        cancel = !lerDigitado(texto, c == col("Peso") ? kPeso : kDinheiro);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/lookups/Mod_Data_Partos.h"
 
+#include "core/DateText.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
@@ -16,7 +17,7 @@ const QString kLinha = QStringLiteral("\r\n");
 
 QString dataCurta(const QDate& data)
 {
-    return data.toString(QStringLiteral("dd-MM-yyyy"));
+    return DateText::dashed(data);
 }
 
 qint32 mesesEntre(const QDate& de, const QDate& ate)
@@ -63,7 +64,7 @@ bool idadeAceite(const QString& mae, const QDate& nascimento)
                           QStringLiteral(" não tinha") + kLinha +
                           QStringLiteral("a idade mínima de %1 meses para poder parir...").arg(minima);
     if (RecusarPartosInvalidos()) {
-        msg::MsgBox(aviso + kLinha, msg::OKOnly | msg::Exclamation, kTituloIdade);
+        msg::MsgBox(aviso, msg::OKOnly | msg::Exclamation, kTituloIdade);
         return false;
     }
     return sim(aviso + kLinha + kLinha + QStringLiteral("Pretende assumir?"),

@@ -1,7 +1,8 @@
 #pragma once
-// The one clock of the lookups, checks and daily calculations: the system's
-// date and time unless a day or a moment has been set (tests, and anything
-// that must judge as of another day).
+// The program's one clock: every today and now of the lookups, checks,
+// saves, logs and printouts. The system's date and time unless a day or a
+// moment has been set (tests, and anything that must judge as of another
+// day).
 
 #include <QDate>
 #include <QDateTime>

@@ -133,12 +133,26 @@ ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeC
         else if (d.SaiPara == 2)
             passos << entrada[0] << entrada[1];
     }
-    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), verificar, passos, {}, antes);
+    const VerificarLinhas linhas = [&]() -> Recusa {
+        if (!nova) {
+            if (Recusa r = LinhasGravadasEntretanto253(d))
+                return r;
+        }
+        return verificar ? verificar() : std::nullopt;
+    };
+    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), linhas, passos, {}, antes);
 }
 
 ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeConfirmar& antes)
 {
-    return gravar(numeroDe(nova, [&] { return ExisteGuia255(d.Numero); }), [&] { return RecusaLinhas255(d); },
+    const VerificarLinhas linhas = [&]() -> Recusa {
+        if (!nova) {
+            if (Recusa r = LinhasGravadasEntretanto255(d))
+                return r;
+        }
+        return RecusaLinhas255(d);
+    };
+    return gravar(numeroDe(nova, [&] { return ExisteGuia255(d.Numero); }), linhas,
                   {[&] { CriarGuia255(d, nova); }, [&] { CriarFichasAnimais255(d); },
                    [&] { GravarMortosDesaparecidos255(d); }, [&] { AbrirEntradaLivro255(d); },
                    [&] { GravarSaidaLivro255(d); }},

@@ -43,7 +43,47 @@ Recusa presente(const QString& auricular, qint32 proprietario, const QString& ex
     return AvisoAnimalInvalido(auricular);
 }
 
+Recusa gravadaEntretanto(const QString& sql, const QVariantList& chave, qint32 linha, const QString& numero,
+                         const QString& tipo)
+{
+    if (!posting::ligacao().scalar(sql, chave).isValid())
+        return std::nullopt;
+    return aviso("A linha <" + QString::number(linha) + ">" + tipo + " da Guia <" + numero + ">" + crlf
+                     + "já foi gravada entretanto..." + crlf + crlf + "Volte a abrir a Guia para a ver.",
+                 "Linha Já Gravada");
+}
+
 }  // namespace
+
+Recusa LinhasGravadasEntretanto253(const DadosGuia253& d)
+{
+    for (const DadosGuia253Linha& l : d.Linhas) {
+        if (l.Auricular.isEmpty())
+            continue;
+        if (Recusa r = gravadaEntretanto("SELECT 1 FROM Guias253L WHERE Numero = ? AND Linha = ?", {d.Numero, l.Linha},
+                                         l.Linha, d.Numero, QString()))
+            return r;
+    }
+    return std::nullopt;
+}
+
+Recusa LinhasGravadasEntretanto255(const DadosGuia255& d)
+{
+    const QString sql = QStringLiteral("SELECT 1 FROM Guias255L WHERE Numero = ? AND TipoMovimento = ? AND Linha = ?");
+    for (const DadosGuia255Nascimento& n : d.Nascimentos) {
+        if (n.Auricular.isEmpty())
+            continue;
+        if (Recusa r = gravadaEntretanto(sql, {d.Numero, 0, n.Linha}, n.Linha, d.Numero, " de nascimentos"))
+            return r;
+    }
+    for (const DadosGuia255Saida& o : d.Saidas) {
+        if (o.Auricular.isEmpty())
+            continue;
+        if (Recusa r = gravadaEntretanto(sql, {d.Numero, 1, o.Linha}, o.Linha, d.Numero, " de ocorrências"))
+            return r;
+    }
+    return std::nullopt;
+}
 
 Recusa AvisoAnimalExiste(const QString& auricular)
 {

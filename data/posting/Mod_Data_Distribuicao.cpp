@@ -1,5 +1,6 @@
 #include "data/posting/Mod_Data_Distribuicao.h"
 
+#include "core/DateText.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/posting/Escrita.h"
@@ -25,7 +26,7 @@ Fim perguntar(const QString& texto, PerguntasDistribuicao& perguntas)
 
 QString aviso(const QString& primeira, const QDate& dia)
 {
-    return primeira + "\r\nnão foram efectuados para o dia " + dia.toString("dd-MM-yyyy")
+    return primeira + "\r\nnão foram efectuados para o dia " + DateText::dashed(dia)
            + " neste\r\nProprietário/Exploração/Parque...\r\n\r\nPretende continuar com a gravação da Guia?";
 }
 

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "data/posting/Escrita.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 
@@ -38,9 +39,16 @@ bool falhou(const QString& texto, const QString& titulo)
     return false;
 }
 
-// A value as the log keeps it: its text, a date as the general date, an
-// empty text for Null.
-QString textoDoValor(const QVariant& v)
+// A date read back from its column arrives as the stored text; any other
+// text gives an invalid moment.
+QDateTime dataGuardada(const QString& texto)
+{
+    return texto.size() == 10 || texto.size() == 19 ? db::textToDateTime(texto) : QDateTime();
+}
+
+}  // namespace
+
+QString TextoDoValor(const QVariant& v)
 {
     if (v.isNull())
         return QString("");
@@ -51,12 +59,14 @@ QString textoDoValor(const QVariant& v)
         return DateText::generalDate(v.toDateTime());
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QString:
+        if (const QDateTime guardada = dataGuardada(v.toString()); guardada.isValid())
+            return DateText::generalDate(guardada);
+        return v.toString();
     default:
         return v.toString();
     }
 }
-
-}  // namespace
 
 bool EliminarAnimal(const QString& auricular)
 {
@@ -114,7 +124,7 @@ bool GravarAlteracaoLivro(qint32 proprietario, const QString& exploracao, qint32
                                                                           "Campo", "DtAlteracao", "ValorAnt",
                                                                           "ValorPos", "Utilizador", "Obs"}),
                                        {id, proprietario, exploracao, linha, campo, dtAlteracao,
-                                        textoDoValor(valorAnt), textoDoValor(valorPos), utilizador, obs});
+                                        TextoDoValor(valorAnt), TextoDoValor(valorPos), utilizador, obs});
             return true;
         });
     } catch (const db::Error& e) {

@@ -26,8 +26,12 @@ bool EliminarAnimal(const QString& auricular);
 bool EliminarOcorrencia(const QString& auricular, qint32 ocorrencia, const QDate& dtOcorrencia);
 // Every occurrence recorded by that guide on that date; db::Error passes.
 bool EliminarOcorrenciasGuia(const QString& numGuia, const QDate& dtGuia);
+// A value as the change logs of the book keep it: a date (also one that
+// arrives as its stored text) as the general date, the year in four digits;
+// a number in its plain form; a text unchanged; Null as an empty text.
+QString TextoDoValor(const QVariant& v);
 // One row of LivrosAlt, its ID after the highest of the log and its
-// history. Values are logged as their text (a date in the short format).
+// history. Values are logged by TextoDoValor.
 bool GravarAlteracaoLivro(qint32 proprietario, const QString& exploracao, qint32 linha, const QString& campo,
                           const QVariant& dtAlteracao, const QVariant& valorAnt, const QVariant& valorPos,
                           const QString& utilizador, const QString& obs);

@@ -73,7 +73,7 @@ bool CriarFichaAnimal999(const DadosGuiaInicial& d)
         "Criação de Ficha Animal (G.999)",
         [&] { return "Foi impossível criar a ficha do animal '" + Mod_Geral::DuplicarPlicas(d.Auricular) + "'."; },
         [&] {
-            ficha.gravar({d.Auricular, data(d.DtNascimento), d.NumCasa, d.Sexo, d.Raca, d.Nome.left(20),
+            ficha.gravar({d.Auricular, data(d.DtNascimento), d.NumCasa, d.Sexo, d.Raca, d.Nome.left(TamanhoNomeAnimal),
                           d.AuricularMae, d.NomeMae, d.AuricularPai, d.Inseminacao, d.NomePai, d.Passaporte, d.Aptidao,
                           d.Proprietario, d.Exploracao, d.Parque, 1, QString(""), QVariant(), 0, data(d.DtEntrada),
                           data(d.DtEntrada), d.PesoOrigem, d.PesoEntrada, d.GanhoDiario, d.PrecoCompra,

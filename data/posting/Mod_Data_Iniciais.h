@@ -9,6 +9,9 @@
 
 namespace Mod_Data {
 
+// The most characters of an animal's name (Animais.Nome).
+inline constexpr int TamanhoNomeAnimal = 20;
+
 // The entry number a new line takes: its own when the holding has no entry
 // of that number, else the holding's highest + 1. Run under the write lock.
 qint32 NumeroLivreGuiaInicial(qint32 proprietario, const QString& exploracao, qint32 linha);

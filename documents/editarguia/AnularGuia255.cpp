@@ -70,7 +70,9 @@ void reporLinha(const Declaracao& c, const QString& numero, const LinhaDeclaraca
         ReabrirSaida(livro, nota);
         // An ear-tag loss changed no situation; the animal may have been
         // sold since, and must not come back as present.
-        if (l.ocorrencia != 0 && l.ocorrencia != 1)
+        if (l.ocorrencia == 0 || l.ocorrencia == 1)
+            MarcarControloAnimal(l.auricular);
+        else
             ColocarAnimalLivrePratica(l.auricular);
     } else if (l.tipoMovimento == 0) {
         MarcarEntradaAnulada(livro, motivo);

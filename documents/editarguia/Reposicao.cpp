@@ -87,6 +87,12 @@ bool ColocarAnimalLivrePratica(const QString& auricular)
                            {Relogio::Hoje(), auricular});
 }
 
+bool MarcarControloAnimal(const QString& auricular)
+{
+    return atualizarAnimal(QStringLiteral("Colocar Animal Livre Prática"),
+                           "UPDATE Animais SET DtControlo = ? WHERE Auricular = ?", {Relogio::Hoje(), auricular});
+}
+
 bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao,
                                        qint32 parque)
 {

@@ -28,6 +28,8 @@ void MarcarEntradaAnulada(const LinhaDoLivro& linha, const QString& motivo);
 
 // Situation 1 and today's control date; nothing for a tag without animal.
 bool ColocarAnimalLivrePratica(const QString& auricular);
+// Today's control date alone: the situation stays.
+bool MarcarControloAnimal(const QString& auricular);
 // Owner, holding and the pen it left from set back, today's control date;
 // the situation stays.
 bool ColocarAnimalProprietarioAnterior(const QString& auricular, qint32 proprietario, const QString& exploracao,

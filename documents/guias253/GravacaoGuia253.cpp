@@ -10,6 +10,7 @@
 #include "documents/guias253/LinhasEntrada253.h"
 #include "documents/guias253/LinhasSaida253.h"
 #include "documents/guias253/NumeroGuia253.h"
+#include "documents/comum/ImpressaoGravada.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/msg/MsgBox.h"
@@ -193,25 +194,22 @@ bool Gravar(const Mod_Data::DadosGuia253& g, bool imprimir, ImpressaoGuia253* im
     // the write lock.
     const Mod_Data::VerificarLinhas verificar = [&] { return RecusaDaGuia(g); };
     if (imprimir) {
-        // The print window comes before the lock; the form prints inside the
-        // save and is marked printed there. A print that did not happen
-        // (given up, failed, only previewed) undoes the save, and the
-        // question comes with the lock free.
+        // The print window comes before the lock; the form is drawn inside
+        // the save from what it wrote, and printed once it has committed, so
+        // a slow printer never holds the lock. A form given up or that
+        // could not be drawn undoes the save, and the question comes with
+        // the lock free.
         ImpressaoGuia253& i = impressao ? *impressao : ImpressaoGuia253::porOmissao();
         if (i.EscolherImpressao(g)) {
-            bool impressa = false;
-            const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia253(
-                g, true,
-                [&] {
-                    impressa = i.ImprimirGuia(g.Numero);
-                    if (impressa)
-                        Mod_Data::MarcarImpressa253(g.Numero);
-                    return impressa;
-                },
-                verificar);
-            i.ConcluirImpressao();
-            if (r == Mod_Data::ResultadoGravacao::Gravado)
+            const Mod_Data::ResultadoGravacao r =
+                Mod_Data::GravarGuia253(g, true, [&] { return i.DesenharGuia(g.Numero); }, verificar);
+            if (r == Mod_Data::ResultadoGravacao::Gravado) {
+                ImpressaoGravada::Imprimir(g.Numero, {[&] { return i.ImprimirGuia(); },
+                                                      [&] { Mod_Data::MarcarImpressa253(g.Numero); },
+                                                      [&] { i.ConcluirImpressao(); }});
                 return true;
+            }
+            i.ConcluirImpressao();
             if (r != Mod_Data::ResultadoGravacao::Cancelado)
                 return recusada(r, g.Numero);
         }

@@ -3,9 +3,9 @@
 // the header in their order, then one transaction that takes the write
 // lock, tests the number, the destination and every line again under it and
 // posts the guide. An exit guide's official form is chosen before that
-// transaction, and printed and marked printed inside it, from the guide as
-// written; a print that did not happen undoes the save and, the lock free,
-// asks whether to save the guide unprinted.
+// transaction, drawn inside it from the guide as written, and printed and
+// marked printed after the commit; a form given up or not drawn undoes the
+// save and, the lock free, asks whether to save the guide unprinted.
 
 #include "data/posting/DadosGuias.h"
 #include "platform/msg/MsgBox.h"
@@ -56,8 +56,9 @@ std::optional<msg::Message> RecusaDaGuia(const Mod_Data::DadosGuia253& guia);
 // "Já existe uma guia com este número: N." when the number is taken.
 bool NumeroLivre(const QString& numero);
 
-// The guide in one transaction. With imprimir the official form is printed
-// inside it (see above) and a failed print asks whether to save all the same.
+// The guide in one transaction. With imprimir the official form is drawn
+// inside it and printed after the commit (see above); a form given up or
+// not drawn asks whether to save all the same.
 // Any refusal or failure rolls everything back and, the lock released,
 // says so; true once committed.
 bool Gravar(const Mod_Data::DadosGuia253& guia, bool imprimir = false,

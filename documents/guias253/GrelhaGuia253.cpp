@@ -1,5 +1,6 @@
 #include "documents/guias253/GrelhaGuia253.h"
 
+#include "core/FormatoNumero.h"
 #include "ui/Twips.h"
 #include "ui/basFile_Sistema.h"
 #include "platform/msg/MsgBox.h"
@@ -40,14 +41,18 @@ GrelhaGuia253::GrelhaGuia253(QList<ColunaGuia253> colunas, QWidget* parent, QLis
     setCurrentIndex(modelo_->index(0, 1));
 }
 
-GrelhaGuia253::Validacao GrelhaGuia253::validarTipo(int coluna, QString& texto) const
+GrelhaGuia253::Validacao GrelhaGuia253::validarTipo(int coluna, QString& texto)
 {
     const ColunaGuia253& col = modelo_->definicao(coluna);
     if (col.tipo == ColunaGuia253::Numero) {
-        const QVariant n = ModeloGrelhaGuia253::lerNumero(texto);
-        if (!n.isValid())
+        const std::optional<double> n = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(col.formato));
+        if (!n)
             return Validacao::Recusada;
-        texto = modelo_->mostrar(coluna, n);
+        // The value is kept as read: its shown text is never read back.
+        lido_ = *n;
+        texto = modelo_->mostrar(coluna, *n);
+    } else if (col.tipo == ColunaGuia253::Texto && col.tamanho > 0) {
+        texto.truncate(col.tamanho);
     } else if (col.tipo == ColunaGuia253::Data) {
         if (!texto.contains(QRegularExpression(QStringLiteral("\\d"))))
             texto.clear();
@@ -72,13 +77,19 @@ QWidget* GrelhaGuia253::criarEditor(QWidget* pai, const QModelIndex& index)
     QWidget* editor = GrelhaFlex::criarEditor(pai, index);
     if (auto* caixa = qobject_cast<QLineEdit*>(editor); caixa && col.tipo == ColunaGuia253::Data)
         caixa->setInputMask(basFile::MascaraDataLocal().replace(u'#', u'0'));
+    else if (caixa && col.tamanho > 0)
+        caixa->setMaxLength(col.tamanho);
     return editor;
 }
 
 void GrelhaGuia253::prepararEditor(QWidget* editor, const QModelIndex& index) const
 {
+    auto* caixa = qobject_cast<QLineEdit*>(editor);
+    const QVariant valor = index.data(Qt::EditRole);
     if (auto* lista = qobject_cast<QComboBox*>(editor))
-        lista->setCurrentIndex(lista->findData(index.data(Qt::EditRole).toInt()));
+        lista->setCurrentIndex(lista->findData(valor.toInt()));
+    else if (caixa && modelo_->definicao(index.column()).tipo == ColunaGuia253::Numero)
+        caixa->setText(valor.isValid() ? FormatoNumero::ParaEditar(valor.toDouble()) : QString());
     else
         GrelhaFlex::prepararEditor(editor, index);
 }
@@ -96,7 +107,7 @@ void GrelhaGuia253::guardar(int linha, int coluna, const QString& texto)
     QVariant valor;
     switch (col.tipo) {
     case ColunaGuia253::Numero:
-        valor = ModeloGrelhaGuia253::lerNumero(texto);
+        valor = lido_;
         break;
     case ColunaGuia253::Data:
         if (const QDate d = ModeloGrelhaGuia253::lerData(texto); d.isValid())

@@ -6,7 +6,9 @@
 // Enter or Tab runs it, a refusal keeps the editor open with its text (or
 // emptied), Esc abandons the edit, and leaving the editor any other way
 // drops it without a word. Numbers are read in the user's locale and
-// refused silently when they are none; a date that is none beeps. The
+// refused silently when they are none, with a message when they are too
+// large for their column; the value read is kept, the text only shows it.
+// A date that is none beeps. The
 // window adds its own checks per column and what follows an accepted value.
 
 #include "controls/grid/GrelhaFlex.h"
@@ -64,9 +66,11 @@ protected:
 
 private:
     QString chave(int coluna) const { return modelo_->definicao(coluna).chave; }
-    Validacao validarTipo(int coluna, QString& texto) const;
+    Validacao validarTipo(int coluna, QString& texto);
 
     ModeloGrelhaGuia253* modelo_;
+    // The number of the text being checked, stored when the check passes.
+    double lido_ = 0;
     Validador validador_;
     PodeEditar podeEditar_;
     DepoisDeEditar depois_;

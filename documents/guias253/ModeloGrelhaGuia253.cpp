@@ -1,5 +1,6 @@
 #include "documents/guias253/ModeloGrelhaGuia253.h"
 
+#include "core/DateText.h"
 #include "ui/basFile_Sistema.h"
 #include "core/FormatoNumero.h"
 
@@ -67,10 +68,10 @@ void ModeloGrelhaGuia253::setNumeros(QList<int> numeros)
     numeros_ = std::move(numeros);
     celulas_.assign(std::size_t(numeros_.size()), std::vector<QVariant>(std::size_t(colunas_.size())));
     riscos_.clear();
-    guardadas_.clear();
     negativos_.clear();
     gravadas_.clear();
     imagens_.clear();
+    mostrados_.clear();
     linhaActual_ = 1;
     endResetModel();
 }
@@ -91,17 +92,6 @@ void ModeloGrelhaGuia253::setNumeroDaLinha(int linha, int numero)
     numeros_[linha - 1] = numero;
     mudou(linha, 0);
     emit headerDataChanged(Qt::Vertical, linha - 1, linha - 1);
-}
-
-void ModeloGrelhaGuia253::setLinhaGuardada(int linha, bool guardada)
-{
-    if (!existe(linha))
-        return;
-    if (guardada)
-        guardadas_.insert(linha);
-    else
-        guardadas_.remove(linha);
-    emit dataChanged(index(linha - 1, 0), index(linha - 1, int(colunas_.size()) - 1));
 }
 
 int ModeloGrelhaGuia253::coluna(const QString& chave) const
@@ -127,13 +117,30 @@ void ModeloGrelhaGuia253::setValor(int linha, const QString& chave, const QVaria
     if (c <= 0 || !existe(linha))
         return;
     celula(linha, c) = v;
+    mostrados_.remove({linha, c});
+    mudou(linha, c);
+}
+
+void ModeloGrelhaGuia253::setValor(int linha, const QString& chave, const QVariant& v, const QString& mostrado)
+{
+    setValor(linha, chave, v);
+    const int c = coluna(chave);
+    if (c <= 0 || !existe(linha))
+        return;
+    mostrados_.insert({linha, c}, mostrado);
     mudou(linha, c);
 }
 
 QString ModeloGrelhaGuia253::texto(int linha, const QString& chave) const
 {
     const int c = coluna(chave);
-    return c < 0 ? QString() : mostrar(c, valor(linha, chave));
+    return c < 0 || !existe(linha) ? QString() : textoDaCelula(linha, c);
+}
+
+QString ModeloGrelhaGuia253::textoDaCelula(int linha, int c) const
+{
+    const auto mostrado = mostrados_.constFind({linha, c});
+    return mostrado != mostrados_.cend() ? *mostrado : mostrar(c, celulas_[std::size_t(linha - 1)][std::size_t(c)]);
 }
 
 double ModeloGrelhaGuia253::numero(int linha, const QString& chave) const
@@ -143,8 +150,10 @@ double ModeloGrelhaGuia253::numero(int linha, const QString& chave) const
 
 void ModeloGrelhaGuia253::limparLinha(int linha)
 {
-    for (int c = 1; c < colunas_.size(); ++c)
+    for (int c = 1; c < colunas_.size(); ++c) {
         celula(linha, c) = QVariant();
+        mostrados_.remove({linha, c});
+    }
     riscos_.remove(linha);
     emit dataChanged(index(linha - 1, 0), index(linha - 1, int(colunas_.size()) - 1));
 }
@@ -235,7 +244,7 @@ QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
     case ColunaGuia253::Numero:
         return FormatoNumero::Formatar(v, col.formato, QLocale());
     case ColunaGuia253::Data:
-        return QLocale().toString(v.toDate(), basFile::FormatoDataCurta());
+        return DateText::shortDate(v.toDate());
     case ColunaGuia253::Lista:
         for (const auto& [codigo, designacao] : lista(col.chave)) {
             if (codigo == v.toInt())
@@ -247,13 +256,6 @@ QString ModeloGrelhaGuia253::mostrar(int c, const QVariant& v) const
     default:
         return v.toString();
     }
-}
-
-QVariant ModeloGrelhaGuia253::lerNumero(const QString& texto)
-{
-    bool ok = false;
-    const double n = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? QVariant(n) : QVariant();
 }
 
 QDate ModeloGrelhaGuia253::lerData(const QString& texto)
@@ -285,7 +287,7 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
     const ColunaGuia253& col = colunas_[i.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return col.tipo == ColunaGuia253::Fixa ? QVariant(numeroDaLinha(linha)) : QVariant(mostrar(i.column(), celulas_[i.row()][i.column()]));
+        return col.tipo == ColunaGuia253::Fixa ? QVariant(numeroDaLinha(linha)) : QVariant(textoDaCelula(linha, i.column()));
     case Qt::EditRole:
         return celulas_[i.row()][i.column()];
     case Qt::TextAlignmentRole:
@@ -303,7 +305,7 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
             return img->first;
         return {};
     case Qt::BackgroundRole:
-        if (col.tipo != ColunaGuia253::Fixa && (gravadas_.contains(linha) || guardadas_.contains(linha)))
+        if (col.tipo != ColunaGuia253::Fixa && gravadas_.contains(linha))
             return QBrush(QGuiApplication::palette().color(QPalette::ToolTipBase));
         return {};
     case Qt::ForegroundRole:
@@ -312,7 +314,8 @@ QVariant ModeloGrelhaGuia253::data(const QModelIndex& i, int role) const
         return {};
     case Qt::FontRole:
         if (negativos_.contains({linha, i.column()})
-            || (gravadas_.contains(linha) && col.chave == QLatin1String("Auricular"))) {
+            || (gravadas_.contains(linha) && linhasGravadas_ == LinhasGravadas::DecideAJanela
+                && col.chave == QLatin1String("Auricular"))) {
             QFont f;
             f.setBold(true);
             return f;
@@ -327,7 +330,7 @@ bool ModeloGrelhaGuia253::setData(const QModelIndex& i, const QVariant& value, i
 {
     // Only ticks are set through here; typed values pass the grid's check.
     if (!i.isValid() || role != Qt::CheckStateRole || colunas_[i.column()].tipo != ColunaGuia253::Caixa
-        || !temAnimal(i.row() + 1) || guardadas_.contains(i.row() + 1)
+        || !temAnimal(i.row() + 1) || fechada(i.row() + 1)
         || (podeMarcar_ && !podeMarcar_(i.row() + 1, colunas_[i.column()].chave)))
         return false;
     celula(i.row() + 1, i.column()) = value.toInt() == Qt::Checked;
@@ -343,7 +346,7 @@ Qt::ItemFlags ModeloGrelhaGuia253::flags(const QModelIndex& i) const
     const ColunaGuia253& col = colunas_[i.column()];
     if (col.tipo == ColunaGuia253::Fixa)
         return Qt::ItemIsEnabled;
-    if (guardadas_.contains(i.row() + 1))
+    if (fechada(i.row() + 1))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (col.tipo == ColunaGuia253::Caixa)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;

@@ -1,7 +1,7 @@
 #pragma once
 // The 24 lines of a Mod.253 guide as values: texts, numbers, dates, codes
 // and ticks, one column per key. The grid shows them in the user's locale
-// ("1.234,500" for a weight), the save reads the values, never the text on
+// ("1 234,500" for a weight), the save reads the values, never the text on
 // screen. Column 0 holds the line numbers and the marker of the current
 // line; the heading of the current column is drawn blue and bold.
 
@@ -28,6 +28,7 @@ struct ColunaGuia253 {
     Tipo tipo = Texto;
     QString formato = {};  // numbers: the picture they are shown with
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    int tamanho = 0;  // texts: the most characters the cell takes (0: any)
 };
 
 // Code and designation of a drop-down column.
@@ -52,10 +53,6 @@ public:
     // One empty row more at the end, standing for that number (a grid
     // whose lines grow as they are typed).
     void acrescentarLinha(int numero);
-    // A saved line: painted in the tooltip colour, nothing in it editable
-    // or tickable.
-    void setLinhaGuardada(int linha, bool guardada);
-    bool linhaGuardada(int linha) const { return guardadas_.contains(linha); }
     // Rows are addressed 1 to linhas(); each stands for a guide line number.
     int linhas() const { return int(numeros_.size()); }
     int numeroDaLinha(int linha) const { return numeros_.value(linha - 1); }
@@ -69,6 +66,9 @@ public:
     // cell.
     QVariant valor(int linha, const QString& chave) const;
     void setValor(int linha, const QString& chave, const QVariant& valor);
+    // A value written with the text it shows (a fill that writes a date in
+    // a fixed form); the cell's next value shows as its column does.
+    void setValor(int linha, const QString& chave, const QVariant& valor, const QString& mostrado);
     // What the cell shows.
     QString texto(int linha, const QString& chave) const;
     double numero(int linha, const QString& chave) const;
@@ -86,10 +86,16 @@ public:
     // A negative result: red and bold.
     void setNegativo(int linha, const QString& chave, bool negativo);
     bool negativo(int linha, const QString& chave) const;
-    // A line loaded from a saved document: its cells in the tooltip colour,
-    // its tag bold. Emptying the line keeps the mark.
+    // A saved line: its cells in the tooltip colour; emptying the line
+    // keeps the mark. What stays editable in it is the grid's setting.
     void setGravada(int linha, bool gravada);
     bool gravada(int linha) const { return gravadas_.contains(linha); }
+    // A document's editor decides cell by cell what a saved line still
+    // lets the user change, and shows its tag bold; where a saved line is
+    // closed whole (the initial entries), nothing in it is editable or
+    // tickable.
+    enum class LinhasGravadas { DecideAJanela, Fechadas };
+    void setLinhasGravadas(LinhasGravadas modo) { linhasGravadas_ = modo; }
     // A picture in a cell with a hidden text beside it, both kept when the
     // line is emptied.
     void setImagem(int linha, const QString& chave, const QPixmap& imagem, const QString& dado);
@@ -104,10 +110,9 @@ public:
     int linhaActual() const { return linhaActual_; }
     int colunaActual() const { return colunaActual_; }
 
-    // The text a value of a column is shown as, and the value a shown or
-    // typed text stands for (invalid when it is none).
+    // The text a value of a column is shown as, and the date a typed text
+    // stands for (invalid when it is none).
     QString mostrar(int coluna, const QVariant& valor) const;
-    static QVariant lerNumero(const QString& texto);
     static QDate lerData(const QString& texto);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -123,19 +128,25 @@ signals:
 
 private:
     QVariant& celula(int linha, int coluna) { return celulas_[std::size_t(linha - 1)][std::size_t(coluna)]; }
+    QString textoDaCelula(int linha, int coluna) const;
     void mudou(int linha, int coluna);
 
     bool existe(int linha) const { return linha >= 1 && linha <= linhas(); }
+    bool fechada(int linha) const
+    {
+        return linhasGravadas_ == LinhasGravadas::Fechadas && gravadas_.contains(linha);
+    }
 
     QList<ColunaGuia253> colunas_;
     QList<int> numeros_;
     std::vector<std::vector<QVariant>> celulas_;
     QHash<QString, ListaGuia253> listas_;
     QSet<int> riscos_;
-    QSet<int> guardadas_;
     QSet<QPair<int, int>> negativos_;
     QSet<int> gravadas_;
+    LinhasGravadas linhasGravadas_ = LinhasGravadas::DecideAJanela;
     QHash<QPair<int, int>, QPair<QPixmap, QString>> imagens_;
+    QHash<QPair<int, int>, QString> mostrados_;
     PodeMarcar podeMarcar_;
     int linhaActual_ = 1;
     int colunaActual_ = 1;

@@ -56,13 +56,15 @@ qint32 CodigoOcorrencia(const LinhaOcorrencia& l)
 }
 
 std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList<LinhaNascimento>& nascimentos,
-                                                 const QList<LinhaOcorrencia>& ocorrencias, Foco& foco)
+                                                 const QList<LinhaOcorrencia>& ocorrencias, Foco& foco,
+                                                 int ocorrenciasNaGrelha)
 {
     const auto comMarca = [](const QString& auricular) { return !auricular.trimmed().isEmpty(); };
     const bool temAnimais = std::any_of(nascimentos.begin(), nascimentos.end(),
                                         [&](const LinhaNascimento& l) { return comMarca(l.Auricular); })
                             || std::any_of(ocorrencias.begin(), ocorrencias.end(),
-                                           [&](const LinhaOcorrencia& l) { return comMarca(l.Auricular); });
+                                           [&](const LinhaOcorrencia& l) { return comMarca(l.Auricular); })
+                            || ocorrenciasNaGrelha > 0;
     if (!CabecalhoGuia::VerificarCabecalho(
             {temAnimais, c.guia, NumeroGuia(c.guia).has_value(), c.proprietario, c.exploracao}, foco))
         return std::nullopt;

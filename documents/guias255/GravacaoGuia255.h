@@ -58,9 +58,12 @@ qint32 CodigoOcorrencia(const LinhaOcorrencia& l);
 
 // The tests before the save, in order, each with its message; the record
 // to post, or nothing. Rows whose tag is blank are skipped; tags are kept
-// trimmed, so blanks round one never make a second animal.
+// trimmed, so blanks round one never make a second animal. The occurrence
+// rows with a tag that the grid holds, saved ones included, count as
+// animals: a declaration with a saved occurrence saves with no new line.
 std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList<LinhaNascimento>& nascimentos,
-                                                 const QList<LinhaOcorrencia>& ocorrencias, Foco& foco);
+                                                 const QList<LinhaOcorrencia>& ocorrencias, Foco& foco,
+                                                 int ocorrenciasNaGrelha = 0);
 
 // A new declaration (nova) or the lines added to a saved one, in one
 // transaction with its lines tested again under the lock. Any refusal or

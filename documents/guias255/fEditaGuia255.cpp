@@ -242,7 +242,7 @@ bool fEditaGuia255::GravarGuia()
 {
     GravacaoGuia255::Foco foco = GravacaoGuia255::Foco::Nenhum;
     auto d = GravacaoGuia255::MontarGuia(cabecalho(), Grelha->linhasParaGravar(true), gMortes->linhasParaGravar(true),
-                                         foco);
+                                         foco, ContarOcorrencias());
     if (!d) {
         if (foco == GravacaoGuia255::Foco::Guia)
             focoEm(Guia);

@@ -82,7 +82,7 @@ public:
     void data(const QDate& d, double x, double fundo, double topo = -1)
     {
         if (d.isValid())
-            celulas(d.toString(QStringLiteral("yyyyMMdd")), x, fundo, topo);
+            celulas(DateText::iso(d).remove(u'-'), x, fundo, topo);
     }
 
     void aDireita(const QString& t, double dir, double fundo)

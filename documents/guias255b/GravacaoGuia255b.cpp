@@ -6,6 +6,7 @@
 #include "data/posting/Mod_Data_Guias255.h"
 #include "documents/guias253/NumeroGuia253.h"
 #include "documents/guias255b/ImpressaoGuia255b.h"
+#include "documents/comum/ImpressaoGravada.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/CursorOcupado.h"
 
@@ -130,20 +131,21 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* i
             msg::MsgBox(r->text, r->style, r->title);
             return recusada(Mod_Data::ResultadoGravacao::Falhou, d.Numero);
         }
-        // The print window comes before the lock; the form prints inside the
-        // save and is marked printed there. A print that did not happen
-        // undoes the save, and the question comes with the lock free.
+        // The print window comes before the lock; the form is drawn inside
+        // the save from what it wrote, and printed once it has committed, so
+        // a slow printer never holds the lock. A form that could not be
+        // drawn undoes the save, and the question comes with the lock free.
         ImpressaoGuia255b& i = impressao ? *impressao : ImpressaoGuia255b::porOmissao();
         if (i.EscolherImpressao(d)) {
-            const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia255(d, true, [&] {
-                if (!i.ImprimirGuia(d.Numero))
-                    return false;
-                Mod_Data::MarcarImpressa255(d.Numero);
+            const Mod_Data::ResultadoGravacao r =
+                Mod_Data::GravarGuia255(d, true, [&] { return i.DesenharGuia(d.Numero); });
+            if (r == Mod_Data::ResultadoGravacao::Gravado) {
+                ImpressaoGravada::Imprimir(d.Numero, {[&] { return i.ImprimirGuia(); },
+                                                      [&] { Mod_Data::MarcarImpressa255(d.Numero); },
+                                                      [&] { i.ConcluirImpressao(); }});
                 return true;
-            });
+            }
             i.ConcluirImpressao();
-            if (r == Mod_Data::ResultadoGravacao::Gravado)
-                return true;
             if (r != Mod_Data::ResultadoGravacao::Cancelado)
                 return recusada(r, d.Numero);
         }

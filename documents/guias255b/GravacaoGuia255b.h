@@ -57,9 +57,9 @@ std::optional<Mod_Data::DadosGuia255> MontarEdicao(const Cabecalho& c, bool temA
 bool GravarEdicao(const Mod_Data::DadosGuia255& d);
 
 // One transaction with its lines tested again under the lock; with
-// imprimir, the form printed inside it (impressao null: the program's
-// own). Any refusal or failure rolls everything back and, the lock
-// released, says so; true once committed.
+// imprimir, the form drawn inside it and printed after the commit
+// (impressao null: the program's own). Any refusal or failure rolls
+// everything back and, the lock released, says so; true once committed.
 bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* impressao = nullptr);
 
 }  // namespace GravacaoGuia255b

@@ -1,5 +1,5 @@
 // The program's own print of a declaration being saved: the print window
-// before the save, the form inside it.
+// before the save, the form drawn inside it and printed after it.
 
 #include "documents/guias255b/ImpressaoGuia255b.h"
 
@@ -32,8 +32,8 @@ public:
             agente_ = Numeros::LerNumero(LerSetting(SeccaoGuias255b, QStringLiteral("Agente"), "0")) == 1;
         }
         // The file is named now: nothing may ask while the save holds the lock.
-        const DefinicoesFormulario::Definicoes d = DefinicoesFormulario::Ler(SeccaoGuias255b);
-        if (TrabalhoFormulario::ParaPdf(d)) {
+        definicoes_ = DefinicoesFormulario::Ler(SeccaoGuias255b);
+        if (TrabalhoFormulario::ParaPdf(definicoes_)) {
             pdf_ = prn::askPdfFileName("Guia " + guia.Numero);
             if (pdf_.isEmpty())
                 return false;
@@ -41,9 +41,15 @@ public:
         return true;
     }
 
-    bool ImprimirGuia(const QString& numero) override
+    bool DesenharGuia(const QString& numero) override
     {
-        resultado_ = ImprimirGuia255B(numero, agente_, pdf_);
+        resultado_ = DesenharGuia255B(numero, agente_);
+        return resultado_.desenho.has_value();
+    }
+
+    bool ImprimirGuia() override
+    {
+        resultado_ = TrabalhoFormulario::Entregar(definicoes_, resultado_, pdf_);
         return resultado_.impresso;
     }
 
@@ -55,6 +61,7 @@ public:
 
 private:
     bool agente_ = false;
+    DefinicoesFormulario::Definicoes definicoes_;
     QString pdf_;
     TrabalhoFormulario::Resultado resultado_;
 };

@@ -14,3 +14,7 @@ inline const QString SeccaoGuias255b = QStringLiteral("PrnGuias255b");
 // pdf: the file when the set-up names the PDF file (asked beforehand).
 TrabalhoFormulario::Resultado ImprimirGuia255B(const QString& numero, bool bAgente, const QString& pdf = QString(),
                                                prn::Printer& impressora = prn::currentPrinter());
+// The same form drawn and kept, for TrabalhoFormulario::Entregar once the
+// save that drew it has committed.
+TrabalhoFormulario::Resultado DesenharGuia255B(const QString& numero, bool bAgente,
+                                               prn::Printer& impressora = prn::currentPrinter());

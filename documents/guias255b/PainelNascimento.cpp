@@ -42,7 +42,7 @@ using Mod_Geral::CrLf;
 
 const QString naoDefinido = QStringLiteral("0 - <Não Definido>");
 
-QLineEdit* caixa(QWidget* pai, const char* nome, int limite)
+QLineEdit* caixaPainel(QWidget* pai, const char* nome, int limite)
 {
     auto* c = named<QLineEdit>(pai, nome);
     c->setMaxLength(limite);
@@ -51,13 +51,13 @@ QLineEdit* caixa(QWidget* pai, const char* nome, int limite)
 
 QLineEdit* caixaNumero(QWidget* pai, const char* nome, int casas)
 {
-    auto* c = caixa(pai, nome, 50);
+    auto* c = caixaPainel(pai, nome, 50);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c->setText(RegrasNascimento::ValorFormatado(0, casas));
     return c;
 }
 
-QToolButton* botao(QWidget* pai, const char* nome, const QString& dica)
+QToolButton* botaoPainel(QWidget* pai, const char* nome, const QString& dica)
 {
     auto* b = named<QToolButton>(pai, nome);
     b->setText("...");
@@ -66,7 +66,7 @@ QToolButton* botao(QWidget* pai, const char* nome, const QString& dica)
     return b;
 }
 
-QComboBox* lista(QWidget* pai, const char* nome)
+QComboBox* listaPainel(QWidget* pai, const char* nome)
 {
     auto* l = named<QComboBox>(pai, nome);
     l->setCurrentIndex(-1);
@@ -120,7 +120,7 @@ PainelNascimento::PainelNascimento(bool nova, ComboNum* proprietario, ComboText*
 
 void PainelNascimento::montar()
 {
-    Auricular = caixa(this, "Auricular", 16);
+    Auricular = caixaPainel(this, "Auricular", 16);
     QFont negrito = Auricular->font();
     negrito.setBold(true);
     Auricular->setFont(negrito);
@@ -129,24 +129,24 @@ void PainelNascimento::montar()
     Sexo->addItems({"Macho", "Fêmea"});
     DtNascimento = ui::SeletorData(this, "DtNascimento");
     DtNascimento->setDate(Relogio::Hoje());
-    TipoNascimento = lista(this, "TipoNascimento");
-    TipoParto = lista(this, "TipoParto");
-    Raca = lista(this, "Raca");
-    bTbRacas = botao(this, "bTbRacas", "Tabela de Raças");
-    Aptidao = lista(this, "Aptidao");
+    TipoNascimento = listaPainel(this, "TipoNascimento");
+    TipoParto = listaPainel(this, "TipoParto");
+    Raca = listaPainel(this, "Raca");
+    bTbRacas = botaoPainel(this, "bTbRacas", "Tabela de Raças");
+    Aptidao = listaPainel(this, "Aptidao");
     Peso = caixaNumero(this, "Peso", 3);
-    Cor = lista(this, "Cor");
-    bTbCores = botao(this, "bTbCores", "Tabela de Cores/Pelagens");
-    Obs = caixa(this, "Obs", 50);
+    Cor = listaPainel(this, "Cor");
+    bTbCores = botaoPainel(this, "bTbCores", "Tabela de Cores/Pelagens");
+    Obs = caixaPainel(this, "Obs", 50);
     TE = named<QCheckBox>(this, "TE", "Transferência Embrionária");
-    AuricularMae = caixa(this, "AuricularMae", 16);
-    bFemeas = botao(this, "bFemeas", "Fêmeas Disponíveis");
-    AuricularPai = caixa(this, "AuricularPai", 16);
-    Dadora = caixa(this, "Dadora", 16);
-    Parque = lista(this, "Parque");
-    bParques = botao(this, "bParques", "Ficheiro de Parques/Cercas");
-    NumCasa = caixa(this, "NumCasa", 10);
-    Passaporte = caixa(this, "Passaporte", 20);
+    AuricularMae = caixaPainel(this, "AuricularMae", 16);
+    bFemeas = botaoPainel(this, "bFemeas", "Fêmeas Disponíveis");
+    AuricularPai = caixaPainel(this, "AuricularPai", 16);
+    Dadora = caixaPainel(this, "Dadora", 16);
+    Parque = listaPainel(this, "Parque");
+    bParques = botaoPainel(this, "bParques", "Ficheiro de Parques/Cercas");
+    NumCasa = caixaPainel(this, "NumCasa", 10);
+    Passaporte = caixaPainel(this, "Passaporte", 20);
     lGanho = named<QLabel>(this, "lGanho", "Ganho Diário:");
     GanhoDiario = caixaNumero(this, "GanhoDiario", 3);
     lGanho2 = named<QLabel>(this, "lGanho2", "Kg");
@@ -155,11 +155,11 @@ void PainelNascimento::montar()
     if (nova_) {
         chkInseminacao = named<QCheckBox>(this, "chkInseminacao", "Inseminação Artificial");
         lblNomeMae = named<QLabel>(this, "lblNomeMae");
-        bMachos = botao(this, "bMachos", "Machos Disponíveis");
-        bFemeasAsc = botao(this, "bFemeasAsc", "Vacas de Ascendência Genealógica");
+        bMachos = botaoPainel(this, "bMachos", "Machos Disponíveis");
+        bFemeasAsc = botaoPainel(this, "bFemeasAsc", "Vacas de Ascendência Genealógica");
         lblNomeAscendente = named<QLabel>(this, "lblNomeAscendente");
-        NomePai = caixa(this, "NomePai", 25);
-        NomeAnimal = caixa(this, "NomeAnimal", 20);
+        NomePai = caixaPainel(this, "NomePai", 25);
+        NomeAnimal = caixaPainel(this, "NomeAnimal", 20);
     }
     Dadora->setEnabled(false);
     Dadora->setStyleSheet("background-color: palette(button);");
@@ -382,10 +382,10 @@ Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
     n.Parque = Mod_Geral::ItemDataSeleccionado(Parque);
     n.NumCasa = NumCasa->text().trimmed();
     n.Passaporte = Passaporte->text().trimmed();
-    n.PesoEntrada = RegrasNascimento::LerValor(Peso->text());
+    n.PesoEntrada = RegrasNascimento::ValorAceite(Peso->text());
     n.PesoOrigem = n.PesoEntrada;
-    n.GanhoDiario = RegrasNascimento::LerValor(GanhoDiario->text());
-    n.PrecoCompra = RegrasNascimento::LerValor(ValorInicial->text());
+    n.GanhoDiario = RegrasNascimento::ValorAceite(GanhoDiario->text());
+    n.PrecoCompra = RegrasNascimento::ValorAceite(ValorInicial->text());
     n.TE = TE->isChecked() ? 1 : 0;
     // A donor typed and then given up with the tick is not the calf's.
     n.Dadora = TE->isChecked() ? Dadora->text().trimmed() : QString();
@@ -565,13 +565,24 @@ void PainelNascimento::SairDtNascimento()
 
 void PainelNascimento::numeroEntrou(QLineEdit* c)
 {
-    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::LerValor(c->text())));
+    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::ValorAceite(c->text())));
+    c->setProperty("aceite", c->text());
     Mod_Geral::SeleccionarTexto(c);
 }
 
+// A text that is no number (or too large) is refused with its message: the
+// box gets back the value it had and keeps the focus.
 void PainelNascimento::numeroSaiu(QLineEdit* c)
 {
-    c->setText(RegrasNascimento::ValorFormatado(RegrasNascimento::LerValor(c->text()), casasDe(c->objectName())));
+    const int casas = casasDe(c->objectName());
+    if (const std::optional<double> v = RegrasNascimento::LerValor(c->text(), casas)) {
+        c->setText(RegrasNascimento::ValorFormatado(*v, casas));
+        return;
+    }
+    const QString aceite = c->property("aceite").toString();
+    c->setText(aceite.isEmpty() ? RegrasNascimento::ValorSimples(0) : aceite);
+    Mod_Geral::SeleccionarTexto(c);
+    foco(c);
 }
 
 // --- rules of a choice -------------------------------------------------------

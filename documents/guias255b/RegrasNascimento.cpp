@@ -4,7 +4,6 @@
 #include "core/FormatoNumero.h"
 #include "core/Mod_Geral_Auricular.h"
 #include "core/Mod_Geral_Texto.h"
-#include "core/Numeros.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/lookups/Mod_Data_Configuracao.h"
 #include "data/lookups/Mod_Data_Livros.h"
@@ -90,14 +89,21 @@ Mae VerificarMae(const QString& t, qint32 proprietario, const QString& exploraca
     return ausenteNaData(t, d);
 }
 
-double LerValor(const QString& texto)
+std::optional<double> LerValor(const QString& texto, int casas)
 {
-    bool ok = false;
-    const double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    if (ok)
-        return valor;
-    const double inicio = Numeros::LerNumero(texto);
-    return std::isfinite(inicio) ? inicio : 0;
+    const FormatoNumero::NumeroEscrito n = FormatoNumero::LerEscrito(texto, casas);
+    if (n.leitura == FormatoNumero::Leitura::ForaDosLimites)
+        FormatoNumero::AvisarForaDosLimites(casas);
+    else if (n.leitura == FormatoNumero::Leitura::NaoNumero)
+        msg::MsgBox("'" + texto.trimmed() + "' não é um número." + CrLf + "Escreva um número como "
+                        + ValorSimples(1234.5) + ", sem outros caracteres.",
+                    msg::OKOnly | msg::Exclamation, "Valor Inválido");
+    return n.leitura == FormatoNumero::Leitura::Numero ? std::optional<double>(n.valor) : std::nullopt;
+}
+
+double ValorAceite(const QString& texto)
+{
+    return FormatoNumero::LerEscrito(texto, 3).valor;
 }
 
 QString ValorSimples(double valor)

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace RegrasNascimento {
 
 // The first two characters (the country letters) in upper case.
@@ -29,9 +31,13 @@ enum class Mae {
 // as the setting PartosInvalidos allows.
 Mae VerificarMae(const QString& mae, qint32 proprietario, const QString& exploracao, const QDate& nascimento);
 
-// The value of a number box: the text in the user's locale when it is one,
-// else the number it begins with ("." as the decimal point), else 0.
-double LerValor(const QString& texto);
+// A number box's text as one whole number in the user's form (see
+// FormatoNumero::LerEscrito); nothing after a message when it is no number
+// or too large for the box's decimals. "1.234,5" under a decimal comma is
+// refused, never read as 1.234.
+std::optional<double> LerValor(const QString& texto, int casas);
+// A box's text as it was accepted, 0 when empty.
+double ValorAceite(const QString& texto);
 // The value plain, as the box shows it while it has the focus.
 QString ValorSimples(double valor);
 // "0.000" or "0.00" in the user's locale.

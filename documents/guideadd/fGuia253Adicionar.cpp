@@ -1,5 +1,6 @@
 #include "documents/guideadd/fGuia253Adicionar.h"
 
+#include "core/DateText.h"
 #include "core/Mod_Geral_Texto.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
@@ -95,7 +96,7 @@ ListaGuia253 lista(const QString& sql, const QVariantList& valores = {})
 
 QString dataCurta(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, basFile::FormatoDataCurta()) : QString();
+    return DateText::shortDate(d);
 }
 
 qint32 numeroDe(const QLineEdit* c)
@@ -588,7 +589,8 @@ Validacao fGuia253Adicionar::validarEntrada(int linha, const QString& chave, QSt
         std::optional<Readmissao> r;
         const Resultado v = ValidarAuricular(texto, outras(linha), r);
         if (r) {
-            m->setValor(linha, "DtNascimento", r->dtNascimento.isValid() ? QVariant(r->dtNascimento) : QVariant());
+            m->setValor(linha, "DtNascimento", r->dtNascimento.isValid() ? QVariant(r->dtNascimento) : QVariant(),
+                        DateText::dashed(r->dtNascimento));
             m->setValor(linha, "Sexo", r->sexo);
             m->setValor(linha, "AuricularMae", r->auricularMae);
             m->setValor(linha, "AuricularPai", r->auricularPai);

@@ -1,5 +1,6 @@
 #include "documents/guideprint/FormularioGuia253.h"
 
+#include "core/DateText.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
@@ -122,7 +123,7 @@ void data(Pagina& pg, const QDate& dia, double y, const D::Celulas& ano, const D
 {
     if (!dia.isValid())
         return;
-    const QString t = dia.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString t = DateText::iso(dia);
     pg.celulas(t.mid(0, 4), ano, y);
     pg.celulas(t.mid(5, 2), mes, y);
     pg.celulas(t.mid(8, 2), d, y);

@@ -1,5 +1,7 @@
 #include "documents/guideprint/GuiaSaida.h"
 
+#include "core/DateText.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "data/lookups/Consulta.h"
@@ -23,7 +25,6 @@
 #include "platform/msg/MsgBox.h"
 #include "ui/LogotipoPrograma.h"
 #include "ui/Mod_Geral_Impressao.h"
-#include "ui/basFile_Sistema.h"
 
 #include <QImage>
 #include <QLocale>
@@ -36,14 +37,15 @@ namespace {
 
 constexpr double X0 = 10 + 5, Y0 = 10;
 
+// "#,##0.00 €" and "#,##0.000 Kg": every thousand grouped.
 QString euros(double v)
 {
-    return QLocale().toString(v, 'f', 2) + QStringLiteral(" €");
+    return FormatoNumero::Agrupado(v, 2) + QStringLiteral(" €");
 }
 
 QString quilos(double v)
 {
-    return QLocale().toString(v, 'f', 3) + QStringLiteral(" Kg");
+    return FormatoNumero::Agrupado(v, 3) + QStringLiteral(" Kg");
 }
 
 QString semGrupos(double v, int casas)
@@ -55,7 +57,7 @@ QString semGrupos(double v, int casas)
 
 QString dataCurta(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, basFile::FormatoDataCurta()) : QString();
+    return DateText::shortDate(d);
 }
 
 // "####-###" for a seven-digit code, plain digits for a short one.
@@ -230,7 +232,7 @@ Totais tabela(prn::Printer& p, const Documento& d, double yt, double r)
     Totais t;
     for (const Linha& l : d.linhas) {
         const double y = p.CurrentY();
-        const double total = std::round(l.peso * l.precoKg * 100) / 100;
+        const double total = FormatoNumero::Arredondar(l.peso * l.precoKg, 2);
         const auto direita = [&](const QString& s, double fim) {
             escrever(p, s, Mod_Geral::PosicaoDireitaX(s, fim, p), y, false);
         };

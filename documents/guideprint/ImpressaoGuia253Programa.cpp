@@ -1,5 +1,6 @@
 // The program's own printouts of a guide being saved: the print window
-// before the save, the form inside it, the exit guide document after it.
+// before the save, the form drawn inside it and printed after it, the exit
+// guide document after it.
 
 #include "documents/guias253/ImpressaoGuia253.h"
 
@@ -35,14 +36,20 @@ public:
         return true;
     }
 
-    bool ImprimirGuia(const QString& numero) override
+    bool DesenharGuia(const QString& numero) override
     {
         const auto g = FormularioGuia253::Ler(numero);
         if (!g || g->auriculares.size() > FormularioGuia253::Caixas)
             return false;
-        resultado_ = TrabalhoFormulario::Imprimir(definicoes_, titulo(numero), pdf_, [&](prn::Printer& p) {
+        resultado_ = TrabalhoFormulario::Desenhar(definicoes_, titulo(numero), [&](prn::Printer& p) {
             FormularioGuia253::Desenhar(p, *g, definicoes_.margemEsq, definicoes_.margemTop);
         });
+        return resultado_.desenho.has_value();
+    }
+
+    bool ImprimirGuia() override
+    {
+        resultado_ = TrabalhoFormulario::Entregar(definicoes_, resultado_, pdf_);
         return resultado_.impresso;
     }
 

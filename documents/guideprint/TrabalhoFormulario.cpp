@@ -56,8 +56,12 @@ bool ParaPdf(const DefinicoesFormulario::Definicoes& d)
     return nome(d.device, prn::pdfDeviceName());
 }
 
-Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
-                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+namespace {
+
+// The job on the set-up's printer, or kept (guardar) on its layout;
+// documento draws every page.
+Resultado executar(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
+                   const std::function<void(prn::Printer&)>& documento, prn::Printer& p, bool guardar)
 {
     Resultado r;
     if (d.copias < 1) {
@@ -81,13 +85,11 @@ Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& tit
     }
     p.setPrintQuality(d.qualidade);
     p.setDocumentTitle(titulo);
+    if (guardar)
+        p.setOutput(prn::Output::Keep);
     try {
-        for (int k = 0; k < d.copias; ++k) {
-            if (k > 0)
-                p.NewPage();
-            pagina(p);
-        }
-        r.impresso = p.EndDoc() && !previsao;
+        documento(p);
+        r.impresso = p.EndDoc() && !previsao && !guardar;
     } catch (const prn::Error& e) {
         p.KillDoc();
         r.erro = e.description();
@@ -95,11 +97,61 @@ Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& tit
         p.KillDoc();
         r.erro = e.description();
     }
+    // A preview is no print: it is never kept for delivery.
     if (!r.erro.isEmpty())
         r.tituloErro = QStringLiteral("E R R O");
     else if (previsao)
         r.previsao = p.lastDocument();
+    else if (guardar)
+        r.desenho = p.lastDocument();
     return r;
+}
+
+// One page per copy.
+std::function<void(prn::Printer&)> copias(const DefinicoesFormulario::Definicoes& d,
+                                          const std::function<void(prn::Printer&)>& pagina)
+{
+    return [&d, &pagina](prn::Printer& p) {
+        for (int k = 0; k < d.copias; ++k) {
+            if (k > 0)
+                p.NewPage();
+            pagina(p);
+        }
+    };
+}
+
+}  // namespace
+
+Resultado Imprimir(const DefinicoesFormulario::Definicoes& d, const QString& titulo, const QString& pdf,
+                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+{
+    return executar(d, titulo, pdf, copias(d, pagina), p, false);
+}
+
+Resultado Desenhar(const DefinicoesFormulario::Definicoes& d, const QString& titulo,
+                   const std::function<void(prn::Printer&)>& pagina, prn::Printer& p)
+{
+    Resultado r = executar(d, titulo, QString(), copias(d, pagina), p, true);
+    r.titulo = titulo;
+    return r;
+}
+
+Resultado Entregar(const DefinicoesFormulario::Definicoes& d, const Resultado& desenhado, const QString& pdf,
+                   prn::Printer& p)
+{
+    if (!desenhado.desenho)
+        return desenhado;
+    const std::vector<prn::PageRecord>& paginas = desenhado.desenho->pages;
+    return executar(
+        d, desenhado.titulo, pdf,
+        [&](prn::Printer& impressora) {
+            for (std::size_t k = 0; k < paginas.size(); ++k) {
+                if (k > 0)
+                    impressora.NewPage();
+                impressora.DrawRecorded(paginas[k]);
+            }
+        },
+        p, false);
 }
 
 }  // namespace TrabalhoFormulario

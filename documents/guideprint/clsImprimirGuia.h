@@ -4,9 +4,10 @@
 // print window modally and answers whether the last word of the window
 // (its Terminado) was a finished print.
 //
-// A guide about to be saved is printed inside its save: the window is then
+// A guide about to be saved is printed with its save: the window is then
 // opened with the guide not written yet (GuiaPorGravar) and its "Imprimir"
-// only confirms the stored set-up; the save prints under its own lock.
+// only confirms the stored set-up; the save draws the form under its own
+// lock and prints it after its commit.
 
 #include "ui/Abridores.h"
 

@@ -1,5 +1,6 @@
 #include "documents/guideprint/fImpGuia253.h"
 
+#include "core/DateText.h"
 #include "data/lookups/Consulta.h"
 #include "data/lookups/LeituraCampos.h"
 #include "data/lookups/Mod_Data_Parceiros.h"
@@ -15,7 +16,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
-#include "ui/basFile_Sistema.h"
 #include "ui/NamedControl.h"
 
 #include <QApplication>
@@ -152,7 +152,7 @@ void fImpGuia253::MostrarGuia(const QString& numero)
 void fImpGuia253::mostrar(const FormularioGuia253::Guia& g, qint32 origem, qint32 destino,
                           const QString& destinoMarca)
 {
-    DtEmissao->setText(QLocale().toString(g.dtSaida, basFile::FormatoDataCurta()));
+    DtEmissao->setText(DateText::shortDate(g.dtSaida));
     Pais->setText(QStringList{"Portugal", "País Comunitário", "País Terceiro"}.value(g.pais));
     Sentido->setText(g.sentido == 0 ? QStringLiteral("Entrada") : QStringLiteral("Saída"));
     Label1_7->setVisible(g.sentido != 0);

@@ -1,6 +1,6 @@
 #include "documents/picker/ModeloSelAnimais.h"
 
-#include "ui/basFile_Sistema.h"
+#include "core/DateText.h"
 #include "core/FormatoNumero.h"
 
 #include <algorithm>
@@ -107,7 +107,7 @@ QString ModeloSelAnimais::Texto(int linha, int coluna) const
     case NumLinha: return QString::number(a.NumLinha);
     case NumCasa: return a.NumCasa;
     case Sexo: return a.Sexo;
-    case DtNascimento: return a.DtNascimento.isValid() ? a.DtNascimento.toString(basFile::FormatoDataCurta()) : QString();
+    case DtNascimento: return DateText::shortDate(a.DtNascimento);
     case Idade: return QString::number(a.Idade);
     case Peso: return FormatoNumero::Formatar(a.Peso, QStringLiteral("0.000"));
     case Raca: return a.Raca;

@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPainter>
 
-#include <cmath>
 
 namespace {
 
@@ -160,7 +159,7 @@ double GrelhaPesagens::Numero(int row, const QString& chave) const
     QVariant valor = v;
     if (v.typeId() == QMetaType::QString && !LerNumero(v.toString(), valor))
         return 0;
-    return valor.isNull() ? 0 : std::round(valor.toDouble() * 1000) / 1000;
+    return valor.isNull() ? 0 : FormatoNumero::Arredondar(valor.toDouble(), 3);
 }
 
 bool GrelhaPesagens::LerNumero(const QString& texto, QVariant& valor)
@@ -170,13 +169,10 @@ bool GrelhaPesagens::LerNumero(const QString& texto, QVariant& valor)
         valor = QVariant();
         return true;
     }
-    bool ok = false;
-    double n = QLocale().toDouble(t, &ok);
-    if (!ok)
-        n = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(n))
+    const FormatoNumero::NumeroEscrito n = FormatoNumero::LerEscrito(t, 3);
+    if (n.leitura != FormatoNumero::Leitura::Numero)
         return false;
-    valor = n;
+    valor = n.valor;
     return true;
 }
 
@@ -217,6 +213,6 @@ void GrelhaPesagens::guardar(int row, int c, const QString& texto)
 {
     QVariant valor;
     if (LerNumero(texto, valor) && !valor.isNull())
-        valor = std::round(valor.toDouble() * 1000) / 1000;
+        valor = FormatoNumero::Arredondar(valor.toDouble(), 3);
     grelha_->setTextMatrix(row, c, valor);
 }

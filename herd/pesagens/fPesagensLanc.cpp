@@ -3,6 +3,7 @@
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
+#include "core/FormatoNumero.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
@@ -217,9 +218,15 @@ void fPesagensLanc::antesDeEditar(int, int col, bool& cancelar)
     cancelar = !colunaDePesagem(Grelha->g().ColKey(col));
 }
 
-// A text that is no number is refused with a beep; the editor stays.
+// A text that is no number is refused with a beep, one too large for the
+// weight with a message; the editor stays.
 void fPesagensLanc::validar(int, int, QString& texto, bool& cancelar)
 {
+    if (FormatoNumero::LerEscrito(texto, 3).leitura == FormatoNumero::Leitura::ForaDosLimites) {
+        FormatoNumero::AvisarForaDosLimites(3);
+        cancelar = true;
+        return;
+    }
     QVariant valor;
     if (!GrelhaPesagens::LerNumero(texto, valor)) {
         msg::Beep();

@@ -8,7 +8,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-#include <QLocale>
 
 namespace DadosAbate {
 
@@ -95,18 +94,6 @@ void GravarDadosAbate(const std::vector<ResultadoAbate>& linhas)
         s.execute();
     }
     t.commit();
-}
-
-std::optional<double> LerNumero(const QString& texto)
-{
-    bool ok = false;
-    const double n = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(n) : std::nullopt;
-}
-
-double ValorCelula(const QString& texto)
-{
-    return LerNumero(texto).value_or(0);
 }
 
 QString Formatar(double valor, int casas)

@@ -62,11 +62,7 @@ struct ResultadoAbate {
 // write transaction; a db::Error passes after the rollback.
 void GravarDadosAbate(const std::vector<ResultadoAbate>& linhas);
 
-// --- numbers as the grid shows them
-// The number a cell's text reads as: 0 when empty or not a number.
-double ValorCelula(const QString& texto);
-// A number typed in the workstation's form, none when it is not one.
-std::optional<double> LerNumero(const QString& texto);
+// --- numbers as the window's totals show them
 // "0.000" and "0.00" with the workstation's decimal separator.
 QString Formatar(double valor, int casas);
 // The yield of a carcass on an exit weight, none for an exit weight of 0.

@@ -1,7 +1,9 @@
 #include "herd/slaughter/fLancAbates1.h"
 
+#include "core/DateText.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "data/lookups/CommandLevels.h"
 #include "herd/ErroGravacao.h"
@@ -31,6 +33,21 @@ namespace {
 
 const QStringList editaveis{"PesoCarcaca", "ValorKgCar", "Classificacao"};
 
+// The number columns and their decimals: each cell keeps its value rounded
+// as it is shown, and the grid only writes it.
+const QList<std::pair<QString, int>> casasDasColunas{{"PesoSaida", 3},   {"ValorKg", 2},       {"ValorTotal", 2},
+                                                     {"PesoCarcaca", 3}, {"ValorKgCar", 2},    {"ValorTotalCar", 2},
+                                                     {"Rendimento", 2}};
+
+int casasDe(const QString& chave)
+{
+    for (const auto& [coluna, casas] : casasDasColunas) {
+        if (coluna == chave)
+            return casas;
+    }
+    return 0;
+}
+
 QLineEdit* caixa(QWidget* pai, const char* nome)
 {
     auto* c = named<QLineEdit>(pai, nome);
@@ -41,6 +58,12 @@ QLineEdit* caixa(QWidget* pai, const char* nome)
     p.setColor(QPalette::Text, pai->palette().color(QPalette::Highlight));
     c->setPalette(p);
     return c;
+}
+
+// A column's value as it is shown: rounded to the column's decimals.
+double mostrado(const QString& chave, double valor)
+{
+    return FormatoNumero::Arredondar(valor, casasDe(chave));
 }
 
 }  // namespace
@@ -112,10 +135,11 @@ fLancAbates1::fLancAbates1(QWidget* parent) : QDialog(parent)
         cancelar = nivel_ == 0 || row < grelha_->FixedRows() || !editaveis.contains(grelha_->ColKey(c));
     });
     connect(Grelha, &GrelhaFlex::ValidateEdit, this, [this](int, int c, QString& texto, bool& cancelar) {
-        if (grelha_->ColKey(c) == u"Classificacao")
+        if (grelha_->ColKey(c) == u"Classificacao") {
             texto = texto.left(20);
-        else
-            cancelar = !DadosAbate::LerNumero(texto).has_value();
+            return;
+        }
+        cancelar = !FormatoNumero::LerDigitado(texto, casasDe(grelha_->ColKey(c)));
     });
     connect(Grelha, &GrelhaFlex::AfterEdit, this, &fLancAbates1::depoisDeEditar);
     connect(bGravar, &QPushButton::clicked, this, [this] { GravarDadosAbate(); });
@@ -157,6 +181,8 @@ void fLancAbates1::FormatarGrelhaAbate()
         grelha_->setTextMatrix(0, c, QString::fromUtf8(colunas[c].first));
         grelha_->setColKey(c, QString::fromLatin1(colunas[c].second));
     }
+    for (const auto& [chave, casas] : casasDasColunas)
+        grelha_->setColFormat(grelha_->ColIndex(chave), QStringLiteral("0.") + QString(casas, u'0'));
     grelha_->setFixedAlignment(grid::AlinhaCentro);
     grelha_->setColHidden(col("nLinha"), true);
 }
@@ -168,7 +194,7 @@ int fLancAbates1::col(const char* chave) const
 
 double fLancAbates1::valor(int row, const char* chave) const
 {
-    return DadosAbate::ValorCelula(grelha_->TextMatrix(row, col(chave)));
+    return grelha_->Valor(row, col(chave)).toDouble();
 }
 
 QLabel* fLancAbates1::painel(const char* chave) const
@@ -198,7 +224,7 @@ void fLancAbates1::Ler()
 void fLancAbates1::LerCabecalhoGuia(const QString& numero)
 {
     const DadosAbate::CabecalhoGuia c = DadosAbate::LerCabecalhoGuia(numero);
-    DtEmissao->setText(c.dtSaida.isValid() ? QLocale().toString(c.dtSaida, QLocale::ShortFormat) : QString());
+    DtEmissao->setText(DateText::shortDate(c.dtSaida));
     PropNum->setText(QString::number(c.proprietario));
     PropNome->setText(c.nome);
     Exploracao->setText(c.exploracao);
@@ -208,15 +234,16 @@ void fLancAbates1::LerCabecalhoGuia(const QString& numero)
 
 void fLancAbates1::LerLinhasGuia(const QString& numero)
 {
-    using DadosAbate::Formatar;
     FormatarGrelhaAbate();
     const auto linhas = DadosAbate::LerLinhasGuia(numero);
     grelha_->setRedraw(false);
     for (const auto& l : linhas) {
-        grelha_->AddItem({l.auricular, Formatar(l.pesoSaida.toDouble(), 3), Formatar(l.valorKilo.toDouble(), 2),
-                          Formatar(l.pesoSaida.toDouble() * l.valorKilo.toDouble(), 2),
-                          Formatar(l.pesoCarcaca.toDouble(), 3), Formatar(l.valorKiloCar.toDouble(), 2), QString(),
-                          QString(), l.classificacao, l.linha});
+        const double pesoSaida = l.pesoSaida.toDouble();
+        grelha_->AddItem({l.auricular, mostrado("PesoSaida", pesoSaida), mostrado("ValorKg", l.valorKilo.toDouble()),
+                          mostrado("ValorTotal", pesoSaida * l.valorKilo.toDouble()),
+                          mostrado("PesoCarcaca", l.pesoCarcaca.toDouble()),
+                          mostrado("ValorKgCar", l.valorKiloCar.toDouble()), QVariant(), QVariant(), l.classificacao,
+                          l.linha});
         recalcularCarcaca(grelha_->Rows() - 1, true);
     }
     for (int row = grelha_->FixedRows(); row < grelha_->Rows(); ++row)
@@ -233,11 +260,11 @@ void fLancAbates1::LerLinhasGuia(const QString& numero)
 void fLancAbates1::recalcularCarcaca(int row, bool rendimento)
 {
     grelha_->setTextMatrix(row, col("ValorTotalCar"),
-                           DadosAbate::Formatar(valor(row, "PesoCarcaca") * valor(row, "ValorKgCar"), 2));
+                           mostrado("ValorTotalCar", valor(row, "PesoCarcaca") * valor(row, "ValorKgCar")));
     if (!rendimento)
         return;
     if (const auto r = DadosAbate::Rendimento(valor(row, "PesoCarcaca"), valor(row, "PesoSaida")))
-        grelha_->setTextMatrix(row, col("Rendimento"), DadosAbate::Formatar(*r, 2));
+        grelha_->setTextMatrix(row, col("Rendimento"), mostrado("Rendimento", *r));
 }
 
 void fLancAbates1::depoisDeEditar(int row, int c)
@@ -245,8 +272,9 @@ void fLancAbates1::depoisDeEditar(int row, int c)
     const QString chave = grelha_->ColKey(c);
     if (chave == u"PesoCarcaca" || chave == u"ValorKgCar") {
         const bool peso = chave == u"PesoCarcaca";
-        grelha_->setTextMatrix(row, c, DadosAbate::Formatar(valor(row, peso ? "PesoCarcaca" : "ValorKgCar"),
-                                                            peso ? 3 : 2));
+        // The cell holds the typed text, checked: from now on its value.
+        const QString digitado = grelha_->Valor(row, c).toString();
+        grelha_->setTextMatrix(row, c, mostrado(chave, FormatoNumero::LerEscrito(digitado, casasDe(chave)).valor));
         recalcularCarcaca(row, peso);
         if (peso)
             grelha_->setCellForeColor(row, col("Rendimento"),

@@ -6,6 +6,7 @@
 #include "controls/printouts/PaginaListagem.h"
 #include "controls/printouts/TextoListagem.h"
 #include "ui/Mod_Geral_Impressao.h"
+#include "data/lookups/Relogio.h"
 
 #include <QCoreApplication>
 
@@ -102,7 +103,7 @@ void imprimir(prn::Printer& p, const FlexGrid& g, const TextosMapa& t)
                         + t.expDesignacao;
     PaginaListagem pagina(p,
                           printouts::DadosDaEmpresa(QStringLiteral("MAPA DE PARTURIENTES POR ANO"), obs, QString(),
-                                                    QDate::currentDate()),
+                                                    Relogio::Hoje()),
                           printouts::FonteTabela{QStringLiteral("Arial"), 7.5}, esquerda, topo,
                           [&g](PaginaListagem& pg) { cabecalhos(pg, g); });
     pagina.setMoldura({.linhaAposObs = 8.5, .cabecalhoProprio = true});

@@ -2,7 +2,7 @@
 
 namespace AnaliseEntradasSaidas {
 
-listagens::ConsultaListagem Consulta(const Filtro& filtro)
+listagens::ConsultaListagem Consulta()
 {
     listagens::ConsultaListagem c(QStringLiteral("Livros AS L"));
     c.Campos(QStringLiteral(
@@ -11,11 +11,6 @@ listagens::ConsultaListagem Consulta(const Filtro& filtro)
         "AS Origem, L.Sexo, L.Raca, nullif(L.SaiExploracao, '') AS SaiExploracao, "
         "nullif(substr(L.SaiExploracao, 1, 2), '') AS Destino"));
     c.Onde(QStringLiteral("L.EntDocumentoTipo = 253"));
-    if (filtro.proprietario > 0)
-        c.Onde(QStringLiteral("L.Proprietario = ?"), {filtro.proprietario});
-    if (!filtro.exploracao.isEmpty())
-        c.Onde(QStringLiteral("L.Exploracao = ?"), {filtro.exploracao});
-    c.Entre(QStringLiteral("L.EntDataEntrada"), listagens::IntervaloDias(filtro.entradaDe, filtro.entradaAte));
     c.Ordem(QStringLiteral("Origem, L.Auricular"));
     return c;
 }

@@ -97,15 +97,13 @@ void fAnaliseMovimentos::PrepararGrelha()
 void fAnaliseMovimentos::Analisar()
 {
     PrepararGrelha();
-    const AnaliseEntradasSaidas::Filtro filtro{Proprietario->mValorNumero(), Exploracao->mValorCodigo(),
-                                               DtInferior->date(), DtSuperior->date()};
     FlexGrid& f = *Grelha->FlexGrid();
     int linhas = 0;
     try {
         const CursorOcupado cursor;
         btnAnalisar->setEnabled(false);
         f.setRedraw(false);
-        db::Recordset sn = AnaliseEntradasSaidas::Consulta(filtro).Abrir(Arranque::DBase());
+        db::Recordset sn = AnaliseEntradasSaidas::Consulta().Abrir(Arranque::DBase());
         for (; !sn.eof(); sn.moveNext()) {
             using listagens::Texto;
             listagens::LinhaNova linha(f);

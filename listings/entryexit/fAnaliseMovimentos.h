@@ -1,8 +1,9 @@
 #pragma once
-// The entries by Mod.253 guide of an owner and holding (every one when none
-// is chosen) in a period of entry dates, in the counting grouping grid: the
-// user groups them by origin, sex, breed or destination and reads how many
-// lines each group holds.
+// Every entry by Mod.253 guide in the current book, in the counting grouping
+// grid: the user groups them by origin, sex, breed or destination and reads
+// how many lines each group holds. The owner, holding and period boxes are
+// the window's own; the analysis covers every entry line, also those
+// without an entry date.
 
 #include <QDialog>
 

@@ -169,11 +169,11 @@ void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& no
         const QDate de = dataLimite(limInferior);
         const QDate ate = dataLimite(limSuperior);
         if (de.isValid() && de != nenhum) {
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " < ?", {de.toString(Qt::ISODate)});
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " < ?", {DateText::iso(de)});
             tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NULL");
         }
         if (ate.isValid() && ate != nenhum)
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " > ?", {ate.toString(Qt::ISODate)});
+            tabela.Executar("DELETE FROM {T} WHERE " + c + " > ?", {DateText::iso(ate)});
         if (de == nenhum && ate == nenhum)
             tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NOT NULL");
         return;
@@ -332,7 +332,7 @@ void Emissao::colunasDerivadas()
                                        .arg(QLatin1String(progenitor), QLatin1String(sexo)));
     executar(QStringLiteral("UPDATE {T} SET IdadeDias = CAST(julianday(?) - julianday(date(DtNascimento)) "
                                         "AS INTEGER) WHERE DtNascimento IS NOT NULL"),
-                         {hoje_.toString(Qt::ISODate)});
+                         {DateText::iso(hoje_)});
     executar(QStringLiteral("UPDATE {T} SET IdadeAnos = IdadeDias / 365.25, "
                                         "IdadeMeses = IdadeDias / 365.25 * 12 WHERE IdadeDias IS NOT NULL"));
     for (const auto& [coluna, progenitor] : {std::pair{"NumCasaMae", "AuricularMae"}, std::pair{"NumCasaPai", "AuricularPai"}})

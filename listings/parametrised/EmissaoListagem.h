@@ -11,6 +11,7 @@
 
 #include "controls/listings/TabelaTemporaria.h"
 #include "listings/parametrised/DefinicaoListagem.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDate>
 #include <QString>
@@ -61,7 +62,7 @@ struct ResultadoEmissao {
 
 // Runs the emission; an empty result gives neither an emission nor an error.
 ResultadoEmissao Emitir(const db::Database& base, const db::Database& globais, const QList<Coluna>& colunas,
-                        const QDate& hoje = QDate::currentDate(), const Clipboard& clipboard = {});
+                        const QDate& hoje = Relogio::Hoje(), const Clipboard& clipboard = {});
 
 // Removes from `tabela` the rows whose `campo` lies outside the limits, read
 // by the type code: 8 dates (1 January 1900 is no limit; both at it keep the

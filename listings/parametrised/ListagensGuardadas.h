@@ -5,6 +5,7 @@
 // window asks whether to overwrite before calling, never during it.
 
 #include "listings/parametrised/DefinicaoListagem.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDate>
 #include <QList>
@@ -28,7 +29,7 @@ struct Gravacao {
 // numero 0: a new definition, numbered inside the transaction; otherwise the
 // definition is written again under that number.
 Gravacao GravarListagem(const db::Database& base, const Definicao& definicao, qint32 numero,
-                        const QString& utilizador, const QDate& hoje = QDate::currentDate());
+                        const QString& utilizador, const QDate& hoje = Relogio::Hoje());
 
 // The saved definition; none when its header row is gone (its columns, if
 // any, are still read into `colunas`).

@@ -19,6 +19,7 @@
 #include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
+#include "data/lookups/Relogio.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -521,10 +522,13 @@ void fListaConstAni::ColunaMudou()
         return;
     const int r = campo.isEmpty() ? -1 : LinhaDoCampo(campo);
     aMudar_ = true;
-    if (r > 0)
+    if (r > 0) {
         Grelha->setCurrentCell(r, CDesignacao);
-    else
+    } else {
+        // No current row: the space key then picks nothing.
+        Grelha->setCurrentIndex({});
         Grelha->clearSelection();
+    }
     aMudar_ = false;
 }
 
@@ -629,7 +633,7 @@ void fListaConstAni::Emitir()
     std::optional<CursorOcupado> cursor(std::in_place);
     const ListaParam::Definicao d = Definicao();
     const ListaParam::ResultadoEmissao r =
-        ListaParam::Emitir(Arranque::DBase(), Arranque::DBGlobais(), d.colunas, QDate::currentDate(),
+        ListaParam::Emitir(Arranque::DBase(), Arranque::DBGlobais(), d.colunas, Relogio::Hoje(),
                            [](const QString& sql) { QGuiApplication::clipboard()->setText(sql); });
     cursor.reset();
     if (!r.erro.isEmpty()) {

@@ -199,18 +199,20 @@ bool fListaConstAniF::VerificarCampos() const
 
 bool fListaConstAniF::TestarFormula() const
 {
-    const QString corpo = semEspacos(Corpo->toPlainText());
-    if (const QString erro = ErroDaFormula(corpo); !erro.isEmpty()) {
-        msg::MsgBox(QStringLiteral("A Fórmula tem um Erro: ") + erro, msg::OKOnly | msg::Exclamation,
-                    QStringLiteral("Teste da Fórmula"));
-        return false;
-    }
-    return true;
+    return semErro(ErroDoAvaliador(semEspacos(Corpo->toPlainText())));
 }
 
-// The evaluator first, every word standing for 15; then the grammar the
-// emission turns into SQL, which also refuses columns to its right.
-QString fListaConstAniF::ErroDaFormula(const QString& corpo) const
+bool fListaConstAniF::semErro(const QString& erro)
+{
+    if (erro.isEmpty())
+        return true;
+    msg::MsgBox(QStringLiteral("A Fórmula tem um Erro: ") + erro, msg::OKOnly | msg::Exclamation,
+                QStringLiteral("Teste da Fórmula"));
+    return false;
+}
+
+// Every word stands for 15.
+QString fListaConstAniF::ErroDoAvaliador(const QString& corpo)
 {
     QString texto = corpo;
     texto = texto.replace(u'}', u' ').replace(u'{', u' ').trimmed();
@@ -221,6 +223,13 @@ QString fListaConstAniF::ErroDaFormula(const QString& corpo) const
         equacao.Var(palavra, 15);
     if (const auto s = equacao.Solve(); !s.ok())
         return QString::number(s.Number) + QStringLiteral("\r\n") + s.Description;
+    return {};
+}
+
+// What the evaluator accepts must still meet the grammar the emission
+// turns into SQL, which also refuses columns to its right.
+QString fListaConstAniF::ErroDaEmissao(const QString& corpo) const
+{
     if (const QString erro = FormulaListagem::ParaSql(corpo, Designadores()).erro; !erro.isEmpty())
         return erro;
     if (corpo.size() > tamanhoMaximo)
@@ -247,6 +256,8 @@ void fListaConstAniF::Confirmar()
     if (!VerificarCampos() || !TestarFormula())
         return;
     const QString formula = semEspacos(Corpo->toPlainText());
+    if (!semErro(ErroDaEmissao(formula)))
+        return;
     const int casas = Casas->text().toInt();
     if (editar_)
         dono_->AlterarFormula(coluna_, formula, Cabecalho->text().trimmed(), casas);

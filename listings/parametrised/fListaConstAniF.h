@@ -49,7 +49,10 @@ private:
     void VerificarCasas();
     void Confirmar();
     QStringList Designadores() const;
-    QString ErroDaFormula(const QString& corpo) const;
+    static QString ErroDoAvaliador(const QString& corpo);
+    QString ErroDaEmissao(const QString& corpo) const;
+    // Shows the error, if any; true without one.
+    static bool semErro(const QString& erro);
 
     fListaConstAni* dono_;
     const FlexGrid* origem_;

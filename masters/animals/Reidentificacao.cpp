@@ -82,7 +82,7 @@ void passarLivro(const Passagem& p, const Dados& d, const QString& utilizador, c
     for (const Linha& l : todas) {
         const int mudou = actualizar.executar({d.MarcaNova, hoje, l.proprietario, l.exploracao, l.linha});
         if (mudou > 0 && p.registada)
-            Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, l.linha, campo, QDateTime::currentDateTime(),
+            Mod_Data::GravarAlteracaoLivro(l.proprietario, l.exploracao, l.linha, campo, Relogio::Agora(),
                                            d.MarcaAnterior, d.MarcaNova, utilizador, nota);
     }
 }

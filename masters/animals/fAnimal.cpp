@@ -12,6 +12,7 @@
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Mod_Data_Situacoes.h"
+#include "data/lookups/Relogio.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "masters/animals/GrelhaCongelada.h"
 #include "masters/animals/JanelasAnimal.h"
@@ -336,7 +337,7 @@ void fAnimal::mostrarCampos()
         msg::MsgBox("Este animal não tem uma data de nascimento válida...\r\n\r\n"
                     "Por defeito o campo da Data de Nascimento irá ser\r\npreenchido com a data actual...",
                     msg::OKOnly | msg::Information, "Leitura da Ficha Animal");
-        mostrarData(QDate::currentDate());
+        mostrarData(Relogio::Hoje());
         avisoDataNascimento(true);
     }
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, texto(rs, "Sexo").left(1), 1));

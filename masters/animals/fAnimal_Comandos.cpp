@@ -5,6 +5,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "controls/combo/ComboNum.h"
+#include "data/lookups/Relogio.h"
 #include "filter/Crivador.h"
 #include "masters/animals/JanelasAnimal.h"
 #include "masters/animals/card/GrelhaFicha.h"
@@ -85,7 +86,7 @@ void fAnimal::AdicionarOcorrencia()
     JanelasAnimal::Ocorrencia o;
     o.ModoNovo = true;
     o.sAuricular = Auricular->text();
-    o.sDtOcorrencia = QDate::currentDate();
+    o.sDtOcorrencia = Relogio::Hoje();
     o.nProprietario = GravacaoFicha::NumeroInicial(PropNumero->text());
     o.sExploracao = ExpMarca->text();
     if (JanelasAnimal::AbrirOcorrencia.comLegenda(QStringLiteral("NOVA Ocorrência"))(o, this))

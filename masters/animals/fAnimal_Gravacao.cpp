@@ -5,6 +5,7 @@
 #include "ui/CursorOcupado.h"
 #include "ui/Mod_Geral_Controlos.h"
 #include "controls/combo/ComboNum.h"
+#include "data/lookups/Relogio.h"
 #include "masters/animals/card/RegistoAnimal.h"
 #include "masters/animals/card/clsEstatisticaVaca.h"
 #include "platform/db/Recordset.h"
@@ -79,7 +80,7 @@ void fAnimal::Aplicar(const ValoresFicha& f)
         caixa->setText(f.*campo);
     for (const auto& [campo, lista] : listasCodigo())
         lista->setCurrentIndex((f.*campo) ? Mod_Geral::IndiceItemData(lista, *(f.*campo)) : -1);
-    mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : QDate::currentDate());
+    mostrarData(f.DtNascimento.isValid() ? f.DtNascimento : Relogio::Hoje());
     Sexo->setCurrentIndex(Mod_Geral::IndiceTexto(Sexo, f.Sexo));
     Raca->setmValorNumero(f.Raca);
     chkInseminacao->setChecked(f.Inseminacao);

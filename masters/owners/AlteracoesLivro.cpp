@@ -1,7 +1,7 @@
 #include "masters/owners/AlteracoesLivro.h"
 
-#include "core/DateText.h"
 #include "core/Numeros.h"
+#include "data/posting/Mod_Data_Eliminacoes.h"
 #include "platform/db/Statement.h"
 
 namespace AlteracoesLivro {
@@ -33,10 +33,10 @@ void numerado(QList<Alteracao>& lista, const QString& campo, const QVariant& ant
         texto(lista, campo, antes, depois);
 }
 
-// The system's short date form, the year in four digits.
+// As the book's own change log writes it.
 QString data(const QDate& dia)
 {
-    return DateText::shortDate(dia);
+    return Mod_Data::TextoDoValor(dia);
 }
 
 }  // namespace

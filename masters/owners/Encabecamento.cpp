@@ -1,5 +1,6 @@
 #include "masters/owners/Encabecamento.h"
 
+#include "core/DateText.h"
 #include "core/FormatoNumero.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "platform/db/Statement.h"
@@ -29,8 +30,8 @@ std::optional<double> LerNumeroCaixa(const QString& texto)
 Contagem ContarClasses(const db::Database& DBase, const QString& origem, const QString& condicao,
                        const QVariantList& valores, const QDate& referencia)
 {
-    const QString d6 = Mod_Data::SomarMeses(referencia, -6).toString(Qt::ISODate);
-    const QString d24 = Mod_Data::SomarMeses(referencia, -24).toString(Qt::ISODate);
+    const QString d6 = DateText::iso(Mod_Data::SomarMeses(referencia, -6));
+    const QString d24 = DateText::iso(Mod_Data::SomarMeses(referencia, -24));
     // Every counted animal falls in exactly one class: an animal without a
     // birth date is among the oldest.
     db::Statement consulta(DBase.connection(),

@@ -8,6 +8,7 @@
 // then discarded and the error shown).
 
 #include "platform/print/Printer.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDate>
 #include <QString>
@@ -31,6 +32,6 @@ QString DescricaoTerritorio(qint32 nProprietario, const QString& sExploracao);
 // True when the page was sent.
 bool ImprimirRelatorioEfectivos(qint32 nProprietario, const QString& sExploracao, qint32 nParque,
                                 const TextosPainel& painel, prn::Printer& impressora = prn::currentPrinter(),
-                                const QDate& hoje = QDate::currentDate());
+                                const QDate& hoje = Relogio::Hoje());
 
 }  // namespace RelatorioEfectivos

@@ -626,7 +626,7 @@ bool fExploracao::GravarRegisto()
         break;
     }
     // One moment for every log row of this save.
-    const QDateTime momento = QDateTime::currentDateTime();
+    const QDateTime momento = Relogio::Agora();
     return gravarComPerguntas(
         [&](const GravacaoFicha::Modo& modo) {
             return Exploracoes::GravarRegisto(*DN, Arranque::DBase(), f, modo, Arranque::NomeUtilizador, momento);

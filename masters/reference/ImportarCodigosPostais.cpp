@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ImportarCodigosPostais {
 
@@ -121,19 +123,23 @@ Resumo Importar(const db::Database& DBase, const QByteArray& conteudo, const Pro
     }
     const Colunas c = colunas(tabela->header());
 
+    // Every line judged first, the progress shown and the user free to
+    // cancel; the write lock is taken only for the inserts, with nothing
+    // shown while it is held.
     Resumo resumo;
     const int total = static_cast<int>(tabela->size());
-    db::Transaction transaccao(DBase.connection());
-    db::Statement inserir(DBase.connection(), "INSERT INTO " + DBase.qualify("TbCPO")
-                                                  + " (Codigo, Designacao) SELECT ?1, ?2 WHERE NOT EXISTS "
-                                                    "(SELECT 1 FROM "
-                                                  + DBase.qualify("TbCPO") + " WHERE Codigo = ?1)");
+    std::vector<std::pair<qint32, QString>> novos;
+    novos.reserve(std::size_t(total));
+    const auto cancelado = [&](qsizetype feitas) {
+        if (!progresso || progresso(static_cast<int>(feitas), total))
+            return false;
+        resumo = Resumo();
+        resumo.cancelado = true;
+        return true;
+    };
     for (qsizetype linha = 0; linha < total; ++linha) {
-        if (progresso && linha % passoProgresso == 0 && !progresso(static_cast<int>(linha), total)) {
-            resumo = Resumo();
-            resumo.cancelado = true;
+        if (linha % passoProgresso == 0 && cancelado(linha))
             return resumo;
-        }
         QString motivo;
         const std::optional<qint32> codigo = codigoDaLinha(*tabela, linha, c, motivo);
         const QString designacao = tabela->field(linha, c.designacao).trimmed();
@@ -146,7 +152,19 @@ Resumo Importar(const db::Database& DBase, const QByteArray& conteudo, const Pro
             }
             continue;
         }
-        inserir.bind(1, *codigo).bind(2, designacao);
+        novos.emplace_back(*codigo, designacao);
+    }
+    // The last report ends the progress before the lock is taken.
+    if (cancelado(total))
+        return resumo;
+
+    db::Transaction transaccao(DBase.connection());
+    db::Statement inserir(DBase.connection(), "INSERT INTO " + DBase.qualify("TbCPO")
+                                                  + " (Codigo, Designacao) SELECT ?1, ?2 WHERE NOT EXISTS "
+                                                    "(SELECT 1 FROM "
+                                                  + DBase.qualify("TbCPO") + " WHERE Codigo = ?1)");
+    for (const auto& [codigo, designacao] : novos) {
+        inserir.bind(1, codigo).bind(2, designacao);
         if (inserir.execute() == 1)
             ++resumo.adicionados;
         else
@@ -154,8 +172,6 @@ Resumo Importar(const db::Database& DBase, const QByteArray& conteudo, const Pro
         inserir.reset();
     }
     transaccao.commit();
-    if (progresso)
-        progresso(total, total);
     return resumo;
 }
 

@@ -4,7 +4,8 @@
 // names the code column ("1234-567" or seven digits) or the two columns of
 // prefix and suffix, and the designation column. Each line passes the
 // postal-code dialog's rules; new codes are added, codes already there are
-// left as they are; all in one transaction.
+// left as they are; all in one transaction, taken once every line has been
+// read.
 
 #include "platform/db/Database.h"
 
@@ -38,7 +39,8 @@ private:
     QString motivo_;
 };
 
-// Called now and then with the lines done and the total; false cancels.
+// Called now and then with the lines read and the total, never while the
+// write lock is held; false cancels.
 using Progresso = std::function<bool(int feitas, int total)>;
 
 // Throws FicheiroInvalido, or db::Error with nothing added.

@@ -1,5 +1,6 @@
 #include "masters/reference/fTbTouros.h"
 
+#include "core/DateText.h"
 #include "masters/reference/fTbTouros1.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@ fTbLista::Descricao descricaoTouros()
 {
     const auto data = [](const QVariant& v) {
         const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString("dd-MM-yyyy") : QString();
+        return DateText::dashed(d);
     };
     fTbLista::Descricao d{"fTbTouros",
                           "Tabela de Touros de Inseminação",

@@ -376,6 +376,12 @@ void Printer::KillDoc()
     reset();
 }
 
+void Printer::DrawRecorded(const PageRecord& recorded)
+{
+    for (const Item& item : recorded.items)
+        record(item);
+}
+
 void Printer::setOutput(Output output, const QString& pdfPath)
 {
     output_ = output;

@@ -168,6 +168,9 @@ public:
     bool EndDoc();
     // Discards the open document: nothing of it is delivered.
     void KillDoc();
+    // Draws again, on the current page, what a page recorded before holds:
+    // a document drawn and kept can be delivered later on this printer.
+    void DrawRecorded(const PageRecord& page);
 
     bool documentOpen() const { return !pages_.empty(); }
     // The pages still held: all of them when kept, else the open one.

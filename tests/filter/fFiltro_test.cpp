@@ -247,6 +247,21 @@ TEST_F(fFiltroTest, ClosedByTheWindowSystemResetsTheRows)
     });
 }
 
+// A date value starts at the host's today, also after its row is cleared.
+TEST_F(fFiltroTest, DateValuesStartAtTheHostsToday)
+{
+    Crivex1::setClock([] { return QDate(2019, 3, 4); });
+    abrir([](DialogoFiltro& d) {
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(d.vData(i)->date(), QDate(2019, 3, 4)) << i;
+        d.linha(1, "Data de Saída", "=", "02-01-2020");
+        d.cOper(1)->click();
+        EXPECT_EQ(d.vData(1)->date(), QDate(2019, 3, 4));
+        d.cancelar();
+    });
+    Crivex1::setClock({});
+}
+
 TEST_F(fFiltroTest, ClearingRowTwoClearsTheRowsBelowIt)
 {
     abrir([](DialogoFiltro& d) {

@@ -6,6 +6,7 @@
 #include "controls/printouts/Mod_Impressora.h"
 #include "controls/printouts/PaginaListagem.h"
 #include "users/register/fTbUsersReg.h"
+#include "data/lookups/Relogio.h"
 
 #include <QDate>
 #include <QLabel>
@@ -85,7 +86,7 @@ void Imprimir(fTbUsersReg& janela, prn::Printer& impressora)
     {
         printouts::ExecucaoListagem execucao(impressora, true);
         execucao.Imprimir([&] {
-            ImprimirLinhas(impressora, janela.Utilizador->text(), linhas, QDate::currentDate(), [&janela](int v) { janela.Fita->setValue(v); });
+            ImprimirLinhas(impressora, janela.Utilizador->text(), linhas, Relogio::Hoje(), [&janela](int v) { janela.Fita->setValue(v); });
         });
     }
     Mod_Geral::ColocarNoPainel(janela.Fita, janela.Estado, janela.pImpressora, QFrame::Sunken, false);

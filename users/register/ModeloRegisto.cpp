@@ -9,7 +9,7 @@ namespace {
 
 QString textoHora(const QTime& hora)
 {
-    return hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString();
+    return DateText::timeOfDay(hora);
 }
 
 }  // namespace
@@ -88,11 +88,11 @@ QVariant ModeloRegisto::data(const QModelIndex& indice, int papel) const
     case SortRole:
         switch (coluna) {
         case DtEntrada:
-            return e.dataEntrada.toString(Qt::ISODate);
+            return DateText::iso(e.dataEntrada);
         case HrEntrada:
             return textoHora(e.horaEntrada);
         case DtSaida:
-            return e.dataSaida.toString(Qt::ISODate);
+            return DateText::iso(e.dataSaida);
         case HrSaida:
             return textoHora(e.horaSaida);
         case Activa:

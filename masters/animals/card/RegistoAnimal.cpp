@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/msg/MsgBox.h"
+#include "data/lookups/Relogio.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -149,7 +150,7 @@ void LimparFicha(ValoresFicha& ficha, std::optional<qint32> primeiraAptidao, std
 {
     ficha.Auricular.clear();
     ficha.NumCasa.clear();
-    ficha.DtNascimento = QDate::currentDate();
+    ficha.DtNascimento = Relogio::Hoje();
     ficha.Sexo = QStringLiteral("Macho");
     ficha.Raca = 0;
     ficha.Aptidao = primeiraAptidao;

@@ -1,5 +1,6 @@
 #include "app/mainwindow/fAcerca.h"
 
+#include "core/ProgramState.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ TEST_F(fAcercaJanela, ShowsTheProgramsVersionAndClosesOnlyWithItsButton)
     caixa.activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(caixa.lVersao->text(), fAcerca::TextoVersao(schema::programVersion));
+    EXPECT_EQ(caixa.windowTitle(), Arranque::TituloPrograma());
     caixa.bOk->click();
     EXPECT_FALSE(caixa.isVisible());
     EXPECT_EQ(caixa.result(), QDialog::Accepted);

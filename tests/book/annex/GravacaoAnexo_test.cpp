@@ -1,7 +1,7 @@
 // The annex save on a real work file: records made for lines without one,
 // today's control date, history lines left alone, the years a user did
-// not type kept as another workstation stored them, all or nothing when a
-// row fails, and the reading of a typed year.
+// not type kept as another workstation stored them (0 where empty), all
+// or nothing when a row fails, and the reading of a typed year.
 #include "book/annex/GravacaoAnexo.h"
 
 #include "core/ProgramState.h"
@@ -44,7 +44,7 @@ TEST_F(GravacaoAnexo_, MissingRecordsAreMadeAndHistoryLinesLeftAlone)
                {dono, marca(), dono, marca()});
     gravar({linhaGrelha(1), linhaGrelha(2, {{0, "2001"}}), linhaGrelha(3, {{2, "2002"}}, true),
             linhaGrelha(4, {{21, "2010abc"}, {3, ""}})});
-    EXPECT_EQ(registos(), QStringList({"1|0|0|0|0|2024-06-30", "2|2001|1999|<null>|<null>|2024-06-30",
+    EXPECT_EQ(registos(), QStringList({"1|0|0|0|0|2024-06-30", "2|2001|1999|0|0|2024-06-30",
                                        "3|<null>|1998|<null>|<null>|2001-01-01", "4|0|0|0|2010|2024-06-30"}));
 }
 
@@ -61,7 +61,8 @@ TEST_F(GravacaoAnexo_, AColleaguesSaveSinceTheLoadSurvives)
     GravacaoAnexo::Linha um = linhaGrelha(1, {{2, "2005"}});
     um.anos[3] = "2002";
     gravar({um, linhaGrelha(2)});
-    EXPECT_EQ(registos(), QStringList({"1|<null>|2005|2011|<null>|2024-06-30", "2|<null>|<null>|<null>|2012|2024-06-30"}));
+    // The years nobody typed, empty in the record, are written as 0.
+    EXPECT_EQ(registos(), QStringList({"1|0|2005|2011|0|2024-06-30", "2|0|0|0|2012|2024-06-30"}));
 }
 
 TEST_F(GravacaoAnexo_, AFailingRowChangesNothing)

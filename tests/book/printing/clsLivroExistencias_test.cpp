@@ -5,7 +5,9 @@
 
 #include "book/printing/fEmiteLivros.h"
 
+#include "core/DateText.h"
 #include "core/Settings.h"
+#include "data/lookups/Relogio.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
 #include "tests/book/printing/LivroImpresso.h"
@@ -43,6 +45,22 @@ TEST_F(LivroImpresso, PagesHoldTwentyOneRowsAndCountTheWholeBook)
         EXPECT_TRUE(textos(paginas().front()).contains("LIVRO DE REGISTO DE EXISTÊNCIAS"));
         EXPECT_EQ(impressora_->Orientation(), prn::Portrait);
     }
+}
+
+// The pages are dated by the program's clock, not the system's.
+TEST_F(LivroImpresso, ThePagesCarryTheProgramsDay)
+{
+    Relogio::Fixar(QDate(2019, 3, 4));
+    linhasSimples(1, 2);
+    clsLivroExistencias l(*impressora_);
+    l.Proprietario = dono;
+    l.Exploracao = marca();
+    ASSERT_TRUE(l.ImprimirLivro());
+    Relogio::Fixar(QDate());
+    const QString impresso = "Processado por Computador  -  Impresso em: " + DateText::shortDate(QDate(2019, 3, 4));
+    const QStringList textos = LivroImpresso::textos(paginas().front());
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.startsWith(impresso); }))
+        << textos.join(u'\n').toStdString();
 }
 
 TEST_F(LivroImpresso, OnePageAloneKeepsItsNumberOutOfTheWholeBook)

@@ -8,10 +8,13 @@
 #include "book/upkeep/LancamentosIniciais.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "core/FormatoNumero.h"
 #include "data/posting/GravarDocumento.h"
 #include "documents/guias253/GrelhaGuia253.h"
 #include "tests/book/window/LivroFixture.h"
+#include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QLineEdit>
@@ -100,7 +103,7 @@ TEST_F(Iniciais1, ALineWithoutItsBreedIsLeftAsTypedWhileTheOthersAreSaved)
     // waits, the choosers stay locked.
     EXPECT_EQ(f->estado(1), fIniciais1::EstadoLinha::Guardada);
     EXPECT_EQ(f->estado(2), fIniciais1::EstadoLinha::Iniciada);
-    EXPECT_TRUE(f->linhas()->linhaGuardada(3));
+    EXPECT_TRUE(f->linhas()->gravada(3));
     EXPECT_TRUE(f->Exploracao->Locked());
     EXPECT_FALSE(f->Grelha->editar(1, "NomeAnimal"));
     EXPECT_FALSE(f->linhas()->setData(f->linhas()->index(0, f->linhas()->coluna("Inseminacao")), Qt::Checked,
@@ -265,6 +268,75 @@ TEST_F(Iniciais1, TheCellChecks)
     f->linhas()->setData(f->linhas()->index(0, f->linhas()->coluna("Inseminacao")), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(escrever(*f, 1, "AuricularPai", "ESTOURO"), V::Aceite);
     EXPECT_EQ(f->linhas()->valor(1, "NomePai").toString(), "Touro IA");
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// A weight typed into the cell's editor is kept as its value, whatever the
+// locale groups; opening the editor again and leaving it keeps it too, and
+// the save writes it.
+TEST_F(Iniciais1, TypedWeightsAreKeptAndSavedUnderEveryLocale)
+{
+    pasta.controloProducao(true);
+    ScriptedMessages mensagens;
+    int n = 0;
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString tag = QString("ES2%1").arg(n++, 2, 10, QChar('0'));
+            const QString texto = p.texto();
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            pasta.exec("DELETE FROM GuiasIniciais");
+            auto f = abrir();
+            preencher(*f, 1, tag);
+            ASSERT_TRUE(digitar(f->Grelha, 1, "PesoOrigem", texto));
+            EXPECT_EQ(f->Grelha->editorAberto(), nullptr);
+            EXPECT_EQ(f->linhas()->numero(1, "PesoOrigem"), p.valor);
+            EXPECT_EQ(f->linhas()->texto(1, "PesoOrigem"), FormatoNumero::Formatar(p.valor, "#,#0.000"));
+            ASSERT_TRUE(f->Grelha->editar(1, "PesoOrigem"));
+            QTest::keyClick(f->Grelha->editorAberto(), Qt::Key_Return);
+            EXPECT_EQ(f->Grelha->editorAberto(), nullptr);
+            EXPECT_EQ(f->linhas()->numero(1, "PesoOrigem"), p.valor);
+            f->bGravar->click();
+            EXPECT_EQ(pasta.linhas("SELECT PesoOrigem FROM GuiasIniciais"),
+                      QStringList{QString::number(p.valor)});
+        }
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// Hostile texts: refused (with a message where the value is too large), the
+// typed line and its saved entry unchanged; a name no longer than its field.
+TEST_F(Iniciais1, HostileValuesAreRefusedAndChangeNothing)
+{
+    pasta.controloProducao(true);
+    ScriptedMessages mensagens;
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        pasta.exec("DELETE FROM GuiasIniciais");
+        pasta.exec("DELETE FROM Animais WHERE Auricular = 'ES300'");
+        pasta.exec("DELETE FROM Livros WHERE Auricular = 'ES300'");
+        auto f = abrir();
+        preencher(*f, 1, "ES300");
+        ASSERT_EQ(escrever(*f, 1, "PesoOrigem", FormatoNumero::ParaEditar(250.123)), V::Aceite);
+        for (const char* chave : {"PesoOrigem", "PrecoCompra"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                ASSERT_TRUE(digitar(f->Grelha, 1, chave, QString::fromUtf8(h.texto)));
+                ASSERT_NE(f->Grelha->editorAberto(), nullptr);
+                QTest::keyClick(f->Grelha->editorAberto(), Qt::Key_Escape);
+                EXPECT_EQ(f->linhas()->numero(1, "PesoOrigem"), 250.123);
+                EXPECT_FALSE(f->linhas()->valor(1, "PrecoCompra").isValid());
+            }
+        }
+        const QString longo(300, u'n');
+        ASSERT_TRUE(digitar(f->Grelha, 1, "NomeAnimal", longo));
+        EXPECT_EQ(f->linhas()->valor(1, "NomeAnimal").toString(), longo.left(20));
+        f->bGravar->click();
+        EXPECT_EQ(pasta.linhas("SELECT g.PesoOrigem, a.Nome FROM GuiasIniciais g JOIN Animais a USING (Auricular)"),
+                  QStringList{"250.123|" + longo.left(20)});
+    }
     EXPECT_EQ(mensagens.pending(), 0);
 }
 

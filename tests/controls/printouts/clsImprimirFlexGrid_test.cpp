@@ -3,6 +3,7 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/GrelhaTabela.h"
+#include "core/ProgramState.h"
 #include "tests/controls/printouts/ListagemTeste.h"
 #include "tests/support/PreviewProbe.h"
 #include "tests/support/ScriptedMessages.h"
@@ -101,6 +102,14 @@ TEST_F(ImprimirFlexGridTest, HiddenRowsLeftOutAreNotCountedButReportProgress)
     EXPECT_TRUE(texts.contains(QStringLiteral("PT 510003")));
     EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total de Registos Listados: ")) + 1), QStringLiteral("4"));
     EXPECT_EQ(progresso, (std::vector<double>{100.0 / 6, 200.0 / 6, 300.0 / 6, 400.0 / 6, 500.0 / 6, 100, 100}));
+}
+
+// The footer names the program as its main window's caption does.
+TEST_F(ImprimirFlexGridTest, TheFooterNamesTheProgramByTheMainWindowsCaption)
+{
+    executar(grelhaAnimais(2), prn::Portrait, true);
+    EXPECT_EQ(Arranque::TituloPrograma(), QStringLiteral("Manadix"));
+    EXPECT_TRUE(textos(paginas().front()).contains(QStringLiteral("Manadix")));
 }
 
 TEST_F(ImprimirFlexGridTest, AlignmentAndTextGivePlacement)

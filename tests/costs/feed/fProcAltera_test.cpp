@@ -141,7 +141,7 @@ TEST_F(ProcAltera, LoadsEachTabAtItsFirstDisplayInRunsOfOnePen)
     EXPECT_TRUE(g(0)->ColHidden(c(0, "nParque")));
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026"), c(0, "PesoGanho")), "0,800");
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026") - 1, c(0, "PesoGanho")), "1,600");  // its sum row
-    EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026"), c(0, "CustoAdmin")), "1,00");
+    EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026"), c(0, "CustoAdmin")), "1,01");  // 1.005, halves away from zero
 
     janela->findChild<QTabWidget*>("Tb")->setCurrentIndex(1);
     EXPECT_EQ(painel("registos1"), "Lançamentos Diários: 5 ");
@@ -166,7 +166,7 @@ TEST_F(ProcAltera, WritesOnlyTheChangedAmountsWithTheAnimalsTotals)
     emit grelha(0)->BeforeScroll(cancelar);
     EXPECT_TRUE(cancelar);
     QTest::keyClick(grelha(0)->editorAberto(), Qt::Key_Escape);
-    EXPECT_TRUE(escrever(0, "03-11-2026", "CustoAdmin", "1,00"));  // as shown: no change, 1.005 stays
+    EXPECT_TRUE(escrever(0, "03-11-2026", "CustoAdmin", "1,01"));  // as shown: no change, 1.005 stays
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "02-11-2026"), c(0, "PesoGanho")), "-5,000");
     EXPECT_EQ(g(0)->TextMatrix(linha(0, "01-11-2026") - 1, c(0, "PesoGanho")), "-4,200");
     EXPECT_FALSE(g(0)->CellPicture(linha(0, "02-11-2026"), c(0, "PesoGanho")).isNull());

@@ -2,9 +2,11 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/Vistos.h"
@@ -238,6 +240,42 @@ TEST_F(RacaoDiariaJanela, EditsFollowTheirRules)
     EXPECT_EQ(celula("Eira [1]", "Peso"), "12,500");
     janela->findChild<QPushButton*>("bGravar")->click();
     EXPECT_EQ(mensagens.shown().size(), 1);
+}
+
+// Weights typed under either locale give their amounts; hostile texts are
+// refused (too large ones with a message) and the pen's price stays.
+TEST_F(RacaoDiariaJanela, TypedNumbersUnderEveryLocaleAndHostileOnesRefused)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        abrir();
+        for (const PesoDigitado& p : PesosDigitados) {
+            SCOPED_TRACE(std::string(local) + " " + p.texto().toStdString());
+            ASSERT_TRUE(escrever("Eira [1]", "Peso", p.texto()));
+            EXPECT_EQ(celula("Eira [1]", "Peso"), FormatoNumero::Formatar(p.valor, "0.000"));
+            EXPECT_EQ(celula("Eira [1]", "ValorRacao"), FormatoNumero::Formatar(p.valor * 0.5, "0.00"));
+        }
+        for (const char* chave : {"Preco", "Peso", "ValorExtra"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                EXPECT_FALSE(escrever("Eira [1]", chave, QString::fromUtf8(h.texto)));
+                EXPECT_EQ(celula("Eira [1]", "Preco"), FormatoNumero::Formatar(0.5, "0.00"));
+                EXPECT_EQ(celula("Eira [1]", "ValorExtra"), "");
+            }
+        }
+        EXPECT_TRUE(g->CellPicture(linha("Eira [1]"), c("Preco")).isNull());
+        janela->findChild<QDateEdit*>("DtDia")->setDate(QDate(2026, 11, 30));
+        janela->findChild<QPushButton*>("bGravar")->click();
+        EXPECT_EQ(linhas("SELECT PesoRacao, PrecoRacao FROM DiarioParque WHERE Exploracao = 'A'"),
+                  QStringList{"1234.5|0.5"});
+        EXPECT_EQ(linhas("SELECT PrecoRacao FROM Parques ORDER BY Exploracao, Numero"),
+                  (QStringList{"0.5", "null", "1"}));
+        pasta.exec("DELETE FROM DiarioParque");
+        pasta.exec("DELETE FROM AnimaisLancamentosDiarios");
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(RacaoDiariaJanela, MarksByDoubleClickAndSpaceFoldsBySumRows)

@@ -100,7 +100,7 @@ TEST_F(Partos, MinimumAgeCountsMonthBoundaries)
     pasta.exec("DELETE FROM Animais WHERE Auricular = 'V1'");
     regras("280", "15", true);
     EXPECT_TRUE(ValidarParto("MAE'1", QDate(2021, 4, 1)));
-    espera(kIdade.arg("MAE'1", "28-03-2021", "15") + "\r\n", "Idade Mínima", msg::OKOnly | msg::Exclamation);
+    espera(kIdade.arg("MAE'1", "28-03-2021", "15"), "Idade Mínima", msg::OKOnly | msg::Exclamation);
     EXPECT_FALSE(ValidarParto("MAE'1", QDate(2021, 3, 28)));
 
     regras("280", "0", false);  // 0 counts as 15
@@ -113,7 +113,7 @@ TEST_F(Partos, MinimumAgeCountsMonthBoundaries)
     regras("280", "15", true);
     animal("SEMDATA", QVariant());
     EXPECT_TRUE(ValidarParto("SEMDATA", QDate(2021, 3, 28)));
-    espera(kIdade.arg("NONE", "28-03-2021", "15") + "\r\n", "Idade Mínima", msg::OKOnly | msg::Exclamation);
+    espera(kIdade.arg("NONE", "28-03-2021", "15"), "Idade Mínima", msg::OKOnly | msg::Exclamation);
     EXPECT_FALSE(ValidarParto("NONE", QDate(2021, 3, 28)));
     EXPECT_EQ(mensagens.pending(), 0);
 }

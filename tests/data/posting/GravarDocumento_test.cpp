@@ -133,6 +133,47 @@ TEST_F(GravarDocumento, LinesAddedToAGuideNoLongerThereAreRefused)
     EXPECT_EQ(despejo(), antes);
 }
 
+// Another window added the same line numbers first: the save says so, not
+// the engine's duplicate key, and writes nothing.
+TEST_F(GravarDocumento, LinesSavedMeanwhileUnderTheirNumbersAreToldAsSuch)
+{
+    DadosGuia253 g = guia(1, 0, 2);
+    presentes(g);
+    pasta.exec("INSERT INTO Guias253 (Numero) VALUES ('S000001')");
+    pasta.exec("INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('S000001', 2, 'OUTRO')");
+    pasta.exec("INSERT INTO Guias255 (Numero, Proprietario, Exploracao) VALUES ('N000001', 1, 'ORIG')");
+    pasta.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular) VALUES ('N000001', 1, 3, 'OUTRO')");
+    pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao) VALUES ('PTA', 1, 'ORIG', 1)");
+    DadosGuia255 d;
+    d.Numero = "N000001";
+    d.Proprietario = 1;
+    d.Exploracao = "ORIG";
+    d.Saidas[0] = {3, "PTA", QDate(2026, 6, 1), PerdaBrinco1};
+    const struct {
+        std::function<ResultadoGravacao()> gravar;
+        QString texto;
+    } casos[] = {
+        {[&] { return GravarGuia253(g, false); }, "A linha <2> da Guia <S000001>"},
+        {[&] { return GravarGuia255(d, false); }, "A linha <3> de ocorrências da Guia <N000001>"},
+    };
+    const QString antes = despejo();
+    for (const auto& c : casos) {
+        mensagens.expect(c.texto + "\r\njá foi gravada entretanto...\r\n\r\nVolte a abrir a Guia para a ver.")
+            .exactly()
+            .withTitle("Linha Já Gravada");
+        EXPECT_EQ(c.gravar(), ResultadoGravacao::Falhou) << c.texto.toStdString();
+        EXPECT_EQ(despejo(), antes);
+    }
+    // A birth line is told by its own kind.
+    d.Saidas[0] = {};
+    d.Nascimentos[0].Linha = 3;
+    d.Nascimentos[0].Auricular = "PTNOVO";
+    mensagens.expect("A linha <3> de nascimentos", msg::Answer::OK).withTitle("Linha Já Gravada");
+    pasta.exec("UPDATE Guias255L SET TipoMovimento = 0");
+    EXPECT_EQ(GravarGuia255(d, false), ResultadoGravacao::Falhou);
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
 TEST_F(GravarDocumento, AFailureAtTheLastAnimalLeavesEveryTableUnchanged)
 {
     DadosGuia253 d = guia(1, 2, 30);

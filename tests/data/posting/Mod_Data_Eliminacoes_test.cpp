@@ -107,6 +107,10 @@ TEST_F(Eliminacoes, TheChangeLogWritesDatesWithFourDigitYears)
         {QDate(2024, 12, 1), QDate(2024, 12, 5), "01/12/2024|05/12/2024"},
         {QVariant(), QDateTime(QDate(2024, 12, 5), QTime(0, 0)), "|05/12/2024"},
         {QDateTime(QDate(2003, 3, 1), QTime(14, 30, 5)), QVariant(), "01/03/2003 14:30:05|"},
+        // As read back from its column: the stored text of a date.
+        {QString("2025-05-10"), QString(""), "10/05/2025|"},
+        {QString("2025-05-10 08:15:00"), QString("PT12345678"), "10/05/2025 08:15:00|PT12345678"},
+        {QString("2025-5-10"), QString("2025-02-30"), "2025-5-10|2025-02-30"},
     };
     for (const auto& c : casos) {
         pasta.exec("DELETE FROM LivrosAlt");

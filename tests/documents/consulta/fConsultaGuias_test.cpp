@@ -5,6 +5,7 @@
 #include "documents/consulta/ModeloGuias.h"
 #include "documents/consulta/clsGuias253Saidas.h"
 #include "documents/editarguia/fEditaGuia253.h"
+#include "data/lookups/Relogio.h"
 #include "platform/print/PageDump.h"
 #include "platform/print/Printer.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
@@ -226,7 +227,7 @@ TEST_F(ConsultaGuiasTeste, TheListingsPrintTheirGrids)
         EXPECT_FALSE(j->Fita->isVisible());
         QString dump = prn::dumpPages(prn::currentPrinter().lastDocument().pages);
         for (const char* f : {"dd-MM-yyyy", "dd/MM/yyyy", "dd-MM-yy"})
-            dump.replace(QDate::currentDate().toString(f), "<hoje>");
+            dump.replace(Relogio::Hoje().toString(f), "<hoje>");
         testfiles::compareWithGolden(dump, QString("tests/documents/consulta/golden/") + c.golden);
     }
 }

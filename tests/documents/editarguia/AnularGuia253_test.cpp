@@ -9,6 +9,8 @@
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -285,4 +287,19 @@ TEST_F(AnularGuia253Teste, AnExitCommittedWhileTheAnnulmentWaitsRefusesIt)
     EXPECT_FALSE(anulada);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias253L"), 2);
+}
+
+// The reopened line's dates go into the log as the workstation writes dates,
+// the year in four digits, not as the book stores them.
+TEST_F(AnularGuia253Teste, TheLogWritesTheReopenedDatesAsTheWorkstationDoes)
+{
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    gravar(guiaAnular(1, 0));
+    pasta.exec("UPDATE Livros SET MorteData = '2026-06-09' WHERE Exploracao = 'ORIG' AND Linha = 1");
+    ASSERT_TRUE(EditarGuia::AnularGuia253(kGuia));
+    EXPECT_EQ(pasta.linhas("SELECT Campo, ValorAnt FROM LivrosAlt WHERE Linha = 1 AND Campo IN"
+                           " ('SaiDocumentoData', 'SaiDataSaida', 'DataMorte') ORDER BY ID"),
+              (QStringList{"SaiDocumentoData|10/06/2026", "SaiDataSaida|10/06/2026", "DataMorte|09/06/2026"}));
+    QLocale::setDefault(anterior);
 }

@@ -16,11 +16,13 @@ namespace {
 
 const QString kDecl = QStringLiteral("D000001");
 const QString kRecolha = QStringLiteral("R000001");
-// A calf born, an animal dead, one missing, one that lost an ear tag.
+// A calf born, an animal dead, one missing, one that lost its first ear tag
+// and one its second.
 const QString kVitelo = QStringLiteral("PT100000001");
 const QString kMorto = QStringLiteral("PT100000002");
 const QString kDesaparecido = QStringLiteral("PT100000003");
 const QString kQueda = QStringLiteral("PT100000004");
+const QString kQueda2 = QStringLiteral("PT100000005");
 
 class AnularDeclaracaoTeste : public ::testing::Test {
 protected:
@@ -42,13 +44,14 @@ protected:
             int tipo, linha;
             QString auricular;
             int ocorrencia;
-        } linhas[] = {{0, 1, kVitelo, 0}, {1, 1, kMorto, 2}, {1, 2, kDesaparecido, 3}, {1, 3, kQueda, 0}};
+        } linhas[] = {{0, 1, kVitelo, 0},   {1, 1, kMorto, 2}, {1, 2, kDesaparecido, 3},
+                      {1, 3, kQueda, 0}, {1, 4, kQueda2, 1}};
         for (const auto& l : linhas)
             pasta.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular, Ocorrencia) VALUES (?, ?, ?, ?, ?)",
                        {kDecl, l.tipo, l.linha, l.auricular, l.ocorrencia});
         pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Situacao) VALUES (?, 1, 'EXP', 1),"
-                   " (?, 1, 'EXP', 4), (?, 1, 'EXP', 6), (?, 1, 'EXP', 3)",
-                   {kVitelo, kMorto, kDesaparecido, kQueda});
+                   " (?, 1, 'EXP', 4), (?, 1, 'EXP', 6), (?, 1, 'EXP', 3), (?, 1, 'EXP', 5)",
+                   {kVitelo, kMorto, kDesaparecido, kQueda, kQueda2});
         pasta.exec("INSERT INTO AnimaisLancamentosDiarios (Proprietario, Exploracao, Parque, DtLancamento, Auricular) VALUES (1, 'EXP', 1, '2026-06-02', ?)", {kVitelo});
         pasta.exec("INSERT INTO Livros (Proprietario, Exploracao, Linha, Auricular, EntDocumento, EntDocumentoTipo,"
                    " SaiDocumentoTipo, LinhaEliminada) VALUES (1, 'EXP', 1, ?, ?, 255, 0, 0)",
@@ -103,7 +106,7 @@ protected:
 
 // Births take their calves and mark their lines; deaths and disappearances
 // reopen theirs, six log rows each; an ear-tag loss leaves the animal's
-// situation; the occurrences stay.
+// situation and gives it today's control date; the occurrences stay.
 TEST_F(AnularDeclaracaoTeste, AWholeDeclarationPutsEachKindOfLineBack)
 {
     declaracao();
@@ -117,7 +120,8 @@ TEST_F(AnularDeclaracaoTeste, AWholeDeclarationPutsEachKindOfLineBack)
                                     "2" + reaberta, "3" + reaberta}));
     const QString obs = "Guia " + kDecl + " anulada.";
     EXPECT_EQ(registo(), seis(2, obs) + seis(3, obs));
-    EXPECT_EQ(animais(), (QStringList{kMorto + "|1|" + hoje(), kDesaparecido + "|1|" + hoje(), kQueda + "|3|<null>"}));
+    EXPECT_EQ(animais(), (QStringList{kMorto + "|1|" + hoje(), kDesaparecido + "|1|" + hoje(), kQueda + "|3|" + hoje(),
+                                      kQueda2 + "|5|" + hoje()}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AnimaisLancamentosDiarios"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AnimaisOcorrencias"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias255") + contar("SELECT COUNT(*) FROM Guias255L"), 0);
@@ -161,13 +165,16 @@ TEST_F(AnularDeclaracaoTeste, LinesGoOneByOneByNumberAndMovementType)
     ASSERT_TRUE(EditarGuia::AnularLinhaGuia255(kDecl, 1, 1));
     EXPECT_EQ(registo(), seis(2, "Linha 1 da Guia " + kDecl + " anulada."));
     EXPECT_EQ(pasta.valor("SELECT Situacao FROM Animais WHERE Auricular = ?", {kMorto}).toInt(), 1);
+    pasta.exec("UPDATE Animais SET DtControlo = '2020-01-01'");
     ASSERT_TRUE(EditarGuia::AnularLinhaGuia255(kDecl, 3, 1));
-    EXPECT_EQ(pasta.valor("SELECT Situacao FROM Animais WHERE Auricular = ?", {kQueda}).toInt(), 3);
+    EXPECT_EQ(pasta.linhas("SELECT Situacao, DtControlo FROM Animais WHERE Auricular = ?", {kQueda}),
+              QStringList{"3|" + hoje()});
     ASSERT_TRUE(EditarGuia::AnularLinhaGuia255(kDecl, 1, 0));
     EXPECT_EQ(pasta.valor("SELECT LinhaEliminadaMotivo FROM Livros WHERE Auricular = ?", {kVitelo}).toString(),
               "Linha 1 da Guia " + kDecl + " (Entrada) anulada.");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais WHERE Auricular = ?", {kVitelo}), 0);
-    EXPECT_EQ(pasta.linhas("SELECT TipoMovimento || '/' || Linha FROM Guias255L"), QStringList{"1/2"});
+    EXPECT_EQ(pasta.linhas("SELECT TipoMovimento || '/' || Linha FROM Guias255L ORDER BY Linha"),
+              (QStringList{"1/2", "1/4"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Guias255"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AnimaisOcorrencias"), 1);
 
@@ -298,7 +305,7 @@ TEST_F(AnularDeclaracaoTeste, ADeclarationAnnulledTwiceAtOnceGoesOnce)
         });
     EXPECT_FALSE(anulada);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LivrosAlt"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais"), 5);
     // The next log row takes the next free ID.
     clsEditarGuia guia;
     pasta.exec("INSERT INTO Guias255 (Numero, Proprietario, Exploracao) VALUES ('D000005', 1, 'EXP')");

@@ -71,6 +71,7 @@ DadosGuia253 entrada(const QList<QPair<int, QString>>& linhas, const QString& nu
 class Impressao : public ImpressaoGuia253 {
 public:
     bool escolhe = true;
+    bool desenha = true;
     bool imprime = true;
     QStringList vistas;
     bool EscolherImpressao(const DadosGuia253& g) override
@@ -78,11 +79,16 @@ public:
         vistas << g.Numero + (OutroPosto::FicheirosBloqueados().isEmpty() ? " escolhida" : " escolhida sob bloqueio");
         return escolhe;
     }
-    bool ImprimirGuia(const QString& n) override
+    bool DesenharGuia(const QString& n) override
     {
         // The pages come from what the open transaction has written.
-        vistas << n + (Arranque::DBase().connection().inTransaction() ? " dentro " : " fora ")
+        vistas << n + (Arranque::DBase().connection().inTransaction() ? " desenhada dentro " : " desenhada fora ")
                       + Arranque::DBase().connection().scalar("SELECT COUNT(*) FROM Guias253L WHERE Numero = ?", {n}).toString();
+        return desenha;
+    }
+    bool ImprimirGuia() override
+    {
+        vistas << (Arranque::DBase().connection().inTransaction() ? "impressa dentro" : "impressa fora");
         return imprime;
     }
     void ConcluirImpressao() override
@@ -312,16 +318,18 @@ INSTANTIATE_TEST_SUITE_P(
         return n.replace(' ', '_').toStdString();
     });
 
-TEST_F(Gravacao, TheOfficialFormIsChosenBeforeTheLockAndPrintedInsideTheSave)
+// The form is chosen before the lock, drawn under it from what the save
+// wrote, and printed once the save has committed.
+TEST_F(Gravacao, TheOfficialFormIsChosenBeforeTheLockDrawnUnderItAndPrintedAfterTheCommit)
 {
     Impressao impressao;
-    impressao.imprime = false;
+    impressao.desenha = false;
     const QStringList antes = tudo();
     mensagens.expect("Não foi possível imprimir a Guia A000042.\r\n\r\nPretende gravar a guia mesmo assim?", Answer::No)
         .exactly().withTitle("Impressão da Guia").withStyle(msg::YesNo | msg::Exclamation | msg::DefaultButton1);
     mensagens.expect("A gravação da Guia foi Cancelada...");
     EXPECT_FALSE(Gravar(saida(0, {{1, tag(1)}}), true, &impressao));
-    EXPECT_EQ(impressao.vistas, (QStringList{"A000042 escolhida", "A000042 dentro 1", "concluída"}));
+    EXPECT_EQ(impressao.vistas, (QStringList{"A000042 escolhida", "A000042 desenhada dentro 1", "concluída"}));
     EXPECT_EQ(tudo(), antes);
 
     // Yes saves it unprinted.
@@ -330,11 +338,25 @@ TEST_F(Gravacao, TheOfficialFormIsChosenBeforeTheLockAndPrintedInsideTheSave)
     EXPECT_EQ(pasta.linhas("SELECT Numero, Impressa FROM Guias253"), QStringList{"A000042|<null>"});
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM Guias253L").toInt(), 1);
 
-    impressao.imprime = true;
+    impressao.desenha = true;
     impressao.vistas.clear();
     EXPECT_TRUE(Gravar(saida(0, {{1, tag(2)}}, "A000043"), true, &impressao));
-    EXPECT_EQ(impressao.vistas, (QStringList{"A000043 escolhida", "A000043 dentro 1", "concluída"}));
+    EXPECT_EQ(impressao.vistas,
+              (QStringList{"A000043 escolhida", "A000043 desenhada dentro 1", "impressa fora", "concluída"}));
     EXPECT_EQ(pasta.valor("SELECT Impressa FROM Guias253 WHERE Numero = 'A000043'").toInt(), 1);
+
+    // The printer fails after the commit: the guide stays saved, unprinted.
+    impressao.imprime = false;
+    impressao.vistas.clear();
+    mensagens.expect("Não foi possível imprimir a Guia A000044.\r\n\r\nA guia ficou gravada sem ser impressa.")
+        .exactly()
+        .withTitle("Impressão da Guia")
+        .withStyle(msg::OKOnly | msg::Exclamation);
+    EXPECT_TRUE(Gravar(saida(0, {{1, tag(3)}}, "A000044"), true, &impressao));
+    EXPECT_EQ(impressao.vistas,
+              (QStringList{"A000044 escolhida", "A000044 desenhada dentro 1", "impressa fora", "concluída"}));
+    EXPECT_EQ(pasta.linhas("SELECT Impressa FROM Guias253 WHERE Numero = 'A000044'"), QStringList{"<null>"});
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(Gravacao, APrintGivenUpInTheWindowAsksWithoutTakingTheLock)
@@ -353,7 +375,7 @@ struct CasoCaixa {
     const char* nome;
     std::function<void(PastaGerada&)> preparar;
     bool imprimir;
-    bool imprime;  // the form's print, when a driver is given
+    bool imprime;  // the form drawn, when a driver is given
     bool comDriver;
     QStringList titulos;  // in order; every one answered by its default
 };
@@ -368,7 +390,7 @@ TEST_P(CaixasDaGravacao, ShowWithEveryFileFreeForAnotherWorkstation)
     for (const QString& titulo : c.titulos)
         mensagens.expect("", titulo == "Impressão da Guia" ? Answer::No : Answer::OK).withTitle(titulo);
     Impressao impressao;
-    impressao.imprime = c.imprime;
+    impressao.desenha = c.imprime;
     const QStringList antes = tudo();
     OutroPosto::SalvaAoMostrar livres;
     EXPECT_FALSE(Gravar(saida(2, {{1, tag(1)}}), c.imprimir, c.comDriver ? &impressao : nullptr));

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));  // "1.234,500"
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));  // "1 234,500", a no-break space
         pasta.exec("INSERT INTO Proprietarios (Numero, Nome) VALUES (7, 'Ana'), (8, 'Bruno')");
         pasta.exec("INSERT INTO Exploracoes (Proprietario, Exploracao, Designacao, LivroNumero) VALUES"
                    " (7, 'ORI', 'Origem', 'L7'), (7, 'ORI2', 'Outra', 'L72'), (8, 'DES', 'Destino', 'L8')");

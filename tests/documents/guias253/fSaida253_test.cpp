@@ -3,6 +3,7 @@
 
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ComboText.h"
+#include "core/FormatoNumero.h"
 #include "core/Settings.h"
 #include "documents/guias253/DataComMarca.h"
 #include "documents/guias253/ImpressaoGuia253.h"
@@ -10,9 +11,10 @@
 #include "documents/picker/fGuiasSelAnimais.h"
 #include "masters/owners/fExploracao.h"
 #include "masters/owners/fProprietario.h"
-#include "tests/support/QuandoModal.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
+#include "tests/support/NumerosTeste.h"
+#include "tests/support/QuandoModal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +49,15 @@ protected:
         auto j = std::make_unique<fSaida253>();
         j->show();
         QApplication::setActiveWindow(j.get());
+        return j;
+    }
+    // Production control on, AN01 typed on the first line.
+    std::unique_ptr<fSaida253> comAnimal()
+    {
+        pasta.controloProducao(true);
+        auto j = abrir();
+        origem(*j);
+        EXPECT_TRUE(digitar(j->Grelha, 1, "Auricular", "AN01"));
         return j;
     }
     static QStringList visiveis(fSaida253& j)
@@ -211,11 +222,11 @@ TEST_F(Saida, WeightsAndPricesAreValuesShownInTheLocale)
     GrelhaGuia253* g = j->Grelha;
     ASSERT_TRUE(digitar(g, 1, "Auricular", "AN01"));
     ASSERT_TRUE(digitar(g, 1, "PesoSaida", "1234,5"));
-    EXPECT_EQ(j->linhas()->texto(1, "PesoSaida"), "1.234,500");
+    EXPECT_EQ(j->linhas()->texto(1, "PesoSaida"), "1\u00a0234,500");
     EXPECT_DOUBLE_EQ(j->linhas()->numero(1, "PesoSaida"), 1234.5);
     ASSERT_TRUE(digitar(g, 1, "PrecoKg", "2"));
     EXPECT_EQ(j->linhas()->texto(1, "PrecoKg"), "2,00");
-    EXPECT_EQ(j->linhas()->texto(1, "PrecoFinal"), "2.469,00");
+    EXPECT_EQ(j->linhas()->texto(1, "PrecoFinal"), "2\u00a0469,00");
     EXPECT_DOUBLE_EQ(j->linhas()->numero(1, "PesoEntrada"), 1234.5);
     EXPECT_TRUE(j->linhas()->negativo(1, "Resultado"));
     const QModelIndex resultado = j->linhas()->index(0, j->linhas()->coluna("Resultado"));
@@ -230,6 +241,57 @@ TEST_F(Saida, WeightsAndPricesAreValuesShownInTheLocale)
         QTest::keyClick(g->editorAberto(), Qt::Key_Escape);
         EXPECT_DOUBLE_EQ(j->linhas()->numero(1, "PesoSaida"), 1234.5);
     }
+}
+
+// A typed weight is kept as its value and only shown grouped: the shown
+// text is never read back, so neither leaving the cell nor opening its
+// editor again loses a weight of four digits or more.
+TEST_F(Saida, TypedWeightsKeepTheirValueUnderEveryLocale)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        auto j = comAnimal();
+        GrelhaGuia253* g = j->Grelha;
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            ASSERT_TRUE(digitar(g, 1, "PesoSaida", texto));
+            EXPECT_EQ(g->editorAberto(), nullptr);
+            EXPECT_EQ(j->linhas()->numero(1, "PesoSaida"), p.valor);
+            EXPECT_EQ(j->linhas()->texto(1, "PesoSaida"), FormatoNumero::Formatar(p.valor, "#,#0.000"));
+            EXPECT_EQ(j->linhas()->numero(1, "PesoEntrada"), p.valor);
+            ASSERT_TRUE(g->editar(1, "PesoSaida"));
+            EXPECT_EQ(editorTexto(g), FormatoNumero::ParaEditar(p.valor));
+            QTest::keyClick(g->editorAberto(), Qt::Key_Return);
+            EXPECT_EQ(j->linhas()->numero(1, "PesoSaida"), p.valor);
+        }
+    }
+}
+
+// Hostile texts in a number cell: refused, too large ones with a message,
+// the line's values unchanged.
+TEST_F(Saida, HostileNumbersAreRefusedAndChangeNothing)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        auto j = comAnimal();
+        GrelhaGuia253* g = j->Grelha;
+        QString peso = FormatoNumero::ParaEditar(250.123);
+        ASSERT_EQ(g->confirmar(1, "PesoSaida", peso), GrelhaGuia253::Validacao::Aceite);
+        for (const char* chave : {"PesoSaida", "PrecoKg"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                ASSERT_TRUE(digitar(g, 1, chave, QString::fromUtf8(h.texto)));
+                ASSERT_NE(g->editorAberto(), nullptr);
+                QTest::keyClick(g->editorAberto(), Qt::Key_Escape);
+                EXPECT_EQ(j->linhas()->numero(1, "PesoSaida"), 250.123);
+                EXPECT_FALSE(j->linhas()->valor(1, "PrecoKg").isValid());
+            }
+        }
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(Saida, TheCurrentLineHasTheMarkerAndTheCurrentHeadingIsBlueAndBold)

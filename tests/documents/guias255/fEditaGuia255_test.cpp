@@ -164,11 +164,33 @@ TEST_F(EditaGuia255, ABirthTypedInRowSevenIsSavedAsLineSevenAndComesBackSaved)
     EXPECT_EQ(mensagens.pending(), 0);
 }
 
-TEST_F(EditaGuia255, NothingNewIsNothingToSaveAndClearingSparesTheSavedLines)
+// With no new line, a declaration with saved occurrences saves nothing and
+// loads again; one whose saved lines are all births is refused.
+TEST_F(EditaGuia255, ASaveWithNoNewLineGoesOnOnlyWithSavedOccurrences)
+{
+    for (const bool soNascimentos : {false, true}) {
+        SCOPED_TRACE(soNascimentos);
+        if (soNascimentos)
+            pasta.exec("DELETE FROM Guias255L WHERE TipoMovimento = 1");
+        auto j = abrir();
+        // Another workstation adds a line meanwhile: a reload shows it.
+        pasta.exec("INSERT INTO Guias255L (Numero, TipoMovimento, Linha, Auricular) VALUES ('D000001', 0, 9, 'VIT9')");
+        const QStringList antes = pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3");
+        if (soNascimentos)
+            mensagens.expect("A guia não tem animais...").exactly().withTitle("Gravar Guia").withStyle(
+                msg::OKOnly | msg::Exclamation);
+        j->bGravar->click();
+        EXPECT_EQ(pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3"), antes);
+        EXPECT_EQ(j->Grelha->modelo()->auricular(9), soNascimentos ? "" : "VIT9");
+        EXPECT_EQ(mensagens.beeps(), soNascimentos ? 1 : 0);
+        EXPECT_EQ(mensagens.pending(), 0);
+        pasta.exec("DELETE FROM Guias255L WHERE Linha = 9");
+    }
+}
+
+TEST_F(EditaGuia255, ClearingSparesTheSavedLines)
 {
     auto j = abrir();
-    mensagens.expect("A guia não tem animais...").withTitle("Gravar Guia");
-    j->bGravar->click();
     ASSERT_TRUE(digitar(j->Grelha, 7, "Auricular", "NOVO7"));
     mensagens.expect("Confirma a limpeza da Grelha de Nascimentos?", Answer::Yes).withTitle("Limpar Grelha");
     j->bLimpar->click();
@@ -273,8 +295,13 @@ TEST_F(EditaGuia255, TwoEditorsAddingTheSameLineSaveOnlyTheFirst)
     }
     a->bGravar->click();
     const QStringList antes = pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3");
-    // The line number taken meanwhile fails the declaration's own posting.
-    mensagens.expect("Foi impossível gravar a Guia 'D000001'.").withTitle("Criar Guia 255");
+    // The line number taken meanwhile is told as such, not as the engine's
+    // duplicate key.
+    mensagens.expect("A linha <9> de ocorrências da Guia <D000001>\r\njá foi gravada entretanto...\r\n\r\n"
+                     "Volte a abrir a Guia para a ver.")
+        .exactly()
+        .withTitle("Linha Já Gravada")
+        .withStyle(msg::OKOnly | msg::Exclamation);
     mensagens.expect("A gravação da Guia foi Cancelada...");
     b->bGravar->click();
     EXPECT_EQ(pasta.linhas("SELECT * FROM Guias255L ORDER BY 1, 2, 3"), antes);

@@ -4,8 +4,10 @@
 // occurrences and, when asked, prints the form before its commit.
 #include "documents/guias255b/GravacaoGuia255b.h"
 
+#include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "documents/guias255b/ImpressaoGuia255b.h"
+#include "platform/db/Connection.h"
 #include "tests/documents/guias255b/Guias255bFixture.h"
 
 namespace {
@@ -35,10 +37,14 @@ Linha morte(int linha, const QString& auricular)
 class ImpressaoTeste : public ImpressaoGuia255b {
 public:
     bool escolher = true;
+    bool desenhar = true;
     bool imprimir = true;
     QStringList chamadas;
-    // Whether the declaration was in the file when it was printed.
-    bool existiaAoImprimir = false;
+    // Whether the declaration was in the file, and the write lock held,
+    // when the form was drawn and when it was printed.
+    bool existiaAoDesenhar = false;
+    bool bloqueioAoDesenhar = false;
+    bool bloqueioAoImprimir = true;
     std::function<bool(const QString&)> existe;
 
     bool EscolherImpressao(const Mod_Data::DadosGuia255& g) override
@@ -46,10 +52,17 @@ public:
         chamadas << "escolher " + g.Numero;
         return escolher;
     }
-    bool ImprimirGuia(const QString& numero) override
+    bool DesenharGuia(const QString& numero) override
     {
-        chamadas << "imprimir " + numero;
-        existiaAoImprimir = existe && existe(numero);
+        chamadas << "desenhar " + numero;
+        existiaAoDesenhar = existe && existe(numero);
+        bloqueioAoDesenhar = Arranque::DBase().connection().inTransaction();
+        return desenhar;
+    }
+    bool ImprimirGuia() override
+    {
+        chamadas << "imprimir";
+        bloqueioAoImprimir = Arranque::DBase().connection().inTransaction();
         return imprimir;
     }
     void ConcluirImpressao() override { chamadas << "concluir"; }
@@ -197,7 +210,9 @@ TEST_F(Gravacao255b, ADonorIsKeptOnlyWithEmbryoTransfer)
     EXPECT_EQ(pasta.linhas("SELECT TE, Dadora FROM Guias255L"), QStringList{"1|PT777"});
 }
 
-TEST_F(Gravacao255b, APrintedFormIsMarkedInsideTheCommit)
+// The form is drawn under the lock from what the save wrote, and goes to
+// the printer only once the save has committed.
+TEST_F(Gravacao255b, TheFormIsDrawnUnderTheLockAndPrintedAfterTheCommit)
 {
     ImpressaoTeste impressao;
     impressao.existe = [&](const QString& n) {
@@ -205,8 +220,10 @@ TEST_F(Gravacao255b, APrintedFormIsMarkedInsideTheCommit)
     };
     const auto d = montar(vitelo("PT900000005"), true, {});
     ASSERT_TRUE(d && GravacaoGuia255b::Gravar(*d, true, &impressao));
-    EXPECT_EQ(impressao.chamadas, (QStringList{"escolher B000042", "imprimir B000042", "concluir"}));
-    EXPECT_TRUE(impressao.existiaAoImprimir);
+    EXPECT_EQ(impressao.chamadas, (QStringList{"escolher B000042", "desenhar B000042", "imprimir", "concluir"}));
+    EXPECT_TRUE(impressao.existiaAoDesenhar);
+    EXPECT_TRUE(impressao.bloqueioAoDesenhar);
+    EXPECT_FALSE(impressao.bloqueioAoImprimir);
     EXPECT_EQ(impressa("B000042"), "1");
 }
 
@@ -215,14 +232,14 @@ TEST_F(Gravacao255b, APrintNotDoneAsksWhetherToSaveUnprinted)
     struct Caso {
         const char* nome;
         bool escolher;
-        bool imprimir;
+        bool desenhar;
         msg::Answer resposta;
         bool gravada;
     };
     for (const Caso& c : {Caso{"cancelled, Yes", false, true, msg::Answer::Yes, true},
                           Caso{"cancelled, No", false, true, msg::Answer::No, false},
-                          Caso{"failed, Yes", true, false, msg::Answer::Yes, true},
-                          Caso{"failed, No", true, false, msg::Answer::No, false}}) {
+                          Caso{"not drawn, Yes", true, false, msg::Answer::Yes, true},
+                          Caso{"not drawn, No", true, false, msg::Answer::No, false}}) {
         SCOPED_TRACE(c.nome);
         pasta.exec("DELETE FROM Guias255L");
         pasta.exec("DELETE FROM Guias255");
@@ -230,7 +247,7 @@ TEST_F(Gravacao255b, APrintNotDoneAsksWhetherToSaveUnprinted)
         pasta.exec("DELETE FROM Livros WHERE Auricular = 'PT900000006'");
         ImpressaoTeste impressao;
         impressao.escolher = c.escolher;
-        impressao.imprimir = c.imprimir;
+        impressao.desenhar = c.desenhar;
         ScriptedMessages m;
         m.expect("Não foi possível imprimir a Guia B000042.\r\n\r\nPretende gravar a guia mesmo assim?", c.resposta)
             .exactly().withTitle("Impressão da Guia").withStyle(msg::YesNo | msg::Exclamation | msg::DefaultButton1);
@@ -239,10 +256,29 @@ TEST_F(Gravacao255b, APrintNotDoneAsksWhetherToSaveUnprinted)
         const auto d = montar(vitelo("PT900000006"), true, {});
         ASSERT_TRUE(d.has_value());
         EXPECT_EQ(GravacaoGuia255b::Gravar(*d, true, &impressao), c.gravada);
+        EXPECT_FALSE(impressao.chamadas.contains("imprimir"));
         EXPECT_EQ(pasta.linhas("SELECT Numero, COALESCE(Impressa, 0) FROM Guias255"),
                   c.gravada ? QStringList{"B000042|0"} : QStringList{});
         EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais WHERE Auricular = 'PT900000006'"), c.gravada ? 1 : 0);
     }
+}
+
+// The printer fails after the commit: the declaration stays saved,
+// unprinted, and the user is told.
+TEST_F(Gravacao255b, APrinterFailingAfterTheCommitLeavesTheDeclarationSavedUnprinted)
+{
+    ImpressaoTeste impressao;
+    impressao.imprimir = false;
+    mensagens.expect("Não foi possível imprimir a Guia B000042.\r\n\r\nA guia ficou gravada sem ser impressa.")
+        .exactly()
+        .withTitle("Impressão da Guia")
+        .withStyle(msg::OKOnly | msg::Exclamation);
+    const auto d = montar(vitelo("PT900000008"), true, {});
+    ASSERT_TRUE(d && GravacaoGuia255b::Gravar(*d, true, &impressao));
+    EXPECT_EQ(impressao.chamadas, (QStringList{"escolher B000042", "desenhar B000042", "imprimir", "concluir"}));
+    EXPECT_EQ(pasta.valor("SELECT COALESCE(Impressa, 0) FROM Guias255").toInt(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animais WHERE Auricular = 'PT900000008'"), 1);
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(Gravacao255b, AFailingPostingStepOpensNoPrintWindowAndWritesNothing)

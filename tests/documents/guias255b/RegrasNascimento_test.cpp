@@ -5,6 +5,7 @@
 
 #include "core/Settings.h"
 #include "tests/documents/guias255b/Guias255bFixture.h"
+#include "tests/support/NumerosTeste.h"
 
 namespace {
 
@@ -17,25 +18,50 @@ protected:
     }
 };
 
-TEST_F(RegrasNascimentoTest, NumberBoxesReadTheLocaleOrTheLeadingNumber)
+// A number box takes one whole number in the user's form; anything else,
+// "1.234,5" under a decimal comma included, is refused with a message
+// instead of being read up to its first odd character.
+TEST_F(RegrasNascimentoTest, NumberBoxesTakeOneWholeNumberOrRefuseWithAMessage)
 {
     struct Caso {
-        const char* typed;
+        const char* pt;
+        const char* c;
         double valor;
-        const char* tres;  // "0.000"
-        const char* dois;  // "0.00"
-        const char* simples;
+        const char* mensagem;  // null: accepted
     };
-    for (const Caso& c : {Caso{"12,5", 12.5, "12,500", "12,50", "12,5"}, Caso{"12abc", 12, "12,000", "12,00", "12"},
-                          Caso{"abc", 0, "0,000", "0,00", "0"}, Caso{"3.25", 3.25, "3,250", "3,25", "3,25"},
-                          Caso{"-2", -2, "-2,000", "-2,00", "-2"}, Caso{"1234,5", 1234.5, "1234,500", "1234,50", "1234,5"}}) {
-        SCOPED_TRACE(c.typed);
-        const double v = RegrasNascimento::LerValor(QString::fromUtf8(c.typed));
-        EXPECT_DOUBLE_EQ(v, c.valor);
-        EXPECT_EQ(RegrasNascimento::ValorFormatado(v, 3), QString::fromUtf8(c.tres));
-        EXPECT_EQ(RegrasNascimento::ValorFormatado(v, 2), QString::fromUtf8(c.dois));
-        EXPECT_EQ(RegrasNascimento::ValorSimples(v), QString::fromUtf8(c.simples));
+    const Caso casos[] = {
+        {"12,5", "12.5", 12.5, nullptr},
+        {"-2", "-2", -2, nullptr},
+        {"999,5", "999.5", 999.5, nullptr},
+        {"1234,5", "1234.5", 1234.5, nullptr},
+        {"12345,5", "12345.5", 12345.5, nullptr},
+        {"1 234,5", "1,234.5", 1234.5, nullptr},
+        {"1.234,5", "1.234,5", 0, "'1.234,5' não é um número."},
+        {"12abc", "12abc", 0, "'12abc' não é um número."},
+        {"abc", "abc", 0, "'abc' não é um número."},
+        {"inf", "inf", 0, "'inf' não é um número."},
+        {"1e308", "1e308", 0, "O valor indicado é demasiado grande para este campo."},
+    };
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const Caso& k : casos) {
+            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? k.pt : k.c);
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            if (k.mensagem)
+                mensagens.expect(QString::fromUtf8(k.mensagem)).withTitle("Valor Inválido");
+            const std::optional<double> v = RegrasNascimento::LerValor(texto, 3);
+            EXPECT_EQ(v.has_value(), k.mensagem == nullptr);
+            if (v)
+                EXPECT_EQ(*v, k.valor);
+        }
     }
+    EXPECT_EQ(mensagens.pending(), 0);
+    // The forms the boxes show: plain while typed, formatted after.
+    EXPECT_EQ(RegrasNascimento::ValorFormatado(1234.5, 3), "1234,500");
+    EXPECT_EQ(RegrasNascimento::ValorFormatado(1234.5, 2), "1234,50");
+    EXPECT_EQ(RegrasNascimento::ValorSimples(1234.5), "1234,5");
+    EXPECT_EQ(RegrasNascimento::ValorAceite("1234,500"), 1234.5);
+    EXPECT_EQ(RegrasNascimento::ValorAceite(""), 0);
 }
 
 TEST_F(RegrasNascimentoTest, TheDamIsJudgedOnTheBirthDateAsTheSettingSays)

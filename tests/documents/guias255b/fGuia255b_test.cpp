@@ -11,6 +11,7 @@
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias255b/Guias255bFixture.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NumerosTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,9 +191,52 @@ TEST_F(JanelaGuia255b, BreedEmbryoTransferAndNumbersFollowTheirRules)
     EXPECT_EQ(p->Peso->text(), "12,500");
     QCoreApplication::sendEvent(p->Peso, &entrada);
     EXPECT_EQ(p->Peso->text(), "12,5");
+    QCoreApplication::sendEvent(p->ValorInicial, &entrada);
     p->ValorInicial->setText("abc");
+    mensagens.expect("'abc' não é um número.").withTitle("Valor Inválido");
     QCoreApplication::sendEvent(p->ValorInicial, &saida);
-    EXPECT_EQ(p->ValorInicial->text(), "0,00");
+    EXPECT_EQ(p->ValorInicial->text(), "0") << "the value it had, to type again";
+}
+
+// A weight typed under either locale is saved as typed; one that is not a
+// whole number in the user's form (or too large) is refused with its
+// message and the box keeps the value it had, never a thousandth of it.
+TEST_F(JanelaGuia255b, TypedWeightsAreSavedAndOthersRefusedUnderEveryLocale)
+{
+    struct Caso {
+        const char* pt;
+        const char* c;
+        const char* mensagem;  // null: accepted
+        double guardado;
+    };
+    const Caso casos[] = {{"999,5", "999.5", nullptr, 999.5},
+                          {"1234,5", "1234.5", nullptr, 1234.5},
+                          {"12345,5", "12345.5", nullptr, 12345.5},
+                          {"1.234,5", "1.234,5", "'1.234,5' não é um número.", 0},
+                          {"1e308", "1e308", "O valor indicado é demasiado grande para este campo.", 0},
+                          {"inf", "inf", "'inf' não é um número.", 0}};
+    janela->cImprimir->setChecked(false);
+    int n = 0;
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const Caso& k : casos) {
+            const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? k.pt : k.c);
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            const QString auricular = QString("PT9000001%1").arg(n++, 2, 10, QChar('0'));
+            janela->Guia->setText(QString("B0001%1").arg(n, 2, 10, QChar('0')));
+            preencher(auricular);
+            QFocusEvent entrada(QEvent::FocusIn), saida(QEvent::FocusOut);
+            QCoreApplication::sendEvent(p->Peso, &entrada);
+            p->Peso->setText(texto);
+            if (k.mensagem)
+                mensagens.expect(QString::fromUtf8(k.mensagem)).withTitle("Valor Inválido");
+            QCoreApplication::sendEvent(p->Peso, &saida);
+            janela->bGravar->click();
+            EXPECT_EQ(pasta.valor("SELECT PesoEntrada FROM Animais WHERE Auricular = ?", {auricular}).toDouble(),
+                      k.guardado);
+        }
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(JanelaGuia255b, TheBirthIsCompleteOnlyWithEveryListTheDamAndTheDonorUnderTransfer)

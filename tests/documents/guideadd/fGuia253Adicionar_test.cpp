@@ -252,6 +252,25 @@ TEST_F(Adicionar, AReadmittedAnimalKeepsItsParentsNames)
               QStringList{"1|Mimosa|Trovão|1"});
 }
 
+// The readmission fill writes the birth date day-month-year with dashes,
+// whatever the workstation's short date; a date typed over it shows in the
+// workstation's form again. Either way the cell holds the date itself.
+TEST_F(Adicionar, TheReadmissionFillWritesTheBirthDateWithDashes)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    pasta.exec("UPDATE Animais SET DtNascimento = '2021-02-03' WHERE Auricular = 'VEN1'");
+    guia("E000001", 0, 0, {});
+    auto j = abrir("E000001");
+    ModeloGrelhaGuia253* m = j->gEntrada->modelo();
+    mensagens.expect("", Answer::Yes).withTitle("Animal Existe");
+    ASSERT_TRUE(digitar(j->gEntrada, 1, "Auricular", "VEN1"));
+    EXPECT_EQ(m->texto(1, "DtNascimento"), "03-02-2021");
+    EXPECT_EQ(m->valor(1, "DtNascimento").toDate(), QDate(2021, 2, 3));
+    ASSERT_TRUE(digitar(j->gEntrada, 1, "DtNascimento", "01-03-2024"));
+    EXPECT_EQ(m->texto(1, "DtNascimento"), "01/03/2024");
+    EXPECT_EQ(m->valor(1, "DtNascimento").toDate(), QDate(2024, 3, 1));
+}
+
 struct CasoFalhaAdicao {
     const char* nome;
     int saiPara;  // -1: an entry guide
@@ -314,8 +333,8 @@ TEST_F(Adicionar, AColleaguesChangeSinceTheWindowOpenedRefusesTheSave)
         const char* titulo;
     };
     for (const Caso& c :
-         {Caso{"line taken", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 2, 'OUTRO')", "",
-               "Criar Guia 253"},
+         {Caso{"line taken", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 2, 'OUTRO')",
+               "A linha <2> da Guia <A000001>\r\njá foi gravada entretanto...", "Linha Já Gravada"},
           Caso{"printed", "UPDATE Guias253 SET Impressa = 1",
                "A Guia seleccionada já foi impressa!\r\nUma guia impressa não pode ser alterada...", "Guia Impressa"},
           Caso{"deleted", "DELETE FROM Guias253", "Já não existe uma guia com este número: A000001.",

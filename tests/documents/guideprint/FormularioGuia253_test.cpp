@@ -175,6 +175,35 @@ TEST_F(Formulario, CopiesArePagesOfOneJobAndNoneIsRefused)
     EXPECT_FALSE(r.erro.isEmpty());
 }
 
+// A form drawn and kept under a save's lock, delivered after the commit,
+// prints the same pages as one printed at once; a preview keeps nothing to
+// deliver.
+TEST_F(Formulario, AFormDrawnThenDeliveredPrintsTheSamePages)
+{
+    guia("A000001", 1, 2, {tag(1), tag(2)});
+    definir("Copias", "2");
+    ASSERT_TRUE(imprimir("A000001").impresso);
+    const QString directo = prn::dumpPages(paginas());
+
+    const auto g = FormularioGuia253::Ler(QStringLiteral("A000001"));
+    ASSERT_TRUE(g.has_value());
+    const auto d = DefinicoesFormulario::Ler(QStringLiteral("PrnGuias253"));
+    const auto pagina = [&](prn::Printer& p) { FormularioGuia253::Desenhar(p, *g, d.margemEsq, d.margemTop); };
+    const TrabalhoFormulario::Resultado desenhado = TrabalhoFormulario::Desenhar(d, "Guia A000001", pagina);
+    ASSERT_TRUE(desenhado.desenho.has_value());
+    EXPECT_FALSE(desenhado.impresso);
+    const TrabalhoFormulario::Resultado entregue = TrabalhoFormulario::Entregar(d, desenhado, QString());
+    EXPECT_TRUE(entregue.impresso);
+    EXPECT_EQ(prn::dumpPages(paginas()), directo);
+    EXPECT_EQ(prn::currentPrinter().lastDocument().pageCount, 2);
+
+    definir("Device", "Pré-visualização");
+    const auto previsao = TrabalhoFormulario::Desenhar(DefinicoesFormulario::Ler(QStringLiteral("PrnGuias253")),
+                                                       "Guia A000001", pagina);
+    EXPECT_FALSE(previsao.desenho.has_value());
+    EXPECT_TRUE(previsao.previsao.has_value());
+}
+
 TEST_F(Formulario, TwentyFourTagsAndLongFieldsFillTheForm)
 {
     QStringList tags;

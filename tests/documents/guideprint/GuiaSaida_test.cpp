@@ -110,12 +110,38 @@ TEST_F(DocumentoSaida, CopiesAreNamedAndShowTheSameTotals)
     for (int k = 0; k < 5; ++k) {
         for (int n = 0; n < nomes.size(); ++n)
             EXPECT_EQ(textos(k).contains(nomes[n]), n == k) << k;
-        // 400 + 410 + 420 kg at 2,50 € (Portugal groups from five digits on).
-        EXPECT_TRUE(textos(k).contains("1230,000 Kg")) << textos(k).join('|').toStdString();
-        EXPECT_TRUE(textos(k).contains("3075,00 €"));
-        EXPECT_TRUE(textos(k).contains("1025,00 €"));
+        // 400 + 410 + 420 kg at 2,50 €: every thousand grouped, as the
+        // document's format has it (Qt's Portugal groups from five digits on).
+        EXPECT_TRUE(textos(k).contains("1\u00a0230,000 Kg")) << textos(k).join('|').toStdString();
+        EXPECT_TRUE(textos(k).contains("3\u00a0075,00 €"));
+        EXPECT_TRUE(textos(k).contains("1\u00a0025,00 €"));
     }
     golden("saida-cinco-copias.txt");
+}
+
+// Money groups every thousand (1 000 too) and a line's price rounds its
+// halves away from zero.
+TEST_F(DocumentoSaida, AmountsGroupEveryThousandAndRoundHalvesAway)
+{
+    struct Montante {
+        double peso;
+        double preco;
+        const char* total;
+    };
+    const Montante casos[] = {{1, 999.99, "999,99 €"},
+                              {1, 1000, "1\u00a0000,00 €"},
+                              {1, 10000, "10\u00a0000,00 €"},
+                              {1, 1000000, "1\u00a0000\u00a0000,00 €"},
+                              {1.005, 1, "1,01 €"},
+                              {2.675, 1, "2,68 €"},
+                              {0.125, 1, "0,13 €"}};
+    guia("A000001", 1, 0, {tag(1)});
+    for (const Montante& m : casos) {
+        SCOPED_TRACE(m.total);
+        pasta.exec("UPDATE Guias253L SET PesoVivo = ?, PrecoKg = ?", {m.peso, m.preco});
+        ASSERT_TRUE(GuiaSaida::ImprimirGuiaSaida("A000001"));
+        EXPECT_EQ(textos().count(QString::fromUtf8(m.total)), m.peso == 1 ? 5 : 3) << textos().join('|').toStdString();
+    }
 }
 
 TEST_F(DocumentoSaida, SenderLinesTakeTheirOwnFontsAndDefaults)

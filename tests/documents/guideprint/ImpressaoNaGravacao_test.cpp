@@ -1,7 +1,7 @@
 // The exit guide window's two print ticks with the program's own printouts:
-// the form chosen before the save and printed inside it, the exit guide
-// document after the commit, and a print that did not happen asking with
-// every file free.
+// the form chosen before the save, drawn inside it and printed after the
+// commit, the exit guide document after the commit, and a print that did
+// not happen asking with every file free.
 #include "documents/guias253/fSaida253.h"
 
 #include "controls/combo/ComboNum.h"

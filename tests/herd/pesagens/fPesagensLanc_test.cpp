@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "herd/pesagens/GrelhaPesagens.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ProcessoFilho.h"
 #include "tests/support/QStringPrinter.h"
@@ -199,6 +200,58 @@ TEST_F(EntradaPesagens, OnlyWeightAndGrowthEditAndADotBecomesTheComma)
     EXPECT_EQ(mensagens.beeps(), beeps + 1);
     ASSERT_TRUE(j->Grelha->editorAberto());
     EXPECT_EQ(qobject_cast<QLineEdit*>(j->Grelha->editorAberto())->text(), "abc");
+}
+
+// Weights typed under either locale are kept as values and saved as typed.
+TEST_F(EntradaPesagens, TypedWeightsAreKeptAndSavedUnderEveryLocale)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            pasta.exec("DELETE FROM AnimaisPesagens");
+            auto j = lida(abrir());
+            ASSERT_TRUE(digitar(*j, "PT1", "Peso", texto));
+            EXPECT_EQ(j->Grelha->editorAberto(), nullptr);
+            EXPECT_EQ(j->Grelha->Numero(linha(*j, "PT1"), "Peso"), p.valor);
+            ASSERT_TRUE(digitar(*j, "PT1", "Crescimento", "1"));
+            mensagens.expect("Confirma a gravação das pesagens assinaladas", Answer::Yes);
+            j->bGravar->click();
+            EXPECT_EQ(pasta.linhas("SELECT Peso FROM AnimaisPesagens WHERE Auricular = 'PT1'"),
+                      QStringList{QString::number(p.valor)});
+        }
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// Hostile texts: refused, a number too large for a weight with a message
+// and others with a beep; the typed row and the stored weighing unchanged.
+TEST_F(EntradaPesagens, HostileValuesAreRefusedAndChangeNothing)
+{
+    pasta.exec("INSERT INTO AnimaisPesagens (Detentor, Exploracao, Auricular, DtPesagem, Peso, Crescimento)"
+               " VALUES (1, 'M''ONTE', 'PT2', '2026-06-20', 200, 0.5)");
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        auto j = lida(abrir());
+        for (const char* chave : {"Peso", "Crescimento"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                const int beeps = mensagens.beeps();
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                ASSERT_TRUE(digitar(*j, "PT2", chave, QString::fromUtf8(h.texto)));
+                EXPECT_EQ(mensagens.beeps(), beeps + (h.grande ? 0 : 1));
+                ASSERT_NE(j->Grelha->editorAberto(), nullptr);
+                QTest::keyClick(j->Grelha->editorAberto(), Qt::Key_Escape);
+                EXPECT_EQ(j->Grelha->Numero(linha(*j, "PT2"), "Peso"), 200);
+                EXPECT_EQ(j->Grelha->Numero(linha(*j, "PT2"), "Crescimento"), 0.5);
+            }
+        }
+        EXPECT_FALSE(j->Alterado());
+    }
+    EXPECT_EQ(guardadas(), QStringList({"PT2|2026-06-20|200|0.5"}));
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(EntradaPesagens, ATypedWeightTakesTheGrowthFromTheLastWeighingAnEarlierOneOrTheBreed)

@@ -41,14 +41,10 @@ TEST_F(DadosAbateTest, HeaderAndLinesOfAGuide)
     EXPECT_EQ(linhas[1].linha, 3);
 }
 
-TEST_F(DadosAbateTest, NumbersAreReadAndWrittenWithTheWorkstationsSeparator)
+TEST_F(DadosAbateTest, NumbersAreWrittenWithTheWorkstationsSeparator)
 {
     EXPECT_EQ(DadosAbate::Formatar(250.12345, 3), "250,123");
     EXPECT_EQ(DadosAbate::Formatar(4.567, 2), "4,57");
-    EXPECT_EQ(DadosAbate::ValorCelula("12,5"), 12.5);
-    EXPECT_EQ(DadosAbate::ValorCelula(""), 0);
-    EXPECT_FALSE(DadosAbate::LerNumero("abc"));
-    EXPECT_FALSE(DadosAbate::LerNumero(""));
     EXPECT_FALSE(DadosAbate::Rendimento(10, 0));
     EXPECT_DOUBLE_EQ(*DadosAbate::Rendimento(200, 400), 50);
 }

@@ -3,7 +3,9 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "tests/herd/slaughter/AbatesFixture.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -47,6 +49,7 @@ TEST_F(fLancAbates1Test, TheGuideShowsItsAnimalsValuesYieldsAndTotals)
 {
     auto w = abrir();
     EXPECT_EQ(w->Guia->text(), "G1");
+    EXPECT_EQ(w->DtEmissao->text(), "01/03/2026") << "the year in four digits";
     EXPECT_EQ(w->PropNum->text(), "7");
     EXPECT_EQ(w->PropNome->text(), "Ana Lopes");
     EXPECT_EQ(w->MatDesignacao->text(), "Matadouro do Sul");
@@ -124,6 +127,50 @@ TEST_F(fLancAbates1Test, NonNumbersAreRefusedSilentlyAndAZeroExitWeightGivesNoYi
     EXPECT_EQ(qobject_cast<QLineEdit*>(w->Grelha->editorAberto())->maxLength(), 20);
     EXPECT_EQ(escrever(*w, 2, "Classificacao", QString(25, 'x')), GrelhaFlex::Validacao::Aceite);
     EXPECT_EQ(celula(*w, 2, "Classificacao").size(), 20);
+}
+
+// A typed carcass weight is kept as its value, whatever the locale groups,
+// and saved as shown.
+TEST_F(fLancAbates1Test, TypedWeightsAreKeptAndSavedUnderEveryLocale)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        auto w = abrir();
+        for (const PesoDigitado& p : PesosDigitados) {
+            const QString texto = p.texto();
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            EXPECT_EQ(escrever(*w, 1, "PesoCarcaca", texto), GrelhaFlex::Validacao::Aceite);
+            EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("PesoCarcaca")).toDouble(), p.valor);
+            EXPECT_EQ(celula(*w, 1, "PesoCarcaca"), FormatoNumero::Formatar(p.valor, "0.000"));
+            EXPECT_EQ(celula(*w, 1, "ValorTotalCar"), FormatoNumero::Formatar(p.valor * 4.57, "0.00"));
+            ASSERT_TRUE(w->GravarDadosAbate());
+            EXPECT_EQ(valor("SELECT PesoCarcaca FROM Animais WHERE Auricular = 'A1'").toDouble(), p.valor);
+        }
+    }
+}
+
+// Hostile texts: refused (too large ones with a message), the row and the
+// stored animal unchanged.
+TEST_F(fLancAbates1Test, HostileValuesAreRefusedAndChangeNothing)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        auto w = abrir();
+        for (const char* chave : {"PesoCarcaca", "ValorKgCar"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                EXPECT_EQ(escrever(*w, 1, chave, h.texto), GrelhaFlex::Validacao::Recusada);
+                EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("PesoCarcaca")).toDouble(), 250.123);
+                EXPECT_EQ(w->grelha_->Valor(1, w->grelha_->ColIndex("ValorKgCar")).toDouble(), 4.57);
+            }
+        }
+        ASSERT_TRUE(w->GravarDadosAbate());
+        EXPECT_EQ(valor("SELECT PesoCarcaca || ' ' || ValorKiloCar FROM Animais WHERE Auricular = 'A1'").toString(),
+                  "250.123 4.57");
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(fLancAbates1Test, OnlyTheCarcassColumnsCanBeEditedAndLevelZeroAllowsNothing)

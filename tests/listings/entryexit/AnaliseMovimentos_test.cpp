@@ -23,7 +23,7 @@ protected:
     }
     // An entry by Mod.253 guide from `origem`, left (or not) for `destino`.
     void entrada(int linha, const QString& origem, const QVariant& destino, qint32 proprietario = 1,
-                 const QString& tabela = "Livros", QVariant tipo = 253)
+                 const QString& tabela = "Livros", QVariant tipo = 253, const QDate& data = QDate(2024, 3, 1))
     {
         LinhaLivro l;
         l.proprietario = proprietario;
@@ -31,7 +31,7 @@ protected:
         l.auricular = QStringLiteral("PT%1").arg(linha);
         l.sexo = linha % 2 ? "M" : "F";
         l.raca = "Mertolenga";
-        l.entrada = QDate(2024, 3, 1);
+        l.entrada = data;
         l.entTipo = tipo;
         l.entExploracao = origem;
         l.saiExploracao = destino.isNull() ? QString() : destino.toString();
@@ -60,19 +60,22 @@ TEST_F(AnaliseMovimentosTest, EveryEntryLineWithItsOriginAndDestinationPrefixes)
     entrada(4, "PT777", "PT1", 1, "LivrosHST");  // history: out
     entrada(5, "PT888", "PT1", 1, "Livros", 255);  // not a Mod.253 entry
     entrada(6, "FR1", "PT9", 2);  // another owner
+    entrada(7, "ES1", "", 1, "Livros", 253, QDate());  // no entry date
+    entrada(9, "ES2", "", 1, "Livros", 253, QDate(2019, 5, 1));  // before the period
 
     fAnaliseMovimentos w;
     periodo(w);
+    const QStringList todas{"<Outros>|F|Mertolenga|", "ES|M|Mertolenga|", "ES|M|Mertolenga|",
+                            "FR|F|Mertolenga|PT",     "PT|M|Mertolenga|ES", "PT|M|Mertolenga|"};
     w.btnAnalisar->click();
-    EXPECT_EQ(linhas(*w.Grelha->FlexGrid()),
-              QStringList({"<Outros>|F|Mertolenga|", "FR|F|Mertolenga|PT", "PT|M|Mertolenga|ES",
-                           "PT|M|Mertolenga|"}));
+    EXPECT_EQ(linhas(*w.Grelha->FlexGrid()), todas);
     EXPECT_EQ(w.Grelha->ColCount(), "#Origem|0#Sexo|0#Raca|0#Destino|0");
 
-    // Run again: the rows are replaced, not added; the owner chosen limits.
+    // Run again: the rows are replaced, not added; the owner chosen does
+    // not limit the analysis.
     w.Proprietario->setmValorNumero(2);
     w.btnAnalisar->click();
-    EXPECT_EQ(linhas(*w.Grelha->FlexGrid()), QStringList({"FR|F|Mertolenga|PT"}));
+    EXPECT_EQ(linhas(*w.Grelha->FlexGrid()), todas);
 }
 
 TEST_F(AnaliseMovimentosTest, NoEntryLeavesTheHeadingAloneAndGroupsCountLines)

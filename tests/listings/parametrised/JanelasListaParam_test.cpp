@@ -177,6 +177,28 @@ TEST_F(JanelasListaParamTest, ColumnsInAFormulaAndFixedColumnsStay)
     EXPECT_EQ(janela->campos->text(), "Campos: 4");
 }
 
+// A special or a formula column made current leaves the catalogue without
+// a current row, so the space key then takes away no column.
+TEST_F(JanelasListaParamTest, ASpecialOrFormulaColumnLeavesTheCatalogueWithoutACurrentRow)
+{
+    escolher("PesoEntrada");
+    janela->AdicionarFormula("{PesoEntrada}*2", "Dobro", 1);
+    janela->tEspecial->setText("6");
+    janela->bEspecial->click();
+    const QStringList campos{"Auricular", "PesoEntrada", "_Formula_1", "_Especial_1"};
+    ASSERT_EQ(camposDasColunas(), campos);
+    for (const int coluna : {4, 3}) {
+        SCOPED_TRACE(coluna);
+        janela->Grelha1->setCurrentCell(fListaConstAni::LInferior, 2);
+        EXPECT_EQ(janela->Grelha->Row(), linhaCatalogo("PesoEntrada"));
+        janela->Grelha1->setCurrentCell(fListaConstAni::LInferior, coluna);
+        EXPECT_EQ(janela->Grelha->Row(), -1);
+        QTest::keyClick(janela->Grelha, Qt::Key_Space);
+        EXPECT_EQ(camposDasColunas(), campos);
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
 TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
 {
     pesos();
@@ -467,40 +489,56 @@ TEST_F(JanelasListaParamTest, FormulaEditorChecksWordsAndGrammarAndHandsTheColum
 
 struct CasoFormulaTestada {
     const char* corpo;
-    const char* mensagem;  // the whole text shown
+    const char* teste;      // the error "&Testar" shows; nullptr: the formula is correct
+    const char* confirmar;  // the error "&Confirmar" shows; "" none, nothing happens; nullptr: the column is added
 };
 
 class FormulaTestada : public JanelasListaParamTest, public ::testing::WithParamInterface<CasoFormulaTestada> {};
 
-// Every word stands for 15 in the evaluator; what it accepts still meets the
-// grammar the emission uses.
-TEST_P(FormulaTestada, ShowsTheEvaluatorsOrTheGrammarsError)
+// "&Testar" runs the evaluator alone, every word standing for 15;
+// "&Confirmar" also wants the words and the grammar the emission uses.
+TEST_P(FormulaTestada, TestarRunsTheEvaluatorAloneAndConfirmarTheGrammarToo)
 {
+    const CasoFormulaTestada c = GetParam();
     escolher("PesoEntrada");
-    QuandoModal<fListaConstAniF> editor([this](fListaConstAniF& f) {
+    QuandoModal<fListaConstAniF> editor([&](fListaConstAniF& f) {
         f.cBloqueio->click();
-        f.Corpo->setPlainText(QString::fromUtf8(GetParam().corpo));
-        mensagens.expect(QString::fromUtf8(GetParam().mensagem)).withTitle("Teste da Fórmula").exactly();
+        f.Corpo->setPlainText(QString::fromUtf8(c.corpo));
+        if (c.teste)
+            mensagens.expect("A Fórmula tem um Erro: " + QString::fromUtf8(c.teste))
+                .withTitle("Teste da Fórmula")
+                .exactly();
+        else
+            mensagens.expect("A fórmula está correcta!...").withTitle("Fórmula").exactly();
         f.bTestar->click();
-        f.bCancelar->click();
+        if (c.confirmar && *c.confirmar)
+            mensagens.expect("A Fórmula tem um Erro: " + QString::fromUtf8(c.confirmar))
+                .withTitle("Teste da Fórmula")
+                .exactly();
+        f.bConfirmar->click();
+        if (c.confirmar)
+            f.bCancelar->click();
     });
     janela->bNovaFormula->click();
     ASSERT_TRUE(editor.visto());
-    EXPECT_EQ(camposDasColunas().size(), 2);
+    EXPECT_EQ(camposDasColunas().size(), c.confirmar ? 2 : 3);
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormulaTestada,
     ::testing::Values(
-        CasoFormulaTestada{"", "A Fórmula tem um Erro: 1103\r\nEquação Inválida"},
-        CasoFormulaTestada{"({PesoEntrada}", "A Fórmula tem um Erro: 1100\r\nUnbalanced parenthesis"},
-        CasoFormulaTestada{"{PesoEntrada}^-2", "A Fórmula tem um Erro: 1103\r\nEquação Inválida"},
-        CasoFormulaTestada{"{PesoEntrada}{PesoEntrada}",
-                           "A Fórmula tem um Erro: 1102\r\nFunção Não Definida: pesoentradapesoentrada"},
-        CasoFormulaTestada{"{PesoEntrada}/({PesoEntrada}-{PesoEntrada})",
-                           "A Fórmula tem um Erro: 11\r\nDivisão por zero"},
-        CasoFormulaTestada{"sin()", "A Fórmula tem um Erro: 1104\r\nArgumentos Inválidos: sin()"},
-        CasoFormulaTestada{"max({PesoEntrada},2)", "A Fórmula tem um Erro: carácter inválido \"m\""}));
+        CasoFormulaTestada{"", "1103\r\nEquação Inválida", ""},
+        CasoFormulaTestada{"({PesoEntrada}", "1100\r\nUnbalanced parenthesis", "1100\r\nUnbalanced parenthesis"},
+        CasoFormulaTestada{"{PesoEntrada}^-2", "1103\r\nEquação Inválida", "1103\r\nEquação Inválida"},
+        CasoFormulaTestada{"{PesoEntrada}{PesoEntrada}", "1102\r\nFunção Não Definida: pesoentradapesoentrada",
+                           "1102\r\nFunção Não Definida: pesoentradapesoentrada"},
+        CasoFormulaTestada{"{PesoEntrada}/({PesoEntrada}-{PesoEntrada})", "11\r\nDivisão por zero",
+                           "11\r\nDivisão por zero"},
+        CasoFormulaTestada{"sin()", "1104\r\nArgumentos Inválidos: sin()", ""},
+        CasoFormulaTestada{"1)+(2", nullptr, "\")\" a mais"},
+        CasoFormulaTestada{"max({PesoEntrada},2)", nullptr, ""},
+        CasoFormulaTestada{"{PesoEntrada}*2", nullptr, nullptr}));
 
 // The five windows as a user sees them, the result with its totals.
 TEST_F(JanelasListaParamTest, WindowsArePictured)

@@ -115,6 +115,22 @@ TEST_F(Importacao, ACancelAddsNothing)
     EXPECT_FALSE(Arranque::DBase().connection().inTransaction());
 }
 
+// The progress is shown, and may cancel, with no write lock held.
+TEST_F(Importacao, TheProgressNeverRunsUnderTheWriteLock)
+{
+    QByteArray bytes = "Codigo,Designacao\r\n";
+    for (int i = 0; i < 3000; ++i)
+        bytes += QByteArray::number(1000000 + i) + ",X\r\n";
+    int chamadas = 0;
+    const auto resumo = Importar(Arranque::DBase(), bytes, [&](int, int) {
+        ++chamadas;
+        EXPECT_FALSE(Arranque::DBase().connection().inTransaction());
+        return true;
+    });
+    EXPECT_GT(chamadas, 1);
+    EXPECT_EQ(resumo.adicionados, 3000);
+}
+
 TEST_F(Importacao, TwoHundredThousandCodesThroughTheWindow)
 {
     QByteArray bytes = "Codigo;Designacao\r\n";

@@ -8,6 +8,10 @@
 // rows (Reagrupar), with outline levels and states. GrelhaFlex shows it;
 // the grouping grid's view shows only the rows the outline leaves open
 // (Visiveis). Members keep the names the grid control of the listings has.
+// The sources: FlexGrid.cpp (rows, columns, headings), FlexGrid_Aspecto
+// (a cell's look, the Qt model), FlexGrid_Somas (sum and node rows),
+// FlexGrid_Ordem (sorting), FlexGrid_Dobras (folding), FlexGrid_Medidas
+// (widths).
 
 #include "controls/grid/PrintableGrid.h"
 
@@ -134,13 +138,14 @@ public:
     // Twips a text takes in the grid's font.
     int LarguraTexto(const QString& texto) const;
     // Each column from col1 to col2 as wide as its widest text (captions
-    // included) plus the cell's padding and the extra twips given.
+    // included, but not one merged over several columns) plus the cell's
+    // padding and the extra twips given.
     void AutoSize(int col1, int col2, int extraTwips = 0);
 
     // --- sorting
     // The data rows by one column, numbers as numbers and dates as dates,
-    // equal values keeping their order. The sum rows and their groupings
-    // go: their runs no longer hold.
+    // equal values keeping their order. Sum and node rows stay where they
+    // are: each group's rows are sorted within it.
     void Sort(int col, bool ascendente);
 
     // Row and column the user is on (0 when none below the heading).
@@ -191,8 +196,8 @@ public:
     void setIsSubtotal(int row, bool no);
     void setRowOutlineLevel(int row, int level);
     int IsCollapsed(int row) const;
-    // A node row's state; closing also closes every node inside it. Sum
-    // rows below their groups do not fold.
+    // A node row's state; the nodes inside it keep theirs. Sum rows below
+    // their groups do not fold.
     void setIsCollapsed(int row, int estado);
     bool PodeRecolher(int row) const;
     // -1 when the row is no node or has no children.
@@ -310,12 +315,15 @@ private:
     void ordenar();
     void inserirNos(const QString& colunasTotais, Agregado agregado);
     void recalcularVisiveis();
+    std::vector<std::vector<bool>> celulasEmBanda() const;
+    void acrescentarLinhas(size_t n);
     void alterar(const std::function<void()>& mudanca);
     void mudou();
 
     std::vector<Coluna> colunas_;
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
     std::vector<int> visiveis_;
+    bool fimFechado_ = false;  // a data row added at the end would be hidden
     std::vector<int> ranks_;  // per sorted data row and column, after ordenar
     std::vector<Agrupamento> agrupamentos_;
     int niveis_ = 0;

@@ -327,12 +327,13 @@ void GrelhaGrupos::duploClique(const QPoint& ponto)
         emit Escolheu(row, grelha_->RowData(row));
 }
 
-// An open node closes, a closed one opens; one showing totals only stays.
+// An open node closes with the nodes inside it, a closed one opens; one
+// showing totals only stays.
 void GrelhaGrupos::alternarNo(int row)
 {
     const int estado = grelha_->IsCollapsed(row);
     if (estado == ::FlexGrid::Expandido)
-        grelha_->setIsCollapsed(row, ::FlexGrid::Recolhido);
+        grelha_->RecolherNo(row);
     else if (estado == ::FlexGrid::Recolhido)
         grelha_->setIsCollapsed(row, ::FlexGrid::Expandido);
 }

@@ -13,6 +13,8 @@ ModeloVisivel::ModeloVisivel(FlexGrid* grelha, QObject* parent) : QAbstractTable
     });
     connect(grelha_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(grelha_, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(grelha_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { beginResetModel(); });
+    connect(grelha_, &QAbstractItemModel::rowsInserted, this, [this] { endResetModel(); });
     connect(grelha_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     connect(grelha_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
         for (int r = a.row(); r <= b.row(); ++r) {

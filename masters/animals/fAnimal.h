@@ -4,6 +4,9 @@
 // lines, guides, occurrences, notes), the navigator, the save, the search
 // with the filter builder, the printout and the windows the card opens.
 // Each tab's page is read once per record shown, at its first selection.
+// The sources: fAnimal.cpp (records and pages shown), fAnimal_Controlos
+// (controls and layout), fAnimal_Gravacao (boxes to values, the save),
+// fAnimal_Comandos (the buttons and the boxes' exits).
 
 #include "masters/animals/card/ValoresFicha.h"
 #include "masters/partners/GravacaoFicha.h"

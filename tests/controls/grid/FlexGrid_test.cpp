@@ -11,7 +11,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -111,6 +113,50 @@ TEST_F(FlexGridTest, GrowingKeepsTheRowsAndGivesTheNewOnesEveryColumn)
     EXPECT_EQ(g.TextMatrix(3, 5), "");
     EXPECT_EQ(g.TextMatrix(1, 0), "Norte");
 }
+
+// Rows added one at a time while a view shows the grid, after the last node
+// row left open, folded or showing totals only: the new rows take the
+// outline's state at the end of the grid, and each addition costs the same
+// however many rows there are. (The other tests' model checker walks every
+// row at each change, so this grid goes without it.)
+class FlexGridCrescerTest : public ::testing::TestWithParam<FlexGrid::EstadoNo> {};
+
+TEST_P(FlexGridCrescerTest, GrowingARowAtATimeStaysLinear)
+{
+    FlexGrid g;
+    QTableView vista;
+    vista.setModel(&g);
+    g.setCols(2);
+    for (const char* origem : {"Sul", "Norte", "Norte"})
+        g.AddItem({origem, 1});
+    g.Reagrupar(1, {}, FlexGrid::Soma);
+    g.Outline(-1);
+    ASSERT_EQ(g.TextMatrix(4, 1), "Sul");
+    g.setIsCollapsed(4, GetParam());
+    const size_t antes = g.Visiveis().size();
+    constexpr int alvo = 100'000;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int r = g.Rows(); r < alvo; ++r) {
+        g.setRows(r + 1);
+        // Far beyond a linear growth's time, even in a debug build.
+        if (r % 1000 == 0)
+            ASSERT_LT(relogio.elapsed(), 5000) << "at " << r << " rows";
+    }
+    ASSERT_EQ(g.Rows(), alvo);
+    const bool abertas = GetParam() == FlexGrid::Expandido;
+    EXPECT_EQ(g.Visiveis().size(), abertas ? size_t(alvo - 1) : antes);
+    EXPECT_EQ(g.RowHidden(alvo - 1), !abertas);
+    EXPECT_EQ(vista.model()->rowCount(), alvo - 1);
+    // The same as the outline worked out afresh.
+    const std::vector<int> visiveis = g.Visiveis();
+    g.setRedraw(false);
+    g.setRedraw(true);
+    EXPECT_EQ(g.Visiveis(), visiveis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, FlexGridCrescerTest,
+                         ::testing::Values(FlexGrid::Expandido, FlexGrid::Recolhido, FlexGrid::SoTotais));
 
 TEST_F(FlexGridTest, WithoutLevelsTheRowsAreOnlySortedOnEveryColumn)
 {
@@ -239,8 +285,15 @@ TEST_F(FlexGridTest, TwoLevelsOpenTheFirstAndCloseTheInnermost)
 
     g.Outline(-1);
     EXPECT_EQ(g.Visiveis().size(), size_t(g.Rows() - 1));
-    // Closing a node closes every node inside it.
+    // Closing a node leaves the nodes inside it as they were.
+    g.setIsCollapsed(norte + 1, FlexGrid::Recolhido);
     g.setIsCollapsed(norte, FlexGrid::Recolhido);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3"}));
+    g.setIsCollapsed(norte, FlexGrid::Expandido);
+    EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1", "Mertolenga|Sul|10.5"}));
+    // RecolherNo closes the inner nodes too (the grouping grid's rule).
+    g.Outline(-1);
+    g.RecolherNo(norte);
     g.setIsCollapsed(norte, FlexGrid::Expandido);
     EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
     // Totals only: the inner nodes show, the data rows do not.
@@ -248,6 +301,17 @@ TEST_F(FlexGridTest, TwoLevelsOpenTheFirstAndCloseTheInnermost)
     g.setIsCollapsed(norte, FlexGrid::SoTotais);
     EXPECT_EQ(g.IsCollapsed(norte), FlexGrid::SoTotais);
     EXPECT_EQ(visiveis().mid(6), (QStringList{"N0:Norte||3", "N1:F||2", "N1:M||1"}));
+}
+
+TEST_F(FlexGridTest, SortingAGroupedGridKeepsItsNodeRows)
+{
+    g.Reagrupar(1, "#Peso|0", FlexGrid::Contagem);
+    g.Outline(-1);
+    g.Sort(4, false);
+    EXPECT_EQ(linhas(), (QStringList{"N0:<indefinido>|||1", "F|Alentejana|Este|7", "N0:  Centro |||1",
+                                     "M|Alentejana|Sul|100", "N0:Norte|||3", "M|Mertolenga|Sul|10.5",
+                                     "F|Mertolenga|Este|9", "F|Alentejana|Sul|2.25"}));
+    EXPECT_EQ(g.Niveis(), 1);
 }
 
 TEST_F(FlexGridTest, ThePrintoutReadsTheRowsAsShown)
@@ -449,6 +513,101 @@ TEST_F(SubtotaisTest, TwoLevelsAndAGrandTotalSumRunsOfEqualValuesAboveThem)
     EXPECT_EQ(g.Visiveis(), std::vector<int>({1}));
 }
 
+// A sequence of folds on the grid of the test above (1 grand total, 2 Ana,
+// 3 her Vale, 6 her Monte, 8 Rui, 9 his Monte, 12 his Serra) and the rows
+// it leaves open: a node opened again shows its inner nodes as they were.
+struct Dobras {
+    const char* nome;
+    std::vector<std::pair<int, FlexGrid::EstadoNo>> passos;
+    std::vector<int> abertas;
+    friend void PrintTo(const Dobras& d, std::ostream* os) { *os << d.nome; }
+};
+
+class SubtotaisDobrasTest : public SubtotaisTest, public ::testing::WithParamInterface<Dobras> {};
+
+TEST_P(SubtotaisDobrasTest, OpeningANodeShowsItAsItWasBeforeItWasFolded)
+{
+    g.Subtotal(FlexGrid::Soma, -1, 4, "0.000", {}, {}, false, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.000", {}, {}, false, "%s");
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000", {}, {}, false, "%s");
+    ASSERT_EQ(g.Rows(), 14);
+    for (const auto& [row, estado] : GetParam().passos)
+        g.setIsCollapsed(row, estado);
+    EXPECT_EQ(g.Visiveis(), GetParam().abertas);
+}
+
+const auto todas = std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SubtotaisDobrasTest,
+    ::testing::Values(
+        Dobras{"OwnerFoldedHidesItsHoldings", {{2, FlexGrid::Recolhido}}, {1, 2, 8, 9, 10, 11, 12, 13}},
+        Dobras{"OwnerOpenedAgainShowsItsHoldingsAndPens", {{2, FlexGrid::Recolhido}, {2, FlexGrid::Expandido}}, todas},
+        Dobras{"AHoldingFoldedBeforeStaysFolded",
+               {{3, FlexGrid::Recolhido}, {2, FlexGrid::Recolhido}, {2, FlexGrid::Expandido}},
+               {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}},
+        Dobras{"AHoldingOpenedUnderAFoldedOwnerWaitsForIt",
+               {{3, FlexGrid::Recolhido}, {2, FlexGrid::Recolhido}, {3, FlexGrid::Expandido}},
+               {1, 2, 8, 9, 10, 11, 12, 13}},
+        Dobras{"TheGrandTotalOpenedAgainKeepsEachOwnersFold",
+               {{8, FlexGrid::Recolhido}, {1, FlexGrid::Recolhido}, {1, FlexGrid::Expandido}},
+               {1, 2, 3, 4, 5, 6, 7, 8}},
+        Dobras{"TotalsOnlyKeepsTheInnerFoldsAndOpensBackAsItWas",
+               {{9, FlexGrid::Recolhido}, {8, FlexGrid::SoTotais}},
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}},
+        Dobras{"TotalsOnlyThenOpen",
+               {{9, FlexGrid::Recolhido}, {8, FlexGrid::SoTotais}, {8, FlexGrid::Expandido}},
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A sort by the date, the sums above or below their groups: every sum row
+// stays where it was and each group's rows are sorted within it.
+struct OrdemComSomas {
+    const char* nome;
+    FlexGrid::PosicaoSubtotal posicao;
+    bool ascendente;
+    QStringList linhas;
+    friend void PrintTo(const OrdemComSomas& o, std::ostream* os) { *os << o.nome; }
+};
+
+class SubtotaisOrdemTest : public SubtotaisTest, public ::testing::WithParamInterface<OrdemComSomas> {};
+
+TEST_P(SubtotaisOrdemTest, SortingKeepsTheSumRowsAndSortsWithinEachGroup)
+{
+    g.setSubtotalPosition(GetParam().posicao);
+    g.Subtotal(FlexGrid::Soma, -1, 4, "0.000", {}, {}, false, "Total");
+    g.Subtotal(FlexGrid::Soma, 0, 4, "0.000", {}, {}, false, "%s");
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000", {}, {}, false, "%s");
+    g.setIsCollapsed(3, FlexGrid::Recolhido);  // folds stay with their rows
+    const int dobrado = GetParam().posicao == FlexGrid::Acima ? FlexGrid::Recolhido : FlexGrid::Expandido;
+    g.Sort(3, GetParam().ascendente);
+    EXPECT_EQ(linhas(), GetParam().linhas);
+    EXPECT_EQ(g.IsCollapsed(3), dobrado);
+    // Asked again, the sums come out on the same rows.
+    g.Subtotal(FlexGrid::Soma, 1, 4, "0.000");
+    EXPECT_EQ(linhas(), GetParam().linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SubtotaisOrdemTest,
+    ::testing::Values(
+        OrdemComSomas{"Above",
+                      FlexGrid::Acima,
+                      true,
+                      {"S-1:Total||||149,875", "S0:Ana||||19,750", "S1:|Vale|||12,750", "Ana|Vale|P2|30/12/2025|2,250",
+                       "Ana|Vale|P1|02/03/2026|10,500", "S1:|Monte|||7,000", "Ana|Monte|P1|09/01/2026|7,000",
+                       "S0:Rui||||130,125", "S1:|Monte|||100,125", "Rui|Monte|P3|01/07/2024|100,000",
+                       "Rui|Monte|P4|10/01/2026|0,125", "S1:|Serra|||30,000", "Rui|Serra|P1|28/02/2025|30,000"}},
+        OrdemComSomas{"BelowDescending",
+                      FlexGrid::Abaixo,
+                      false,
+                      {"Ana|Vale|P1|02/03/2026|10,500", "Ana|Vale|P2|30/12/2025|2,250", "S1:|Vale|||12,750",
+                       "Ana|Monte|P1|09/01/2026|7,000", "S1:|Monte|||7,000", "S0:Ana||||19,750",
+                       "Rui|Monte|P4|10/01/2026|0,125", "Rui|Monte|P3|01/07/2024|100,000", "S1:|Monte|||100,125",
+                       "Rui|Serra|P1|28/02/2025|30,000", "S1:|Serra|||30,000", "S0:Rui||||130,125",
+                       "S-1:Total||||149,875"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowAre)
 {
     g.Subtotal(FlexGrid::Soma, 0, 4, "0.0", {}, {}, false, "%s");
@@ -505,6 +664,32 @@ TEST_F(SubtotaisTest, DatesSortAsDatesAndCellExtrasFollowTheirRows)
     g.setColPosition(2, 0);
     EXPECT_FALSE(g.CellPicture(6, 0).isNull());
     EXPECT_EQ(g.ColIndex("PARQUE"), 0);
+}
+
+// A caption over two columns (a band) or kept to its own column.
+TEST_F(SubtotaisTest, AHeadingBandWidensNoColumnACaptionOfItsOwnDoes)
+{
+    const QString banda = QStringLiteral("Cargas registadas no período escolhido");
+    g.setFixedRows(2);
+    g.setTextMatrix(0, 3, banda);
+    g.setTextMatrix(0, 4, banda);
+    g.setTextMatrix(1, 3, "Dia");
+    g.setTextMatrix(1, 4, "Kg");
+    g.setTextMatrix(1, 2, "Parque");
+    g.setFonte(QFont(QStringLiteral("Liberation Sans"), 9));
+    auto maisLarga = [&](int c, bool comBanda) {
+        int maior = g.LarguraTexto(g.TextMatrix(1, c));
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            maior = std::max(maior, g.LarguraTexto(g.TextMatrix(r, c)));
+        return std::max(maior, comBanda ? g.LarguraTexto(banda) : 0) + 120 + 100;
+    };
+    for (const bool unida : {true, false}) {
+        g.setMergeRow(0, unida);
+        g.AutoSize(0, 4, 100);
+        EXPECT_EQ(g.ColWidth(3), maisLarga(3, !unida)) << unida;
+        EXPECT_EQ(g.ColWidth(4), maisLarga(4, !unida)) << unida;
+        EXPECT_EQ(g.ColWidth(2), g.LarguraTexto("Parque") + 220) << unida;  // one caption over two rows
+    }
 }
 
 TEST_F(SubtotaisTest, HeadingsOfTwoFixedRowsNumberTheDataRowsAfterThem)

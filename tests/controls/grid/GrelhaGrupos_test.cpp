@@ -197,6 +197,16 @@ TEST_F(GrelhaGruposTest, CollapseAllOnTwoLevels)
     EXPECT_EQ(mostradas(), (QStringList{"Norte", "F", "M", "Sul"}));
 }
 
+TEST_F(GrelhaGruposTest, ClosingANodeByDoubleClickClosesItsInnerNodes)
+{
+    g->setGrupos(2);
+    botao("bExpandirTodos")->click();
+    duploClique(0, 2);
+    EXPECT_EQ(mostradas(), (QStringList{"Norte", "Sul", "F", "Alentejana"}));
+    duploClique(0, 2);
+    EXPECT_EQ(mostradas(), (QStringList{"Norte", "F", "M", "Sul", "F", "Alentejana"}));
+}
+
 TEST_F(GrelhaGruposTest, ExpandAndCollapseByTheCurrentLevel)
 {
     g->setGrupos(2);

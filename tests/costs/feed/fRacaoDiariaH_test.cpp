@@ -140,6 +140,9 @@ TEST_F(HistoricoRacaoJanela, SumRowsFoldByDoubleClickNeverTheGrandTotal)
     EXPECT_EQ(g->IsCollapsed(dono), FlexGrid::Recolhido);
     emit grelha->DblClick(dono, 2);
     EXPECT_EQ(g->IsCollapsed(dono), FlexGrid::Expandido);
+    // The owner opens as it was: its holdings open, their pens shown.
+    EXPECT_EQ(g->IsCollapsed(dono + 1), FlexGrid::Expandido);
+    EXPECT_FALSE(g->RowHidden(dono + 2));
     emit grelha->DblClick(total, 2);
     EXPECT_FALSE(grelha->alternarNo(total));
     EXPECT_EQ(g->IsCollapsed(total), FlexGrid::Expandido);

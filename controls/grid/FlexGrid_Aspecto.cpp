@@ -1,0 +1,299 @@
+// The grid: what a cell shows beyond its value, and the Qt model's view of the rows.
+
+#include "controls/grid/FlexGrid.h"
+
+#include "controls/grid/MarcaNo.h"
+#include "controls/grid/Papeis.h"
+#include "ui/Twips.h"
+
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
+{
+    static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    if (codigo >= 0 && codigo <= 8)
+        return horizontal[codigo / 3] | vertical[codigo % 3];
+    bool numero = false;
+    valor.toDouble(&numero);
+    return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
+{
+    const Linha* l = linha(row);
+    if (!l || l->extras.empty())
+        return nullptr;
+    const auto it = l->extras.find(col);
+    return it == l->extras.end() ? nullptr : &it->second;
+}
+
+FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
+{
+    Linha* l = linha(row);
+    return l && valida(col) ? &l->extras[col] : nullptr;
+}
+
+void FlexGrid::celulaMudou(int row, int col, int role)
+{
+    if (redraw_ && linha(row))
+        emit dataChanged(index(linhaModelo(row), col), index(linhaModelo(row), col), {role});
+}
+
+QVariant FlexGrid::CellData(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->dado : QVariant();
+}
+
+void FlexGrid::setCellData(int row, int col, const QVariant& valor)
+{
+    if (Extra* e = extraPara(row, col))
+        e->dado = valor;
+}
+
+QPixmap FlexGrid::CellPicture(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->imagem : QPixmap();
+}
+
+void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->imagem = imagem;
+        celulaMudou(row, col, Qt::DecorationRole);
+    }
+}
+
+int FlexGrid::CellPictureAlignment(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->alinhamentoImagem >= 0 ? e->alinhamentoImagem : grid::AlinhaEsquerda;
+}
+
+void FlexGrid::setCellPictureAlignment(int row, int col, int alignment)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->alinhamentoImagem = alignment;
+        celulaMudou(row, col, grid::PapelAlinhamentoImagem);
+    }
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->fundo : QColor();
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->fundo = cor;
+        celulaMudou(row, col, Qt::BackgroundRole);
+    }
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e ? e->texto : QColor();
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->texto = cor;
+        celulaMudou(row, col, Qt::ForegroundRole);
+    }
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->negrito;
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool negrito)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->negrito = negrito;
+        celulaMudou(row, col, Qt::FontRole);
+    }
+}
+
+bool FlexGrid::CellFontStrikethru(int row, int col) const
+{
+    const Extra* e = extra(row, col);
+    return e && e->riscado;
+}
+
+void FlexGrid::setCellFontStrikethru(int row, int col, bool riscado)
+{
+    if (Extra* e = extraPara(row, col)) {
+        e->riscado = riscado;
+        celulaMudou(row, col, Qt::FontRole);
+    }
+}
+
+// --- the Qt model -------------------------------------------------------------
+
+int FlexGrid::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(linhas_.size());
+}
+
+int FlexGrid::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Cols();
+}
+
+Qt::Alignment FlexGrid::alinhamento(int row, int col) const
+{
+    const Linha* l = linha(row);
+    if (l && l->subtotal && col == niveis_ && l->alinhamentoRotulo >= 0)
+        return alinhamentoQt(l->alinhamentoRotulo, {});
+    return alinhamentoQt(ColAlignment(col), Valor(row, col));
+}
+
+QVariant FlexGrid::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = linhaGrelha(index.row());
+    const int col = index.column();
+    const Linha& l = linhas_[index.row()];
+    const Extra* e = extra(row, col);
+    switch (role) {
+    case Qt::DisplayRole:
+        if (colunas_[col].dataType == grid::TipoBooleano)
+            return {};
+        if (colunas_[col].merge && row > fixas_ && TextMatrix(row - 1, col) == TextMatrix(row, col))
+            return QString();
+        return TextMatrix(row, col);
+    case Qt::CheckStateRole:
+        if (colunas_[col].dataType != grid::TipoBooleano || l.subtotal)
+            return {};
+        return l.valores[col].toBool() ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole:
+        return l.valores[col];
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alinhamento(row, col));
+    case Qt::BackgroundRole:
+        if (e && e->fundo.isValid())
+            return e->fundo;
+        if (l.subtotal)
+            return l.aspecto.fundo.isValid() ? QBrush(l.aspecto.fundo) : QGuiApplication::palette().button();
+        return {};
+    case Qt::ForegroundRole:
+        if (e && e->texto.isValid())
+            return e->texto;
+        if (l.subtotal && l.aspecto.texto.isValid())
+            return l.aspecto.texto;
+        return {};
+    case Qt::FontRole: {
+        const bool negrito = (e && e->negrito) || (l.subtotal && l.aspecto.negrito);
+        const bool riscado = e && e->riscado;
+        if (!negrito && !riscado)
+            return {};
+        QFont f = fonte_;
+        f.setBold(negrito);
+        f.setStrikeOut(riscado);
+        return f;
+    }
+    case Qt::DecorationRole:
+        if (e && !e->imagem.isNull())
+            return e->imagem;
+        if (col == colunaArvore_ && l.subtotal && !l.abaixo)
+            return grid::MarcaNo(l.estado == Expandido);
+        return {};
+    case grid::PapelAlinhamentoImagem:
+        return CellPictureAlignment(row, col);
+    case Qt::UserRole:
+        return RowData(row);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FlexGrid::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (editavel_ && index.isValid() && (!linhas_[index.row()].subtotal || nosEditaveis_)) {
+        f |= colunas_[index.column()].dataType == grid::TipoBooleano ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+bool FlexGrid::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || colunas_[index.column()].dataType != grid::TipoBooleano)
+        return false;
+    setCellChecked(linhaGrelha(index.row()), index.column(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+bool FlexGrid::CellChecked(int row, int col) const
+{
+    const Linha* l = linha(row);
+    return l && valida(col) && l->valores[col].toBool();
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool marcada)
+{
+    Linha* l = linha(row);
+    if (!l || !valida(col))
+        return;
+    l->valores[col] = marcada;
+    celulaMudou(row, col, Qt::CheckStateRole);
+}
+
+QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !valida(section))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return TextMatrix(fixas_ - 1, section);
+    case grid::PapelCabecalhos: {
+        QStringList legendas;
+        for (int r = 0; r < fixas_; ++r)
+            legendas << TextMatrix(r, section);
+        return legendas;
+    }
+    case grid::PapelCoresCabecalhos: {
+        QVariantList cores;
+        for (int r = 0; r < fixas_; ++r)
+            cores << HeadingForeColor(r, section);
+        return cores;
+    }
+    case grid::PapelLinhasSemUniao: {
+        QVariantList linhas;
+        for (int r : linhasSemUniao_)
+            linhas << r;
+        return linhas;
+    }
+    case grid::PapelAlturasCabecalhos: {
+        QVariantList alturas;
+        for (int r = 0; r < fixas_; ++r)
+            alturas << Twips::px(HeadingRowHeight(r));
+        return alturas;
+    }
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment quebra = quebraLinhas_ ? Qt::Alignment(Qt::TextWordWrap) : Qt::Alignment();
+        if (alinhamentoFixas_ == grid::AlinhaGeral)
+            return quebra ? QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter | quebra) : QVariant();
+        return QVariant::fromValue(alinhamentoQt(alinhamentoFixas_, {}) | quebra);
+    }
+    case Qt::ForegroundRole:
+        return corFixas_.isValid() ? QVariant(corFixas_) : QVariant();
+    default:
+        return {};
+    }
+}

@@ -1,8 +1,12 @@
 #include "data/posting/Mod_Data_Distribuicao.h"
 
 #include "core/ProgramState.h"
+#include "data/lookups/Mod_Data_Animais.h"
+#include "data/lookups/Mod_Data_Producao.h"
 #include "data/posting/GravarDocumento.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -129,6 +133,29 @@ TEST_F(Distribuicao, AnimalsLeavingInOneDeclarationGiveNothingToEachOther)
     EXPECT_EQ(custos(), (QStringList{"PTB|2026-05-01|0|0|1|<null>", "PTC|2026-05-01|420|6|5|11"}));
 }
 
+TEST_F(Distribuicao, EachAnimalOfAPenWithoutRowsIsAskedForAndTheOthersStillSpread)
+{
+    animal("PTB", 40, 5);
+    animal("PTC", 50, 5);
+    linhas("PTD", diaDistribuicao, 1, 1);
+    DadosGuia255 d;
+    d.Numero = "N000001";
+    d.DtEmissao = diaDistribuicao;
+    d.Proprietario = 1;
+    d.Exploracao = "M'ONTE";
+    d.Saidas[0] = {1, "PTB", diaDistribuicao, Morte};
+    d.Saidas[1] = {2, "PTA", diaDistribuicao, Morte};
+    d.Saidas[2] = {3, "PTC", diaDistribuicao, Morte};
+    // Pen 5 has no rows on the day: both of its animals ask both questions.
+    for (int i = 0; i < 2; ++i) {
+        mensagens.expect("Os cálculos diários Administrativos automáticos ainda", msg::Answer::Yes);
+        mensagens.expect("Os lançamentos diários (Alimentação e/ou Extras) ainda", msg::Answer::Yes);
+    }
+    ASSERT_EQ(GravarGuia255(d, true), ResultadoGravacao::Gravado);
+    EXPECT_EQ(mensagens.pending(), 0);
+    EXPECT_EQ(custos(), (QStringList{"PTD|2026-05-01|331|7|4|11"}));
+}
+
 struct Respostas {
     msg::Answer primeira;
     msg::Answer segunda;  // asked only after a Yes
@@ -193,5 +220,134 @@ TEST_F(Distribuicao, AnotherWorkstationWritesWhileAWarningShows)
     EXPECT_EQ(outro.escritas, 2);
     EXPECT_EQ(pasta.valor("SELECT COUNT(*) FROM TbRacas WHERE Designacao = 'Outra'").toInt(), 2);
 }
+
+// --- the set-based spreading against the row-by-row one, on generated folders
+
+// The spreading as it was first written, one row at a time: the reference.
+QVariant somarReferencia(const QVariant& antigo, double parte)
+{
+    return antigo.isNull() ? parte : ArredondarCentimos(antigo.toDouble() + parte);
+}
+
+void espalharLinhaALinha(db::Connection& c, const DadosGuia255Saida& s, const DadosGuia255& d, const QStringList& saem)
+{
+    const QDate dia = s.DtOcorrencia.isValid() ? s.DtOcorrencia : d.DtEmissao;
+    const qint32 parque = ParqueDoAnimal(s.Auricular);
+    const double administrativo = CustoAdministrativoDoAnimal(s.Auricular, d.Proprietario, d.Exploracao)
+                                  + PrecoCompraDoAnimal(s.Auricular);
+    const double alimentacao = CustoAlimentacaoDoAnimal(s.Auricular, d.Proprietario, d.Exploracao);
+    const double extras = CustoExtrasDoAnimal(s.Auricular, d.Proprietario, d.Exploracao);
+    QVariantList chave = {d.Proprietario, d.Exploracao, parque, dia};
+    for (const QString& a : saem)
+        chave << a;
+    const QString onde = " WHERE Proprietario = ? AND Exploracao = ? AND Parque = ? AND %1 = ? AND Auricular NOT IN ("
+                         + QStringList(saem.size(), "?").join(", ") + ")";
+    const auto ler = [&](const QString& sql) {
+        std::vector<QVariantList> r;
+        db::Statement st(c, sql);
+        st.bindAll(chave);
+        while (st.step())
+            r.push_back({st.value(0), st.value(1), st.value(2)});
+        return r;
+    };
+    const auto calculos = ler("SELECT rowid, CustoAdmin, 0 FROM AnimaisCalculosAutomaticos" + onde.arg("DtCalculo"));
+    db::Statement admin(c, "UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = ? WHERE rowid = ?");
+    for (const QVariantList& l : calculos) {
+        admin.bindAll({somarReferencia(l[1], administrativo / double(calculos.size())), l[0]}).execute();
+        admin.reset();
+    }
+    const auto lancamentos = ler("SELECT rowid, CustoAlimentacao, CustoExtras FROM AnimaisLancamentosDiarios"
+                                 + onde.arg("DtLancamento"));
+    db::Statement custos(c, "UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = ?, CustoExtras = ?,"
+                            " PrecoTotal = ? WHERE rowid = ?");
+    for (const QVariantList& l : lancamentos) {
+        const QVariant a = somarReferencia(l[1], alimentacao / double(lancamentos.size()));
+        const QVariant e = somarReferencia(l[2], extras / double(lancamentos.size()));
+        custos.bindAll({a, e, e.toDouble() + a.toDouble(), l[0]}).execute();
+        custos.reset();
+    }
+}
+
+class NaoPergunta : public PerguntasDistribuicao {
+public:
+    std::optional<bool> responder(const QString& texto) override
+    {
+        ADD_FAILURE() << "asked: " << texto.toStdString();
+        return false;
+    }
+};
+
+class DistribuicaoGerada : public ::testing::TestWithParam<gerador::Predefinicao> {
+protected:
+    PastaGerada pasta{pedidoDeComparacao(GetParam())};
+    ScriptedMessages mensagens;
+
+    // The cost rows of the holding on the last two days, every value in full.
+    QStringList custos()
+    {
+        const QVariantList chave = {pasta.resumo().maiorProprietario, pasta.resumo().maiorExploracao};
+        return pasta.linhas("SELECT Auricular, DtCalculo, Parque, CustoAdmin FROM AnimaisCalculosAutomaticos"
+                            " WHERE Proprietario = ? AND Exploracao = ? AND DtCalculo >= '2026-06-29'"
+                            " ORDER BY DtCalculo, Auricular",
+                            chave)
+               + pasta.linhas("SELECT Auricular, DtLancamento, Parque, CustoAlimentacao, CustoExtras, PrecoTotal"
+                              " FROM AnimaisLancamentosDiarios WHERE Proprietario = ? AND Exploracao = ?"
+                              " AND DtLancamento >= '2026-06-29' ORDER BY DtLancamento, Auricular",
+                              chave);
+    }
+};
+
+TEST_P(DistribuicaoGerada, GivesTheRowByRowValuesToTheCent)
+{
+    const gerador::Resumo& g = pasta.resumo();
+    db::Connection& c = Arranque::Dados().connection();
+    // Some pen mates' costs empty, which take the share unrounded.
+    c.execute("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = NULL WHERE rowid % 7 = 0");
+    const QStringList presentes = pasta.linhas(
+        "SELECT Auricular FROM AnimaisCalculosAutomaticos WHERE Proprietario = ? AND Exploracao = ?"
+        " AND DtCalculo = '2026-06-29' ORDER BY Parque DESC, Auricular LIMIT 7",
+        {g.maiorProprietario, g.maiorExploracao});
+    ASSERT_EQ(presentes.size(), 7);
+    DadosGuia255 d;
+    d.Numero = "N000001";
+    d.DtEmissao = QDate(2026, 6, 30);
+    d.Proprietario = g.maiorProprietario;
+    d.Exploracao = g.maiorExploracao;
+    // Deaths and disappearances on two days (a line without a date takes
+    // the declaration's), and an ear-tag loss that spreads nothing.
+    const QDate dia(2026, 6, 29);
+    d.Saidas[0] = {1, presentes[0], dia, Morte};
+    d.Saidas[1] = {2, presentes[1], dia, Desaparecimento};
+    d.Saidas[2] = {3, presentes[2], QDate(), Morte};
+    d.Saidas[3] = {4, presentes[3], dia, PerdaBrinco1};
+    d.Saidas[4] = {5, presentes[4], dia, Morte};
+    d.Saidas[5] = {6, presentes[5], d.DtEmissao, Morte};
+    d.Saidas[6] = {7, presentes[6], dia, Morte};
+    const QStringList saem = {presentes[0], presentes[1], presentes[2], presentes[4], presentes[5], presentes[6]};
+    const QStringList antes = custos();
+
+    QStringList esperado;
+    {
+        db::Transaction t(c);
+        for (const DadosGuia255Saida& s : d.Saidas)
+            if (!s.Auricular.isEmpty() && (s.Ocorrencia == Morte || s.Ocorrencia == Desaparecimento))
+                espalharLinhaALinha(c, s, d, saem);
+        esperado = custos();
+    }
+    NaoPergunta perguntas;
+    db::Transaction t(c);
+    ASSERT_TRUE(DistribuirValorAnimal255(d, perguntas));
+    const QStringList obtido = custos();
+    ASSERT_EQ(obtido.size(), esperado.size());
+    EXPECT_NE(esperado, antes);
+    for (qsizetype i = 0; i < esperado.size(); ++i)
+        ASSERT_EQ(obtido[i], esperado[i]) << "row " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, DistribuicaoGerada,
+                         ::testing::Values(gerador::Predefinicao::Pequena, gerador::Predefinicao::Escritorio),
+                         [](const auto& info) {
+                             return info.param == gerador::Predefinicao::Pequena ? "Pequena" : "Escritorio";
+                         });
 
 }  // namespace

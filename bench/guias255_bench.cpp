@@ -144,16 +144,17 @@ void ValorCru(benchmark::State& state)
 {
     Escritorio& e = escritorio();
     Preparada preco("SELECT PrecoCompra FROM Animais WHERE Auricular = ?");
+    // By the tag's index, as the engine would not choose on its own.
     Preparada diarios("SELECT SUM(CustoAlimentacao), SUM(CustoExtras) FROM AnimaisLancamentosDiarios"
-                      " WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?");
+                      " WHERE Auricular = ? AND +Proprietario = ? AND +Exploracao = ?");
     Preparada automaticos("SELECT SUM(CustoAdmin) FROM AnimaisCalculosAutomaticos"
-                          " WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?");
+                          " WHERE Auricular = ? AND +Proprietario = ? AND +Exploracao = ?");
     int n = 0;
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
         preco.correr({t});
-        diarios.correr({e.resumo.maiorProprietario, e.resumo.maiorExploracao, t});
-        benchmark::DoNotOptimize(automaticos.correr({e.resumo.maiorProprietario, e.resumo.maiorExploracao, t}));
+        diarios.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao});
+        benchmark::DoNotOptimize(automaticos.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao}));
     }
 }
 

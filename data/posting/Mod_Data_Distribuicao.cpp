@@ -77,17 +77,19 @@ public:
     void gravar()
     {
         if (!administrativo_.isEmpty())
-            posting::ligacao().execute("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = " + somar("CustoAdmin", administrativo_)
-                                           + onde_.arg("DtCalculo"),
+            posting::ligacao().execute("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = "
+                                           + somar("CustoAdmin", administrativo_) + onde_.arg("DtCalculo"),
                                        administrativo_ + chave_);
         if (alimentacao_.isEmpty())
             return;
-        const QString alimentacao = somar("CustoAlimentacao", alimentacao_);
-        const QString extras = somar("CustoExtras", extras_);
-        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = " + alimentacao
-                                       + ", CustoExtras = " + extras + ", PrecoTotal = " + extras + " + " + alimentacao
+        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = "
+                                       + somar("CustoAlimentacao", alimentacao_)
+                                       + ", CustoExtras = " + somar("CustoExtras", extras_) + onde_.arg("DtLancamento"),
+                                   alimentacao_ + extras_ + chave_);
+        // Apart, so that the shares are not added up a second time per row.
+        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET PrecoTotal = CustoExtras + CustoAlimentacao"
                                        + onde_.arg("DtLancamento"),
-                                   alimentacao_ + extras_ + extras_ + alimentacao_ + chave_);
+                                   chave_);
     }
 
     const qint32 parque;
@@ -97,7 +99,8 @@ private:
     qint64 contar(std::optional<qint64>& contagem, const QString& tabela, const QString& campoDia)
     {
         if (!contagem)
-            contagem = posting::ligacao().scalar("SELECT Count(*) FROM " + tabela + onde_.arg(campoDia), chave_).toLongLong();
+            contagem =
+                posting::ligacao().scalar("SELECT Count(*) FROM " + tabela + onde_.arg(campoDia), chave_).toLongLong();
         return *contagem;
     }
 
@@ -177,20 +180,57 @@ bool comFalhaDistribuicao(Trabalho trabalho)
     }
 }
 
-}  // namespace
-
-double ArredondarCentimos(double valor)
+// The cents of m as a person reads it (written with that many decimals, 15
+// significant digits), rounded on that text rather than on the binary
+// fraction: 1.005 is 1.01.
+qint64 centimosDoTexto(double m, int casas)
 {
-    // The number as a person reads it (15 significant digits), rounded on
-    // that text rather than on the binary fraction: 1.005 is 1.01.
-    const double m = std::fabs(valor);
-    const int inteiros = m >= 1 ? static_cast<int>(std::floor(std::log10(m))) + 1 : 1;
-    const QString t = QString::number(m, 'f', std::max(3, 15 - inteiros));
+    const QString t = QString::number(m, 'f', casas);
     const qsizetype ponto = t.indexOf(u'.');
     qint64 centimos = t.left(ponto).toLongLong() * 100 + t.mid(ponto + 1, 2).toLongLong();
     if (t.at(ponto + 3) >= u'5')
         ++centimos;
-    const double r = static_cast<double>(centimos) / 100.0;
+    return centimos;
+}
+
+// The same without the text, on the exact binary value, wherever writing
+// it with those decimals cannot carry into the thousandths (1.005 can, and
+// so goes through the text): thousands of calls a save spread over a pen.
+std::optional<qint64> centimosDoBinario(double m, int casas)
+{
+    if (m == 0)
+        return 0;
+    if (!std::isfinite(m))
+        return std::nullopt;
+    int expoente = 0;
+    const double fraccao = std::frexp(m, &expoente);
+    const int deslocamento = 53 - expoente;  // m = mantissa / 2^deslocamento
+    if (deslocamento <= 0 || deslocamento > 90)
+        return std::nullopt;
+    using u128 = unsigned __int128;
+    const u128 mantissa = static_cast<u128>(std::ldexp(fraccao, 53));
+    const u128 milesimos = mantissa * 1000;
+    const u128 unidade = u128(1) << deslocamento;
+    const u128 resto = milesimos & (unidade - 1);
+    u128 margem = 1;
+    for (int i = 3; i < casas; ++i)
+        margem *= 10;
+    // Within 10^-(casas - 3) below the next thousandth: leave it to the text.
+    if ((unidade - resto) * margem <= unidade)
+        return std::nullopt;
+    const auto inteiros = static_cast<qint64>(milesimos >> deslocamento);
+    return inteiros / 10 + (inteiros % 10 >= 5 ? 1 : 0);
+}
+
+}  // namespace
+
+double ArredondarCentimos(double valor)
+{
+    const double m = std::fabs(valor);
+    const int inteiros = m >= 1 ? static_cast<int>(std::floor(std::log10(m))) + 1 : 1;
+    const int casas = std::max(3, 15 - inteiros);
+    const std::optional<qint64> exactos = centimosDoBinario(m, casas);
+    const double r = static_cast<double>(exactos ? *exactos : centimosDoTexto(m, casas)) / 100.0;
     return valor < 0 ? -r : r;
 }
 

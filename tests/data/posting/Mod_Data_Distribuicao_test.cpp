@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 using namespace Mod_Data;
 
 namespace {
@@ -27,6 +32,46 @@ TEST(ArredondarCentimos, HalvesGoAwayFromZeroOnTheDecimalValue)
                  {110.124999, 110.12}, {0, 0},       {-2.5, -2.5},  {123456.785, 123456.79}};
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(ArredondarCentimos(c.valor), c.esperado) << c.valor;
+}
+
+// The rounding as first written, on the text of every number: the reference
+// for the quicker reading of the binary value.
+double arredondarPeloTexto(double valor)
+{
+    const double m = std::fabs(valor);
+    const int inteiros = m >= 1 ? static_cast<int>(std::floor(std::log10(m))) + 1 : 1;
+    const QString t = QString::number(m, 'f', std::max(3, 15 - inteiros));
+    const qsizetype ponto = t.indexOf(u'.');
+    qint64 centimos = t.left(ponto).toLongLong() * 100 + t.mid(ponto + 1, 2).toLongLong();
+    if (t.at(ponto + 3) >= u'5')
+        ++centimos;
+    const double r = static_cast<double>(centimos) / 100.0;
+    return valor < 0 ? -r : r;
+}
+
+TEST(ArredondarCentimos, GivesWhatTheTextGivesForEveryKindOfNumber)
+{
+    std::mt19937_64 sorte(57);
+    std::uniform_real_distribution<double> expoente(-12, 12);
+    std::uniform_int_distribution<qint64> milesimos(-10000000000, 10000000000);
+    std::vector<double> valores;
+    for (int i = 0; i < 100000; ++i) {
+        valores.push_back(std::pow(10.0, expoente(sorte)) * (i % 2 ? 1 : -1));
+        // A thousandth's five and its neighbours, a share added to cents.
+        const double m = static_cast<double>(milesimos(sorte)) / 1000;
+        for (const double v : {m, std::nextafter(m, 1e300), std::nextafter(m, -1e300), m / 10 + 0.0005,
+                               std::round(m) / 100 + m / 8743})
+            valores.push_back(v);
+    }
+    for (const double v : {0.0, -0.0, 1e15, 9.007199254740993e15, 1e300, 5e-324, 0.0005, 0.005, 1.005,
+                           1.000030517578125, 123456.785, 2.675})
+        valores.push_back(v);
+    int diferentes = 0;
+    for (const double v : valores) {
+        if (ArredondarCentimos(v) != arredondarPeloTexto(v) && ++diferentes < 10)
+            ADD_FAILURE() << std::setprecision(17) << v;
+    }
+    EXPECT_EQ(diferentes, 0);
 }
 
 class Distribuicao : public ::testing::Test {

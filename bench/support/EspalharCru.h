@@ -26,10 +26,10 @@ public:
             numeros << "?" + QByteArray::number(4 + numeros.size() + 1);
         }
         const QByteArray fora = "Auricular NOT IN (" + numeros.join(", ") + ")";
-        const QByteArray calculos = " FROM AnimaisCalculosAutomaticos WHERE Proprietario = ?1 AND Exploracao = ?2"
-                                    " AND Parque = ?3 AND DtCalculo = ?4 AND " + fora;
-        const QByteArray lancamentos = " FROM AnimaisLancamentosDiarios WHERE Proprietario = ?1 AND Exploracao = ?2"
-                                       " AND Parque = ?3 AND DtLancamento = ?4 AND " + fora;
+        const QByteArray calculos = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3 AND DtCalculo = ?4"
+                                    " AND " + fora;
+        const QByteArray lancamentos = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3"
+                                       " AND DtLancamento = ?4 AND " + fora;
         valor_ = preparar("SELECT a.Parque, a.PrecoCompra,"
                           " (SELECT Sum(CustoAdmin) FROM AnimaisCalculosAutomaticos WHERE Auricular = ?1"
                           " AND +Proprietario = ?2 AND +Exploracao = ?3),"
@@ -38,8 +38,8 @@ public:
                           " (SELECT Sum(CustoExtras) FROM AnimaisLancamentosDiarios WHERE Auricular = ?1"
                           " AND +Proprietario = ?2 AND +Exploracao = ?3)"
                           " FROM Animais a WHERE a.Auricular = ?1");
-        contarCalculos_ = preparar("SELECT Count(*)" + calculos);
-        contarLancamentos_ = preparar("SELECT Count(*)" + lancamentos);
+        contarCalculos_ = preparar("SELECT Count(*) FROM AnimaisCalculosAutomaticos" + calculos);
+        contarLancamentos_ = preparar("SELECT Count(*) FROM AnimaisLancamentosDiarios" + lancamentos);
         const QByteArray somar = "CASE WHEN %1 IS NULL THEN ?%2 ELSE round(%1 + ?%2, 2) END";
         escreverCalculos_ = preparar("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = "
                                      + QByteArray(somar).replace("%1", "CustoAdmin").replace("%2", "100") + calculos);

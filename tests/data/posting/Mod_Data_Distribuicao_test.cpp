@@ -107,6 +107,16 @@ protected:
                    " CustoAlimentacao, CustoExtras) VALUES (1, 'M''ONTE', ?, ?, ?, ?, 1)",
                    {parque, d, auricular, alimentacao});
     }
+    // A declaration of the holding, dated the day, without lines.
+    static DadosGuia255 declaracao()
+    {
+        DadosGuia255 d;
+        d.Numero = "N000001";
+        d.DtEmissao = diaDistribuicao;
+        d.Proprietario = 1;
+        d.Exploracao = "M'ONTE";
+        return d;
+    }
     DadosGuia376 registo()
     {
         DadosGuia376 d;
@@ -166,11 +176,7 @@ TEST_F(Distribuicao, AnimalsLeavingInOneDeclarationGiveNothingToEachOther)
     animal("PTC", 0);  // an ear-tag loss is of an animal on the holding
     linhas("PTB", diaDistribuicao, 0, 0);
     linhas("PTC", diaDistribuicao, 0, 0);
-    DadosGuia255 d;
-    d.Numero = "N000001";
-    d.DtEmissao = diaDistribuicao;
-    d.Proprietario = 1;
-    d.Exploracao = "M'ONTE";
+    DadosGuia255 d = declaracao();
     d.Saidas[0] = {1, "PTA", diaDistribuicao, Morte};
     d.Saidas[1] = {2, "PTB", diaDistribuicao, Desaparecimento};
     d.Saidas[2] = {3, "PTC", diaDistribuicao, PerdaBrinco1};
@@ -183,11 +189,7 @@ TEST_F(Distribuicao, EachAnimalOfAPenWithoutRowsIsAskedForAndTheOthersStillSprea
     animal("PTB", 40, 5);
     animal("PTC", 50, 5);
     linhas("PTD", diaDistribuicao, 1, 1);
-    DadosGuia255 d;
-    d.Numero = "N000001";
-    d.DtEmissao = diaDistribuicao;
-    d.Proprietario = 1;
-    d.Exploracao = "M'ONTE";
+    DadosGuia255 d = declaracao();
     d.Saidas[0] = {1, "PTB", diaDistribuicao, Morte};
     d.Saidas[1] = {2, "PTA", diaDistribuicao, Morte};
     d.Saidas[2] = {3, "PTC", diaDistribuicao, Morte};

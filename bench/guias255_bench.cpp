@@ -255,7 +255,8 @@ void GuardarCru(benchmark::State& state)
                 saem << d.Saidas[i].Auricular;
             EspalharCru espalhar(prop, exp, saem);
             for (int i = 0; i < Mortes; ++i)
-                espalhar.espalhar(d.Saidas[i].Auricular, d.Saidas[i].DtOcorrencia.toString(Qt::ISODate));
+                espalhar.juntar(d.Saidas[i].Auricular, d.Saidas[i].DtOcorrencia.toString(Qt::ISODate));
+            espalhar.gravar();
         }
         executar("COMMIT");
     }

@@ -120,7 +120,8 @@ void Cruamente(benchmark::State& state)
         if (state.range(0)) {
             EspalharCru espalhar(g.maiorProprietario, e, tags.mid(1));
             for (int i = 1; i <= mortes; ++i)
-                espalhar.espalhar(tags[i], QStringLiteral("2026-06-29"));
+                espalhar.juntar(tags[i], QStringLiteral("2026-06-29"));
+            espalhar.gravar();
         }
         executar("COMMIT");
     }

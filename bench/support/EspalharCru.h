@@ -2,8 +2,10 @@
 // The raw side of a save under production control: each departing animal's
 // value (purchase price and costs in the holding) spread in equal shares
 // over its pen's rows of the day, the departing animals' own rows left out,
-// with prepared statements on the work file's own handle; SQLite's round()
-// stands in for the program's rounding to the cent.
+// with prepared statements on the work file's own handle. Like the program,
+// it writes each pen and day once, the shares added in the animals' order
+// and rounded after each by SQLite's round(), which stands in for the
+// program's rounding to the cent.
 
 #include "bench/support/SqlCru.h"
 
@@ -12,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class EspalharCru {
@@ -25,11 +29,9 @@ public:
             saem_.push_back(a.toUtf8());
             numeros << "?" + QByteArray::number(4 + numeros.size() + 1);
         }
-        const QByteArray fora = "Auricular NOT IN (" + numeros.join(", ") + ")";
-        const QByteArray calculos = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3 AND DtCalculo = ?4"
-                                    " AND " + fora;
-        const QByteArray lancamentos = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3"
-                                       " AND DtLancamento = ?4 AND " + fora;
+        const QByteArray fora = " AND Auricular NOT IN (" + numeros.join(", ") + ")";
+        calculos_ = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3 AND DtCalculo = ?4" + fora;
+        lancamentos_ = " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Parque = ?3 AND DtLancamento = ?4" + fora;
         valor_ = preparar("SELECT a.Parque, a.PrecoCompra,"
                           " (SELECT Sum(CustoAdmin) FROM AnimaisCalculosAutomaticos WHERE Auricular = ?1"
                           " AND +Proprietario = ?2 AND +Exploracao = ?3),"
@@ -38,27 +40,14 @@ public:
                           " (SELECT Sum(CustoExtras) FROM AnimaisLancamentosDiarios WHERE Auricular = ?1"
                           " AND +Proprietario = ?2 AND +Exploracao = ?3)"
                           " FROM Animais a WHERE a.Auricular = ?1");
-        contarCalculos_ = preparar("SELECT Count(*) FROM AnimaisCalculosAutomaticos" + calculos);
-        contarLancamentos_ = preparar("SELECT Count(*) FROM AnimaisLancamentosDiarios" + lancamentos);
-        const QByteArray somar = "CASE WHEN %1 IS NULL THEN ?%2 ELSE round(%1 + ?%2, 2) END";
-        escreverCalculos_ = preparar("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = "
-                                     + QByteArray(somar).replace("%1", "CustoAdmin").replace("%2", "100") + calculos);
-        const QByteArray alimentacao = QByteArray(somar).replace("%1", "CustoAlimentacao").replace("%2", "100");
-        const QByteArray extras = QByteArray(somar).replace("%1", "CustoExtras").replace("%2", "101");
-        escreverLancamentos_ = preparar("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = " + alimentacao
-                                        + ", CustoExtras = " + extras + ", PrecoTotal = " + extras + " + "
-                                        + alimentacao + lancamentos);
     }
-    ~EspalharCru()
-    {
-        for (sqlite3_stmt* st : {valor_, contarCalculos_, contarLancamentos_, escreverCalculos_, escreverLancamentos_})
-            sqlite3_finalize(st);
-    }
+    ~EspalharCru() { sqlite3_finalize(valor_); }
     EspalharCru(const EspalharCru&) = delete;
     EspalharCru& operator=(const EspalharCru&) = delete;
 
-    // One departing animal on its day (ISO text).
-    void espalhar(const QString& auricular, const QString& dia)
+    // One departing animal on its day (ISO text): its shares kept for its
+    // pen and day.
+    void juntar(const QString& auricular, const QString& dia)
     {
         const QByteArray tag = auricular.toUtf8();
         sqlite3_reset(valor_);
@@ -68,24 +57,68 @@ public:
         if (sqlite3_step(valor_) != SQLITE_ROW)
             throw std::runtime_error("no departing animal");
         const qint64 parque = sqlite3_column_int64(valor_, 0);
-        const double administrativo = sqlite3_column_double(valor_, 2) + sqlite3_column_double(valor_, 1);
-        const double alimentacao = sqlite3_column_double(valor_, 3);
-        const double extras = sqlite3_column_double(valor_, 4);
-        const QByteArray d = dia.toUtf8();
-        const qint64 calculos = correr(contarCalculos_, parque, d);
-        if (calculos > 0) {
-            sqlite3_bind_double(escreverCalculos_, 100, administrativo / double(calculos));
-            correr(escreverCalculos_, parque, d);
+        Destino& d = destinos_[{parque, dia.toUtf8()}];
+        if (!d.contado) {
+            d.parque = parque;
+            d.dia = dia.toUtf8();
+            d.calculos = correr("SELECT Count(*) FROM AnimaisCalculosAutomaticos" + calculos_, d, {});
+            d.lancamentos = correr("SELECT Count(*) FROM AnimaisLancamentosDiarios" + lancamentos_, d, {});
+            d.contado = true;
         }
-        const qint64 lancamentos = correr(contarLancamentos_, parque, d);
-        if (lancamentos > 0) {
-            sqlite3_bind_double(escreverLancamentos_, 100, alimentacao / double(lancamentos));
-            sqlite3_bind_double(escreverLancamentos_, 101, extras / double(lancamentos));
-            correr(escreverLancamentos_, parque, d);
+        if (d.calculos > 0)
+            d.administrativo.push_back((sqlite3_column_double(valor_, 2) + sqlite3_column_double(valor_, 1))
+                                       / double(d.calculos));
+        if (d.lancamentos > 0) {
+            d.alimentacao.push_back(sqlite3_column_double(valor_, 3) / double(d.lancamentos));
+            d.extras.push_back(sqlite3_column_double(valor_, 4) / double(d.lancamentos));
+        }
+    }
+
+    // Every pen and day written: one statement per table.
+    void gravar()
+    {
+        for (auto& [chave, d] : destinos_) {
+            if (!d.administrativo.empty())
+                correr("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = "
+                           + somar("CustoAdmin", 100, d.administrativo.size()) + calculos_,
+                       d, d.administrativo);
+            if (d.alimentacao.empty())
+                continue;
+            std::vector<double> partes = d.alimentacao;
+            partes.insert(partes.end(), d.extras.begin(), d.extras.end());
+            const int extras = 100 + int(d.alimentacao.size());
+            correr("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = "
+                       + somar("CustoAlimentacao", 100, d.alimentacao.size())
+                       + ", CustoExtras = " + somar("CustoExtras", extras, d.extras.size()) + lancamentos_,
+                   d, partes);
+            correr("UPDATE AnimaisLancamentosDiarios SET PrecoTotal = CustoExtras + CustoAlimentacao" + lancamentos_, d,
+                   {});
         }
     }
 
 private:
+    struct Destino {
+        qint64 parque = 0;
+        QByteArray dia;
+        bool contado = false;
+        qint64 calculos = 0;
+        qint64 lancamentos = 0;
+        std::vector<double> administrativo;
+        std::vector<double> alimentacao;
+        std::vector<double> extras;
+    };
+
+    // The column plus each share in turn, rounded after each; a Null
+    // column takes the first share as it is.
+    static QByteArray somar(const QByteArray& coluna, int primeiro, size_t partes)
+    {
+        QByteArray e = "CASE WHEN " + coluna + " IS NULL THEN ?" + QByteArray::number(primeiro) + " ELSE round("
+                       + coluna + " + ?" + QByteArray::number(primeiro) + ", 2) END";
+        for (size_t i = 1; i < partes; ++i)
+            e = "round(" + e + " + ?" + QByteArray::number(primeiro + int(i)) + ", 2)";
+        return e;
+    }
+
     static sqlite3_stmt* preparar(const QByteArray& sql)
     {
         sqlite3_stmt* st = nullptr;
@@ -94,21 +127,24 @@ private:
         return st;
     }
 
-    // The key of the pen and day bound, the statement stepped to its end;
-    // the first column of its row, if any.
-    qint64 correr(sqlite3_stmt* st, qint64 parque, const QByteArray& dia)
+    // The statement with the pen and day's key and the shares (from ?100)
+    // bound, stepped to its end; the first column of its row, if any.
+    qint64 correr(const QByteArray& sql, Destino& d, const std::vector<double>& partes)
     {
-        sqlite3_reset(st);
+        sqlite3_stmt* st = preparar(sql);
         sqlite3_bind_int64(st, 1, proprietario_);
         sqlite3_bind_text(st, 2, exploracao_.constData(), int(exploracao_.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st, 3, parque);
-        sqlite3_bind_text(st, 4, dia.constData(), int(dia.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 3, d.parque);
+        sqlite3_bind_text(st, 4, d.dia.constData(), int(d.dia.size()), SQLITE_TRANSIENT);
         for (int i = 0; i < int(saem_.size()); ++i)
             sqlite3_bind_text(st, 5 + i, saem_[i].constData(), int(saem_[i].size()), SQLITE_TRANSIENT);
+        for (int i = 0; i < int(partes.size()); ++i)
+            sqlite3_bind_double(st, 100 + i, partes[i]);
         qint64 r = 0;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW)
             r = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
         if (rc != SQLITE_DONE)
             throw std::runtime_error(sqlite3_errmsg(ligacaoCrua()));
         return r;
@@ -117,9 +153,8 @@ private:
     qint64 proprietario_;
     QByteArray exploracao_;
     std::vector<QByteArray> saem_;
+    QByteArray calculos_;
+    QByteArray lancamentos_;
     sqlite3_stmt* valor_ = nullptr;
-    sqlite3_stmt* contarCalculos_ = nullptr;
-    sqlite3_stmt* contarLancamentos_ = nullptr;
-    sqlite3_stmt* escreverCalculos_ = nullptr;
-    sqlite3_stmt* escreverLancamentos_ = nullptr;
+    std::map<std::pair<qint64, QByteArray>, Destino> destinos_;
 };

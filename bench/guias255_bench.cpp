@@ -1,10 +1,12 @@
 // The Mod.255 declaration on the generator's office folder (100,000
 // animals), in its largest holding: the checks that run as a cell is typed
 // (a calf's tag, its dam, an occurrence's tag, its value) and a save of 18
-// births and 17 deaths under production control, each beside raw prepared
-// statements reading or writing the same rows.
+// births and 17 deaths with and without production control, each beside
+// raw prepared statements reading or writing the same rows (under
+// production control, spreading each death's value over its pen too).
 
 #include "bench/support/EscritorioGerado.h"
+#include "bench/support/EspalharCru.h"
 #include "bench/support/Preparada.h"
 #include "bench/support/RespostaSim.h"
 #include "bench/support/SqlCru.h"
@@ -142,16 +144,17 @@ void ValorCru(benchmark::State& state)
 {
     Escritorio& e = escritorio();
     Preparada preco("SELECT PrecoCompra FROM Animais WHERE Auricular = ?");
+    // By the tag's index, as the engine would not choose on its own.
     Preparada diarios("SELECT SUM(CustoAlimentacao), SUM(CustoExtras) FROM AnimaisLancamentosDiarios"
-                      " WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?");
+                      " WHERE Auricular = ? AND +Proprietario = ? AND +Exploracao = ?");
     Preparada automaticos("SELECT SUM(CustoAdmin) FROM AnimaisCalculosAutomaticos"
-                          " WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?");
+                          " WHERE Auricular = ? AND +Proprietario = ? AND +Exploracao = ?");
     int n = 0;
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
         preco.correr({t});
-        diarios.correr({e.resumo.maiorProprietario, e.resumo.maiorExploracao, t});
-        benchmark::DoNotOptimize(automaticos.correr({e.resumo.maiorProprietario, e.resumo.maiorExploracao, t}));
+        diarios.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao});
+        benchmark::DoNotOptimize(automaticos.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao}));
     }
 }
 
@@ -199,6 +202,8 @@ void Guardar(benchmark::State& state)
     }
 }
 
+// Range 1: under production control, each death's value spread over its
+// pen as the program does; 0: without.
 void GuardarCru(benchmark::State& state)
 {
     Escritorio& e = escritorio();
@@ -244,6 +249,15 @@ void GuardarCru(benchmark::State& state)
             morrer.correr({dia, d.Numero, dia, s.Auricular});
             fechar.correr({d.Numero, dia, prop, exp, s.Auricular});
         }
+        if (state.range(0)) {
+            QStringList saem;
+            for (int i = 0; i < Mortes; ++i)
+                saem << d.Saidas[i].Auricular;
+            EspalharCru espalhar(prop, exp, saem);
+            for (int i = 0; i < Mortes; ++i)
+                espalhar.juntar(d.Saidas[i].Auricular, d.Saidas[i].DtOcorrencia.toString(Qt::ISODate));
+            espalhar.gravar();
+        }
         executar("COMMIT");
     }
 }
@@ -259,4 +273,4 @@ BENCHMARK(OcorrenciaCru)->Name("Guia255Escrita/OcorrenciaRawSQLite")->Unit(bench
 BENCHMARK(Valor)->Name("Guia255Escrita/Valor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ValorCru)->Name("Guia255Escrita/ValorRawSQLite")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Guardar)->Name("Guia255x35/Save")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(GuardarCru)->Name("Guia255x35/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GuardarCru)->Name("Guia255x35/RawSQLite")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

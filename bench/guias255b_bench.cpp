@@ -3,11 +3,13 @@
 // window's save (GravacaoGuia255b: the number tested, the lines tested
 // again under the write lock, the postings, the value of each dead animal
 // spread over its pen), beside raw prepared statements writing the same
-// declaration, calf, deaths and book lines in one transaction; and 200
+// declaration, calf, deaths and book lines and spreading the same values in
+// one transaction; and 200
 // saved declarations printed on the official form to one PDF file, beside
 // QPainter drawing the same texts at the same places.
 
 #include "bench/support/EscritorioGerado.h"
+#include "bench/support/EspalharCru.h"
 #include "bench/support/Preparada.h"
 #include "bench/support/SqlCru.h"
 #include "core/Settings.h"
@@ -84,7 +86,7 @@ void Cruamente(benchmark::State& state)
     const gerador::Resumo& g = escritorio().resumo;
     const QString p = QString::number(g.maiorProprietario);
     const QString e = g.maiorExploracao;
-    int ronda = 0;
+    static int ronda = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QStringList tags = escritorio().presentesDaMaior(mortes + 1);
@@ -114,6 +116,12 @@ void Cruamente(benchmark::State& state)
             ocorrencia.correr({tags[i], num});
             morto.correr({num, tags[i]});
             fechar.correr({num, tags[i]});
+        }
+        if (state.range(0)) {
+            EspalharCru espalhar(g.maiorProprietario, e, tags.mid(1));
+            for (int i = 1; i <= mortes; ++i)
+                espalhar.juntar(tags[i], QStringLiteral("2026-06-29"));
+            espalhar.gravar();
         }
         executar("COMMIT");
     }
@@ -190,8 +198,9 @@ void QPainterPdf(benchmark::State& state)
 
 }  // namespace
 
-// 1 under production control (the value spreading), 0 without.
+// 1 under production control (the value spreading), 0 without; the raw
+// side the same.
 BENCHMARK(PelaJanela)->Name("Guia255b/Save")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Cruamente)->Name("Guia255b/RawSQLite")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Cruamente)->Name("Guia255b/RawSQLite")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(FormulariosPdf)->Name("Guia255b/200FormsPdf")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(QPainterPdf)->Name("Guia255b/200FormsQPainter")->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -16,12 +16,14 @@ bool umDe(const QString& tabela, const QString& campo, const QString& numero)
 
 // The first line (current book before history) that the document of that
 // type opened for the animal in the holding; see SaidaPosteriorGuia253.
+// Found by the tag's index: led by owner and holding, the engine would walk
+// the holding's whole book for every animal.
 bool saidaPosterior(qint32 proprietario, const QString& exploracao, const QString& numero, qint32 tipo,
                     const QString& auricular, QString& documentoSaida, qint16& tipoSaida)
 {
     static const QString kParte = QStringLiteral(
         "SELECT LinhaEliminada, SaiDocumento, SaiDocumentoTipo, %1 AS Historico, Linha FROM %2 "
-        "WHERE Proprietario = ?1 AND Exploracao = ?2 AND Auricular = ?3 AND EntDocumento = ?4 "
+        "WHERE Auricular = ?3 AND +Proprietario = ?1 AND +Exploracao = ?2 AND EntDocumento = ?4 "
         "AND EntDocumentoTipo = ?5");
     const auto linha = Consulta::primeiraLinha(kParte.arg(QStringLiteral("0"), QStringLiteral("Livros")) +
                                                    QStringLiteral(" UNION ALL ") +

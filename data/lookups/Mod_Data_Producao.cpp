@@ -8,16 +8,18 @@ namespace Mod_Data {
 
 namespace {
 
+// An animal's rows of one holding, found by the tag's index: led by owner
+// and holding, the engine prefers an index of the whole holding's rows.
+const QString kDoAnimal = QStringLiteral(" WHERE Auricular = ?1 AND +Proprietario = ?2 AND +Exploracao = ?3");
+
 // A sum over an animal's rows of one table in one holding.
 double somaDoAnimal(const QString& tabela, const QString& campo, const QString& auricular, qint32 proprietario,
                     const QString& exploracao)
 {
     if (auricular.isEmpty())
         return 0;
-    const auto soma = Consulta::primeiroCampo(
-        QStringLiteral("SELECT Sum(%1) FROM %2 WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?")
-            .arg(campo, tabela),
-        {proprietario, exploracao, auricular});
+    const auto soma = Consulta::primeiroCampo(QStringLiteral("SELECT Sum(%1) FROM %2").arg(campo, tabela) + kDoAnimal,
+                                              {auricular, proprietario, exploracao});
     return soma ? Leitura::medida(*soma) : 0;
 }
 
@@ -43,11 +45,29 @@ double CustoAdministrativoDoAnimal(const QString& auricular, qint32 proprietario
 
 double CustoTotalDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao)
 {
-    double total = PrecoCompraDoAnimal(auricular);
-    total += CustoAlimentacaoDoAnimal(auricular, proprietario, exploracao);
-    total += CustoAdministrativoDoAnimal(auricular, proprietario, exploracao);
-    total += CustoExtrasDoAnimal(auricular, proprietario, exploracao);
+    const PartesDoValor p = PartesDoValorDoAnimal(auricular, proprietario, exploracao);
+    double total = p.precoCompra;
+    total += p.alimentacao;
+    total += p.administrativo;
+    total += p.extras;
     return total;
+}
+
+PartesDoValor PartesDoValorDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao)
+{
+    if (auricular.isEmpty())
+        return {};
+    static const QString kSql =
+        QStringLiteral("SELECT (SELECT PrecoCompra FROM Animais WHERE Auricular = ?1), l.Alimentacao, c.Admin, l.Extras"
+                       " FROM (SELECT Sum(CustoAlimentacao) AS Alimentacao, Sum(CustoExtras) AS Extras"
+                       " FROM AnimaisLancamentosDiarios")
+        + kDoAnimal + QStringLiteral(") AS l, (SELECT Sum(CustoAdmin) AS Admin FROM AnimaisCalculosAutomaticos")
+        + kDoAnimal + QStringLiteral(") AS c");
+    const auto linha = Consulta::primeiraLinha(kSql, {auricular, proprietario, exploracao});
+    if (!linha)
+        return {};
+    return {Leitura::medida(linha->at(0)), Leitura::medida(linha->at(1)), Leitura::medida(linha->at(2)),
+            Leitura::medida(linha->at(3))};
 }
 
 double PesoEstimadoDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao)

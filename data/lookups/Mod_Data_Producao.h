@@ -13,6 +13,14 @@ double CustoExtrasDoAnimal(const QString& auricular, qint32 proprietario, const 
 double CustoAdministrativoDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao);
 // Purchase price plus the three costs above.
 double CustoTotalDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao);
+// The four parts of that value, read in one query; all 0 for an empty tag.
+struct PartesDoValor {
+    double precoCompra = 0;
+    double alimentacao = 0;
+    double administrativo = 0;
+    double extras = 0;
+};
+PartesDoValor PartesDoValorDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao);
 // The accumulated weight gain in that holding, plus the entry weight while
 // the animal is still there.
 double PesoEstimadoDoAnimal(const QString& auricular, qint32 proprietario, const QString& exploracao);

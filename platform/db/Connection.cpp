@@ -62,6 +62,24 @@ Error namingFile(const Error& error, const QString& path)
 std::mutex registryMutex;
 std::vector<sqlite3*> openHandles;
 
+void callNumberFunction(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    std::vector<std::optional<double>> arguments;
+    arguments.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL)
+            arguments.emplace_back();
+        else
+            arguments.emplace_back(sqlite3_value_double(values[i]));
+    }
+    const auto function = reinterpret_cast<Connection::NumberFunction>(sqlite3_user_data(context));
+    const std::optional<double> result = function(arguments);
+    if (result)
+        sqlite3_result_double(context, *result);
+    else
+        sqlite3_result_null(context);
+}
+
 void registerHandle(sqlite3* handle)
 {
     const std::lock_guard<std::mutex> guard(registryMutex);
@@ -159,7 +177,23 @@ void Connection::close()
     handle_ = nullptr;
     depth_ = 0;
     lost_ = false;
+    functions_.clear();
     locks_.clear();
+}
+
+void Connection::defineNumberFunction(const QString& name, NumberFunction function)
+{
+    if (!handle_)
+        throw Error(ErrInvalidArgument, "A base de dados não está aberta.", 0, name, "defineNumberFunction");
+    if (functions_.contains(name, Qt::CaseInsensitive))
+        return;
+    const int rc = sqlite3_create_function_v2(handle_, name.toUtf8().constData(), -1,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                              reinterpret_cast<void*>(function), callNumberFunction, nullptr,
+                                              nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_)), name, "defineNumberFunction");
+    functions_ << name;
 }
 
 void Connection::attach(const QString& path, const QString& schema)

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,14 @@ public:
     // fails as busy; returns the wait it replaces.
     int setBusyTimeout(int ms);
 
+    // A deterministic SQL function of any number of numbers (Null read as
+    // nothing, nothing given back as Null), so that a set-based statement
+    // computes exactly as the program does. Defined once per open
+    // connection: a later call under the same name keeps the first, since
+    // redefining one fails while any statement is running.
+    using NumberFunction = std::optional<double> (*)(const std::vector<std::optional<double>>& arguments);
+    void defineNumberFunction(const QString& name, NumberFunction function);
+
 private:
     void configure(const Options& options);
     void requireRollbackJournal(const QString& schema);
@@ -95,6 +104,7 @@ private:
     int depth_ = 0;
     int busyTimeoutMs_ = 0;
     bool lost_ = false;
+    QStringList functions_;
     std::vector<std::pair<QString, std::unique_ptr<FileUseLock>>> locks_;
 };
 

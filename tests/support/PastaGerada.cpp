@@ -50,28 +50,40 @@ gerador::Resumo lido(const QString& local)
 }
 
 // A generated herd costs more than most tests: made once per build of the
-// test program (the same preset and seed give the same files).
-const Feita& feita(gerador::Predefinicao p, quint64 semente)
+// test program (the same request gives the same files).
+const Feita& feita(const gerador::Pedido& pedido)
 {
-    static std::map<std::pair<int, quint64>, std::unique_ptr<Feita>> feitas;
-    auto& f = feitas[{static_cast<int>(p), semente}];
+    QString nome = QStringLiteral("herd-%1-%2").arg(static_cast<int>(pedido.predefinicao)).arg(pedido.semente);
+    if (!pedido.ampliado || pedido.diasDiarios > 0)
+        nome += QStringLiteral("-%1-%2").arg(pedido.ampliado ? 1 : 0).arg(pedido.diasDiarios);
+    static std::map<QString, std::unique_ptr<Feita>> feitas;
+    auto& f = feitas[nome];
     if (!f) {
         f = std::make_unique<Feita>();
-        gerador::Pedido pedido;
-        pedido.predefinicao = p;
-        pedido.semente = semente;
-        f->local = madeOnce(QStringLiteral("herd-%1-%2").arg(static_cast<int>(p)).arg(semente),
-                            [&](const QString& local) { guardar(local, gerador::gerar(local, pedido)); });
+        f->local = madeOnce(nome, [&](const QString& local) { guardar(local, gerador::gerar(local, pedido)); });
         f->resumo = lido(f->local);
     }
     return *f;
 }
 
+gerador::Pedido pedidoDe(gerador::Predefinicao predefinicao, quint64 semente)
+{
+    gerador::Pedido pedido;
+    pedido.predefinicao = predefinicao;
+    pedido.semente = semente;
+    return pedido;
+}
+
 }  // namespace
 
 PastaGerada::PastaGerada(gerador::Predefinicao predefinicao, quint64 semente)
+    : PastaGerada(pedidoDe(predefinicao, semente))
 {
-    const Feita& origem = feita(predefinicao, semente);
+}
+
+PastaGerada::PastaGerada(const gerador::Pedido& pedido)
+{
+    const Feita& origem = feita(pedido);
     resumo_ = origem.resumo;
     const QDir de(datafolder::dataFolder(origem.local));
     const QDir para(datafolder::dataFolder(local()));
@@ -131,4 +143,14 @@ QStringList PastaGerada::linhas(const QString& sql, const QVariantList& valores)
 void PastaGerada::controloProducao(bool ligado)
 {
     GravarIni(QStringLiteral("Configuracao"), QStringLiteral("ControloProducao"), ligado ? "1" : "0");
+}
+
+gerador::Pedido pedidoDeComparacao(gerador::Predefinicao predefinicao)
+{
+    gerador::Pedido pedido = pedidoDe(predefinicao, 1);
+    if (predefinicao == gerador::Predefinicao::Escritorio) {
+        pedido.ampliado = false;
+        pedido.diasDiarios = 2;
+    }
+    return pedido;
 }

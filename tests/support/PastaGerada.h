@@ -15,6 +15,9 @@
 class PastaGerada {
 public:
     explicit PastaGerada(gerador::Predefinicao predefinicao = gerador::Predefinicao::Vazia, quint64 semente = 1);
+    // Made as asked (a lighter office folder, say); "today" is still the
+    // generator's reference date.
+    explicit PastaGerada(const gerador::Pedido& pedido);
     ~PastaGerada();
     PastaGerada(const PastaGerada&) = delete;
     PastaGerada& operator=(const PastaGerada&) = delete;
@@ -54,3 +57,8 @@ private:
     QTemporaryDir dir_;
     gerador::Resumo resumo_;
 };
+
+// The folders a query rewritten for speed is compared on, old against new:
+// the small preset as it is, and the office one (100,000 animals) without
+// the extras and with two days of daily rows, which keeps it quick to make.
+gerador::Pedido pedidoDeComparacao(gerador::Predefinicao predefinicao);

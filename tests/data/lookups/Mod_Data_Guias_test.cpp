@@ -5,6 +5,8 @@
 #include "core/ProgramState.h"
 #include "tests/support/PastaGerada.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace Mod_Data;
@@ -117,5 +119,68 @@ TEST_F(Guias, LaterExitOfADeclarationsAnimal)
     EXPECT_FALSE(SaidaPosteriorGuia255("N2", "PT'1", documento, tipo));
     EXPECT_EQ(documento, "");
 }
+
+}  // namespace
+
+namespace {
+
+// The later exit found by the tag's index against the lookup led by the
+// holding, on generated folders: the animals Mod.253 guides brought in,
+// still in the book and in its history, with a later exit or not.
+class SaidaGerada : public ::testing::TestWithParam<gerador::Predefinicao> {
+protected:
+    PastaGerada pasta{pedidoDeComparacao(GetParam())};
+
+    // The answer of the lookup as it was first written, as one text.
+    QString referencia(const QString& numero, const QString& auricular)
+    {
+        const QStringList guia =
+            pasta.linhas("SELECT DestinoProp, DestinoExp, Sentido, SaiPara FROM Guias253 WHERE Numero = ?", {numero});
+        if (guia.isEmpty())
+            return "não|";
+        const QStringList g = guia.front().split(u'|');
+        if (!(g[2] == "0" || (g[2] == "1" && g[3] == "2")))
+            return "não|";
+        const QString parte = "SELECT LinhaEliminada, SaiDocumento, SaiDocumentoTipo, %1 AS Historico, Linha FROM %2"
+                              " WHERE Proprietario = ?1 AND Exploracao = ?2 AND Auricular = ?3 AND EntDocumento = ?4"
+                              " AND EntDocumentoTipo = 253";
+        const QStringList linhas = pasta.linhas(parte.arg("0", "Livros") + " UNION ALL " + parte.arg("1", "LivrosHST")
+                                                    + " ORDER BY Historico, Linha LIMIT 1",
+                                                {g[0].toInt(), g[1], auricular, numero});
+        if (linhas.isEmpty())
+            return "não|";
+        const QStringList l = linhas.front().split(u'|');
+        if (l[0] == "1" || l[1].isEmpty() || l[1] == "<null>")
+            return "não|";
+        return "sim|" + l[1] + "|" + l[2];
+    }
+};
+
+TEST_P(SaidaGerada, IsTheLineTheHoldingsBookGives)
+{
+    const QStringList linhas = pasta.linhas(
+        "SELECT EntDocumento, Auricular FROM (SELECT EntDocumento, Auricular FROM Livros WHERE EntDocumentoTipo = 253"
+        " UNION ALL SELECT EntDocumento, Auricular FROM LivrosHST WHERE EntDocumentoTipo = 253) ORDER BY Auricular"
+        " LIMIT 600");
+    ASSERT_GT(linhas.size(), 50);
+    QSet<QString> respostas;
+    for (const QString& linha : linhas) {
+        const QStringList l = linha.split(u'|');
+        QString documento;
+        qint16 tipo = 0;
+        const QString obtido = SaidaPosteriorGuia253(l[0], l[1], documento, tipo)
+                                   ? "sim|" + documento + "|" + QString::number(tipo)
+                                   : "não|" + documento;
+        EXPECT_EQ(obtido, referencia(l[0], l[1])) << linha.toStdString();
+        respostas << obtido.left(3);
+    }
+    EXPECT_EQ(respostas.size(), 2);  // exits found and not
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, SaidaGerada,
+                         ::testing::Values(gerador::Predefinicao::Pequena, gerador::Predefinicao::Escritorio),
+                         [](const auto& info) {
+                             return info.param == gerador::Predefinicao::Pequena ? "Pequena" : "Escritorio";
+                         });
 
 }  // namespace

@@ -83,4 +83,36 @@ TEST_F(Producao, PresentAnimalsAndDailyCostOfAHolding)
     EXPECT_EQ(CustoDiarioDaExploracao(7, "H3"), 0);
 }
 
+// The value read in one query by the tag's index against the sums of the
+// holding's rows, one query each, on generated folders: every animal with
+// costs, each in its holding and in another one.
+class ValorGerado : public ::testing::TestWithParam<gerador::Predefinicao> {};
+
+TEST_P(ValorGerado, IsThePriceAndTheThreeSumsOfTheHoldingsRows)
+{
+    PastaGerada pasta(pedidoDeComparacao(GetParam()));
+    const QString soma = "SELECT Coalesce(Sum(%1), 0) FROM %2 WHERE Proprietario = ? AND Exploracao = ? AND Auricular = ?";
+    const QStringList animais = pasta.linhas(
+        "SELECT DISTINCT Proprietario, Exploracao, Auricular FROM AnimaisLancamentosDiarios ORDER BY Auricular LIMIT 400");
+    ASSERT_GT(animais.size(), 50);
+    for (const QString& linha : animais) {
+        const QStringList a = linha.split(u'|');
+        for (const QString& exploracao : {a[1], QStringLiteral("OUTRA")}) {
+            const QVariantList chave = {a[0].toInt(), exploracao, a[2]};
+            const double esperado =
+                pasta.valor("SELECT Coalesce(PrecoCompra, 0) FROM Animais WHERE Auricular = ?", {a[2]}).toDouble()
+                + pasta.valor(soma.arg("CustoAlimentacao", "AnimaisLancamentosDiarios"), chave).toDouble()
+                + pasta.valor(soma.arg("CustoAdmin", "AnimaisCalculosAutomaticos"), chave).toDouble()
+                + pasta.valor(soma.arg("CustoExtras", "AnimaisLancamentosDiarios"), chave).toDouble();
+            EXPECT_DOUBLE_EQ(CustoTotalDoAnimal(a[2], a[0].toInt(), exploracao), esperado) << linha.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, ValorGerado,
+                         ::testing::Values(gerador::Predefinicao::Pequena, gerador::Predefinicao::Escritorio),
+                         [](const auto& info) {
+                             return info.param == gerador::Predefinicao::Pequena ? "Pequena" : "Escritorio";
+                         });
+
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <optional>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -45,6 +47,45 @@ protected:
 
     QTemporaryDir dir;
 };
+
+std::optional<double> firstPlusRest(const std::vector<std::optional<double>>& values)
+{
+    if (!values.front())
+        return std::nullopt;
+    double sum = *values.front();
+    for (size_t i = 1; i < values.size(); ++i)
+        sum += values[i].value_or(1000);
+    return sum;
+}
+
+std::optional<double> alwaysSeven(const std::vector<std::optional<double>>&)
+{
+    return 7;
+}
+
+TEST_F(ConnectionTest, ANumberFunctionTakesAnyArgumentsAndIsDefinedOncePerOpening)
+{
+    db::Connection c;
+    c.open(makeFile("f.db"));
+    c.defineNumberFunction("Somar", firstPlusRest);
+    // Running statements would make a redefinition fail: the first stays.
+    db::Statement running(c, "SELECT 1 UNION ALL SELECT 2");
+    ASSERT_TRUE(running.step());
+    c.defineNumberFunction("somar", alwaysSeven);
+    const struct {
+        const char* sql;
+        QVariant expected;
+    } cases[] = {{"SELECT Somar(1.5)", 1.5},          {"SELECT Somar(1, 2, '3')", 6.0},
+                 {"SELECT Somar(1, NULL)", 1001.0},  {"SELECT Somar(NULL, 2)", QVariant()},
+                 {"SELECT typeof(Somar(2, 3))", "real"}};
+    for (const auto& t : cases)
+        EXPECT_EQ(c.scalar(t.sql), t.expected) << t.sql;
+    running.reset();
+    c.close();
+    c.open(file("f.db"));
+    c.defineNumberFunction("Somar", alwaysSeven);
+    EXPECT_EQ(c.scalar("SELECT Somar(1, 2)"), QVariant(7.0));
+}
 
 TEST_F(ConnectionTest, RollbackUndoesWritesInAllThreeFiles)
 {

@@ -538,9 +538,9 @@ bool Recordset::find(int from, int direction, const QString& criteria,
 // source with its fields named as the set names them (and qualified by its
 // table's name), text compared without regard to case by the collation of
 // the table's indexes, so that a key or a pattern's literal start is sought
-// through them; the nearest of them
-// in the set's order is the one found. Rows added elsewhere since the set
-// was opened are not in it and are passed over.
+// through them; the nearest of them in the set's order is the one found.
+// Rows added elsewhere since the set was opened are not in it and are passed
+// over.
 bool Recordset::findByQuery(int from, int direction, const QString& criteria,
                             const QVariantList& params)
 {

@@ -113,9 +113,10 @@ ListaParam::ResultadoEmissao emitir(const QDate& desde)
 
 void Emissao(benchmark::State& state)
 {
+    const QDate desde = dados().metade;  // the folder made before the clock starts
     int linhas = 0;
     for (auto _ : state) {
-        const auto r = emitir(dados().metade);
+        const auto r = emitir(desde);
         linhas = r.emissao->Registos();
     }
     state.counters["animais"] = linhas;

@@ -103,8 +103,10 @@ void Lancamento_Ler_Raw(benchmark::State& state)
     Dados& d = dados();
     for (auto _ : state)
         passos(state,
-               "SELECT a.Auricular, a.NumCasa, a.Sexo, a.DtNascimento, p.Peso, p.Crescimento FROM Animais a "
-               "JOIN TbSituacoes s ON s.Codigo = a.Situacao LEFT JOIN AnimaisPesagens p ON p.Detentor = ?1 "
+               "SELECT a.Auricular, a.NumCasa, a.Sexo, a.DtNascimento, p.DtPesagem, p.Peso, p.Crescimento, "
+               "Coalesce(r.Crescimento, 0) FROM Animais a "
+               "JOIN TbSituacoes s ON s.Codigo = a.Situacao LEFT JOIN TbRacas r ON r.Codigo = a.Raca "
+               "LEFT JOIN AnimaisPesagens p ON p.Detentor = ?1 "
                "AND p.Exploracao = ?2 AND p.Auricular = a.Auricular AND p.DtPesagem = ?3 "
                "WHERE a.Proprietario = ?1 AND a.Exploracao = ?2 AND s.Valido = 1",
                {d.proprietario, d.exploracao, d.dia}, d.presentes);

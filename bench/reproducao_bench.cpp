@@ -86,14 +86,15 @@ std::unique_ptr<fPartosAno> comandosMapa()
     return w;
 }
 
+// The map built and shown from the choices of its command window.
 struct Mapa {
-    std::unique_ptr<fPartosAno> comandos = comandosMapa();
-    MapaPartos::Tabelas tabelas = MapaPartos::Construir(ligacao(), seleccaoMapa());
+    MapaPartos::Tabelas tabelas;
     fPartosAno1 janela;
 
-    Mapa()
+    Mapa(fPartosAno& comandos, const MapaPartos::Seleccao& seleccao)
+        : tabelas(MapaPartos::Construir(ligacao(), seleccao))
     {
-        janela.fComandos = comandos.get();
+        janela.fComandos = &comandos;
         janela.sTabela = tabelas.partos->Nome();
         janela.sTabela1 = tabelas.maes->Nome();
         janela.nAnoI = dados().anoS - 10;
@@ -105,9 +106,12 @@ struct Mapa {
 
 void Mapa_Listagem(benchmark::State& state)
 {
+    // The folder and the command window are made before the clock starts.
+    const std::unique_ptr<fPartosAno> comandos = comandosMapa();
+    const MapaPartos::Seleccao seleccao = seleccaoMapa();
     int linhas = 0;
     for (auto _ : state) {
-        Mapa m;
+        Mapa m(*comandos, seleccao);
         linhas = m.janela.Linhas()->Rows() - m.janela.Linhas()->FixedRows() - 1;
     }
     state.counters["maes"] = linhas;
@@ -133,7 +137,8 @@ void Mapa_Raw(benchmark::State& state)
 
 void Mapa_Impressao(benchmark::State& state)
 {
-    Mapa m;
+    const std::unique_ptr<fPartosAno> comandos = comandosMapa();
+    Mapa m(*comandos, seleccaoMapa());
     prn::Printer impressora;
     impressora.setOutput(prn::Output::PdfFile, dados().pdf.filePath(QStringLiteral("mapa.pdf")));
     for (auto _ : state)

@@ -2,6 +2,7 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 #include <cmath>
 
@@ -78,8 +79,11 @@ LinhaNova& LinhaNova::operator()(const QString& chave, const QVariant& valor, co
 
 QVariant Data(const db::Recordset& r, const QString& campo)
 {
-    const QDateTime d = r.dateValue(campo);
-    return d.isValid() ? QVariant(d.date()) : QVariant();
+    // Stored text read as a date alone: a date and time would pay for the
+    // time zone on every row of a long listing.
+    const QVariant v = r.value(campo);
+    const QDate d = v.typeId() == QMetaType::QString ? db::textToDate(v.toString()) : r.dateValue(campo).date();
+    return d.isValid() ? QVariant(d) : QVariant();
 }
 
 QString Texto(const db::Recordset& r, const QString& campo)

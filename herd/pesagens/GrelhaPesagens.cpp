@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +135,15 @@ void GrelhaPesagens::Ajustar()
     negrito.setBold(true);
     const QFontMetrics normal(grelha_->Fonte());
     const QFontMetrics forte(negrito);
+    // Each text measured once a font: dates, ages and weights repeat down
+    // thousands of rows.
+    QHash<QString, int> larguras[2];
+    const auto medida = [&](const QString& texto, bool bold) {
+        auto it = larguras[bold].constFind(texto);
+        if (it == larguras[bold].constEnd())
+            it = larguras[bold].insert(texto, (bold ? forte : normal).horizontalAdvance(texto));
+        return it.value();
+    };
     const int legendas = grelha_->FixedRows() - 1;
     for (int c = 1; c < grelha_->Cols(); ++c) {
         int px = normal.horizontalAdvance(grelha_->TextMatrix(legendas, c));
@@ -142,7 +152,7 @@ void GrelhaPesagens::Ajustar()
             if (texto.isEmpty())
                 continue;
             const QPixmap imagem = grelha_->CellPicture(r, c);
-            const int largura = (grelha_->CellFontBold(r, c) ? forte : normal).horizontalAdvance(texto)
+            const int largura = medida(texto, grelha_->CellFontBold(r, c))
                                 + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem));
             px = std::max(px, largura);
         }

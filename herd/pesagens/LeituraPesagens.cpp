@@ -19,9 +19,10 @@ const QString kAnimais = QStringLiteral(
     "AND p.Auricular = a.Auricular AND p.DtPesagem = %1 "
     "WHERE a.Proprietario = ? AND a.Exploracao = ? AND (? < 1 OR a.Parque = ?) AND s.Valido = 1");
 
+// A date alone: a date and time would pay for the time zone on every row.
 QDate data(const db::Statement& st, int coluna)
 {
-    return st.isNull(coluna) ? QDate() : db::textToDateTime(st.value(coluna).toString()).date();
+    return st.isNull(coluna) ? QDate() : db::textToDate(st.value(coluna).toString());
 }
 
 std::vector<Animal> ler(const QString& dia, qint32 proprietario, const QString& exploracao, qint32 parque,

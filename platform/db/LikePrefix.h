@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -38,5 +39,12 @@ LikeCondition likeCondition(const QString& expression, const QString& pattern);
 // The same with the values written in as quoted literals, for a condition
 // kept as text.
 QString likeConditionText(const QString& expression, const QString& pattern);
+
+// A condition kept as text with each of its "field LIKE 'pattern' [ESCAPE
+// '\']" that stands alone between "and", "or", "not" and brackets given its
+// range, when `isText` says the field (its qualifier, empty for none, and its
+// name, both unquoted) holds text alone. The rest is left as written.
+using TextField = std::function<bool(const QString& qualifier, const QString& name)>;
+QString withLikeRanges(const QString& condition, const TextField& isText);
 
 }  // namespace db

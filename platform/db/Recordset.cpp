@@ -1,9 +1,12 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
+#include "platform/db/LikePrefix.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/db/RecordsetSql.h"
 #include "platform/db/RecordsetTable.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 
 #include <sqlite3.h>
@@ -533,9 +536,11 @@ bool Recordset::find(int from, int direction, const QString& criteria,
 
 // Every key whose row meets the criteria, from one query over the set's own
 // source with its fields named as the set names them (and qualified by its
-// table's name), text compared without regard to case; the nearest of them
-// in the set's order is the one found. Rows added elsewhere since the set
-// was opened are not in it and are passed over.
+// table's name), text compared without regard to case by the collation of
+// the table's indexes, so that a key or a pattern's literal start is sought
+// through them; the nearest of them in the set's order is the one found.
+// Rows added elsewhere since the set was opened are not in it and are passed
+// over.
 bool Recordset::findByQuery(int from, int direction, const QString& criteria,
                             const QVariantList& params)
 {
@@ -544,10 +549,10 @@ bool Recordset::findByQuery(int from, int direction, const QString& criteria,
         find_.reset();
         QStringList fields;
         for (const QString& name : set.names())
-            fields << Database::quote(name) + " COLLATE NOCASE AS " + Database::quote(name);
+            fields << Database::quote(name) + " COLLATE " + foldingCollation + " AS " + Database::quote(name);
         const QString sql = QString("SELECT %1 FROM (SELECT %2, %1 FROM (%3)) AS %4 WHERE (%5)")
                                 .arg(rowIdColumn, fields.join(", "), set.searchSource(),
-                                     Database::quote(set.sourceName()), criteria);
+                                     Database::quote(set.sourceName()), indexedCriteria(criteria));
         find_ = std::make_unique<Statement>(source_.db.connection(), sql);
         findCriteria_ = criteria;
     }
@@ -573,6 +578,23 @@ bool Recordset::findByQuery(int from, int direction, const QString& criteria,
     if (!noMatch_)
         placeOn(best);
     return !noMatch_;
+}
+
+// The criteria with a range beside each pattern on a text field of the set.
+QString Recordset::indexedCriteria(const QString& criteria)
+{
+    RecordsetRows& set = rows();
+    return withLikeRanges(criteria, [&set](const QString& qualifier, const QString& name) {
+        if (!qualifier.isEmpty() && qualifier.compare(set.sourceName(), Qt::CaseInsensitive) != 0)
+            return false;
+        for (int column = 0; column < set.names().size(); ++column) {
+            if (set.names()[column].compare(name, Qt::CaseInsensitive) == 0) {
+                const std::optional<FieldType> type = set.declaredType(column);
+                return type == FieldType::Text || type == FieldType::Memo;
+            }
+        }
+        return false;
+    });
 }
 
 // The criteria over one row whose fields are bound as parameters, named as

@@ -192,6 +192,7 @@ private:
     bool find(int from, int direction, const QString& criteria, const QVariantList& params);
     Statement& findStatement(const QString& criteria, const QVariantList& params);
     bool matches(Statement& statement, int slot, int paramCount);
+    QString indexedCriteria(const QString& criteria);
     bool findByQuery(int from, int direction, const QString& criteria,
                      const QVariantList& params);
 

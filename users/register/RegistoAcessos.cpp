@@ -92,9 +92,10 @@ QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utiliza
                            .arg(tabela(users), marcadores(nomes.size())));
     rows.bindAll(valores(nomes));
     while (rows.step()) {
-        entradas.append({rows.value(0).toString(), rows.value(1), rows.value(2), data(rows.value(1)),
-                         hora(rows.value(2)), data(rows.value(3)), hora(rows.value(4)),
-                         Leitura::numeroPorTexto(rows.value(5)) == 1});
+        const QVariant dtEntrada = rows.value(1);
+        const QVariant hrEntrada = rows.value(2);
+        entradas.append({rows.value(0).toString(), dtEntrada, hrEntrada, data(dtEntrada), hora(hrEntrada),
+                         data(rows.value(3)), hora(rows.value(4)), Leitura::numeroPorTexto(rows.value(5)) == 1});
         // Told only when the figure changes: a long register pays nothing
         // for its bar.
         const int agora = int(qMin<qint64>(100, entradas.size() * 100 / total));

@@ -169,4 +169,44 @@ TEST_F(LikePrefixTest, APrefixIsSoughtThroughTheIndex)
     EXPECT_EQ(anywhere.sql, "k LIKE ? ESCAPE '\\'");
 }
 
+// Each pattern that stands alone on a text field gets its range; anything
+// whose meaning a range could change is left as written.
+TEST(LikePrefixCriteria, APatternStandingAloneOnATextFieldGetsItsRange)
+{
+    const auto isText = [](const QString& qualifier, const QString& name) {
+        return (qualifier.isEmpty() || qualifier == "t") && name.compare("k", Qt::CaseInsensitive) == 0;
+    };
+    const auto ranged = [](const QString& k, const QString& pattern, const QString& low, const QString& high) {
+        return "(" + k + " COLLATE HXR_NOCASE >= '" + low + "' AND " + k + " COLLATE HXR_NOCASE < '" + high
+               + "' AND " + k + " LIKE '" + pattern + "' ESCAPE '\\')";
+    };
+    const QString pt1 = ranged("k", "PT1%", "pt1", "pt2");
+    const struct {
+        const char* condition;
+        QString expected;
+    } cases[] = {
+        {"k Like 'PT1%' ESCAPE '\\'", pt1},
+        {"k LIKE 'PT1%'", pt1},
+        {"(k like 'PT1%' escape '\\')", "(" + pt1 + ")"},
+        {"x = 1 and k Like 'PT1%' ESCAPE '\\' or not k Like 'PT1%'", "x = 1 and " + pt1 + " or not " + pt1},
+        {"t.k Like 'PT1%'", ranged("t.k", "PT1%", "pt1", "pt2")},
+        {"\"K\" Like 'O''N%'", ranged("\"K\"", "O''N%", "o''n", "o''o")},
+        {"[k] Like 'ÁGUA_'", ranged("[k]", "ÁGUA_", "água", "águb")},
+        {"k Like 'PT1\\%' ESCAPE '\\'", ranged("k", "PT1\\%", "pt1%", "pt1&")},
+        // left as written
+        {"k Like '%1'", "k Like '%1'"},                            // a leading wildcard
+        {"n Like 'PT1%'", "n Like 'PT1%'"},                        // not a text field
+        {"u.k Like 'PT1%'", "u.k Like 'PT1%'"},                    // another table's
+        {"k Like 'PT1\\%'", "k Like 'PT1\\%'"},                    // a plain backslash
+        {"k Like 'PT1%' ESCAPE '!'", "k Like 'PT1%' ESCAPE '!'"},  // another escape
+        {"x || k Like 'PT1%'", "x || k Like 'PT1%'"},              // k is not the whole operand
+        {"k Like 'PT1%' || 'x'", "k Like 'PT1%' || 'x'"},
+        {"k Like 'PT1%' = 0", "k Like 'PT1%' = 0"},
+        {"x = 'k Like ''PT1%'''", "x = 'k Like ''PT1%'''"},        // inside a literal
+        {"k Like ?", "k Like ?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::withLikeRanges(c.condition, isText), c.expected) << c.condition;
+}
+
 }  // namespace

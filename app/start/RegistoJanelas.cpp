@@ -94,16 +94,7 @@ void abrirLivro(qint32 proprietario, const QString& exploracao)
 
 QStringList seleccionarAnimais(qint32 proprietario, const QString& exploracao, qint32 parque, qint32 maximo)
 {
-    clsGuiasSelAnimais cSel;
-    cSel.Proprietario = proprietario;
-    cSel.Exploracao = exploracao;
-    cSel.Parque = parque;
-    cSel.MaximoMarcas = maximo;
-    QStringList marcados;
-    QObject::connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais,
-                     [&marcados](const QStringList& tags) { marcados = tags; });
-    cSel.Executar(QApplication::activeWindow());
-    return marcados;
+    return clsGuiasSelAnimais::Marcar(QApplication::activeWindow(), proprietario, exploracao, parque, maximo);
 }
 
 void abrirArvore(const QString& animalBase, QWidget* dono)

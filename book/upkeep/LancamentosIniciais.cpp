@@ -70,14 +70,8 @@ bool ValidarAuricular(QString& t, const QStringList& outras)
 {
     t = LinhasSaida253::NormalizarAuricular(t);
     bool aceite = LinhasSaida253::CheckDigitAssumido(t);
-    for (const QString& outra : outras) {
-        if (!outra.trimmed().isEmpty() && outra.trimmed().compare(t, Qt::CaseInsensitive) == 0) {
-            msg::MsgBox("A marca auricular '" + t + "' já foi utilizada nesta guia...", msg::OKOnly | msg::Exclamation,
-                        "Auricular Repetido");
-            aceite = false;
-            break;
-        }
-    }
+    if (LinhasSaida253::RepetidoNaGuia(t, outras))
+        aceite = false;
     if (AuricularExiste(t, true))
         aceite = false;
     return aceite;

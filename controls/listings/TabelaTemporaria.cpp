@@ -11,16 +11,6 @@ namespace {
 
 const QString esquemaTemporario = QStringLiteral("temp");
 
-db::Field campo(const QString& nome, db::FieldType tipo, int tamanho = 0)
-{
-    db::Field f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = db::Field::standardSize(tipo, tamanho);
-    f.allowZeroLength = true;
-    return f;
-}
-
 db::TableDef definicao(const QString& nome, const QList<db::Field>& colunas)
 {
     db::TableDef def;
@@ -36,24 +26,34 @@ QString NomeTabelaTemporaria(const QString& nome)
     return QStringLiteral("_TMP_") + nome + u'_' + Mod_Geral::NomeComputador();
 }
 
+db::Field Campo(const QString& nome, db::FieldType tipo, int tamanho)
+{
+    db::Field f;
+    f.name = nome;
+    f.type = tipo;
+    f.size = db::Field::standardSize(tipo, tamanho);
+    f.allowZeroLength = true;
+    return f;
+}
+
 db::Field Texto(const QString& nome, int tamanho)
 {
-    return campo(nome, db::FieldType::Text, tamanho);
+    return Campo(nome, db::FieldType::Text, tamanho);
 }
 
 db::Field Inteiro(const QString& nome)
 {
-    return campo(nome, db::FieldType::Long);
+    return Campo(nome, db::FieldType::Long);
 }
 
 db::Field Real(const QString& nome)
 {
-    return campo(nome, db::FieldType::Double);
+    return Campo(nome, db::FieldType::Double);
 }
 
 db::Field Data(const QString& nome)
 {
-    return campo(nome, db::FieldType::Date);
+    return Campo(nome, db::FieldType::Date);
 }
 
 TabelaTemporaria::TabelaTemporaria(db::Connection& ligacao, const QString& nome, const QList<db::Field>& colunas)

@@ -23,6 +23,7 @@ namespace listagens {
 QString NomeTabelaTemporaria(const QString& nome);
 
 // Columns as the engine types them; text accepts "" (copied rows may hold it).
+db::Field Campo(const QString& nome, db::FieldType tipo, int tamanho = 0);
 db::Field Texto(const QString& nome, int tamanho = 255);
 db::Field Inteiro(const QString& nome);
 db::Field Real(const QString& nome);

@@ -60,14 +60,8 @@ Resultado ValidarAuricular(QString& t, const QStringList& outras, std::optional<
     readmissao.reset();
     t = LinhasSaida253::NormalizarAuricular(t);
     bool aceite = LinhasSaida253::CheckDigitAssumido(t);
-    for (const QString& outra : outras) {
-        if (!outra.trimmed().isEmpty() && outra.trimmed().toUpper() == t.toUpper()) {
-            msg::MsgBox("A marca auricular '" + t + "' já foi utilizada nesta guia...", msg::OKOnly | msg::Exclamation,
-                        "Auricular Repetido");
-            aceite = false;
-            break;
-        }
-    }
+    if (LinhasSaida253::RepetidoNaGuia(t, outras))
+        aceite = false;
     if (!AnimalJaRegistado(t, true))
         return aceite ? Resultado::Aceite : Resultado::Recusado;
     if (Mod_Data::SituacaoDoAnimal(t) != Mod_Data::SituacaoVendido())

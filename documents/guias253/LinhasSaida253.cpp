@@ -92,6 +92,18 @@ bool CheckDigitAssumido(const QString& t, bool entreSetas)
         == msg::Answer::Yes;
 }
 
+bool RepetidoNaGuia(const QString& auricular, const QStringList& outras)
+{
+    for (const QString& outra : outras) {
+        if (!outra.trimmed().isEmpty() && outra.trimmed().compare(auricular, Qt::CaseInsensitive) == 0) {
+            msg::MsgBox("A marca auricular '" + auricular + "' já foi utilizada nesta guia...",
+                        msg::OKOnly | msg::Exclamation, "Auricular Repetido");
+            return true;
+        }
+    }
+    return false;
+}
+
 Resultado ValidarAuricular(QString& t, const QStringList& outras, const Contexto& c, Retencao retencao)
 {
     t = NormalizarAuricular(t);

@@ -29,6 +29,10 @@ QString NormalizarAuricular(const QString& texto);
 // The births of a declaration name the tag between "< " and " >".
 bool CheckDigitAssumido(const QString& auricular, bool entreSetas = false);
 
+// Another line of the guide, trimmed, holds the tag (case aside); says so
+// ("Auricular Repetido").
+bool RepetidoNaGuia(const QString& auricular, const QStringList& outras);
+
 // The owner's retention period of the animal for the year of dia covers
 // dia (both ends included); inicio and fim are the period read.
 bool EmRetencao(qint32 proprietario, const QString& auricular, const QDate& dia, QDate& inicio, QDate& fim);

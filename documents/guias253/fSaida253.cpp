@@ -57,15 +57,7 @@ fSaida253::fSaida253(QWidget* parent)
       seleccionador_([this](qint32 proprietario, const QString& exploracao, int maximo) {
           // The picker of the holding's valid animals, every pen; the marks
           // are taken in once it has closed.
-          clsGuiasSelAnimais cSel;
-          cSel.Proprietario = proprietario;
-          cSel.Exploracao = exploracao;
-          cSel.Parque = 0;
-          cSel.MaximoMarcas = maximo;
-          QStringList marcados;
-          connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, this, [&](const QStringList& m) { marcados = m; });
-          cSel.Executar(this);
-          return marcados;
+          return clsGuiasSelAnimais::Marcar(this, proprietario, exploracao, 0, maximo);
       })
 {
     SaiPara = named<QComboBox>(this, "SaiPara");

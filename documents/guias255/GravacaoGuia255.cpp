@@ -65,17 +65,14 @@ std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList
                             || std::any_of(ocorrencias.begin(), ocorrencias.end(),
                                            [&](const LinhaOcorrencia& l) { return comMarca(l.Auricular); })
                             || ocorrenciasNaGrelha > 0;
-    if (!CabecalhoGuia::VerificarCabecalho(
-            {temAnimais, c.guia, NumeroGuia(c.guia).has_value(), c.proprietario, c.exploracao}, foco))
+    std::optional<Mod_Data::DadosGuia255> cabecalho = CabecalhoGuia::VerificarCabecalho(
+        {temAnimais, c.guia, NumeroGuia(c.guia), c.dtGuia, c.proprietario, c.exploracao}, foco);
+    if (!cabecalho)
         return std::nullopt;
 
-    Mod_Data::DadosGuia255 d;
-    d.Numero = *NumeroGuia(c.guia);
-    d.DtEmissao = c.dtGuia;
+    Mod_Data::DadosGuia255 d = *cabecalho;
     d.DtPeriodoInf = c.dtOcorreInf;
     d.DtPeriodoSup = c.dtOcorreSup;
-    d.Proprietario = c.proprietario;
-    d.Exploracao = c.exploracao;
     qsizetype slot = 0;
     for (const LinhaNascimento& l : nascimentos) {
         if (!comMarca(l.Auricular))
@@ -110,21 +107,7 @@ std::optional<Mod_Data::DadosGuia255> MontarGuia(const Cabecalho& c, const QList
 
 bool Gravar(const Mod_Data::DadosGuia255& d, bool nova)
 {
-    switch (Mod_Data::GravarGuia255(d, nova)) {
-    case Mod_Data::ResultadoGravacao::Gravado:
-        return true;
-    case Mod_Data::ResultadoGravacao::NumeroOcupado:
-        CabecalhoGuia::NumeroOcupado(d.Numero);
-        return false;
-    case Mod_Data::ResultadoGravacao::GuiaInexistente:
-        CabecalhoGuia::GuiaInexistente(d.Numero);
-        return false;
-    case Mod_Data::ResultadoGravacao::Falhou:
-    case Mod_Data::ResultadoGravacao::Cancelado:
-        CabecalhoGuia::GravacaoCancelada();
-        return false;
-    }
-    return false;
+    return CabecalhoGuia::Gravada(Mod_Data::GravarGuia255(d, nova), d.Numero);
 }
 
 }  // namespace GravacaoGuia255

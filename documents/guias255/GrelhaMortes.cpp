@@ -243,15 +243,7 @@ void GrelhaMortes::CarregarOcorrencias(const QString& numero)
 GrelhaMortes::Seleccionador GrelhaMortes::SeleccionadorAnimais(QWidget* dono)
 {
     return [dono](qint32 prop, const QString& exp, int maximo) {
-        clsGuiasSelAnimais cSel;
-        cSel.Proprietario = prop;
-        cSel.Exploracao = exp;
-        cSel.Parque = 0;
-        cSel.MaximoMarcas = maximo;
-        QStringList marcados;
-        QObject::connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, [&](const QStringList& m) { marcados = m; });
-        cSel.Executar(dono);
-        return marcados;
+        return clsGuiasSelAnimais::Marcar(dono, prop, exp, 0, maximo);
     };
 }
 

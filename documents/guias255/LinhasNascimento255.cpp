@@ -51,14 +51,8 @@ bool ValidarAuricular(QString& t, const QStringList& outras)
     if (t.isEmpty())
         return true;
     bool aceite = LinhasSaida253::CheckDigitAssumido(t, true);
-    for (const QString& outra : outras) {
-        if (!outra.trimmed().isEmpty() && outra.trimmed().compare(t, Qt::CaseInsensitive) == 0) {
-            msg::MsgBox("A marca auricular '" + t + "' já foi utilizada nesta guia...", msg::OKOnly | msg::Exclamation,
-                        "Auricular Repetido");
-            aceite = false;
-            break;
-        }
-    }
+    if (LinhasSaida253::RepetidoNaGuia(t, outras))
+        aceite = false;
     if (VerificarAnimalExistente(t, true))
         aceite = false;
     return aceite;

@@ -19,15 +19,6 @@ using Mod_Geral::CrLf;
 // The letter and at most seven characters of the number.
 constexpr int CaracteresLidos = 8;
 
-bool recusada(Mod_Data::ResultadoGravacao r, const QString& numero)
-{
-    if (r == Mod_Data::ResultadoGravacao::NumeroOcupado)
-        CabecalhoGuia::NumeroOcupado(numero);
-    else
-        CabecalhoGuia::GravacaoCancelada();
-    return false;
-}
-
 }  // namespace
 
 std::optional<QString> NumeroGuia(const QString& texto)
@@ -43,17 +34,13 @@ std::optional<Mod_Data::DadosGuia255> montar(const Cabecalho& c, bool temAnimais
                                              const QList<GravacaoGuia255::LinhaOcorrencia>& ocorrencias, Foco& foco)
 {
     const auto comMarca = [](const QString& auricular) { return !auricular.trimmed().isEmpty(); };
-    const std::optional<QString> numero = NumeroGuia(c.guia);
-    if (!CabecalhoGuia::VerificarCabecalho({temAnimais, c.guia, numero.has_value(), c.proprietario, c.exploracao},
-                                           foco))
+    std::optional<Mod_Data::DadosGuia255> cabecalho = CabecalhoGuia::VerificarCabecalho(
+        {temAnimais, c.guia, NumeroGuia(c.guia), c.dtDeclaracao, c.proprietario, c.exploracao}, foco);
+    if (!cabecalho)
         return std::nullopt;
 
     CursorOcupado ampulheta;
-    Mod_Data::DadosGuia255 d;
-    d.Numero = *numero;
-    d.DtEmissao = c.dtDeclaracao;
-    d.Proprietario = c.proprietario;
-    d.Exploracao = c.exploracao;
+    Mod_Data::DadosGuia255 d = *cabecalho;
     d.TipoB = 1;
     d.Nascimentos = QList<Mod_Data::DadosGuia255Nascimento>(1);
     d.Saidas = QList<Mod_Data::DadosGuia255Saida>(6);
@@ -129,7 +116,7 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* i
         // window opens; the save tests it again under the lock.
         if (const Mod_Data::Recusa r = Mod_Data::RecusaLinhas255(d)) {
             msg::MsgBox(r->text, r->style, r->title);
-            return recusada(Mod_Data::ResultadoGravacao::Falhou, d.Numero);
+            return CabecalhoGuia::Gravada(Mod_Data::ResultadoGravacao::Falhou, d.Numero);
         }
         // The print window comes before the lock; the form is drawn inside
         // the save from what it wrote, and printed once it has committed, so
@@ -147,16 +134,15 @@ bool Gravar(const Mod_Data::DadosGuia255& d, bool imprimir, ImpressaoGuia255b* i
             }
             i.ConcluirImpressao();
             if (r != Mod_Data::ResultadoGravacao::Cancelado)
-                return recusada(r, d.Numero);
+                return CabecalhoGuia::Gravada(r, d.Numero);
         }
         if (msg::MsgBox("Não foi possível imprimir a Guia " + d.Numero + "." + CrLf + CrLf
                             + "Pretende gravar a guia mesmo assim?",
                         msg::YesNo | msg::Exclamation | msg::DefaultButton1, "Impressão da Guia")
             != msg::Answer::Yes)
-            return recusada(Mod_Data::ResultadoGravacao::Cancelado, d.Numero);
+            return CabecalhoGuia::Gravada(Mod_Data::ResultadoGravacao::Cancelado, d.Numero);
     }
-    const Mod_Data::ResultadoGravacao r = Mod_Data::GravarGuia255(d, true);
-    return r == Mod_Data::ResultadoGravacao::Gravado || recusada(r, d.Numero);
+    return CabecalhoGuia::Gravada(Mod_Data::GravarGuia255(d, true), d.Numero);
 }
 
 }  // namespace GravacaoGuia255b

@@ -8,11 +8,9 @@
 #include "data/posting/DadosGuias.h"
 #include "documents/guias255b/ImprimirGuia255B.h"
 #include "documents/guias255b/fImpGuia255b.h"
-#include "documents/guideprint/DefinicoesFormulario.h"
+#include "documents/guideprint/TrabalhoGuardado.h"
 
 #include <QApplication>
-
-#include <utility>
 
 namespace {
 
@@ -20,8 +18,7 @@ class ImpressaoPrograma : public ImpressaoGuia255b {
 public:
     bool EscolherImpressao(const Mod_Data::DadosGuia255& guia) override
     {
-        resultado_ = {};
-        pdf_.clear();
+        trabalho_.Limpar();
         {
             fImpGuia255b janela(guia.Numero, &guia, QApplication::activeWindow());
             QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -31,39 +28,18 @@ public:
                 return false;
             agente_ = Numeros::LerNumero(LerSetting(SeccaoGuias255b, QStringLiteral("Agente"), "0")) == 1;
         }
-        // The file is named now: nothing may ask while the save holds the lock.
-        definicoes_ = DefinicoesFormulario::Ler(SeccaoGuias255b);
-        if (TrabalhoFormulario::ParaPdf(definicoes_)) {
-            pdf_ = prn::askPdfFileName("Guia " + guia.Numero);
-            if (pdf_.isEmpty())
-                return false;
-        }
-        return true;
+        return trabalho_.Preparar(SeccaoGuias255b, "Guia " + guia.Numero);
     }
 
-    bool DesenharGuia(const QString& numero) override
-    {
-        resultado_ = DesenharGuia255B(numero, agente_);
-        return resultado_.desenho.has_value();
-    }
+    bool DesenharGuia(const QString& numero) override { return trabalho_.Guardar(DesenharGuia255B(numero, agente_)); }
 
-    bool ImprimirGuia() override
-    {
-        resultado_ = TrabalhoFormulario::Entregar(definicoes_, resultado_, pdf_);
-        return resultado_.impresso;
-    }
+    bool ImprimirGuia() override { return trabalho_.Entregar(); }
 
-    void ConcluirImpressao() override
-    {
-        const TrabalhoFormulario::Resultado r = std::exchange(resultado_, {});
-        r.mostrar();
-    }
+    void ConcluirImpressao() override { trabalho_.Concluir(); }
 
 private:
     bool agente_ = false;
-    DefinicoesFormulario::Definicoes definicoes_;
-    QString pdf_;
-    TrabalhoFormulario::Resultado resultado_;
+    TrabalhoGuardado trabalho_;
 };
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "data/posting/Escrita.h"
 #include "data/posting/Mod_Data_Guias255.h"
 #include "documents/guias255b/ImprimirGuia255B.h"
-#include "documents/guideprint/QuadroImpressora.h"
 #include "platform/db/Transaction.h"
 #include "platform/msg/MsgBox.h"
 #include "ui/LugarJanela.h"
@@ -22,8 +21,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,12 +37,8 @@ using Mod_Geral::CrLf;
 
 const QString& Seccao = SeccaoGuias255b;
 
-QLineEdit* soLeitura(QWidget* pai, const char* nome, const QString& texto, const char* cor)
+QLineEdit* aCores(QLineEdit* caixa, const char* cor)
 {
-    auto* caixa = ui::named<QLineEdit>(pai, nome, texto);
-    caixa->setReadOnly(true);
-    caixa->setFrame(false);
-    caixa->setFocusPolicy(Qt::NoFocus);
     caixa->setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: %1;").arg(QLatin1String(cor)));
     return caixa;
 }
@@ -58,12 +51,10 @@ QString ler(const QString& chave, const QString& omissao = QString())
 }  // namespace
 
 fImpGuia255b::fImpGuia255b(const QString& numero, const Mod_Data::DadosGuia255* porGravar, QWidget* parent)
-    : QDialog(parent), numero_(numero), porGravar_(porGravar)
+    : JanelaImpressaoGuia(QStringLiteral("fImpGuia255b"), QStringLiteral("Impressão de Guia Mod.255-B/DGV"), parent),
+      numero_(numero),
+      porGravar_(porGravar)
 {
-    setObjectName(QStringLiteral("fImpGuia255b"));
-    setWindowTitle(QStringLiteral("Impressão de Guia Mod.255-B/DGV"));
-    // No close box: the user leaves through "&Imprimir" or "Cancelar".
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     criarControlos();
     LugarJanela::Restaurar(this);
 }
@@ -74,11 +65,11 @@ void fImpGuia255b::criarControlos()
 {
     auto* guia = ui::named<QGroupBox>(this, "Frame1", QStringLiteral("Guia a Emitir:"));
     auto* g = new QGridLayout(guia);
-    Tipo = soLeitura(guia, "Tipo", QStringLiteral("Mod.255-B/DGV"), "palette(highlight)");
-    Numero = soLeitura(guia, "Numero", QStringLiteral("A000000"), "#FF0000");
-    DtEmissao = soLeitura(guia, "DtEmissao", QStringLiteral("00-00-0000"), "#FF0000");
-    Detentor = soLeitura(guia, "Detentor", QString(), "palette(highlight)");
-    Exploracao = soLeitura(guia, "Exploracao", QString(), "palette(highlight)");
+    Tipo = aCores(soLeitura(guia, "Tipo", QStringLiteral("Mod.255-B/DGV")), "palette(highlight)");
+    Numero = aCores(soLeitura(guia, "Numero", QStringLiteral("A000000")), "#FF0000");
+    DtEmissao = aCores(soLeitura(guia, "DtEmissao", QStringLiteral("00-00-0000")), "#FF0000");
+    Detentor = aCores(soLeitura(guia, "Detentor", QString()), "palette(highlight)");
+    Exploracao = aCores(soLeitura(guia, "Exploracao", QString()), "palette(highlight)");
     g->addWidget(new QLabel(QStringLiteral("Tipo:"), guia), 0, 0);
     g->addWidget(Tipo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Número:"), guia), 1, 0);
@@ -89,8 +80,7 @@ void fImpGuia255b::criarControlos()
     g->addWidget(Detentor, 2, 1, 1, 2);
     g->addWidget(Exploracao, 2, 3);
 
-    Frame2 = new QuadroImpressora(Seccao, this);
-    static_cast<ControlosImpressora&>(*this) = *Frame2;
+    criarQuadro(Seccao);
 
     cAgente = ui::named<QCheckBox>(this, "cAgente", QStringLiteral("Agente Identificador"));
     QFont negrito = cAgente->font();
@@ -119,8 +109,7 @@ void fImpGuia255b::criarControlos()
     a->addWidget(new QLabel(QStringLiteral("Dt.Ident.:"), Frame3), linha, 0);
     a->addWidget(AgenteDtIdent, linha, 1);
 
-    bImprimir = ui::named<QPushButton>(this, "bImprimir", QStringLiteral("&Imprimir"));
-    bCancelar = ui::named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));
+    criarBotoes();
     bImprimir->setDefault(true);
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(guia);
@@ -136,8 +125,6 @@ void fImpGuia255b::criarControlos()
     setTabOrder(bImprimir, bCancelar);
 
     connect(cAgente, &QCheckBox::clicked, this, [this] { agenteMudou(); });
-    connect(bImprimir, &QPushButton::clicked, this, [this] { bImprimir_Click(); });
-    connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
 }
 
 void fImpGuia255b::showEvent(QShowEvent* event)
@@ -231,8 +218,8 @@ bool fImpGuia255b::DataIdentificacaoValida(const QString& sDataIdent) const
 
 void fImpGuia255b::ActivarControlos(bool bActivo)
 {
-    Frame2->ActivarControlos(bActivo);
-    for (QWidget* w : std::initializer_list<QWidget*>{bCancelar, bImprimir, cAgente, Frame3})
+    JanelaImpressaoGuia::ActivarControlos(bActivo);
+    for (QWidget* w : std::initializer_list<QWidget*>{cAgente, Frame3})
         w->setEnabled(bActivo);
 }
 
@@ -273,28 +260,11 @@ void fImpGuia255b::bImprimir_Click()
         }
     }
     ActivarControlos(true);
-    aSair_ = true;
-    accept();
+    sair(true);
 }
 
 void fImpGuia255b::bCancelar_Click()
 {
     terminado_ = false;
-    aSair_ = true;
-    QDialog::reject();
-}
-
-void fImpGuia255b::reject()
-{
-    // Esc is "Cancelar".
-    if (bCancelar->isEnabled())
-        bCancelar_Click();
-}
-
-void fImpGuia255b::closeEvent(QCloseEvent* event)
-{
-    if (!aSair_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    sair(false);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // "Impressão de Guia Mod.255-B/DGV": the declaration about to print, the
 // printer set-up of its official form as this workstation keeps it
-// (QuadroImpressora) and the identifying agent the form carries.
+// (JanelaImpressaoGuia) and the identifying agent the form carries.
 //
 // A saved declaration is printed by "&Imprimir" and marked printed; one
 // about to be saved (porGravar) is only confirmed: its save prints it.
 
-#include "documents/guideprint/QuadroImpressora.h"
+#include "documents/guideprint/JanelaImpressaoGuia.h"
 
-#include <QDialog>
 #include <QList>
 
 class QCheckBox;
@@ -16,14 +15,13 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace Mod_Data {
 struct DadosGuia255;
 }
 
-class fImpGuia255b : public QDialog, public ControlosImpressora {
+class fImpGuia255b : public JanelaImpressaoGuia {
     Q_OBJECT
 
 public:
@@ -36,18 +34,15 @@ public:
     QLineEdit* DtEmissao;
     QLineEdit* Detentor;
     QLineEdit* Exploracao;
-    QuadroImpressora* Frame2;
     QCheckBox* cAgente;
     QGroupBox* Frame3;
     QLineEdit* AgenteCodigo;
     QLineEdit* AgenteNome;
     QList<QRadioButton*> cOrganizacao;
     QDateEdit* AgenteDtIdent;
-    QPushButton* bImprimir;
-    QPushButton* bCancelar;
 
     void MostrarDadosGuia(const QString& numero);
-    void ActivarControlos(bool bActivo);
+    void ActivarControlos(bool bActivo) override;
     bool TemNascimentos(const QString& numero) const;
     bool DataIdentificacaoValida(const QString& sDataIdent) const;
 
@@ -56,15 +51,11 @@ public:
     // cancelled, failed or closed otherwise.
     bool Terminado() const { return terminado_; }
 
-    void bImprimir_Click();
-    void bCancelar_Click();
-
-public slots:
-    void reject() override;
+    void bImprimir_Click() override;
+    void bCancelar_Click() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void criarControlos();
@@ -75,6 +66,5 @@ private:
     QString numero_;
     const Mod_Data::DadosGuia255* porGravar_;
     bool primeiraActivacao_ = true;
-    bool aSair_ = false;
     bool terminado_ = false;
 };

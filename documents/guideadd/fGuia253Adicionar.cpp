@@ -108,15 +108,7 @@ qint32 numeroDe(const QLineEdit* c)
 
 fGuia253Adicionar::fGuia253Adicionar(QWidget* parent)
     : QDialog(parent), seleccionador_([this](qint32 proprietario, const QString& exploracao, int maximo) {
-          clsGuiasSelAnimais cSel;
-          cSel.Proprietario = proprietario;
-          cSel.Exploracao = exploracao;
-          cSel.Parque = 0;
-          cSel.MaximoMarcas = maximo;
-          QStringList marcados;
-          connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, this, [&](const QStringList& m) { marcados = m; });
-          cSel.Executar(this);
-          return marcados;
+          return clsGuiasSelAnimais::Marcar(this, proprietario, exploracao, 0, maximo);
       })
 {
     setObjectName(QStringLiteral("fGuia253Adicionar"));

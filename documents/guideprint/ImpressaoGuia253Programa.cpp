@@ -4,13 +4,10 @@
 
 #include "documents/guias253/ImpressaoGuia253.h"
 
-#include "documents/guideprint/DefinicoesFormulario.h"
 #include "documents/guideprint/FormularioGuia253.h"
 #include "documents/guideprint/GuiaSaida.h"
-#include "documents/guideprint/TrabalhoFormulario.h"
+#include "documents/guideprint/TrabalhoGuardado.h"
 #include "documents/guideprint/clsImprimirGuia.h"
-
-#include <utility>
 
 namespace {
 
@@ -18,22 +15,12 @@ class ImpressaoPrograma : public ImpressaoGuia253 {
 public:
     bool EscolherImpressao(const Mod_Data::DadosGuia253& guia) override
     {
-        resultado_ = {};
-        pdf_.clear();
+        trabalho_.Limpar();
         clsImprimirGuia driver;
         driver.setTipoGuia(253);
         driver.setNumero(guia.Numero);
         driver.setGuiaPorGravar(&guia);
-        if (!driver.Executar())
-            return false;
-        definicoes_ = DefinicoesFormulario::Ler(QStringLiteral("PrnGuias253"));
-        // The file is named now: nothing may ask while the save holds the lock.
-        if (TrabalhoFormulario::ParaPdf(definicoes_)) {
-            pdf_ = prn::askPdfFileName(titulo(guia.Numero));
-            if (pdf_.isEmpty())
-                return false;
-        }
-        return true;
+        return driver.Executar() && trabalho_.Preparar(QStringLiteral("PrnGuias253"), titulo(guia.Numero));
     }
 
     bool DesenharGuia(const QString& numero) override
@@ -41,32 +28,22 @@ public:
         const auto g = FormularioGuia253::Ler(numero);
         if (!g || g->auriculares.size() > FormularioGuia253::Caixas)
             return false;
-        resultado_ = TrabalhoFormulario::Desenhar(definicoes_, titulo(numero), [&](prn::Printer& p) {
-            FormularioGuia253::Desenhar(p, *g, definicoes_.margemEsq, definicoes_.margemTop);
-        });
-        return resultado_.desenho.has_value();
+        const DefinicoesFormulario::Definicoes& d = trabalho_.Definicoes();
+        return trabalho_.Guardar(TrabalhoFormulario::Desenhar(d, titulo(numero), [&](prn::Printer& p) {
+            FormularioGuia253::Desenhar(p, *g, d.margemEsq, d.margemTop);
+        }));
     }
 
-    bool ImprimirGuia() override
-    {
-        resultado_ = TrabalhoFormulario::Entregar(definicoes_, resultado_, pdf_);
-        return resultado_.impresso;
-    }
+    bool ImprimirGuia() override { return trabalho_.Entregar(); }
 
-    void ConcluirImpressao() override
-    {
-        const TrabalhoFormulario::Resultado r = std::exchange(resultado_, {});
-        r.mostrar();
-    }
+    void ConcluirImpressao() override { trabalho_.Concluir(); }
 
     bool ImprimirGuiaSaida(const QString& numero) override { return GuiaSaida::ImprimirGuiaSaida(numero); }
 
 private:
     static QString titulo(const QString& numero) { return "Guia " + numero; }
 
-    DefinicoesFormulario::Definicoes definicoes_;
-    QString pdf_;
-    TrabalhoFormulario::Resultado resultado_;
+    TrabalhoGuardado trabalho_;
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "data/posting/Mod_Data_Guias253.h"
 #include "documents/guideprint/DefinicoesFormulario.h"
 #include "documents/guideprint/FormularioGuia253.h"
-#include "documents/guideprint/QuadroImpressora.h"
 #include "documents/guideprint/TrabalhoFormulario.h"
 #include "documents/guideprint/clsImprimirGuia.h"
 #include "platform/db/Transaction.h"
@@ -19,8 +18,6 @@
 #include "ui/NamedControl.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,15 +31,6 @@ namespace {
 
 const QString Seccao = QStringLiteral("PrnGuias253");
 
-QLineEdit* soLeitura(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* caixa = ui::named<QLineEdit>(pai, nome, texto);
-    caixa->setReadOnly(true);
-    caixa->setFrame(false);
-    caixa->setFocusPolicy(Qt::NoFocus);
-    return caixa;
-}
-
 QString numeroComNome(qint32 numero, const QString& nome)
 {
     return QString::number(numero) + " - " + nome;
@@ -50,12 +38,9 @@ QString numeroComNome(qint32 numero, const QString& nome)
 
 }  // namespace
 
-fImpGuia253::fImpGuia253(QWidget* parent) : QDialog(parent)
+fImpGuia253::fImpGuia253(QWidget* parent)
+    : JanelaImpressaoGuia(QStringLiteral("fImpGuia253"), QStringLiteral("Impressão de Guia Mod.253/DGV"), parent)
 {
-    setObjectName(QStringLiteral("fImpGuia253"));
-    setWindowTitle(QStringLiteral("Impressão de Guia Mod.253/DGV"));
-    // No close box: the user leaves through "Imprimir" or "Cancelar".
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     criarControlos();
     LugarJanela::Restaurar(this);
 }
@@ -96,11 +81,8 @@ void fImpGuia253::criarControlos()
     g->addWidget(Destino, 4, 1, 1, 2);
     g->addWidget(DestinoMarca, 4, 3);
 
-    Frame2 = new QuadroImpressora(Seccao, this);
-    static_cast<ControlosImpressora&>(*this) = *Frame2;
-
-    bImprimir = ui::named<QPushButton>(this, "bImprimir", QStringLiteral("&Imprimir"));
-    bCancelar = ui::named<QPushButton>(this, "bCancelar", QStringLiteral("Cancelar"));
+    criarQuadro(Seccao);
+    criarBotoes();
     auto* botoes = new QVBoxLayout;
     botoes->addWidget(bImprimir);
     botoes->addWidget(bCancelar);
@@ -111,9 +93,6 @@ void fImpGuia253::criarControlos()
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(guia);
     tudo->addLayout(baixo);
-
-    connect(bImprimir, &QPushButton::clicked, this, [this] { bImprimir_Click(); });
-    connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
 }
 
 void fImpGuia253::showEvent(QShowEvent* event)
@@ -185,13 +164,6 @@ void fImpGuia253::mostrar(const FormularioGuia253::Guia& g, qint32 origem, qint3
     }
 }
 
-void fImpGuia253::ActivarControlos(bool activar)
-{
-    Frame2->ActivarControlos(activar);
-    bCancelar->setEnabled(activar);
-    bImprimir->setEnabled(activar);
-}
-
 void fImpGuia253::bImprimir_Click()
 {
     ActivarControlos(false);
@@ -206,8 +178,7 @@ void fImpGuia253::bImprimir_Click()
         }
     }
     ActivarControlos(true);
-    aSair_ = true;
-    accept();
+    sair(true);
 }
 
 bool fImpGuia253::ImprimirGuia253(const QString& numero)
@@ -241,23 +212,7 @@ bool fImpGuia253::ImprimirGuia253(const QString& numero)
 void fImpGuia253::bCancelar_Click()
 {
     terminar(false);
-    aSair_ = true;
-    QDialog::reject();
-}
-
-void fImpGuia253::reject()
-{
-    // Esc is "Cancelar".
-    if (bCancelar->isEnabled())
-        bCancelar_Click();
-}
-
-void fImpGuia253::closeEvent(QCloseEvent* event)
-{
-    if (!aSair_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    sair(false);
 }
 
 void fImpGuia253::terminar(bool sucesso)

@@ -1,22 +1,19 @@
 #pragma once
 // "Impressão de Guia Mod.253/DGV": the guide about to print, and the
 // printer set-up of the official form as this workstation keeps it
-// (QuadroImpressora).
+// (JanelaImpressaoGuia).
 
-#include "documents/guideprint/QuadroImpressora.h"
-
-#include <QDialog>
+#include "documents/guideprint/JanelaImpressaoGuia.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class clsImprimirGuia;
 
 namespace FormularioGuia253 {
 struct Guia;
 }
 
-class fImpGuia253 : public QDialog, public ControlosImpressora {
+class fImpGuia253 : public JanelaImpressaoGuia {
     Q_OBJECT
 
 public:
@@ -36,27 +33,19 @@ public:
     QLineEdit* OrigemMarca;
     QLineEdit* Destino;
     QLineEdit* DestinoMarca;
-    QuadroImpressora* Frame2;
-    QPushButton* bImprimir;
-    QPushButton* bCancelar;
 
     void MostrarGuia(const QString& numero);
-    void ActivarControlos(bool activar);
     // Prints the stored guide; raises Terminado. True when printed.
     bool ImprimirGuia253(const QString& numero);
 
-    void bImprimir_Click();
-    void bCancelar_Click();
+    void bImprimir_Click() override;
+    void bCancelar_Click() override;
 
 signals:
     void Terminado(bool sucesso);
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
 
 private:
     void criarControlos();
@@ -64,5 +53,4 @@ private:
     void terminar(bool sucesso);
 
     bool primeiraActivacao_ = true;
-    bool aSair_ = false;
 };

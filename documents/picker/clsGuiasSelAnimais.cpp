@@ -16,3 +16,17 @@ void clsGuiasSelAnimais::Executar(QWidget* dono)
     });
     janela.exec();
 }
+
+QStringList clsGuiasSelAnimais::Marcar(QWidget* dono, qint32 proprietario, const QString& exploracao, qint32 parque,
+                                       qint32 maximo)
+{
+    clsGuiasSelAnimais cSel;
+    cSel.Proprietario = proprietario;
+    cSel.Exploracao = exploracao;
+    cSel.Parque = parque;
+    cSel.MaximoMarcas = maximo;
+    QStringList marcados;
+    connect(&cSel, &clsGuiasSelAnimais::MarcouAnimais, [&marcados](const QStringList& m) { marcados = m; });
+    cSel.Executar(dono);
+    return marcados;
+}

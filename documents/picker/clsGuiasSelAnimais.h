@@ -33,6 +33,10 @@ public:
     // Returns when the picker has closed.
     void Executar(QWidget* dono = nullptr);
 
+    // The picker run once for its answer: the marked tags, or none.
+    static QStringList Marcar(QWidget* dono, qint32 proprietario, const QString& exploracao, qint32 parque,
+                              qint32 maximo);
+
 signals:
     void MarcouAnimais(const QStringList& Marcados);
 };

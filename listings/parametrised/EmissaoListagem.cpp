@@ -17,15 +17,7 @@ namespace {
 
 const QString titulo = QStringLiteral("Listagem Parametrizada");
 
-db::Field campo(const QString& nome, db::FieldType tipo, int tamanho = 0)
-{
-    db::Field f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = db::Field::standardSize(tipo, tamanho);
-    f.allowZeroLength = true;
-    return f;
-}
+using listagens::Campo;
 
 struct Origem {
     const char* expressao;
@@ -37,42 +29,42 @@ const QList<Origem>& seleccao()
 {
     using T = db::FieldType;
     static const QList<Origem> s = {
-        {"A.Auricular", campo("Auricular", T::Text, 16)},
-        {"A.DtNascimento", campo("DtNascimento", T::Date)},
-        {"A.NumCasa", campo("NumCasa", T::Text, 10)},
-        {"A.Chip", campo("Chip", T::Text, 50)},
-        {"A.Sexo", campo("Sexo", T::Text, 5)},
-        {"A.Raca", campo("Raca", T::Long)},
-        {"A.AuricularMae", campo("AuricularMae", T::Text, 16)},
-        {"A.AuricularPai", campo("AuricularPai", T::Text, 16)},
-        {"A.NomePai", campo("NomePai", T::Text, 25)},
-        {"A.NomeMae", campo("NomeMae", T::Text, 25)},
-        {"A.Inseminacao", campo("Inseminacao", T::Integer)},
-        {"A.Passaporte", campo("Passaporte", T::Text, 20)},
-        {"A.Aptidao", campo("Aptidao", T::Integer)},
-        {"A.Proprietario", campo("Proprietario", T::Long)},
-        {"A.Exploracao", campo("Exploracao", T::Text, 10)},
-        {"A.Parque", campo("Parque", T::Long)},
-        {"A.Situacao", campo("Situacao", T::Integer)},
-        {"A.DtSituacao", campo("DtSituacao", T::Date)},
-        {"A.UltimaGuia", campo("UltimaGuia", T::Text, 10)},
-        {"A.DtUltimaGuia", campo("DtUltimaGuia", T::Date)},
-        {"A.UltimaGuiaTipo", campo("UltimaGuiaTipo", T::Integer)},
-        {"A.DtEntrada", campo("DtEntrada", T::Date)},
-        {"A.PesoOrigem", campo("PesoOrigem", T::Double)},
-        {"A.PesoEntrada", campo("PesoEntrada", T::Double)},
-        {"A.PrecoCompra", campo("PrecoCompra", T::Double)},
-        {"A.Cor", campo("Cor", T::Integer)},
-        {"A.Nome", campo("Nome", T::Text, 20)},
-        {"A.Sigla", campo("Sigla", T::Text, 20)},
-        {"TbAptidao.Designacao", campo("Aptidao1", T::Text, 50)},
-        {"TbCores.Designacao", campo("Cor1", T::Text, 50)},
-        {"TbRacas.Designacao", campo("Raca1", T::Text, 45)},
-        {"Proprietarios.Nome", campo("Proprietario1", T::Text, 50)},
-        {"Exploracoes.Designacao", campo("Exploracao1", T::Text, 50)},
-        {"Parques.Designacao", campo("Parque1", T::Text, 50)},
-        {"TbSituacoes.Designacao", campo("Situacao1", T::Text, 50)},
-        {"TbSituacoes.Valido", campo("Valido", T::Integer)},
+        {"A.Auricular", Campo("Auricular", T::Text, 16)},
+        {"A.DtNascimento", Campo("DtNascimento", T::Date)},
+        {"A.NumCasa", Campo("NumCasa", T::Text, 10)},
+        {"A.Chip", Campo("Chip", T::Text, 50)},
+        {"A.Sexo", Campo("Sexo", T::Text, 5)},
+        {"A.Raca", Campo("Raca", T::Long)},
+        {"A.AuricularMae", Campo("AuricularMae", T::Text, 16)},
+        {"A.AuricularPai", Campo("AuricularPai", T::Text, 16)},
+        {"A.NomePai", Campo("NomePai", T::Text, 25)},
+        {"A.NomeMae", Campo("NomeMae", T::Text, 25)},
+        {"A.Inseminacao", Campo("Inseminacao", T::Integer)},
+        {"A.Passaporte", Campo("Passaporte", T::Text, 20)},
+        {"A.Aptidao", Campo("Aptidao", T::Integer)},
+        {"A.Proprietario", Campo("Proprietario", T::Long)},
+        {"A.Exploracao", Campo("Exploracao", T::Text, 10)},
+        {"A.Parque", Campo("Parque", T::Long)},
+        {"A.Situacao", Campo("Situacao", T::Integer)},
+        {"A.DtSituacao", Campo("DtSituacao", T::Date)},
+        {"A.UltimaGuia", Campo("UltimaGuia", T::Text, 10)},
+        {"A.DtUltimaGuia", Campo("DtUltimaGuia", T::Date)},
+        {"A.UltimaGuiaTipo", Campo("UltimaGuiaTipo", T::Integer)},
+        {"A.DtEntrada", Campo("DtEntrada", T::Date)},
+        {"A.PesoOrigem", Campo("PesoOrigem", T::Double)},
+        {"A.PesoEntrada", Campo("PesoEntrada", T::Double)},
+        {"A.PrecoCompra", Campo("PrecoCompra", T::Double)},
+        {"A.Cor", Campo("Cor", T::Integer)},
+        {"A.Nome", Campo("Nome", T::Text, 20)},
+        {"A.Sigla", Campo("Sigla", T::Text, 20)},
+        {"TbAptidao.Designacao", Campo("Aptidao1", T::Text, 50)},
+        {"TbCores.Designacao", Campo("Cor1", T::Text, 50)},
+        {"TbRacas.Designacao", Campo("Raca1", T::Text, 45)},
+        {"Proprietarios.Nome", Campo("Proprietario1", T::Text, 50)},
+        {"Exploracoes.Designacao", Campo("Exploracao1", T::Text, 50)},
+        {"Parques.Designacao", Campo("Parque1", T::Text, 50)},
+        {"TbSituacoes.Designacao", Campo("Situacao1", T::Text, 50)},
+        {"TbSituacoes.Valido", Campo("Valido", T::Integer)},
     };
     return s;
 }
@@ -81,9 +73,9 @@ const QList<db::Field>& derivadas()
 {
     using T = db::FieldType;
     static const QList<db::Field> d = {
-        campo("UltParto", T::Date),     campo("PesoEstimado", T::Double), campo("NumFilhos", T::Integer),
-        campo("IdadeDias", T::Long),    campo("IdadeMeses", T::Double),   campo("IdadeAnos", T::Double),
-        campo("NumCasaMae", T::Text, 10), campo("NumCasaPai", T::Text, 10),
+        Campo("UltParto", T::Date),     Campo("PesoEstimado", T::Double), Campo("NumFilhos", T::Integer),
+        Campo("IdadeDias", T::Long),    Campo("IdadeMeses", T::Double),   Campo("IdadeAnos", T::Double),
+        Campo("NumCasaMae", T::Text, 10), Campo("NumCasaPai", T::Text, 10),
     };
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 
 PastaDadosTeste::PastaDadosTeste(Abrir abrir, TestDataFolder::Contents contents) : pasta_(contents)
 {
@@ -29,6 +30,19 @@ void PastaDadosTeste::exec(const QString& sql, const QVariantList& valores)
 QVariant PastaDadosTeste::valor(const QString& sql, const QVariantList& valores)
 {
     return Arranque::Dados().connection().scalar(sql, valores);
+}
+
+QStringList PastaDadosTeste::linhas(const QString& sql)
+{
+    QStringList r;
+    db::Statement st(Arranque::DBase().connection(), sql);
+    while (st.step()) {
+        QStringList campos;
+        for (int i = 0; i < st.columnCount(); ++i)
+            campos << (st.isNull(i) ? QStringLiteral("null") : st.value(i).toString());
+        r << campos.join(u'|');
+    }
+    return r;
 }
 
 void PastaDadosTeste::perfil(qint16 numero, const QString& designacao, int calculos)

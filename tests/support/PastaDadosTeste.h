@@ -6,6 +6,7 @@
 #include "tests/support/TestDataFolder.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class PastaDadosTeste {
@@ -22,6 +23,9 @@ public:
 
     void exec(const QString& sql, const QVariantList& valores = {});
     QVariant valor(const QString& sql, const QVariantList& valores = {});
+    // The work file's rows as text, one line each: fields joined by "|",
+    // null as "null".
+    QStringList linhas(const QString& sql);
 
     // A profile of its own with the given rights and calculation right.
     void perfil(qint16 numero, const QString& designacao, int calculos);

@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QThread>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,30 @@ std::unique_ptr<QProcess> lancar(const QString& teste, std::initializer_list<std
     p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + teste, "--gtest_also_run_disabled_tests"});
     EXPECT_TRUE(p->waitForStarted()) << teste.toStdString();
     return p;
+}
+
+void esperarPartida(const QString& marca)
+{
+    const QString partida = *papel("HXR_PARTIDA");
+    QFile(partida + marca).open(QIODevice::WriteOnly);
+    while (!QFile::exists(partida))
+        QThread::msleep(1);
+}
+
+bool darPartida(const QString& partida, const QStringList& marcas)
+{
+    const auto prontos = [&] {
+        return std::all_of(marcas.begin(), marcas.end(), [&](const QString& m) { return QFile::exists(partida + m); });
+    };
+    QElapsedTimer espera;
+    espera.start();
+    while (!prontos()) {
+        if (espera.elapsed() > 60000)
+            return false;
+        QThread::msleep(1);
+    }
+    QFile(partida).open(QIODevice::WriteOnly);
+    return true;
 }
 
 void copiarPasta(const QString& de, const QString& para)

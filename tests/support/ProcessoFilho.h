@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,13 @@ std::optional<QString> papel(const char* variavel = "HXR_FILHO");
 // set (and HXR_FILHO); it is running when this returns.
 std::unique_ptr<QProcess> lancar(const QString& teste,
                                  std::initializer_list<std::pair<QString, QString>> variaveis);
+
+// Workstations that start together. A child says it is ready (the file
+// partida + marca) and waits for the start (the file partida); the test
+// waits up to a minute for every mark, then gives the start. False when a
+// workstation did not start: no start is given.
+void esperarPartida(const QString& marca);
+bool darPartida(const QString& partida, const QStringList& marcas);
 
 // Copies the data folder of one work location to another (the three
 // files), replacing what is there.

@@ -4,6 +4,7 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "tests/costs/JanelasCalculosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -232,14 +233,9 @@ TEST_F(Posting, ReadsTheTriggersList)
                "VALUES (1, 'A', 2, 'PT1', ?)",
                {entrada});
 
-    struct Janelas : Mod_Data::JanelasCalculos {
+    struct Janelas : JanelasCalculosTeste {
         std::vector<CalculosDiarios::AnimalEmFalta> lidos;
-        void deixarCorrerEventos() override {}
-        bool outraJanelaAberta() const override { return false; }
-        bool principalMinimizada() const override { return false; }
-        void mostrarOcupado(bool) override {}
         void pedirCalculos(const QString& tabela) override { lidos = CalculosDiarios::LerAnimaisEmFalta(tabela); }
-        void recalcularAcumulados() override {}
     } janelas;
     Mod_Data::ExecutarCalculosAutomaticos(janelas);
     QStringList ordem;

@@ -10,6 +10,7 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
+#include "tests/costs/JanelasCalculosTeste.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-struct AbreJanelas : Mod_Data::JanelasCalculos {
-    void deixarCorrerEventos() override {}
-    bool outraJanelaAberta() const override { return false; }
-    bool principalMinimizada() const override { return false; }
-    void mostrarOcupado(bool) override {}
-    void recalcularAcumulados() override {}
+struct AbreJanelas : JanelasCalculosTeste {
     void pedirCalculos(const QString& tabela) override
     {
         fCalculosAuto pedido;

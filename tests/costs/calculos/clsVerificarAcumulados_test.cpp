@@ -1,7 +1,6 @@
 #include "costs/calculos/clsVerificarAcumulados.h"
 
 #include "core/ProgramState.h"
-#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -48,29 +47,17 @@ protected:
         };
         return c;
     }
-    // The table's rows as text, one line each, in key order.
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        db::Statement st(Arranque::DBase().connection(), sql);
-        while (st.step()) {
-            QStringList campos;
-            for (int i = 0; i < st.columnCount(); ++i)
-                campos << (st.isNull(i) ? QStringLiteral("null") : st.value(i).toString());
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     QStringList totaisAuto()
     {
-        return linhas("SELECT Proprietario, Exploracao, Auricular, DtCalculo, round(PesoEstimado, 6), "
-                      "round(CustoAdmin, 6) FROM AnimaisAcumAuto ORDER BY Proprietario, Exploracao, Auricular");
+        return pasta.linhas("SELECT Proprietario, Exploracao, Auricular, DtCalculo, round(PesoEstimado, 6), "
+                            "round(CustoAdmin, 6) FROM AnimaisAcumAuto ORDER BY Proprietario, Exploracao, Auricular");
     }
     QStringList agrupadoAuto()
     {
-        return linhas("SELECT Proprietario, Exploracao, Auricular, Max(DtCalculo), round(Sum(Peso), 6), "
-                      "round(Sum(CustoAdmin), 6) FROM AnimaisCalculosAutomaticos "
-                      "GROUP BY Proprietario, Exploracao, Auricular ORDER BY Proprietario, Exploracao, Auricular");
+        return pasta.linhas("SELECT Proprietario, Exploracao, Auricular, Max(DtCalculo), round(Sum(Peso), 6), "
+                            "round(Sum(CustoAdmin), 6) FROM AnimaisCalculosAutomaticos "
+                            "GROUP BY Proprietario, Exploracao, Auricular "
+                            "ORDER BY Proprietario, Exploracao, Auricular");
     }
 };
 
@@ -153,7 +140,7 @@ TEST_F(Acumulados, OneGroupOnlyWhenNotAll)
     ASSERT_TRUE(c.ExecutarAuto(false));
     ASSERT_TRUE(c.ExecutarLanc(false));
     EXPECT_EQ(totaisAuto(), QStringList{"1|A|PT'1|2026-03-01|1|1"});
-    EXPECT_EQ(linhas("SELECT Parque, DtCalculo, CustoAlimentacao, CustoExtras FROM AnimaisAcumLanc"),
+    EXPECT_EQ(pasta.linhas("SELECT Parque, DtCalculo, CustoAlimentacao, CustoExtras FROM AnimaisAcumLanc"),
               QStringList{"2|2026-03-02|6|2"});
 }
 
@@ -163,8 +150,8 @@ TEST_F(Acumulados, LancOneTotalPerPenWithEmptySumsKeptEmpty)
     lancamento(1, "A", 1, "PT1", "2026-03-02", 2.5, QVariant());
     lancamento(1, "A", 2, "PT1", "2026-03-03", QVariant(), QVariant());
     ASSERT_TRUE(classe().ExecutarLanc(true));
-    EXPECT_EQ(linhas("SELECT Auricular, Parque, DtCalculo, CustoAlimentacao, CustoExtras FROM AnimaisAcumLanc "
-                     "ORDER BY Parque"),
+    EXPECT_EQ(pasta.linhas("SELECT Auricular, Parque, DtCalculo, CustoAlimentacao, CustoExtras FROM AnimaisAcumLanc "
+                           "ORDER BY Parque"),
               (QStringList{"PT1|1|2026-03-02|7.5|null", "PT1|2|2026-03-03|null|null"}));
     ASSERT_EQ(eventos.size(), 2u);
     EXPECT_EQ(eventos[0].parque, 1);

@@ -5,6 +5,7 @@
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
+#include "tests/costs/JanelasCalculosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
@@ -20,15 +21,10 @@
 namespace {
 
 // The trigger with the prompt as the main window opens it.
-struct AbrePedido : Mod_Data::JanelasCalculos {
+struct AbrePedido : JanelasCalculosTeste {
     std::function<void(fCalculosAuto&)> accao;
     int resultado = -1;
     bool visto = false;
-    void deixarCorrerEventos() override {}
-    bool outraJanelaAberta() const override { return false; }
-    bool principalMinimizada() const override { return false; }
-    void mostrarOcupado(bool) override {}
-    void recalcularAcumulados() override {}
     void pedirCalculos(const QString& tabela) override
     {
         fCalculosAuto pedido;

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "platform/db/Statement.h"
+#include "tests/costs/JanelasCalculosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/Vistos.h"
@@ -20,13 +21,8 @@
 namespace {
 
 // The review over the trigger's list, open while the test acts on it.
-struct AbreRevisao : Mod_Data::JanelasCalculos {
+struct AbreRevisao : JanelasCalculosTeste {
     std::function<void(fCalculosFaltas&)> accao;
-    void deixarCorrerEventos() override {}
-    bool outraJanelaAberta() const override { return false; }
-    bool principalMinimizada() const override { return false; }
-    void mostrarOcupado(bool) override {}
-    void recalcularAcumulados() override {}
     void pedirCalculos(const QString& tabela) override
     {
         fCalculosFaltas revisao;

@@ -2,7 +2,6 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Statement.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -44,40 +43,29 @@ protected:
         pasta.exec("INSERT INTO Animais (Auricular, Proprietario, Exploracao, Parque, Situacao) VALUES (?, 1, ?, ?, ?)",
                    {auricular, exploracao, parque, situacao});
     }
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        db::Statement st(Arranque::DBase().connection(), sql);
-        while (st.step()) {
-            QStringList campos;
-            for (int i = 0; i < st.columnCount(); ++i)
-                campos << (st.isNull(i) ? QStringLiteral("null") : st.value(i).toString());
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     QStringList diario()
     {
-        return linhas("SELECT Parque, Dia, PesoRacao, PrecoRacao, ValorRacao, ValorExtras FROM DiarioParque "
-                      "ORDER BY Parque, Dia");
+        return pasta.linhas("SELECT Parque, Dia, PesoRacao, PrecoRacao, ValorRacao, ValorExtras FROM DiarioParque "
+                            "ORDER BY Parque, Dia");
     }
     QStringList quotas()
     {
-        return linhas("SELECT Parque, DtLancamento, Auricular, CustoAlimentacao, CustoExtras, round(PrecoTotal, 6) "
-                      "FROM AnimaisLancamentosDiarios ORDER BY Parque, DtLancamento, Auricular");
+        return pasta.linhas("SELECT Parque, DtLancamento, Auricular, CustoAlimentacao, CustoExtras, "
+                            "round(PrecoTotal, 6) FROM AnimaisLancamentosDiarios ORDER BY Parque, DtLancamento, "
+                            "Auricular");
     }
     QStringList acumulados()
     {
-        return linhas("SELECT Auricular, Parque, DtCalculo, round(CustoAlimentacao, 6), round(CustoExtras, 6) "
-                      "FROM AnimaisAcumLanc ORDER BY Auricular, Parque");
+        return pasta.linhas("SELECT Auricular, Parque, DtCalculo, round(CustoAlimentacao, 6), round(CustoExtras, 6) "
+                            "FROM AnimaisAcumLanc ORDER BY Auricular, Parque");
     }
     QStringList somas()
     {
-        return linhas("SELECT Auricular, Parque, Max(DtLancamento), round(Sum(CustoAlimentacao), 6), "
-                      "round(Sum(CustoExtras), 6) FROM AnimaisLancamentosDiarios GROUP BY Auricular, Proprietario, "
-                      "Exploracao, Parque ORDER BY Auricular, Parque");
+        return pasta.linhas("SELECT Auricular, Parque, Max(DtLancamento), round(Sum(CustoAlimentacao), 6), "
+                            "round(Sum(CustoExtras), 6) FROM AnimaisLancamentosDiarios "
+                            "GROUP BY Auricular, Proprietario, Exploracao, Parque ORDER BY Auricular, Parque");
     }
-    QStringList precos() { return linhas("SELECT Numero, PrecoRacao FROM Parques ORDER BY Numero"); }
+    QStringList precos() { return pasta.linhas("SELECT Numero, PrecoRacao FROM Parques ORDER BY Numero"); }
 };
 
 TEST_F(RacaoDiariaGravacao, SharesToTheCentOverTheAnimalsPresent)

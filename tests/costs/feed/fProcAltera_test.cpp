@@ -4,7 +4,6 @@
 #include "controls/grid/GrelhaFlex.h"
 #include "core/ProgramState.h"
 #include "costs/feed/clsAlterarProcessamento.h"
-#include "platform/db/Statement.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/QuandoModal.h"
@@ -95,27 +94,15 @@ protected:
         }
         return true;
     }
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        db::Statement st(Arranque::DBase().connection(), sql);
-        while (st.step()) {
-            QStringList campos;
-            for (int i = 0; i < st.columnCount(); ++i)
-                campos << (st.isNull(i) ? QStringLiteral("null") : st.value(i).toString());
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     QStringList lancamentos()
     {
-        return linhas("SELECT DtLancamento, CustoAlimentacao, CustoExtras, PrecoTotal FROM AnimaisLancamentosDiarios "
-                      "ORDER BY DtLancamento");
+        return pasta.linhas("SELECT DtLancamento, CustoAlimentacao, CustoExtras, PrecoTotal "
+                            "FROM AnimaisLancamentosDiarios ORDER BY DtLancamento");
     }
     QStringList calculos()
     {
-        return linhas("SELECT DtCalculo, Peso, CustoAdmin FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PT1' "
-                      "ORDER BY DtCalculo");
+        return pasta.linhas("SELECT DtCalculo, Peso, CustoAdmin FROM AnimaisCalculosAutomaticos "
+                            "WHERE Auricular = 'PT1' ORDER BY DtCalculo");
     }
     QStringList grupos(int i) const
     {
@@ -188,10 +175,11 @@ TEST_F(ProcAltera, WritesOnlyTheChangedAmountsWithTheAnimalsTotals)
     EXPECT_TRUE(g(0)->CellPicture(linha(0, "02-11-2026"), c(0, "PesoGanho")).isNull());
     EXPECT_TRUE(g(1)->CellPicture(linha(1, "01-11-2026"), c(1, "CustoExtra")).isNull());
     // The running totals follow, in the same save.
-    EXPECT_EQ(linhas("SELECT round(PesoEstimado, 6), round(CustoAdmin, 6) FROM AnimaisAcumAuto WHERE Auricular = 'PT1'"),
+    EXPECT_EQ(pasta.linhas("SELECT round(PesoEstimado, 6), round(CustoAdmin, 6) FROM AnimaisAcumAuto "
+                           "WHERE Auricular = 'PT1'"),
               (QStringList{"-1.8|5.025"}));
-    EXPECT_EQ(linhas("SELECT Parque, round(CustoAlimentacao, 6), round(CustoExtras, 6) FROM AnimaisAcumLanc "
-                     "WHERE Auricular = 'PT1' ORDER BY Parque"),
+    EXPECT_EQ(pasta.linhas("SELECT Parque, round(CustoAlimentacao, 6), round(CustoExtras, 6) FROM AnimaisAcumLanc "
+                           "WHERE Auricular = 'PT1' ORDER BY Parque"),
               (QStringList{"1|7.01|3.5"}));
     EXPECT_TRUE(mensagens.shown().isEmpty());
 

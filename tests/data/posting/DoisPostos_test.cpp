@@ -13,7 +13,6 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDataFolder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <QTemporaryDir>
@@ -88,9 +87,7 @@ TEST(DoisPostos, Filho)
     ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Text));
     // Both start together; the second walks the list from its end, so
     // that they meet in the middle.
-    QFile(*filho::papel("HXR_PARTIDA") + posto).open(QIODevice::WriteOnly);
-    while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
-        QThread::msleep(1);
+    filho::esperarPartida(posto);
     // A person takes a moment between two saves; without it the engine's
     // lock may go to the same workstation every time.
     const auto pensar = [] { QThread::msleep(30); };
@@ -132,13 +129,7 @@ TEST(DoisPostos, PostingAtOnceTakesEveryNumberOnceAndLosesNothing)
                                                  {"HXR_PARTIDA", partida}});
     auto p2 = filho::lancar("DoisPostos.Filho", {{"HXR_LOCAL", dir.path()}, {"HXR_POSTO", "2"}, {"HXR_SAIDA", saida2},
                                                  {"HXR_PARTIDA", partida}});
-    QElapsedTimer espera;
-    espera.start();
-    while (!QFile::exists(partida + "1") || !QFile::exists(partida + "2")) {
-        ASSERT_LT(espera.elapsed(), 60000) << "a workstation did not start";
-        QThread::msleep(1);
-    }
-    QFile(partida).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filho::darPartida(partida, {"1", "2"})) << "a workstation did not start";
     for (auto* p : {p1.get(), p2.get()}) {
         ASSERT_TRUE(p->waitForFinished(180000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();

@@ -15,9 +15,7 @@
 #include "tests/support/ProcessoFilho.h"
 #include "tests/support/TestDataFolder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <functional>
 
@@ -496,9 +494,7 @@ TEST(Guias253Postos, Filho)
     Arranque::DriveTrabalhoActual = *local;
     Relogio::Fixar(dia);
     TestDataFolder::openWorkspace(*local);
-    QFile(*filho::papel("HXR_PARTIDA") + *filho::papel("HXR_POSTO")).open(QIODevice::WriteOnly);
-    while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
-        QThread::msleep(1);
+    filho::esperarPartida(*filho::papel("HXR_POSTO"));
     const bool gravada = Gravar(saida(0, {{1, *filho::papel("HXR_ANIMAL")}}, *filho::papel("HXR_NUMERO")));
     QFile saidaFicheiro(*filho::papel("HXR_SAIDA"));
     ASSERT_TRUE(saidaFicheiro.open(QIODevice::WriteOnly));
@@ -518,14 +514,8 @@ QStringList aoMesmoTempo(const QString& local, const QStringList& numeros, const
                                        {{"HXR_LOCAL", local}, {"HXR_POSTO", QString::number(i)},
                                         {"HXR_NUMERO", numeros[i]}, {"HXR_ANIMAL", animais[i]},
                                         {"HXR_SAIDA", local + "/saida" + QString::number(i)}, {"HXR_PARTIDA", partida}}));
-    QElapsedTimer espera;
-    espera.start();
-    while (!QFile::exists(partida + "0") || !QFile::exists(partida + "1")) {
-        if (espera.elapsed() > 60000)
-            return {"a workstation did not start"};
-        QThread::msleep(1);
-    }
-    QFile(partida).open(QIODevice::WriteOnly);
+    if (!filho::darPartida(partida, {"0", "1"}))
+        return {"a workstation did not start"};
     QStringList r;
     for (int i = 0; i < 2; ++i) {
         postos[i]->waitForFinished(120000);

@@ -11,9 +11,6 @@
 #include "tests/support/ProcessoFilho.h"
 #include "tests/support/TestDataFolder.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -209,9 +206,7 @@ TEST(GuiaSaidaPostos, Filho)
     Relogio::Fixar(QDate(2026, 6, 30));
     TestDataFolder::openWorkspace(*local);
     const int primeira = filho::papel("HXR_PRIMEIRA")->toInt();
-    QFile(*filho::papel("HXR_PARTIDA") + QString::number(primeira)).open(QIODevice::WriteOnly);
-    while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
-        QThread::msleep(1);
+    filho::esperarPartida(QString::number(primeira));
     int impressas = 0;
     for (int n = primeira; n < primeira + 200; ++n)
         impressas += GuiaSaida::ImprimirGuiaSaida(QString("A%1").arg(n, 6, 10, QChar('0'))) ? 1 : 0;
@@ -234,11 +229,7 @@ TEST_F(DocumentoSaida, TwoWorkstationsFirstPrintingAtOnceNeverShareANumber)
         postos.push_back(filho::lancar("GuiaSaidaPostos.Filho", {{"HXR_LOCAL", pasta.local()},
                                                                  {"HXR_PRIMEIRA", QString::number(primeira)},
                                                                  {"HXR_PARTIDA", partida}}));
-    QElapsedTimer espera;
-    espera.start();
-    while ((!QFile::exists(partida + "1") || !QFile::exists(partida + "201")) && espera.elapsed() < 60000)
-        QThread::msleep(1);
-    QFile(partida).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filho::darPartida(partida, {"1", "201"})) << "a workstation did not start";
     for (auto& p : postos) {
         ASSERT_TRUE(p->waitForFinished(240000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().right(2000).toStdString();

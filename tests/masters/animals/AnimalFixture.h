@@ -7,19 +7,8 @@
 #include <QDate>
 #include <QLocale>
 
-class AnimalFixture : public PartnerFixture {
+class AnimalFixture : public PartnerFixturePortugal {
 protected:
-    void SetUp() override
-    {
-        PartnerFixture::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        PartnerFixture::TearDown();
-    }
-
     // Situation 1 is valid, 2 to 6 are not.
     static void animal(const QString& auricular, int situacao = 1, const QString& sexo = "M",
                        const QVariant& nascimento = QDate(2020, 1, 1))

@@ -8,9 +8,6 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDataFolder.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -220,9 +217,7 @@ TEST(DuasAlteracoes, Filho)
     const int posto = filho::papel("HXR_POSTO")->toInt();
     Arranque::DriveTrabalhoActual = *local;
     TestDataFolder::openWorkspace(*local);
-    QFile(*filho::papel("HXR_PARTIDA") + QString::number(posto)).open(QIODevice::WriteOnly);
-    while (!QFile::exists(*filho::papel("HXR_PARTIDA")))
-        QThread::msleep(1);
+    filho::esperarPartida(QString::number(posto));
     for (int i = 1; i <= gravacoes; ++i) {
         Exploracoes::Ficha f;
         f.proprietario = 1;
@@ -250,13 +245,7 @@ TEST_F(Registo, TwoWorkstationsSavingOneHoldingNeverShareAnID)
     const QString partida = temp.filePath("partida");
     auto p1 = filho::lancar("DuasAlteracoes.Filho", {{"HXR_LOCAL", location}, {"HXR_POSTO", "1"}, {"HXR_PARTIDA", partida}});
     auto p2 = filho::lancar("DuasAlteracoes.Filho", {{"HXR_LOCAL", location}, {"HXR_POSTO", "2"}, {"HXR_PARTIDA", partida}});
-    QElapsedTimer espera;
-    espera.start();
-    while (!QFile::exists(partida + "1") || !QFile::exists(partida + "2")) {
-        ASSERT_LT(espera.elapsed(), 60000) << "a workstation did not start";
-        QThread::msleep(1);
-    }
-    QFile(partida).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filho::darPartida(partida, {"1", "2"})) << "a workstation did not start";
     for (auto* p : {p1.get(), p2.get()}) {
         ASSERT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();

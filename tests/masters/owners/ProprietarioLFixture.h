@@ -7,19 +7,8 @@
 
 #include <QLocale>
 
-class ProprietarioLFixture : public PartnerFixture {
+class ProprietarioLFixture : public PartnerFixturePortugal {
 protected:
-    void SetUp() override
-    {
-        PartnerFixture::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        PartnerFixture::TearDown();
-    }
-
     static void proprietario(qint32 numero, const QString& nome)
     {
         run("INSERT INTO Proprietarios (Numero, Nome) VALUES (?, ?)", {numero, nome});

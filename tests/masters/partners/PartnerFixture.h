@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "tests/support/DataFolderFixture.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QVariant>
 
@@ -51,4 +52,19 @@ protected:
     }
 
     db::Connection other;
+};
+
+// The same with dates and decimals as a Portuguese desktop shows them.
+class PartnerFixturePortugal : public PartnerFixture {
+protected:
+    void SetUp() override
+    {
+        PartnerFixture::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        PartnerFixture::TearDown();
+    }
 };

@@ -31,19 +31,8 @@ namespace {
 
 using msg::Answer;
 
-class Parques_ : public PartnerFixture {
+class Parques_ : public PartnerFixturePortugal {
 protected:
-    void SetUp() override
-    {
-        PartnerFixture::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        PartnerFixture::TearDown();
-    }
-
     static void parque(qint32 prop, const QString& exp, int numero, double preco = 0)
     {
         run("INSERT INTO Parques (Proprietario, Exploracao, Numero, Designacao, PrecoRacao) VALUES (?, ?, ?, ?, ?)",

@@ -11,20 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
-class FichaFixture : public PartnerFixture {
+class FichaFixture : public PartnerFixturePortugal {
 protected:
-    void SetUp() override
-    {
-        PartnerFixture::SetUp();
-        // Dates and decimals as a Portuguese desktop shows them.
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        PartnerFixture::TearDown();
-    }
-
     // A row of a table from field names and values.
     static void insert(const QString& tabela, const QMap<QString, QVariant>& campos)
     {

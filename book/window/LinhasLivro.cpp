@@ -70,9 +70,13 @@ QString DataAnoMesDia(const QVariant& valor)
     if (valor.isNull())
         return {};
     QDate d = valor.metaType().id() == QMetaType::QDate ? valor.toDate() : QDate();
+    // The date alone: a local time per cell costs more than the rest of a load.
     if (!d.isValid())
-        d = db::textToDateTime(valor.toString()).date();
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+        d = db::textToDate(valor.toString());
+    if (!d.isValid())
+        return {};
+    // The ISO form is the same text without the locale's formatting.
+    return d.year() >= 0 && d.year() <= 9999 ? d.toString(Qt::ISODate) : d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)

@@ -127,6 +127,7 @@ void GrelhaLivro::AdicionarLinha(const LinhasLivro::LinhaLivro& linha, int colun
 {
     const std::vector<QString> celulas = LinhasLivro::Celulas(linha, colunaDesaparecidos);
     QVariantList valores;
+    valores.reserve(LinhasLivro::NumeroColunas);
     for (const QString& c : celulas)
         valores << c;
     valores[LinhasLivro::Marcacao] = false;

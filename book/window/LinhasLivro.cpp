@@ -75,8 +75,18 @@ QString DataAnoMesDia(const QVariant& valor)
         d = db::textToDate(valor.toString());
     if (!d.isValid())
         return {};
-    // The ISO form is the same text without the locale's formatting.
-    return d.year() >= 0 && d.year() <= 9999 ? d.toString(Qt::ISODate) : d.toString(QStringLiteral("yyyy-MM-dd"));
+    if (d.year() < 0 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    // Digit by digit: a formatted date costs more than the rest of a cell.
+    QString t(10, u'-');
+    const auto digitos = [&t](int valor, int fim, int quantos) {
+        for (int i = fim; i > fim - quantos; --i, valor /= 10)
+            t[i] = QChar(u'0' + valor % 10);
+    };
+    digitos(d.year(), 3, 4);
+    digitos(d.month(), 6, 2);
+    digitos(d.day(), 9, 2);
+    return t;
 }
 
 std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)

@@ -2,7 +2,10 @@
 // window opened in history mode until its grid is loaded, the save of every
 // current line with every year typed, and the whole annex with its cover to
 // PDF files; beside raw SQLite reading the same join and writing the same
-// rows in one transaction.
+// rows in one transaction, and plain QPainter drawing the annex's texts and
+// lines into a PDF.
+#include "bench/support/DesenhoCru.h"
+#include "bench/support/LerLinhas.h"
 #include "book/annex/GravacaoAnexo.h"
 #include "book/annex/fLivroAnexo.h"
 #include "book/printing/LinhasAnexo.h"
@@ -99,21 +102,20 @@ void Anexo_Abrir(benchmark::State& state)
     state.counters["linhas"] = linhas;
 }
 
+// Both books joined with the annex, every value stepped; how many rows.
+int lerJuncao()
+{
+    db::Statement s(ligacao(), juncao("Livros", 0) + " UNION ALL " + juncao("LivrosHST", 1) + " ORDER BY 1");
+    s.bindAll({dono, marca});
+    return lerLinhas(s);
+}
+
 void Anexo_Abrir_Raw(benchmark::State& state)
 {
     dados();
-    const QString sql = juncao("Livros", 0) + " UNION ALL " + juncao("LivrosHST", 1) + " ORDER BY 1";
     int linhas = 0;
-    for (auto _ : state) {
-        linhas = 0;
-        db::Statement s(ligacao(), sql);
-        s.bindAll({dono, marca});
-        while (s.step()) {
-            for (int c = 0; c < s.columnCount(); ++c)
-                benchmark::DoNotOptimize(s.value(c));
-            ++linhas;
-        }
-    }
+    for (auto _ : state)
+        linhas = lerJuncao();
     state.counters["linhas"] = linhas;
 }
 
@@ -165,6 +167,16 @@ void Anexo_Gravar_Raw(benchmark::State& state)
     state.counters["linhas"] = linhasDoLivro / 2;
 }
 
+bool imprimirAnexo(Dados& d)
+{
+    clsLivroExistencias livro(*d.impressora);
+    livro.Proprietario = dono;
+    livro.Exploracao = marca;
+    livro.Historico = true;
+    livro.Rostos = true;
+    return livro.ImprimirAnexo();
+}
+
 void Anexo_ImprimirPdf(benchmark::State& state)
 {
     Dados& d = dados();
@@ -174,17 +186,26 @@ void Anexo_ImprimirPdf(benchmark::State& state)
         [&](const QString&) { return d.saida.filePath(QStringLiteral("anexo%1.pdf").arg(++ficheiro)); });
     d.impressora->setOutput(prn::Output::PdfFile);
     for (auto _ : state) {
-        clsLivroExistencias livro(*d.impressora);
-        livro.Proprietario = dono;
-        livro.Exploracao = marca;
-        livro.Historico = true;
-        livro.Rostos = true;
-        if (!livro.ImprimirAnexo())
+        if (!imprimirAnexo(d))
             state.SkipWithError("the annex was not printed");
         paginas = d.impressora->lastDocument().pageCount;
     }
     prn::setPdfFileChooser(anterior);
     state.counters["paginas"] = paginas;
+}
+
+// The annex's pages as the printout records them, kept before the timing;
+// timed, the same join read and those pages drawn by hand.
+void Anexo_ImprimirPdf_Raw(benchmark::State& state)
+{
+    Dados& d = dados();
+    d.impressora->setOutput(prn::Output::Keep);
+    imprimirAnexo(d);
+    const std::vector<prn::PageRecord> paginas = d.impressora->lastDocument().pages;
+    for (auto _ : state) {
+        state.counters["linhas"] = lerJuncao();
+        state.counters["paginas"] = desenharCru(paginas, d.saida.filePath(QStringLiteral("anexo_raw.pdf")));
+    }
 }
 
 }  // namespace
@@ -194,3 +215,4 @@ BENCHMARK(Anexo_Abrir_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Anexo_Gravar)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Anexo_Gravar_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Anexo_ImprimirPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Anexo_ImprimirPdf_Raw)->Unit(benchmark::kMillisecond)->Iterations(2);

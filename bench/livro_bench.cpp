@@ -56,14 +56,15 @@ void Livro_CarregarComHistorico(benchmark::State& state)
     janela.show();
     while (!janela.Carregado())
         QApplication::processEvents();
+    int linhas = 0;
     for (auto _ : state) {
         janela.cHistorico->click();  // ticked: the load with history
         state.PauseTiming();
-        benchmark::DoNotOptimize(janela.grelha().LinhasDados());
+        linhas = janela.grelha().LinhasDados();
         janela.cHistorico->click();
         state.ResumeTiming();
     }
-    state.counters["linhas"] = janela.grelha().LinhasDados();
+    state.counters["linhas"] = linhas;
 }
 
 void Livro_CarregarComHistorico_Raw(benchmark::State& state)

@@ -1,9 +1,11 @@
 // The printed register book over the office work file: the largest
-// holding's whole book with its history to the recording (cover, 21-line
+// holding's whole book with its history to a PDF file (cover, 21-line
 // pages, change marks) beside raw SQLite reading the same lines and
-// change-log rows; and the altered-records listing of 5,000 logged changes
+// change-log rows and plain QPainter drawing the same pages' texts and
+// lines into a PDF; and the altered-records listing of 5,000 logged changes
 // with their observations to a PDF file beside raw SQLite reading the same
 // rows and plain QPainter drawing the same texts and rules into a PDF.
+#include "bench/support/DesenhoCru.h"
 #include "bench/support/LerLinhas.h"
 #include "bench/support/MaiorExploracao.h"
 #include "book/printing/clsLivroExistencias.h"
@@ -80,27 +82,37 @@ Dados& dados()
 
 // --- The largest book with its history -------------------------------------
 
+bool imprimirComHistorico(Dados& d)
+{
+    clsLivroExistencias livro(*d.impressora);
+    livro.Proprietario = d.proprietario;
+    livro.Exploracao = d.exploracao;
+    livro.Historico = true;
+    livro.Rostos = true;
+    return livro.ImprimirLivro();
+}
+
 void LivroImpresso_ComHistorico(benchmark::State& state)
 {
     Dados& d = dados();
-    d.impressora->setOutput(prn::Output::Keep);
+    d.impressora->setOutput(prn::Output::PdfFile, d.saida.filePath("livro.pdf"));
     int paginas = 0;
     for (auto _ : state) {
-        clsLivroExistencias livro(*d.impressora);
-        livro.Proprietario = d.proprietario;
-        livro.Exploracao = d.exploracao;
-        livro.Historico = true;
-        livro.Rostos = true;
-        if (!livro.ImprimirLivro())
+        if (!imprimirComHistorico(d))
             state.SkipWithError("the book was not printed");
         paginas = d.impressora->lastDocument().pageCount;
     }
     state.counters["paginas"] = paginas;
 }
 
+// The book's pages as the printout records them, kept before the timing;
+// timed, the same rows read and those pages drawn by hand.
 void LivroImpresso_ComHistorico_Raw(benchmark::State& state)
 {
     Dados& d = dados();
+    d.impressora->setOutput(prn::Output::Keep);
+    imprimirComHistorico(d);
+    const std::vector<prn::PageRecord> paginas = d.impressora->lastDocument().pages;
     const QString campos =
         "Linha, Auricular, DtNascimento, Sexo, Raca, AuricularMae, EntDocumento, EntDocumentoData, EntExploracao, "
         "Exploracao, EntDataEntrada, SaiDocumento, SaiDocumentoData, SaiDocumentoTipo, SaiMatadouro, SaiExploracao, "
@@ -116,6 +128,7 @@ void LivroImpresso_ComHistorico_Raw(benchmark::State& state)
         while (alteracoes.step())
             benchmark::DoNotOptimize(alteracoes.value(1));
         state.counters["linhas"] = linhas;
+        state.counters["paginas"] = desenharCru(paginas, d.saida.filePath("livro_raw.pdf"));
     }
 }
 

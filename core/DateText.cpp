@@ -115,7 +115,21 @@ QString generalDate(const QDateTime& dateTime)
 
 QString iso(const QDate& date)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    if (!date.isValid())
+        return {};
+    if (date.year() < 0 || date.year() > 9999)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    // Digit by digit: long lists write one a cell, and a formatted date
+    // costs more than the rest of the cell.
+    QString t(10, u'-');
+    const auto digitos = [&t](int valor, int fim, int quantos) {
+        for (int i = fim; i > fim - quantos; --i, valor /= 10)
+            t[i] = QChar(u'0' + valor % 10);
+    };
+    digitos(date.year(), 3, 4);
+    digitos(date.month(), 6, 2);
+    digitos(date.day(), 9, 2);
+    return t;
 }
 
 QString dashed(const QDate& date)

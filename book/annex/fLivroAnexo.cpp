@@ -49,6 +49,7 @@ const QString chavePagina = QStringLiteral("Pagina");
 const QString tituloGravacao = QStringLiteral("Gravação de Livro Anexo");
 constexpr int linhasPorYield = 50;
 constexpr int msPorPintura = 500;
+constexpr int msPorProgresso = 100;
 constexpr int primeiraAnual = 6;  // the first annex column while paging is off
 
 struct ColunaAnexo {
@@ -395,19 +396,22 @@ void fLivroAnexo::LerLivroAnexo()
         mostrarFita(true);
         const int primeira = coluna(LinhasAnexo::Campos().front());
         const QPixmap eliminada = ImagensLivro::LinhaEliminada();
+        const QColor historico = corHistorico();
         int contador = 0;
         QElapsedTimer mostradas;
         mostradas.start();
+        QElapsedTimer progresso;  // started at the first showing
+        QVariantList valores;
         for (int i = 0; i < n; ++i) {
             const LinhasAnexo::Linha& l = linhas[std::size_t(i)];
-            QVariantList valores{QString::number(l.linha), l.auricular, l.nascimento, l.sexo, l.raca, l.auricularMae};
+            valores = {QString::number(l.linha), l.auricular, l.nascimento, l.sexo, l.raca, l.auricularMae};
             for (qint32 ano : l.anos)
                 valores << LinhasAnexo::Ano(ano);
             flex_->AddItem(valores);
             const int row = flex_->Rows() - 1;
             if (l.historico)
                 for (int c = 0; c < flex_->Cols(); ++c)
-                    flex_->setCellForeColor(row, c, corHistorico());
+                    flex_->setCellForeColor(row, c, historico);
             if (l.eliminada) {
                 for (int c = 1; c < flex_->Cols(); ++c)
                     flex_->setCellFontStrikethru(row, c, true);
@@ -416,9 +420,14 @@ void fLivroAnexo::LerLivroAnexo()
             }
             for (int a = 0; a < LinhasAnexo::NumeroAnos; ++a)
                 flex_->setCellBackColor(row, primeira + a, fundoAnual(a));
-            Fita->setValue(i + 1);
-            pRegistos->setText(QStringLiteral("A ler: ") + QLocale().toString(100.0 * i / n, 'f', 3) + u'%');
             if (++contador == linhasPorYield) {
+                // The progress as it stands when the window can show it, a
+                // few times a second: each showing paints the status bar.
+                if (!progresso.isValid() || progresso.elapsed() >= msPorProgresso) {
+                    Fita->setValue(i + 1);
+                    pRegistos->setText(QStringLiteral("A ler: ") + QLocale().toString(100.0 * i / n, 'f', 3) + u'%');
+                    progresso.start();
+                }
                 // The rows shown now and then only: each showing lays the
                 // whole grid out again.
                 if (mostradas.elapsed() >= msPorPintura) {

@@ -34,6 +34,9 @@ QString texto(const QVariant& v)
 
 qint32 inteiro(const QVariant& v)
 {
+    // A stored whole number needs no reading as text (22 of them a line).
+    if (v.typeId() == QMetaType::LongLong)
+        return qint32(v.toLongLong());
     return qint32(std::lround(Numeros::LerNumero(texto(v))));
 }
 

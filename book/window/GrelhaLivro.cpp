@@ -61,11 +61,12 @@ constexpr int larguraPagina = 450;
 GrelhaLivro::GrelhaLivro(GrelhaFlex* vista) : vista_(vista), flex_(new FlexGrid(vista))
 {
     vista_->setModel(flex_);
+    colunas_.fill(-1);
 }
 
 int GrelhaLivro::Coluna(LinhasLivro::Coluna coluna) const
 {
-    return flex_->ColIndex(Chave(coluna));
+    return colunas_[coluna];
 }
 
 int GrelhaLivro::LinhasDados() const
@@ -88,6 +89,8 @@ void GrelhaLivro::FormatarGrelha(const CoresLivro& cores)
         flex_->setColDataType(c.coluna, c.coluna == LinhasLivro::Marcacao ? grid::TipoBooleano : 0);
         flex_->setColHidden(c.coluna, false);
     }
+    for (int c = 0; c < LinhasLivro::NumeroColunas; ++c)
+        colunas_[c] = flex_->ColIndex(Chave(LinhasLivro::Coluna(c)));
     flex_->setFixedAlignment(grid::AlinhaCentro);
     flex_->setWordWrap(true);
     // The bottom heading row holds captions of up to three lines.
@@ -124,6 +127,7 @@ void GrelhaLivro::AdicionarLinha(const LinhasLivro::LinhaLivro& linha, int colun
 {
     const std::vector<QString> celulas = LinhasLivro::Celulas(linha, colunaDesaparecidos);
     QVariantList valores;
+    valores.reserve(LinhasLivro::NumeroColunas);
     for (const QString& c : celulas)
         valores << c;
     valores[LinhasLivro::Marcacao] = false;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class FlexGrid;
 class GrelhaFlex;
 
@@ -55,4 +57,7 @@ private:
 
     GrelhaFlex* vista_;
     FlexGrid* flex_;
+    // Each key's column, found once the layout is made: a load asks for
+    // them on every line.
+    std::array<int, LinhasLivro::NumeroColunas> colunas_;
 };

@@ -71,8 +71,9 @@ QString DataAnoMesDia(const QVariant& valor)
     if (valor.isNull())
         return {};
     QDate d = valor.metaType().id() == QMetaType::QDate ? valor.toDate() : QDate();
+    // The date alone: a local time per cell costs more than the rest of a load.
     if (!d.isValid())
-        d = db::textToDateTime(valor.toString()).date();
+        d = db::textToDate(valor.toString());
     return DateText::iso(d);
 }
 

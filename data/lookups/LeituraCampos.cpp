@@ -99,7 +99,7 @@ QDate data(const QVariant& valor)
         return valor.toDateTime().date();
     if (valor.typeId() != QMetaType::QString)
         return QDate();
-    return db::textToDateTime(valor.toString()).date();
+    return db::textToDate(valor.toString());
 }
 
 bool marca(const QVariant& valor)

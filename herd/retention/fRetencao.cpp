@@ -317,12 +317,14 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
                     msg::OKOnly | msg::Exclamation, windowTitle());
     }
     grelha_->setRedraw(false);
-    Fita->setRange(0, std::max<int>(1, static_cast<int>(animais.size())));
+    // In per cent: the bar is drawn again only when the number changes.
+    Fita->setRange(0, 100);
     Fita->setValue(0);
     if (!animais.empty())
         mostrarFita(true);
+    const qsizetype total = static_cast<qsizetype>(animais.size());
     for (const Retencoes::Animal& a : animais) {
-        Fita->setValue(grelha_->Rows());
+        Fita->setValue(static_cast<int>(100 * grelha_->Rows() / total));
         grelha_->AddItem({QVariant(), QVariant(), a.auricular,
                           a.sexo == QLatin1String("F") ? QStringLiteral("Fêmea") : QStringLiteral("Macho"),
                           a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(), QVariant(), QVariant(),
@@ -331,10 +333,11 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
     mostrarFita(false);
     if (!animais.empty()) {
         grelha_->AutoSize(2, grelha_->Cols() - 1);
+        const int datas[] = {col("InicioRetencao"), col("FinalRetencao")};
         for (int r = 1; r < grelha_->Rows(); ++r) {
-            for (const char* chave : {"InicioRetencao", "FinalRetencao"}) {
-                grelha_->setCellBackColor(r, col(chave), QColor(128, 255, 255));
-                grelha_->setCellForeColor(r, col(chave), QColor(0, 0, 255));
+            for (int c : datas) {
+                grelha_->setCellBackColor(r, c, QColor(128, 255, 255));
+                grelha_->setCellForeColor(r, c, QColor(0, 0, 255));
             }
         }
     }
@@ -359,13 +362,16 @@ void fRetencao::LerMarcasRetencao(int ano)
                         msg::OKOnly | msg::Exclamation, windowTitle());
         }
         grelha_->setRedraw(false);
+        const int cAuricular = col("Auricular");
+        const int cInicio = col("InicioRetencao");
+        const int cFinal = col("FinalRetencao");
         for (int r = 1; r < grelha_->Rows(); ++r) {
             marcar(r, false);
-            const auto p = periodos.constFind(grelha_->TextMatrix(r, col("Auricular")).toUpper());
+            const auto p = periodos.constFind(grelha_->TextMatrix(r, cAuricular).toUpper());
             const bool retido = p != periodos.constEnd();
             marcarRetido(r, retido);
-            grelha_->setTextMatrix(r, col("InicioRetencao"), retido ? QVariant(p->first) : QVariant());
-            grelha_->setTextMatrix(r, col("FinalRetencao"), retido ? QVariant(p->second) : QVariant());
+            grelha_->setTextMatrix(r, cInicio, retido ? QVariant(p->first) : QVariant());
+            grelha_->setTextMatrix(r, cFinal, retido ? QVariant(p->second) : QVariant());
             n += retido ? 1 : 0;
         }
         grelha_->setRedraw(true);

@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <deque>
 #include <optional>
 
 namespace prn {
@@ -29,16 +30,62 @@ DotsPerMm dotsPerMm(const QPainter& painter)
     return {device->logicalDpiX() / MmPerInch, device->logicalDpiY() / MmPerInch};
 }
 
-void drawText(QPainter& painter, const TextItem& item, DotsPerMm scale)
+// The Qt font and its ascent on the device, for each printer font of the
+// page: a page draws a few fonts thousands of times.
+struct FontOnDevice {
+    Font font;
+    QFont qfont;
+    double ascent;
+};
+
+class DeviceFonts {
+public:
+    explicit DeviceFonts(const QPaintDevice* device) : device_(device) {}
+
+    const FontOnDevice& of(const Font& font)
+    {
+        if (last_ && last_->font == font)
+            return *last_;
+        for (const FontOnDevice& f : fonts_)
+            if (f.font == font)
+                return *(last_ = &f);
+        const QFont qfont = toQFont(font);
+        fonts_.push_back({font, qfont, QFontMetricsF(qfont, device_).ascent()});
+        return *(last_ = &fonts_.back());
+    }
+
+private:
+    const QPaintDevice* device_;
+    std::deque<FontOnDevice> fonts_;
+    const FontOnDevice* last_ = nullptr;
+};
+
+// What the painter's transform is set for: a change of it costs the PDF
+// engine a state of its own, so it is changed only between kinds of items.
+enum class Scale { Unknown, Dots, Mm };
+
+// In device dots, without the millimetre scale; turned texts about their
+// top-left corner.
+void drawText(QPainter& painter, const TextItem& item, const QTransform& base, DotsPerMm scale,
+              DeviceFonts& fonts, Scale& current)
 {
-    painter.setFont(toQFont(item.font));
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const FontOnDevice& font = fonts.of(item.font);
+    painter.setFont(font.qfont);
     painter.setPen(item.color);
     painter.setBackgroundMode(item.transparent ? Qt::TransparentMode : Qt::OpaqueMode);
     painter.setBackground(Qt::white);
-    painter.translate(item.pos.x() * scale.x, item.pos.y() * scale.y);
+    const QPointF corner(item.pos.x() * scale.x, item.pos.y() * scale.y);
+    if (current != Scale::Dots)
+        painter.setWorldTransform(base);
+    current = Scale::Dots;
+    if (item.angle == 0.0) {
+        painter.drawText(corner + QPointF(0.0, font.ascent), item.text);
+        return;
+    }
+    painter.translate(corner);
     painter.rotate(-item.angle);
-    painter.drawText(QPointF(0.0, metrics.ascent()), item.text);
+    painter.drawText(QPointF(0.0, font.ascent), item.text);
+    current = Scale::Unknown;
 }
 
 void setPen(QPainter& painter, const Pen& pen)
@@ -77,17 +124,24 @@ void drawShape(QPainter& painter, const Item& item)
 void renderPage(QPainter& painter, const PageRecord& page)
 {
     const DotsPerMm scale = dotsPerMm(painter);
+    DeviceFonts fonts(painter.device());
+    painter.save();
+    const QTransform base = painter.worldTransform();
+    const QTransform inMm = QTransform(base).scale(scale.x, scale.y);
     painter.setRenderHint(QPainter::Antialiasing);
+    Scale current = Scale::Unknown;
     for (const Item& item : page.items) {
-        painter.save();
         if (const auto* text = std::get_if<TextItem>(&item)) {
-            drawText(painter, *text, scale);
-        } else {
-            painter.scale(scale.x, scale.y);
-            drawShape(painter, item);
+            drawText(painter, *text, base, scale, fonts, current);
+            continue;
         }
-        painter.restore();
+        if (current != Scale::Mm)
+            painter.setWorldTransform(inMm);
+        current = Scale::Mm;
+        painter.setBackgroundMode(Qt::TransparentMode);  // dotted lines show through
+        drawShape(painter, item);
     }
+    painter.restore();
 }
 
 void PagePainter::add(QPagedPaintDevice& device, const PageRecord& page)

@@ -84,6 +84,9 @@ QFont toQFont(const Font& font)
 
 QStringList textLines(const QString& text)
 {
+    // Nearly every printed text is one line: no expression to run for it.
+    if (!hasLineBreak(text))
+        return {text};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     return text.split(lineBreak);
 }

@@ -91,6 +91,31 @@ TEST(LinhasLivroCelulas, ABirthOnTheHoldingIsAnOriginWithoutSupplier)
 
 class LinhasLivroFicheiro : public LivroFixture {};
 
+// Every form a date is stored in, and what is not a date, as the cells show them.
+TEST(LinhasLivroCelulas, ADateShowsAsYearMonthDayWhateverItsStoredForm)
+{
+    struct Caso {
+        QVariant guardado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {QString("2024-05-06"), "2024-05-06"},
+        {QString("2020-03-04 00:00:00"), "2020-03-04"},
+        {QString("2021-03-28 01:30:00"), "2021-03-28"},  // an hour the clocks skip
+        {QString("2019-12-31 23:59:59.500"), "2019-12-31"},
+        {QString(" 2022-07-08 "), "2022-07-08"},
+        {QString("0999-01-02"), "0999-01-02"},
+        {QDate(1998, 2, 3), "1998-02-03"},
+        {QString("2021-02-30"), ""},
+        {QString("06-05-2024"), ""},
+        {QString("abc"), ""},
+        {QString(""), ""},
+        {QVariant(), ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LinhasLivro::DataAnoMesDia(c.guardado), QString::fromLatin1(c.mostrado)) << c.guardado.toString().toStdString();
+}
+
 TEST_F(LinhasLivroFicheiro, HistoryLinesSitAmongTheCurrentOnesByNumber)
 {
     linha(1, "PTA", {{"Sexo", "F"}, {"SaiMatadouro", "M1"}});

@@ -161,6 +161,7 @@ fProcAltera::fProcAltera(QWidget* dono) : QDialog(dono)
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);
     bGravar->setEnabled(nivel_ != 0);
@@ -179,12 +180,6 @@ void fProcAltera::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-}
-
-void fProcAltera::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 void fProcAltera::LimitarTamanho()

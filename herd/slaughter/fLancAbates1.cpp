@@ -123,6 +123,7 @@ fLancAbates1::fLancAbates1(QWidget* parent) : QDialog(parent)
 
     resize(820, 420);
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     FormatarGrelhaAbate();
     try {
         nivel_ = CommandLevels::NivelManutencao("Animais_DadosAbates", Arranque::NomeUtilizador);
@@ -285,8 +286,3 @@ bool fLancAbates1::GravarDadosAbate()
     }
 }
 
-void fLancAbates1::closeEvent(QCloseEvent* event)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(event);
-}

@@ -156,13 +156,13 @@ fProcAltera::fProcAltera(QWidget* dono) : QDialog(dono)
     connect(bSair, &QPushButton::clicked, this, &QDialog::close);
 
     // Centred at the size it shows with: the layout's and the limiter's
-    // minimum may exceed the design size.
+    // minimum may exceed the design size, and the printer's panel wants room.
+    painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
     LimitarTamanho();
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
     LugarJanela::GravarAoFechar(this);
-    painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);
     bGravar->setEnabled(nivel_ != 0);
     FormatarGrelhaCalculos();

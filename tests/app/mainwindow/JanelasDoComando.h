@@ -1,7 +1,7 @@
 #pragma once
-// Every window that a main-window command opens, handed to the test as soon
-// as it shows; the test closes it (FecharComoUtilizador), or the command
-// would wait on it.
+// Every window that a main-window command (or an opener) opens, handed to
+// the test as soon as it shows; the test closes it (FecharComoUtilizador),
+// or the command would wait on it.
 
 #include "app/mainwindow/Principal.h"
 #include "platform/msg/MsgBox.h"
@@ -36,11 +36,14 @@ inline void FecharComoUtilizador(QWidget* janela)
         janela->close();
 }
 
-inline void VerJanelasDoComando(Principal& principal, const QString& comando, const std::function<void(QWidget*)>& ver)
+// Runs `abrir` (a command, an opener) and hands `ver` each window it shows
+// but `excepto`.
+inline void VerJanelas(const std::function<void()>& abrir, const QWidget* excepto,
+                       const std::function<void(QWidget*)>& ver)
 {
-    const auto verAbertas = [&principal, &ver] {
+    const auto verAbertas = [excepto, &ver] {
         for (QWidget* janela : QApplication::topLevelWidgets()) {
-            if (janela != &principal && janela->isVisible() && !qobject_cast<QMenu*>(janela))
+            if (janela != excepto && janela->isVisible() && !qobject_cast<QMenu*>(janela))
                 ver(janela);
         }
     };
@@ -48,6 +51,11 @@ inline void VerJanelasDoComando(Principal& principal, const QString& comando, co
     vigia.setInterval(10);
     QObject::connect(&vigia, &QTimer::timeout, verAbertas);
     vigia.start();
-    principal.Executar(comando);
+    abrir();
     verAbertas();
+}
+
+inline void VerJanelasDoComando(Principal& principal, const QString& comando, const std::function<void(QWidget*)>& ver)
+{
+    VerJanelas([&principal, &comando] { principal.Executar(comando); }, &principal, ver);
 }

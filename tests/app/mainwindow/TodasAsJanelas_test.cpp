@@ -2,9 +2,15 @@
 // sees it: under pt_PT, in the fonts of this system.
 #include "app/mainwindow/Comandos.h"
 #include "app/mainwindow/Principal.h"
+#include "app/start/RegistoJanelas.h"
+#include "documents/guias255b/JanelasProgenitores.h"
+#include "listings/comum/FichasListagem.h"
+#include "masters/animals/JanelasAnimal.h"
+#include "masters/owners/JanelasDaExploracao.h"
 #include "platform/sys/WebPage.h"
 #include "tests/app/mainwindow/JanelasDoComando.h"
 #include "tests/support/PastaDadosTeste.h"
+#include "tests/support/PastaGerada.h"
 #include "ui/TextosCabem.h"
 
 #include <QAbstractButton>
@@ -25,9 +31,11 @@
 
 namespace {
 
-class TodasAsJanelasTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// The main window on a fresh data folder, under pt_PT, with its commands;
+// every message answered with its default, no web page opened.
+class ComPrincipal {
+public:
+    ComPrincipal()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
         principal = new Principal;
@@ -37,8 +45,7 @@ protected:
         comandos.removeOne("Geral_Sair");  // it ends the program
         comandos.sort();
     }
-
-    void TearDown() override
+    ~ComPrincipal()
     {
         delete principal;
         sys::setUrlOpener(abrirAnterior);
@@ -82,21 +89,17 @@ QStringList cortados(QWidget* janela)
     return lista;
 }
 
-class TextosCabemTest : public TodasAsJanelasTest, public ::testing::WithParamInterface<const char*> {
+// The application's font is the family of the case, at the size it had.
+class TextosCabemTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
         QFont fonte(QString::fromLatin1(GetParam()));
         fonte.setPointSizeF(fonteAnterior.pointSizeF());
         QApplication::setFont(fonte);
-        TodasAsJanelasTest::SetUp();
     }
 
-    void TearDown() override
-    {
-        TodasAsJanelasTest::TearDown();
-        QApplication::setFont(fonteAnterior);
-    }
+    void TearDown() override { QApplication::setFont(fonteAnterior); }
 
     const QFont fonteAnterior = QApplication::font();
 };
@@ -105,16 +108,60 @@ protected:
 // label, check box, option button and button still shows its text whole.
 TEST_P(TextosCabemTest, EveryCaptionFitsItsControl)
 {
+    ComPrincipal programa;
     std::set<QString> vistas;
     QStringList lista;
-    for (const QString& comando : comandos) {
-        VerJanelasDoComando(*principal, comando, [&](QWidget* janela) {
+    for (const QString& comando : programa.comandos) {
+        VerJanelasDoComando(*programa.principal, comando, [&](QWidget* janela) {
             if (vistas.insert(janela->objectName()).second)
                 lista << cortados(janela);
             FecharComoUtilizador(janela);
         });
     }
     EXPECT_GT(vistas.size(), 40u);
+    EXPECT_TRUE(lista.isEmpty()) << lista.join("\n").toStdString();
+}
+
+// The windows that other windows open through the table of openers, each
+// on a holding and an animal of a generated herd.
+TEST_P(TextosCabemTest, EveryCaptionFitsInTheWindowsOfTheOpeners)
+{
+    PastaGerada herd(gerador::Predefinicao::Pequena);
+    RespostasPorOmissao respostas;
+    const QLocale localeAnterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    const ui::RegistoAbridores janelas = RegistoJanelas::Registar();
+    const qint32 p = herd.resumo().maiorProprietario;
+    const QString e = herd.resumo().maiorExploracao;
+    const QString a = herd.valor("SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ? "
+                                 "AND AuricularMae IS NOT NULL ORDER BY Auricular LIMIT 1",
+                                 {p, e})
+                          .toString();
+    QWidget dono;
+    const std::vector<std::pair<const char*, std::function<void()>>> aberturas = {
+        {"AbrirLivro", [&] { JanelasDaExploracao::AbrirLivro(p, e); }},
+        {"AbrirAnimais", [&] { JanelasDaExploracao::AbrirAnimais(p, e); }},
+        {"ImprimirLivro", [&] { JanelasDaExploracao::ImprimirLivro(p, e); }},
+        {"AbrirAlteracoesLivro", [&] { JanelasDaExploracao::AbrirAlteracoesLivro(p, e); }},
+        {"AbrirProprietario", [&] { JanelasAnimal::AbrirProprietario(p, &dono); }},
+        {"AbrirExploracao", [&] { JanelasAnimal::AbrirExploracao(p, e, &dono); }},
+        {"ListarDescendencia", [&] { JanelasAnimal::ListarDescendencia(a, &dono); }},
+        {"AbrirDadosEntrada", [&] { JanelasAnimal::AbrirDadosEntrada(a, &dono); }},
+        {"AbrirRetencoes", [&] { JanelasAnimal::AbrirRetencoes(a, &dono); }},
+        {"AlterarProcessamento", [&] { JanelasAnimal::AlterarProcessamento(p, e, a, &dono); }},
+        {"EscolherMae", [&] { JanelasProgenitores::EscolherMae(p, e, &dono); }},
+    };
+    QStringList lista;
+    for (const auto& [nome, abrir] : aberturas) {
+        int vistas = 0;
+        VerJanelas(abrir, nullptr, [&](QWidget* janela) {
+            ++vistas;
+            lista << cortados(janela);
+            FecharComoUtilizador(janela);
+        });
+        EXPECT_GT(vistas, 0) << nome;
+    }
+    QLocale::setDefault(localeAnterior);
     EXPECT_TRUE(lista.isEmpty()) << lista.join("\n").toStdString();
 }
 
@@ -127,12 +174,14 @@ INSTANTIATE_TEST_SUITE_P(Fontes, TextosCabemTest, ::testing::Values("Liberation 
 
 // Esc closes a window by the same way out as its close box: a window that
 // comes back where the user left it after the close box does so after Esc.
-TEST_F(TodasAsJanelasTest, EscStoresThePlaceAsTheCloseBoxDoes)
+TEST(TodasAsJanelas, EscStoresThePlaceAsTheCloseBoxDoes)
 {
+    ComPrincipal programa;
+    Principal* principal = programa.principal;
     const QPoint passo(40, 30);
     QStringList esquecidas;
     int guardadas = 0;
-    for (const QString& comando : comandos) {
+    for (const QString& comando : programa.comandos) {
         std::map<QString, QPoint> movidas;
         VerJanelasDoComando(*principal, comando, [&](QWidget* janela) {
             janela->move(janela->pos() + passo);

@@ -1,6 +1,7 @@
 #include "ui/TextosCabem.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -104,7 +105,10 @@ bool numaDisposicao(const QWidget* controlo)
 void alargar(QWidget* controlo, const Falta& falta)
 {
     if (numaDisposicao(controlo)) {
-        controlo->setMinimumSize(controlo->minimumSize().expandedTo(controlo->size() + QSize(falta.largura, falta.altura)));
+        if (falta.largura > 0)
+            controlo->setMinimumWidth(qMax(controlo->minimumWidth(), controlo->width() + falta.largura));
+        if (falta.altura > 0)
+            controlo->setMinimumHeight(qMax(controlo->minimumHeight(), controlo->height() + falta.altura));
         return;
     }
     QRect lugar = controlo->geometry();
@@ -133,13 +137,21 @@ Falta FaltaParaTexto(const QWidget* controlo)
 
 void AlargarParaTextos(QWidget* janela)
 {
+    bool alargou = false;
     for (QWidget* controlo : janela->findChildren<QWidget*>()) {
         if (controlo->window() != janela)
             continue;
         const Falta falta = FaltaParaTexto(controlo);
-        if (falta.largura > 0 || falta.altura > 0)
+        if (falta.largura > 0 || falta.altura > 0) {
             alargar(controlo, falta);
+            alargou = true;
+        }
     }
+    // The layouts between (a page of a tab strip, a status bar) pass the
+    // new minimums up only when their requests are handled: now, so that
+    // the window is sized and placed with them and does not grow at its show.
+    if (alargou)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 }  // namespace ui

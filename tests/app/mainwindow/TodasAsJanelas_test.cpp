@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,10 +155,19 @@ TEST_P(TextosCabemTest, EveryCaptionFitsInTheWindowsOfTheOpeners)
     QStringList lista;
     for (const auto& [nome, abrir] : aberturas) {
         int vistas = 0;
+        std::map<QWidget*, int> tentativas;
         VerJanelas(abrir, nullptr, [&](QWidget* janela) {
-            ++vistas;
-            lista << cortados(janela);
-            FecharComoUtilizador(janela);
+            if (++tentativas[janela] == 1) {
+                ++vistas;
+                lista << cortados(janela);
+            }
+            // A window busy loading may refuse its close for a while; one
+            // that still refuses after seconds is ended, not waited on.
+            auto* dialogo = qobject_cast<QDialog*>(janela);
+            if (tentativas[janela] > 500 && dialogo)
+                dialogo->done(QDialog::Rejected);
+            else
+                FecharComoUtilizador(janela);
         });
         EXPECT_GT(vistas, 0) << nome;
     }

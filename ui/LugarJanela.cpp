@@ -1,8 +1,10 @@
 #include "ui/LugarJanela.h"
 
 #include "data/lookups/Mod_Data_Tamanhos.h"
+#include "ui/TextosCabem.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -37,12 +39,21 @@ bool redimensionavel(const QWidget* janela)
 // size (100 × 30 for a dialog with an owner). Sizing it now as the show
 // would gives the size it will be seen at; a window sized by its own code
 // keeps that size, grown to what its layout needs.
-void assentarTamanho(QWidget* janela)
+void ajustarAoLayout(QWidget* janela)
 {
     if (!janela->testAttribute(Qt::WA_Resized))
         janela->adjustSize();
     else if (QLayout* layout = janela->layout())
         layout->activate();
+}
+
+// Its captions are fitted to this system's fonts once the layout has
+// placed them, and the layout then makes room for what grew.
+void assentarTamanho(QWidget* janela)
+{
+    ajustarAoLayout(janela);
+    ui::AlargarParaTextos(janela);
+    ajustarAoLayout(janela);
 }
 
 // A window's place is that of its frame, as the screen's centre and the
@@ -108,6 +119,11 @@ void Gravar(QWidget* janela)
     const bool normal = !(janela->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const QRect lugar(janela->pos() - ecra.topLeft(), janela->size().grownBy(moldura(janela)));
     Mod_Data::GravarTamanhoJanela(janela->objectName(), emTwips(lugar, escala), normal);
+}
+
+void GravarAoFechar(QDialog* janela)
+{
+    QObject::connect(janela, &QDialog::finished, janela, [janela] { Gravar(janela); });
 }
 
 }  // namespace LugarJanela

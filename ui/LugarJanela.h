@@ -3,6 +3,7 @@
 // windows call Restaurar when they load, before they show, and Gravar when
 // they close. The window's object name names its row.
 
+class QDialog;
 class QRect;
 class QWidget;
 
@@ -21,5 +22,10 @@ void Centrar(QWidget* janela);
 // Stores the place of a window in its normal state, best effort (see
 // Mod_Data::GravarTamanhoJanela): a busy users file never stops a close.
 void Gravar(QWidget* janela);
+// Stores the dialog's place each time it closes, whichever way: its close
+// box, Esc, or a button. A close event is only the close box's way out (Esc
+// and the buttons end the dialog without one), so a place stored there is
+// lost on every other way.
+void GravarAoFechar(QDialog* janela);
 
 }  // namespace LugarJanela

@@ -149,6 +149,7 @@ fCalculosFaltas::fCalculosFaltas(QWidget* dono) : QDialog(dono)
     connect(bSair, &QPushButton::clicked, this, &QDialog::close);
 
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
 }
 
 void fCalculosFaltas::showEvent(QShowEvent* evento)
@@ -162,12 +163,6 @@ void fCalculosFaltas::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-}
-
-void fCalculosFaltas::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 void fCalculosFaltas::Form_Activate()

@@ -30,7 +30,6 @@ public:
 protected:
     void changeEvent(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     enum class Tipo { Proprietario, Exploracao, Parque, Animal };

@@ -150,12 +150,7 @@ fListaPerman::fListaPerman(QWidget* dono) : QDialog(dono)
     carregarCodigos(Aptidao, QStringLiteral("TbAptidao"));
     par_->CarregarProprietarios();
     LugarJanela::Restaurar(this);
-}
-
-void fListaPerman::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
+    LugarJanela::GravarAoFechar(this);
 }
 
 bool fListaPerman::eventFilter(QObject* objecto, QEvent* evento)

@@ -24,7 +24,6 @@ public:
     explicit fListaPerman(QWidget* dono = nullptr);
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objecto, QEvent* evento) override;
 
 private:

@@ -95,6 +95,7 @@ fTbProc::fTbProc(QWidget* dono) : QDialog(dono)
     connect(bSair, &QPushButton::clicked, this, &QDialog::close);
 
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     FormatarGrelha();
     UpDown1->setValue(Processamentos::LerIntervalo());
     Intervalo->setText(QString::number(UpDown1->value()));
@@ -111,12 +112,6 @@ void fTbProc::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-}
-
-void fTbProc::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 void fTbProc::LimitarTamanho()

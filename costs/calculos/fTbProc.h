@@ -23,7 +23,6 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void Form_Activate();

@@ -140,6 +140,7 @@ fCalculosDiarios::fCalculosDiarios(prn::Printer& impressoraListagem, QWidget* do
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     par_->CarregarProprietarios();
     const QDate hoje = Relogio::Hoje();
     DtInf->setDate(QDate(hoje.year(), hoje.month(), 1));
@@ -169,7 +170,6 @@ void fCalculosDiarios::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    LugarJanela::Gravar(this);
     QDialog::closeEvent(evento);
 }
 

@@ -157,12 +157,13 @@ fProcAltera::fProcAltera(QWidget* dono) : QDialog(dono)
     connect(bSair, &QPushButton::clicked, this, &QDialog::close);
 
     // Centred at the size it shows with: the layout's and the limiter's
-    // minimum may exceed the design size.
+    // minimum may exceed the design size, and the printer's panel wants room.
+    painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
     LimitarTamanho();
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
-    painelImpressora_->setText(Mod_Impressora::DescricaoImpressora(true, true, true, false));
+    LugarJanela::GravarAoFechar(this);
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);
     bGravar->setEnabled(nivel_ != 0);
     FormatarGrelhaCalculos();
@@ -180,12 +181,6 @@ void fProcAltera::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-}
-
-void fProcAltera::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 void fProcAltera::LimitarTamanho()

@@ -32,7 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     struct Folha {

@@ -163,6 +163,7 @@ fRacaoDiaria::fRacaoDiaria(QWidget* dono) : QDialog(dono)
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     DtDia->setDate(Relogio::Hoje());
     nivel_ = CommandLevels::NivelManutencao(QStringLiteral("Animais_ProcessaRacao"), Arranque::NomeUtilizador);
     AplicarNivel(nivel_);
@@ -181,12 +182,6 @@ void fRacaoDiaria::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         LimitarTamanho();
-}
-
-void fRacaoDiaria::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 void fRacaoDiaria::LimitarTamanho()

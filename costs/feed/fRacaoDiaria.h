@@ -25,7 +25,6 @@ public:
 protected:
     void changeEvent(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void FormatarGrelha();

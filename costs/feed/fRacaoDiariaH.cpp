@@ -136,6 +136,7 @@ fRacaoDiariaH::fRacaoDiariaH(prn::Printer& impressoraListagem, QWidget* dono)
     layout->activate();
     resize(size().expandedTo(minimumSize()).expandedTo(minimumSizeHint()));
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     const QDate hoje = Relogio::Hoje();
     DtInf->setDate(QDate(hoje.year(), hoje.month(), 1));
     DtSup->setDate(hoje);
@@ -158,12 +159,6 @@ void fRacaoDiariaH::changeEvent(QEvent* evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         ui::LimitarTamanho(this, 6090, 4515, ui::LimiteMaximo::Ecra);
-}
-
-void fRacaoDiariaH::closeEvent(QCloseEvent* evento)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(evento);
 }
 
 int fRacaoDiariaH::col(const char* chave) const

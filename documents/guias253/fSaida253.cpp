@@ -135,6 +135,9 @@ fSaida253::fSaida253(QWidget* parent)
     ll->addStretch();
     sangue = named<QLabel>(Estado, "sangue");
     Estado->addPermanentWidget(sangue);
+    // Before the place is taken, so that the window makes room for it.
+    sangue->setText(Mod_Data::GeracoesConsanguinidade() >= 1 ? "Verificação de Consanguinidade (Activada) "
+                                                                : "Verificação de Consanguinidade (Desactivada) ");
 
     montar({{"Saída para:", SaiPara}}, {cImprimir, cGuiaSaida}, {bSelAnimais}, legenda);
 
@@ -157,8 +160,6 @@ fSaida253::fSaida253(QWidget* parent)
     mudarTipo();
     Tb->setCurrentIndex(0);
     mostrarSeparador();
-    sangue->setText(Mod_Data::GeracoesConsanguinidade() >= 1 ? "Verificação de Consanguinidade (Activada) "
-                                                                : "Verificação de Consanguinidade (Desactivada) ");
     ligarCombos();
     ligarFichas();
     ligarGrelha();

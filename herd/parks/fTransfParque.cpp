@@ -184,6 +184,7 @@ fTransfParque::fTransfParque(QWidget* parent) : QDialog(parent)
     // Opening, in its order.
     resize(760, 520);
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     const int guardada = LerSetting(seccaoBarra, chaveBarra, QString()).toInt();
     pBarra->move(guardada > 0 ? guardada / 15 : 300, 0);
     DtEntradaParque->setDate(Relogio::Hoje());
@@ -570,8 +571,3 @@ void fTransfParque::resizeEvent(QResizeEvent* event)
         Mod_Geral::ColocarNoPainel(Fita, Estado, Estado->findChild<QLabel*>("registos"), QFrame::Sunken, true);
 }
 
-void fTransfParque::closeEvent(QCloseEvent* event)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(event);
-}

@@ -83,6 +83,7 @@ fLancAbates::fLancAbates(QWidget* parent) : QDialog(parent)
 
     resize(700, 400);
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     const QDate hoje = Relogio::Hoje();
     DtInf->setDate(QDate(hoje.year(), hoje.month(), 1));
     DtSup->setDate(hoje);
@@ -145,8 +146,3 @@ void fLancAbates::AbrirLancamentos()
     janela.exec();
 }
 
-void fLancAbates::closeEvent(QCloseEvent* event)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(event);
-}

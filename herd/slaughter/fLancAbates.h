@@ -36,5 +36,4 @@ public:
     QProgressBar* Fita;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
 };

@@ -147,6 +147,7 @@ fLancAbates1::fLancAbates1(QWidget* parent) : QDialog(parent)
 
     resize(820, 420);
     LugarJanela::Restaurar(this);
+    LugarJanela::GravarAoFechar(this);
     FormatarGrelhaAbate();
     try {
         nivel_ = CommandLevels::NivelManutencao("Animais_DadosAbates", Arranque::NomeUtilizador);
@@ -313,8 +314,3 @@ bool fLancAbates1::GravarDadosAbate()
     }
 }
 
-void fLancAbates1::closeEvent(QCloseEvent* event)
-{
-    LugarJanela::Gravar(this);
-    QDialog::closeEvent(event);
-}

@@ -45,6 +45,11 @@ QString decodeCp1252(const QByteArray& bytes)
     return text;
 }
 
+bool inCp1252(QChar c)
+{
+    return encodeChar(c.unicode()) != '?' || c == u'?';
+}
+
 QByteArray encodeCp1252(const QString& text)
 {
     QByteArray bytes;

@@ -11,5 +11,8 @@ namespace ini {
 
 QString decodeCp1252(const QByteArray& bytes);
 QByteArray encodeCp1252(const QString& text);
+// Whether the code page has the character (one UTF-16 unit; a surrogate
+// never is).
+bool inCp1252(QChar c);
 
 }  // namespace ini

@@ -25,8 +25,10 @@ constexpr int kLockWaitMs = 10000;
 // The escaping rule, one for names and values: "%" and two hexadecimal
 // digits stand for a character that would change how the line reads (a
 // line break, a bracket or "=" in a name, a blank at either edge, a quote
-// that opens a value) and for "%" itself. Reading undoes only those
-// escapes, so text without them reads as it always did.
+// that opens a value) and for "%" itself; "%u" and four stand for a UTF-16
+// unit that Windows-1252 lacks ("Łukasz" is "%u0141ukasz", an emoji two
+// of them). Reading undoes only those escapes, so text without them reads
+// as it always did, the older program's files included.
 bool escapable(QChar c)
 {
     return c == u'%' || c == u'[' || c == u']' || c == u'=' || c == u';' || c == u'"' || c == u'\''
@@ -35,6 +37,8 @@ bool escapable(QChar c)
 
 QString escaped(QChar c)
 {
+    if (!inCp1252(c))
+        return QStringLiteral("%u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
     return u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
 }
 
@@ -43,7 +47,7 @@ enum class Part { Name, Value };
 bool mustEscape(const QString& text, qsizetype i, Part part)
 {
     const QChar c = text.at(i);
-    if (c == u'%' || c == u'\r' || c == u'\n')
+    if (c == u'%' || c == u'\r' || c == u'\n' || !inCp1252(c))
         return true;
     const bool edge = i == 0 || i == text.size() - 1;
     if (edge && c.unicode() <= 0xFF && c.isSpace())
@@ -73,6 +77,40 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// The number that the hexadecimal digits at text[from, from + count) write,
+// or -1.
+int hexNumber(const QString& text, qsizetype from, qsizetype count)
+{
+    if (from + count > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const int digit = hexDigit(text.at(i));
+        if (digit < 0)
+            return -1;
+        number = number * 16 + digit;
+    }
+    return number;
+}
+
+// The character that an escape at text[i] stands for and the escape's
+// length; none where text[i] opens no escape of ours.
+std::optional<std::pair<QChar, qsizetype>> escapeAt(const QString& text, qsizetype i)
+{
+    if (text.at(i) != u'%')
+        return std::nullopt;
+    if (i + 1 < text.size() && text.at(i + 1) == u'u') {
+        const int unit = hexNumber(text, i + 2, 4);
+        if (unit >= 0 && !inCp1252(QChar(unit)))
+            return std::pair(QChar(unit), qsizetype(6));
+        return std::nullopt;
+    }
+    const int code = hexNumber(text, i + 1, 2);
+    if (code >= 0 && escapable(QChar(code)))
+        return std::pair(QChar(code), qsizetype(3));
+    return std::nullopt;
+}
+
 QString unescape(const QString& text)
 {
     if (!text.contains(u'%'))
@@ -80,12 +118,9 @@ QString unescape(const QString& text)
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int high = i + 2 < text.size() ? hexDigit(text.at(i + 1)) : -1;
-        const int low = high >= 0 ? hexDigit(text.at(i + 2)) : -1;
-        const QChar c = low >= 0 ? QChar(high * 16 + low) : QChar();
-        if (text.at(i) == u'%' && low >= 0 && escapable(c)) {
-            out += c;
-            i += 2;
+        if (const auto escape = escapeAt(text, i)) {
+            out += escape->first;
+            i += escape->second - 1;
         } else {
             out += text.at(i);
         }

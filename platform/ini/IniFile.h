@@ -8,7 +8,8 @@
 //
 // Names and values may hold any text: what would change how the line
 // reads (a line break, "]" in a section name, "=" in a key, blanks at the
-// edges of a value) is written escaped and read back as it was given.
+// edges of a value) or what Windows-1252 cannot hold ("Łukasz") is written
+// escaped and read back as it was given.
 // Each write reads, changes and replaces the file under an exclusive lock
 // file beside it ("<file>.lock"), so writes of several processes never
 // lose one another's keys.

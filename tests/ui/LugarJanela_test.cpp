@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -239,5 +240,46 @@ TEST_F(LugarJanelaTest, CentrarUsesTheSizeTheWindowIsShownAt)
     EXPECT_NEAR(janela->frameGeometry().center().x(), ecra.center().x(), 1.0);
     EXPECT_NEAR(janela->frameGeometry().center().y(), ecra.center().y(), 1.0);
 }
+
+
+// Every way out of a dialog stores its place, Esc and its buttons as well as
+// its close box.
+struct Fecho {
+    const char* nome;
+    void (*fechar)(QDialog&);
+};
+
+class GravarAoFecharTest : public LugarJanelaTest, public ::testing::WithParamInterface<Fecho> {};
+
+TEST_P(GravarAoFecharTest, StoresThePlaceWhereTheDialogWas)
+{
+    QDialog janela;
+    janela.setObjectName("fTeste");
+    auto* ok = new QPushButton("OK", &janela);
+    QObject::connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
+    LugarJanela::GravarAoFechar(&janela);
+    janela.show();
+    janela.setGeometry(QRect(ecra.topLeft() + QPoint(60, 90), QSize(300, 200)));
+    QApplication::processEvents();
+    const QRect lugar = janela.frameGeometry().translated(-ecra.topLeft());
+    GetParam().fechar(janela);
+    ASSERT_FALSE(janela.isVisible());
+    EXPECT_EQ(pasta.valor("SELECT Esquerda || ',' || Topo || ',' || Largura || ',' || Altura FROM users.Tamanhos "
+                          "WHERE Janela = 'fTeste'")
+                  .toString(),
+              QString("%1.0,%2.0,%3.0,%4.0")
+                  .arg(lugar.x() * 15)
+                  .arg(lugar.y() * 15)
+                  .arg(lugar.width() * 15)
+                  .arg(lugar.height() * 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, GravarAoFecharTest,
+    ::testing::Values(Fecho{"Esc", [](QDialog& j) { QTest::keyClick(&j, Qt::Key_Escape); }},
+                      Fecho{"CaixaDeFecho", [](QDialog& j) { j.close(); }},
+                      Fecho{"Botao", [](QDialog& j) { j.findChild<QPushButton*>()->click(); }},
+                      Fecho{"Reject", [](QDialog& j) { j.reject(); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

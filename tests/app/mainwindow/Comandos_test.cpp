@@ -3,6 +3,7 @@
 #include "app/mainwindow/Principal.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/sys/WebPage.h"
+#include "tests/app/mainwindow/JanelasDoComando.h"
 #include "tests/support/GeometryPrinter.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
@@ -23,18 +24,6 @@
 
 namespace {
 
-// Answers every message with its default button: the commands whose
-// windows are not built yet say so, and this test only looks at windows.
-class RespostasPorOmissao : public msg::Handler {
-public:
-    RespostasPorOmissao() : anterior_(msg::setHandler(this)) {}
-    ~RespostasPorOmissao() override { msg::setHandler(anterior_); }
-    msg::Answer show(const msg::Message& message) override { return msg::defaultAnswer(message.style); }
-
-private:
-    msg::Handler* anterior_;
-};
-
 // Runs a command of the main window and notes, by its name, the place of
 // every window it opens, as soon as it is shown; then closes it as the
 // user would.
@@ -42,35 +31,13 @@ class Abertura {
 public:
     std::map<QString, QRect> Executar(Principal& principal, const QString& comando)
     {
-        principal_ = &principal;
-        abertas_.clear();
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, [this] { fecharAbertas(); });
-        vigia.start();
-        principal.Executar(comando);
-        fecharAbertas();
-        return abertas_;
+        std::map<QString, QRect> abertas;
+        VerJanelasDoComando(principal, comando, [&abertas](QWidget* janela) {
+            abertas[janela->objectName()] = janela->frameGeometry();
+            FecharComoUtilizador(janela);
+        });
+        return abertas;
     }
-
-private:
-    void fecharAbertas()
-    {
-        for (QWidget* janela : QApplication::topLevelWidgets()) {
-            if (janela == principal_ || !janela->isVisible() || qobject_cast<QMenu*>(janela))
-                continue;
-            abertas_[janela->objectName()] = janela->frameGeometry();
-            // A record card entering a new record closes only by its cancel.
-            auto* cancelar = janela->findChild<QPushButton*>("bNovo");
-            if (cancelar && cancelar->text() == "Cancelar" && cancelar->isEnabled())
-                cancelar->click();
-            else
-                janela->close();
-        }
-    }
-
-    Principal* principal_ = nullptr;
-    std::map<QString, QRect> abertas_;
 };
 
 // Every window that a command opens, at its first opening, lies whole on

@@ -247,7 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"ValueInSingleQuotes", "S", "Plicas", "'O'Neil'"},
         RoundTrip{"ValueWithPercent", "S", "Percentagem", "50%0A%25 %"},
         RoundTrip{"ValueOfBlanksOnly", "S", "Branco", "   "},
-        RoundTrip{"ValueWithEqualsAndSemicolon", "S", "Formula", "a=b; c"}),
+        RoundTrip{"ValueWithEqualsAndSemicolon", "S", "Formula", "a=b; c"},
+        // Beyond Windows-1252: a user's own section, a key, a value.
+        RoundTrip{"SectionOutsideTheCodePage", "Łukasz", "fLivro1", "120,45,9000,6000"},
+        RoundTrip{"KeyOutsideTheCodePage", "S", "Győr", "1"},
+        RoundTrip{"ValueWithEmoji", "S", "Nota", QString::fromUcs4(U"vaca \U0001F404 ok")},
+        RoundTrip{"ValueLikeOurEscape", "S", "Texto", "%u0141 %u00E9 %uZZZZ"},
+        RoundTrip{"MixedWithTheCodePage", "Cônego Łoś", "Preço €", "ção ő œ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Text without those characters is written as it always was, so the files
@@ -257,6 +263,18 @@ TEST_F(IniFileTest, PlainTextIsWrittenAsItIs)
     ASSERT_TRUE(ini::IniFile(path()).write(QStringLiteral("João Silva"), QStringLiteral("Logotipo"),
                                            QStringLiteral("C:\\Logos\\casa 2.bmp")));
     EXPECT_EQ(readBytes(), "[Jo\xE3o Silva]\r\nLogotipo=C:\\Logos\\casa 2.bmp\r\n");
+}
+
+// What Windows-1252 lacks is written in plain ASCII escapes, the rest of
+// the line as the older program writes it; and the older program's own
+// text, "%u" and all, reads as it always did.
+TEST_F(IniFileTest, TextOutsideTheCodePageIsEscapedAndTheOlderFilesReadAsBefore)
+{
+    ASSERT_TRUE(ini::IniFile(path()).write(QStringLiteral("Łukasz"), QStringLiteral("Nome"), QStringLiteral("ő é")));
+    EXPECT_EQ(readBytes(), "[%u0141ukasz]\r\nNome=%u0151 \xE9\r\n");
+    writeBytes("[Personal]\r\nNome=50%u00E9 %u0041 %41 \x80\r\n");
+    EXPECT_EQ(ini::IniFile(path()).read(QStringLiteral("Personal"), QStringLiteral("Nome"), QString()),
+              QStringLiteral("50%u00E9 %u0041 %41 €"));
 }
 
 // ---- Several processes writing at once -------------------------------------

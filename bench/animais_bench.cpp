@@ -3,6 +3,7 @@
 // generator's, with older copies added). Each piece of work beside raw
 // SQLite reading the same rows in the same run. Beside them, a prefix search
 // by ear tag and the main window's last-processing box, on the same file.
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "app/mainwindow/Principal.h"
 #include "core/ProgramState.h"
@@ -13,7 +14,6 @@
 #include "masters/animals/card/LivroAnimal.h"
 #include "masters/animals/clsFicAnimais.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -38,7 +38,7 @@ qint64 contar(const QString& tabela)
 }
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     QString pertoDoFim;  // an ear tag near the end of the ear-tag order
     QString comMaisGuias;
 

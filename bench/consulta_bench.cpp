@@ -125,7 +125,7 @@ void OrdenarPorNome(benchmark::State& state)
 // of the daily rows, saved as its window saves it.
 QString entrada(int n)
 {
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     const QString numero = QString("A%1").arg(n, 6, 10, QChar('0'));
     executar("BEGIN IMMEDIATE");
     executar(QString("INSERT INTO Guias253 (Numero, Sentido, OrigemProp, DestinoProp, DestinoExp)"

@@ -4,6 +4,7 @@
 // holding. Each beside raw SQLite reading the same rows in the same run.
 // The tree reads every text of every panel by a keyed lookup of its own,
 // as the window has always done; the raw side reads each animal's row once.
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "core/ProgramState.h"
 #include "herd/genealogy/FamiliaArvore.h"
@@ -12,7 +13,6 @@
 #include "herd/parentpickers/fListaProgenitores.h"
 #include "controls/grid/FlexGrid.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ db::Connection& ligacao()
 }
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     QString mae;
     QString pai;
     qint32 proprietario = 0;

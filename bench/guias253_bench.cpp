@@ -54,7 +54,7 @@ QStringList escolher(Tipo tipo, int ronda)
 
 DadosGuia253 guia(Tipo tipo, const QString& numero, const QStringList& tags)
 {
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     DadosGuia253 d;
     d.Numero = numero;
     d.DtGuia = d.DtSaida = d.EntDataEntrada = QDate(2026, 6, 30);
@@ -86,7 +86,7 @@ void pelaJanela(Tipo tipo, int ronda, const QStringList& tags)
 
 void cruamente(Tipo tipo, int ronda, const QStringList& tags)
 {
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     const QString dia = "2026-06-30";
     Preparada cabecalho("INSERT INTO Guias253 (Numero, Sentido, Pais, SaiPara, Certificado, OrigemProp, OrigemExp,"
                         " DtSaida, DtEntrada, TranspNumero, DestinoProp, DestinoExp, DestinoMatadouro)"

@@ -80,8 +80,8 @@ void Mae(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         QString mae = e.femeas[n++ % e.femeas.size()];
-        benchmark::DoNotOptimize(LinhasNascimento255::ValidarMae(mae, e.resumo.maiorProprietario,
-                                                                 e.resumo.maiorExploracao, Dia));
+        benchmark::DoNotOptimize(LinhasNascimento255::ValidarMae(mae, e.resumo().maiorProprietario,
+                                                                 e.resumo().maiorExploracao, Dia));
     }
 }
 
@@ -96,7 +96,7 @@ void MaeCru(benchmark::State& state)
     for (auto _ : state) {
         const QString mae = e.femeas[n++ % e.femeas.size()];
         animal.correr({mae});
-        livro.correr({e.resumo.maiorProprietario, e.resumo.maiorExploracao, mae});
+        livro.correr({e.resumo().maiorProprietario, e.resumo().maiorExploracao, mae});
         benchmark::DoNotOptimize(parto.correr({mae}));
     }
 }
@@ -109,9 +109,9 @@ void Ocorrencia(benchmark::State& state)
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
         benchmark::DoNotOptimize(
-            AnimalDaExploracao::VerificarAnimal(t, e.resumo.maiorProprietario, e.resumo.maiorExploracao, true)
+            AnimalDaExploracao::VerificarAnimal(t, e.resumo().maiorProprietario, e.resumo().maiorExploracao, true)
             && Mod_Data::AnimalValido(t, true));
-        LinhasOcorrencia255::AvisarPeriodoRetencao(e.resumo.maiorProprietario, t, Dia, true);
+        LinhasOcorrencia255::AvisarPeriodoRetencao(e.resumo().maiorProprietario, t, Dia, true);
     }
 }
 
@@ -126,7 +126,7 @@ void OcorrenciaCru(benchmark::State& state)
         const QString t = e.femeas[n++ % e.femeas.size()];
         animal.correr({t});
         situacao.correr({1});
-        benchmark::DoNotOptimize(retencao.correr({e.resumo.maiorProprietario, t, 2026}));
+        benchmark::DoNotOptimize(retencao.correr({e.resumo().maiorProprietario, t, 2026}));
     }
 }
 
@@ -136,7 +136,7 @@ void Valor(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
-        benchmark::DoNotOptimize(Mod_Data::CustoTotalDoAnimal(t, e.resumo.maiorProprietario, e.resumo.maiorExploracao));
+        benchmark::DoNotOptimize(Mod_Data::CustoTotalDoAnimal(t, e.resumo().maiorProprietario, e.resumo().maiorExploracao));
     }
 }
 
@@ -153,8 +153,8 @@ void ValorCru(benchmark::State& state)
     for (auto _ : state) {
         const QString t = e.femeas[n++ % e.femeas.size()];
         preco.correr({t});
-        diarios.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao});
-        benchmark::DoNotOptimize(automaticos.correr({t, e.resumo.maiorProprietario, e.resumo.maiorExploracao}));
+        diarios.correr({t, e.resumo().maiorProprietario, e.resumo().maiorExploracao});
+        benchmark::DoNotOptimize(automaticos.correr({t, e.resumo().maiorProprietario, e.resumo().maiorExploracao}));
     }
 }
 
@@ -167,8 +167,8 @@ Mod_Data::DadosGuia255 declaracao(const QString& numero, int ronda)
     d.Numero = numero;
     d.DtEmissao = d.DtPeriodoSup = Dia;
     d.DtPeriodoInf = QDate(2026, 6, 1);
-    d.Proprietario = e.resumo.maiorProprietario;
-    d.Exploracao = e.resumo.maiorExploracao;
+    d.Proprietario = e.resumo().maiorProprietario;
+    d.Exploracao = e.resumo().maiorExploracao;
     d.Nascimentos.resize(Mod_Data::NascimentosGuia255);
     d.Saidas.resize(Mod_Data::SaidasGuia255);
     for (int i = 0; i < Nascimentos; ++i) {
@@ -226,8 +226,8 @@ void GuardarCru(benchmark::State& state)
                      " SaiDocumentoTipo = 255 WHERE Proprietario = ?3 AND Exploracao = ?4 AND Linha = (SELECT Linha"
                      " FROM Livros WHERE Auricular = ?5 AND +Proprietario = ?3 AND +Exploracao = ?4"
                      " AND SaiDocumentoTipo = 0 AND LinhaEliminada = 0 ORDER BY Linha LIMIT 1)");
-    const qint32 prop = e.resumo.maiorProprietario;
-    const QString exp = e.resumo.maiorExploracao;
+    const qint32 prop = e.resumo().maiorProprietario;
+    const QString exp = e.resumo().maiorExploracao;
     const QString dia = Dia.toString(Qt::ISODate);
     const QString nascido = Dia.addDays(-2).toString(Qt::ISODate);
     for (auto _ : state) {

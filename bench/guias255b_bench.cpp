@@ -60,7 +60,7 @@ void PelaJanela(benchmark::State& state)
 {
     escritorio();
     GravarIni("Configuracao", "ControloProducao", state.range(0) ? "1" : "0");
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     static int ronda = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -83,7 +83,7 @@ void PelaJanela(benchmark::State& state)
 void Cruamente(benchmark::State& state)
 {
     escritorio();
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     const QString p = QString::number(g.maiorProprietario);
     const QString e = g.maiorExploracao;
     static int ronda = 0;
@@ -133,7 +133,7 @@ QStringList declaracoes()
     static QStringList numeros;
     if (!numeros.isEmpty())
         return numeros;
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     executar("BEGIN");
     for (int i = 0; i < formularios; ++i) {
         const QString n = QString("F%1").arg(i, 6, 10, QChar('0'));

@@ -55,7 +55,7 @@ QString guiaGuardada()
 {
     static int n = 0;
     ++n;
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     const QString numero = QString("Z%1").arg(n, 6, 10, QChar('0'));
     executar(QString("INSERT INTO Guias253 (Numero, Sentido, SaiPara, OrigemProp, OrigemExp, DtSaida, DtEntrada,"
                      " DestinoProp, DestinoExp) VALUES ('%1', 1, 2, %2, '%3', '2026-06-30', '2026-06-30', 1, 'BDEST')")
@@ -67,7 +67,7 @@ QString guiaGuardada()
 
 Mod_Data::DadosGuia253 dados(const QString& numero, const QStringList& tags)
 {
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     GravacaoLinhas253::Cabecalho c;
     c.numero = numero;
     c.tipoDestino = 2;
@@ -84,7 +84,7 @@ Mod_Data::DadosGuia253 dados(const QString& numero, const QStringList& tags)
 // The same rows as the save writes, by hand, in one transaction.
 void cruamente(const QString& num, const QStringList& tags)
 {
-    const gerador::Resumo& g = escritorio().resumo;
+    const gerador::Resumo& g = escritorio().resumo();
     const QString dia = "2026-06-30";
     Preparada existe("SELECT COUNT(*) FROM Guias253 WHERE Numero = ?");
     Preparada linha("INSERT INTO Guias253L (Numero, Linha, Auricular, PesoVivo, PrecoKg, ParqueSaida)"

@@ -3,6 +3,7 @@
 // whose birth-date limit keeps about half the animals; the result window
 // reading and sorting them; beside both, raw SQLite computing and reading
 // the same rows in the same run; and a listing of 5,000 animals to PDF.
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "controls/grid/FlexGrid.h"
 #include "core/DateText.h"
@@ -12,7 +13,6 @@
 #include "listings/parametrised/fListaConstAni1.h"
 #include "platform/db/Statement.h"
 #include "platform/print/Printer.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -32,7 +32,7 @@ db::Connection& ligacao()
 }
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     QDate metade;   // about half the animals born from it on
     QDate ultimos;  // the last 5,000
     QTemporaryDir pdf;

@@ -1,6 +1,7 @@
 // Lookups on an office-sized work file from the generator (100,000
 // animals): each lookup beside raw SQLite doing the same work in the same
 // run, through one statement prepared once.
+#include "bench/support/EscritorioGerado.h"
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -10,7 +11,6 @@
 #include "data/lookups/Mod_Data_UltimaGuia.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -20,7 +20,7 @@
 namespace {
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     QStringList auriculares;
     QList<qint32> clientes;
 

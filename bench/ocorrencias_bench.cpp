@@ -3,6 +3,7 @@
 // other dates added), a retention period of this year for every animal of
 // the largest owner. Each beside raw SQLite reading the same rows with the
 // same joins in the same run.
+#include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "core/ProgramState.h"
 #include "herd/occurrences/ConsultaOcorrencias.h"
@@ -12,7 +13,6 @@
 #include "controls/grid/FlexGrid.h"
 #include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ qint64 contar(const QString& sql)
 }
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     qint32 dono = 0;
 
     Dados()

@@ -39,7 +39,7 @@ QString auricular(int ronda, int i)
 
 DadosGuia253 guia(int ronda, bool saida)
 {
-    const gerador::Resumo& r = pasta().resumo;
+    const gerador::Resumo& r = pasta().resumo();
     DadosGuia253 d;
     d.Numero = QString(saida ? "Y%1" : "X%1").arg(ronda, 6, 10, QChar('0'));
     d.DtGuia = d.DtSaida = d.EntDataEntrada = QDate(2026, 6, 30);
@@ -129,7 +129,7 @@ private:
 Tempos cruamente(int ronda)
 {
     Tempos t;
-    const gerador::Resumo& r = pasta().resumo;
+    const gerador::Resumo& r = pasta().resumo();
     const std::string maior = r.maiorExploracao.toStdString();
     const std::string dest = destino.toStdString();
     const std::string raca = DesignacaoRaca(1).toStdString();

@@ -5,6 +5,7 @@
 // rebuilt, as the posting does), the history's one-year cross table, and
 // 100,000 pen days listed; beside each, raw SQLite doing the same work.
 
+#include "bench/support/EscritorioGerado.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "controls/grid/GrelhaGrupos.h"
@@ -16,7 +17,6 @@
 #include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +39,7 @@ db::Connection& ligacao()
 }
 
 struct Dados {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     QDate hoje = Relogio::Hoje();
     int parques = 0;
     int diasListados = 0;

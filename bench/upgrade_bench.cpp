@@ -4,24 +4,23 @@
 // size of the tables. Beside them, the start's look at the text keys of the
 // three files, and the one-time conversion of a work file of the older
 // text form.
+#include "bench/support/EscritorioGerado.h"
 #include "data/schema/DataFolderSetup.h"
 #include "data/upgrade/TextKeys.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
-#include "tests/support/Gerador.h"
 #include "tests/support/OlderForms.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 struct Files {
-    QTemporaryDir dir;
-    QString folder;
+    EscritorioGerado pasta;
+    QString folder = datafolder::dataFolder(pasta.local());
     db::Connection connection;
     db::Database base{connection};
     db::Database users{connection, "users"};
@@ -29,10 +28,6 @@ struct Files {
 
     Files()
     {
-        gerador::Pedido pedido;
-        pedido.predefinicao = gerador::Predefinicao::Escritorio;
-        gerador::gerar(dir.path(), pedido);
-        folder = datafolder::dataFolder(dir.path());
         connection.open(folder + "/HXR.db");
         connection.attach(folder + "/Users.db", "users");
         connection.attach(folder + "/Globais.db", "globais");

@@ -1,35 +1,23 @@
 #pragma once
-// The generator's office folder (100,000 animals) made afresh in a temporary
-// folder and opened in the program's workspace, today fixed at the
-// generator's reference date and nobody logged in: what the document
-// benchmarks start from before adding rows of their own.
+// The generator's office folder (100,000 animals), a copy of the one made once
+// per build of the benchmark, opened in the program's workspace with today
+// fixed at the generator's reference date (see PastaGerada): where every
+// benchmark on the office folder starts, outside its timed loop.
 
 #include "bench/support/SqlCru.h"
-#include "core/ProgramState.h"
-#include "data/lookups/Relogio.h"
-#include "tests/support/Gerador.h"
-#include "tests/support/TestDataFolder.h"
+#include "tests/support/PastaGerada.h"
 
 #include <sqlite3.h>
 
 #include <QByteArray>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <stdexcept>
 
-struct EscritorioGerado {
-    QTemporaryDir dir;
-    gerador::Resumo resumo;
-
+struct EscritorioGerado : PastaGerada {
     EscritorioGerado()
+        : PastaGerada(gerador::Predefinicao::Escritorio)
     {
-        gerador::Pedido p;
-        p.predefinicao = gerador::Predefinicao::Escritorio;
-        resumo = gerador::gerar(dir.path(), p);
-        Arranque::DriveTrabalhoActual = dir.path();
-        Relogio::Fixar(p.referencia);
-        TestDataFolder::openWorkspace(dir.path());
     }
 
     // The first `quantos` (-1: all) present animals of the largest holding
@@ -44,8 +32,8 @@ struct EscritorioGerado {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(ligacaoCrua(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(ligacaoCrua()));
-        const QByteArray exp = resumo.maiorExploracao.toUtf8();
-        sqlite3_bind_int64(st, 1, resumo.maiorProprietario);
+        const QByteArray exp = resumo().maiorExploracao.toUtf8();
+        sqlite3_bind_int64(st, 1, resumo().maiorProprietario);
         sqlite3_bind_text(st, 2, exp.constData(), int(exp.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 3, quantos);
         QStringList r;

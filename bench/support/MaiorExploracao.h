@@ -1,17 +1,16 @@
 #pragma once
-// A copy of the generator's office folder opened as the start leaves it (see
-// PastaGerada), and the holding that the benchmark works on: by default the
-// one with the most book lines, or the first row (owner, mark) of a SELECT
-// that ranks them otherwise.
+// The office folder (see EscritorioGerado) and the holding that the benchmark
+// works on: by default the one with the most book lines, or the first row
+// (owner, mark) of a SELECT that ranks them otherwise.
 
+#include "bench/support/EscritorioGerado.h"
 #include "core/ProgramState.h"
 #include "platform/db/Statement.h"
-#include "tests/support/PastaGerada.h"
 
 #include <QString>
 
 struct MaiorExploracao {
-    PastaGerada pasta{gerador::Predefinicao::Escritorio};
+    EscritorioGerado pasta;
     qint32 proprietario = pasta.resumo().maiorProprietario;
     QString exploracao = pasta.resumo().maiorExploracao;
 

@@ -110,7 +110,8 @@ QStringList editarCartoes(int volta)
 void Livros_SincronizarTodos(benchmark::State& state)
 {
     dados();
-    int volta = 0;
+    // Kept across repetitions: a value already written would leave nothing to do.
+    static int volta = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editarCartoes(++volta);
@@ -127,7 +128,7 @@ void Livros_SincronizarTodos(benchmark::State& state)
 void Livros_SincronizarTodos_Raw(benchmark::State& state)
 {
     dados();
-    int volta = 100;
+    static int volta = 100;
     for (auto _ : state) {
         state.PauseTiming();
         const QStringList editados = editarCartoes(++volta);

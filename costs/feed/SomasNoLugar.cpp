@@ -80,7 +80,7 @@ std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale
     return LeitorNumeros(locale).ler(texto);
 }
 
-void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
+void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas, const ValorDaCelula& valor)
 {
     // One pass: each data row read once and added to every sum row open
     // above it; one locale and reader for the lot (making one per cell
@@ -96,9 +96,12 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
     const auto fechar = [&](int nivel) {
         while (!abertas.empty() && abertas.back().nivel >= nivel) {
             const Aberta& a = abertas.back();
-            for (size_t s = 0; s < colunas.size(); ++s)
+            for (size_t s = 0; s < colunas.size(); ++s) {
                 g.setTextMatrix(a.row, colunas[s].coluna,
                                 FormatoNumero::Formatar(a.totais[s], colunas[s].formato, locale));
+                if (valor)
+                    g.setCellData(a.row, colunas[s].coluna, a.totais[s]);
+            }
             abertas.pop_back();
         }
     };
@@ -111,7 +114,7 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
             continue;
         }
         for (size_t s = 0; s < colunas.size(); ++s)
-            valores[s] = leitor.ler(g.TextMatrix(r, colunas[s].coluna)).value_or(0);
+            valores[s] = valor ? valor(r, colunas[s].coluna) : leitor.ler(g.TextMatrix(r, colunas[s].coluna)).value_or(0);
         for (Aberta& a : abertas)
             for (size_t s = 0; s < colunas.size(); ++s)
                 a.totais[s] += valores[s];

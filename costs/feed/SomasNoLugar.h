@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,11 @@ struct ColunaSomada {
     QString formato;
 };
 
-void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
+// The value a data cell keeps; the sum rows then keep their sums beside
+// their texts too (CellData). Without it, the cells' texts are summed.
+using ValorDaCelula = std::function<double(int row, int coluna)>;
+
+void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas, const ValorDaCelula& valor = {});
 
 // A cell's shown text as a number in the user's notation; nothing when it
 // is not one.

@@ -7,6 +7,9 @@
 // grid stays as it is, so the same loads may be posted again.
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class FlexGrid;
 class GrelhaFlex;
@@ -49,9 +52,12 @@ private:
     void rotularGrupos();
     void somarGrupos();
     void mostrarFita(bool mostrar);
+    std::optional<double> valor(int row, const char* chave) const;
+    void mostrarValor(int row, int c, std::optional<double> v, const QString& formato);
 
     qint32 nivel_ = 2;
     bool precosAlterados_ = false;
+    std::optional<double> lido_;  // the typed number accepted by the validation
 
     FlexGrid* grelha_;
     QDateEdit* DtDia;

@@ -80,7 +80,21 @@ std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale
     return LeitorNumeros(locale).ler(texto);
 }
 
-void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas, const ValorDaCelula& valor)
+void MostrarValor(FlexGrid& g, int row, int col, std::optional<double> valor, const QString& formato)
+{
+    if (valor)
+        valor = FormatoNumero::Arredondar(*valor, FormatoNumero::CasasDecimais(formato));
+    g.setCellData(row, col, valor ? QVariant(*valor) : QVariant());
+    g.setTextMatrix(row, col, valor ? FormatoNumero::Formatar(*valor, formato) : QString());
+}
+
+std::optional<double> ValorGuardado(const FlexGrid& g, int row, int col)
+{
+    const QVariant v = g.CellData(row, col);
+    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas, Origem origem)
 {
     // One pass: each data row read once and added to every sum row open
     // above it; one locale and reader for the lot (making one per cell
@@ -97,10 +111,11 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas, const V
         while (!abertas.empty() && abertas.back().nivel >= nivel) {
             const Aberta& a = abertas.back();
             for (size_t s = 0; s < colunas.size(); ++s) {
-                g.setTextMatrix(a.row, colunas[s].coluna,
-                                FormatoNumero::Formatar(a.totais[s], colunas[s].formato, locale));
-                if (valor)
-                    g.setCellData(a.row, colunas[s].coluna, a.totais[s]);
+                if (origem == Origem::Guardado)
+                    MostrarValor(g, a.row, colunas[s].coluna, a.totais[s], colunas[s].formato);
+                else
+                    g.setTextMatrix(a.row, colunas[s].coluna,
+                                    FormatoNumero::Formatar(a.totais[s], colunas[s].formato, locale));
             }
             abertas.pop_back();
         }
@@ -114,7 +129,9 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas, const V
             continue;
         }
         for (size_t s = 0; s < colunas.size(); ++s)
-            valores[s] = valor ? valor(r, colunas[s].coluna) : leitor.ler(g.TextMatrix(r, colunas[s].coluna)).value_or(0);
+            valores[s] = (origem == Origem::Guardado ? ValorGuardado(g, r, colunas[s].coluna)
+                                                     : leitor.ler(g.TextMatrix(r, colunas[s].coluna)))
+                             .value_or(0);
         for (Aberta& a : abertas)
             for (size_t s = 0; s < colunas.size(); ++s)
                 a.totais[s] += valores[s];

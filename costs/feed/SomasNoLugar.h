@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +20,18 @@ struct ColunaSomada {
     QString formato;
 };
 
-// The value a data cell keeps; the sum rows then keep their sums beside
-// their texts too (CellData). Without it, the cells' texts are summed.
-using ValorDaCelula = std::function<double(int row, int coluna)>;
+// Where the sums come from: the cells' shown texts, or the values the cells
+// keep beside them (ValorGuardado), the sum rows then keeping theirs too.
+enum class Origem { Texto, Guardado };
 
-void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas, const ValorDaCelula& valor = {});
+void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas, Origem origem = Origem::Texto);
+
+// A number kept in its cell (its CellData) with the text it shows: the
+// value as the format shows it, since what is shown is what is stored.
+// Nothing empties the cell.
+void MostrarValor(FlexGrid& grelha, int row, int col, std::optional<double> valor, const QString& formato);
+// The value a cell keeps; nothing when it is empty.
+std::optional<double> ValorGuardado(const FlexGrid& grelha, int row, int col);
 
 // A cell's shown text as a number in the user's notation; nothing when it
 // is not one.

@@ -253,7 +253,7 @@ void fRacaoDiaria::CarregarGrelha()
         grelha_->AddItem(valores);
         const int row = grelha_->Rows() - 1;
         if (!p.PrecoRacao.isNull())
-            mostrarValor(row, col("Preco"), p.PrecoRacao.toDouble(), kDinheiro);
+            RacaoDiaria::MostrarValor(*grelha_, row, col("Preco"), p.PrecoRacao.toDouble(), kDinheiro);
         marcar(row, false);
         Fita->setValue(n > 0 ? (i + 1) * 100 / n : 0);
     }
@@ -301,7 +301,7 @@ void fRacaoDiaria::rotularGrupos()
         const bool dono = grelha_->RowOutlineLevel(r) == 0;
         grelha_->setTextMatrix(r, col("Parque"), grelha_->TextMatrix(r, col(dono ? "Proprietario" : "Exploracao")));
         if (!dono)
-            mostrarValor(r, col("Preco"), std::nullopt, kDinheiro);
+            RacaoDiaria::MostrarValor(*grelha_, r, col("Preco"), std::nullopt, kDinheiro);
     }
 }
 
@@ -388,20 +388,9 @@ void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& can
     }
 }
 
-// The value a cell keeps beside its text: what was typed or loaded, as
-// its format shows it (the save stores what the grid shows).
 std::optional<double> fRacaoDiaria::valor(int row, const char* chave) const
 {
-    const QVariant v = grelha_->CellData(row, col(chave));
-    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
-}
-
-void fRacaoDiaria::mostrarValor(int row, int c, std::optional<double> v, const QString& formato)
-{
-    if (v)
-        v = FormatoNumero::Arredondar(*v, FormatoNumero::CasasDecimais(formato));
-    grelha_->setCellData(row, c, v ? QVariant(*v) : QVariant());
-    grelha_->setTextMatrix(row, c, v ? formatarRacao(*v, formato) : QString());
+    return RacaoDiaria::ValorGuardado(*grelha_, row, col(chave));
 }
 
 void fRacaoDiaria::Grelha_AfterEdit(int row, int c)
@@ -411,16 +400,16 @@ void fRacaoDiaria::Grelha_AfterEdit(int row, int c)
     const std::optional<double> lido = std::exchange(lido_, std::nullopt);
     if (c == col("Peso") || c == col("ValorExtra")) {
         const double v = lido.value_or(0);
-        mostrarValor(row, c, v > 0 ? v : 0, c == col("Peso") ? kPeso : kDinheiro);
+        RacaoDiaria::MostrarValor(*grelha_, row, c, v > 0 ? v : 0, c == col("Peso") ? kPeso : kDinheiro);
         if (v > 0)
             marcar(row, true);
     } else if (c == col("Preco")) {
-        mostrarValor(row, c, lido.value_or(0), kDinheiro);
+        RacaoDiaria::MostrarValor(*grelha_, row, c, lido.value_or(0), kDinheiro);
     }
     const auto preco = valor(row, "Preco");
     const auto peso = valor(row, "Peso");
-    mostrarValor(row, col("ValorRacao"), preco && peso ? *preco * *peso : 0, kDinheiro);
-    mostrarValor(row, col("ValorTotal"), valor(row, "ValorRacao").value_or(0) + valor(row, "ValorExtra").value_or(0),
+    RacaoDiaria::MostrarValor(*grelha_, row, col("ValorRacao"), preco && peso ? *preco * *peso : 0, kDinheiro);
+    RacaoDiaria::MostrarValor(*grelha_, row, col("ValorTotal"), valor(row, "ValorRacao").value_or(0) + valor(row, "ValorExtra").value_or(0),
                  kDinheiro);
     if (valor(row, "Peso").value_or(0) == 0 && valor(row, "ValorExtra").value_or(0) == 0)
         marcar(row, false);
@@ -434,7 +423,7 @@ void fRacaoDiaria::somarGrupos()
                                          {col("Peso"), kPeso},
                                          {col("ValorExtra"), kDinheiro},
                                          {col("ValorTotal"), kDinheiro}},
-                              [this](int row, int c) { return grelha_->CellData(row, c).toDouble(); });
+                              RacaoDiaria::Origem::Guardado);
 }
 
 void fRacaoDiaria::CalcularTotais()

@@ -53,7 +53,6 @@ private:
     void somarGrupos();
     void mostrarFita(bool mostrar);
     std::optional<double> valor(int row, const char* chave) const;
-    void mostrarValor(int row, int c, std::optional<double> v, const QString& formato);
 
     qint32 nivel_ = 2;
     bool precosAlterados_ = false;

@@ -372,13 +372,11 @@ void fProcAltera::agrupar(Folha& f)
 void fProcAltera::somar(Folha& f)
 {
     if (&f == &calculos_)
-        RacaoDiaria::SomarNoLugar(*f.grelha, {{col(f, "PesoGanho"), kPesoGanho}, {col(f, "CustoAdmin"), kCusto}},
-                                  RacaoDiaria::Origem::Guardado);
+        RacaoDiaria::SomarNoLugar(*f.grelha, {{col(f, "PesoGanho"), kPesoGanho}, {col(f, "CustoAdmin"), kCusto}});
     else
         RacaoDiaria::SomarNoLugar(*f.grelha, {{col(f, "CustoExtra"), kCusto},
                                               {col(f, "CustoAlim"), kCusto},
-                                              {col(f, "CustoTotal"), kCusto}},
-                                  RacaoDiaria::Origem::Guardado);
+                                              {col(f, "CustoTotal"), kCusto}});
 }
 
 void fProcAltera::BeforeEdit(Folha& f, int row, int c, bool& cancel)

@@ -422,8 +422,7 @@ void fRacaoDiaria::somarGrupos()
     RacaoDiaria::SomarNoLugar(*grelha_, {{col("ValorRacao"), kDinheiro},
                                          {col("Peso"), kPeso},
                                          {col("ValorExtra"), kDinheiro},
-                                         {col("ValorTotal"), kDinheiro}},
-                              RacaoDiaria::Origem::Guardado);
+                                         {col("ValorTotal"), kDinheiro}});
 }
 
 void fRacaoDiaria::CalcularTotais()

@@ -184,7 +184,7 @@ void Analise_Listagem(benchmark::State& state)
 void Analise_Raw(benchmark::State& state)
 {
     dados();
-    const listagens::ConsultaListagem c = AnaliseEntradasSaidas::Consulta({0, {}, sempre, ate});
+    const listagens::ConsultaListagem c = AnaliseEntradasSaidas::Consulta();
     lerEmCadaVolta(state, "linhas", c.Sql(), c.Valores());
 }
 

@@ -23,7 +23,7 @@
 #include <QVariant>
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
 class FlexGrid : public QAbstractTableModel, public grid::PrintableGrid {
@@ -264,7 +264,7 @@ private:
     };
     struct Extra {
         QVariant dado;
-        QPixmap imagem;
+        std::shared_ptr<const QPixmap> imagem;  // rare: not built for every styled cell
         int alinhamentoImagem = -1;
         QColor fundo;
         QColor texto;
@@ -291,7 +291,9 @@ private:
     struct Linha {
         std::vector<QVariant> valores;
         QVariant rowData;
-        std::map<int, Extra> extras;  // by column, only where set
+        // By column, sorted, only where set: a flat vector, as a styled row
+        // sets several cells and a node per cell cost more than the style.
+        std::vector<std::pair<int, Extra>> extras;
         bool subtotal = false;
         bool abaixo = false;  // a sum row below its group
         Aspecto aspecto;

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
@@ -30,14 +32,21 @@ const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
     const Linha* l = linha(row);
     if (!l || l->extras.empty())
         return nullptr;
-    const auto it = l->extras.find(col);
-    return it == l->extras.end() ? nullptr : &it->second;
+    const auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
+                                     [](const auto& par, int c) { return par.first < c; });
+    return it == l->extras.end() || it->first != col ? nullptr : &it->second;
 }
 
 FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
 {
     Linha* l = linha(row);
-    return l && valida(col) ? &l->extras[col] : nullptr;
+    if (!l || !valida(col))
+        return nullptr;
+    auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
+                               [](const auto& par, int c) { return par.first < c; });
+    if (it == l->extras.end() || it->first != col)
+        it = l->extras.emplace(it, col, Extra{});
+    return &it->second;
 }
 
 void FlexGrid::celulaMudou(int row, int col, int role)
@@ -61,13 +70,13 @@ void FlexGrid::setCellData(int row, int col, const QVariant& valor)
 QPixmap FlexGrid::CellPicture(int row, int col) const
 {
     const Extra* e = extra(row, col);
-    return e ? e->imagem : QPixmap();
+    return e && e->imagem ? *e->imagem : QPixmap();
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
 {
     if (Extra* e = extraPara(row, col)) {
-        e->imagem = imagem;
+        e->imagem = imagem.isNull() ? nullptr : std::make_shared<const QPixmap>(imagem);
         celulaMudou(row, col, Qt::DecorationRole);
     }
 }
@@ -208,8 +217,8 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
         return f;
     }
     case Qt::DecorationRole:
-        if (e && !e->imagem.isNull())
-            return e->imagem;
+        if (e && e->imagem && !e->imagem->isNull())
+            return *e->imagem;
         if (col == colunaArvore_ && l.subtotal && !l.abaixo)
             return grid::MarcaNo(l.estado == Expandido);
         return {};

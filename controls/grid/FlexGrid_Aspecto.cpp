@@ -44,8 +44,16 @@ FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
         return nullptr;
     auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
                                [](const auto& par, int c) { return par.first < c; });
-    if (it == l->extras.end() || it->first != col)
+    if (it == l->extras.end() || it->first != col) {
+        // A styled row mostly gets a few cells or the whole row: growing
+        // straight to the row's width moves the styles once, not each doubling.
+        if (l->extras.size() == l->extras.capacity()) {
+            const auto posicao = it - l->extras.begin();
+            l->extras.reserve(l->extras.empty() ? 4 : colunas_.size());
+            it = l->extras.begin() + posicao;
+        }
         it = l->extras.emplace(it, col, Extra{});
+    }
     return &it->second;
 }
 

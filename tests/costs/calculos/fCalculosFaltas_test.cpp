@@ -319,6 +319,20 @@ TEST_F(Revisao, ADecimalCommaUnderPortugueseNumbers)
     EXPECT_DOUBLE_EQ(pasta.valor("SELECT Peso FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PT1'").toDouble(), 2.5);
 }
 
+// The loaded gain is posted as its cell shows it, not with the digits the
+// cell hides.
+TEST_F(Revisao, TheLoadedGainIsPostedAsShown)
+{
+    animal("PT1", 0);
+    pasta.exec("UPDATE Animais SET GanhoDiario = 0.12345");
+    abrir([&] {
+        EXPECT_EQ(celula("PT1", "PesoGanho"), FormatoNumero::Formatar(0.123, "0.000"));
+        mensagens.expect("Confirma os cálculos diários em falta?", msg::Answer::Yes);
+        clicar("bEfectuar");
+    });
+    EXPECT_DOUBLE_EQ(pasta.valor("SELECT Peso FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PT1'").toDouble(), 0.123);
+}
+
 // The holding's cost and an animal's gain typed in each locale's form are
 // shown, spread and posted as shown (a grouped display is never read
 // back); hostile texts are refused, too large ones with a message, and

@@ -1,26 +1,11 @@
 #include "costs/feed/SomasNoLugar.h"
 
 #include "controls/grid/FlexGrid.h"
-#include "core/FormatoNumero.h"
-
+#include "costs/ValorNaCelula.h"
 
 #include <limits>
 
 namespace RacaoDiaria {
-
-void MostrarValor(FlexGrid& g, int row, int col, std::optional<double> valor, const QString& formato)
-{
-    if (valor)
-        valor = FormatoNumero::Arredondar(*valor, FormatoNumero::CasasDecimais(formato));
-    g.setCellData(row, col, valor ? QVariant(*valor) : QVariant());
-    g.setTextMatrix(row, col, valor ? FormatoNumero::Formatar(*valor, formato) : QString());
-}
-
-std::optional<double> ValorGuardado(const FlexGrid& g, int row, int col)
-{
-    const QVariant v = g.CellData(row, col);
-    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
-}
 
 void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
 {
@@ -36,7 +21,7 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
         while (!abertas.empty() && abertas.back().nivel >= nivel) {
             const Aberta& a = abertas.back();
             for (size_t s = 0; s < colunas.size(); ++s)
-                MostrarValor(g, a.row, colunas[s].coluna, a.totais[s], colunas[s].formato);
+                Celula::MostrarValor(g, a.row, colunas[s].coluna, a.totais[s], colunas[s].formato);
             abertas.pop_back();
         }
     };
@@ -49,7 +34,7 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
             continue;
         }
         for (size_t s = 0; s < colunas.size(); ++s)
-            valores[s] = ValorGuardado(g, r, colunas[s].coluna).value_or(0);
+            valores[s] = Celula::ValorGuardado(g, r, colunas[s].coluna).value_or(0);
         for (Aberta& a : abertas)
             for (size_t s = 0; s < colunas.size(); ++s)
                 a.totais[s] += valores[s];

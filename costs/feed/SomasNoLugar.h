@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class FlexGrid;
@@ -19,15 +18,8 @@ struct ColunaSomada {
     QString formato;
 };
 
-// Sums the values the data cells keep (ValorGuardado, 0 where empty); the
-// sum rows keep theirs too.
+// Sums the values the data cells keep (Celula::ValorGuardado, 0 where
+// empty); the sum rows keep theirs too.
 void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
-
-// A number kept in its cell (its CellData) with the text it shows: the
-// value as the format shows it, since what is shown is what is stored.
-// Nothing empties the cell.
-void MostrarValor(FlexGrid& grelha, int row, int col, std::optional<double> valor, const QString& formato);
-// The value a cell keeps; nothing when it is empty.
-std::optional<double> ValorGuardado(const FlexGrid& grelha, int row, int col);
 
 }  // namespace RacaoDiaria

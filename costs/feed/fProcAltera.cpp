@@ -7,6 +7,7 @@
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "costs/feed/GravacaoProcessamentos.h"
+#include "costs/ValorNaCelula.h"
 #include "costs/feed/SomasNoLugar.h"
 #include "data/lookups/CommandLevels.h"
 #include "data/lookups/Mod_Data_Animais.h"
@@ -395,12 +396,12 @@ void fProcAltera::ValidateEdit(Folha& f, int row, int c, QString& texto, bool& c
         return;
     }
     valor = FormatoNumero::Arredondar(*valor, FormatoNumero::CasasDecimais(formato));
-    if (RacaoDiaria::ValorGuardado(*f.grelha, row, c) != valor) {
+    if (Celula::ValorGuardado(*f.grelha, row, c) != valor) {
         f.grelha->setCellPicture(row, c, Image1());
         f.grelha->setCellPictureAlignment(row, c, 0);
         f.alterada = true;
     }
-    RacaoDiaria::MostrarValor(*f.grelha, row, c, valor, formato);
+    Celula::MostrarValor(*f.grelha, row, c, valor, formato);
     texto = f.grelha->TextMatrix(row, c);
 }
 
@@ -425,12 +426,12 @@ const QString& fProcAltera::formatoDe(const Folha& f, int c) const
 void fProcAltera::mostrar(Folha& f, int row, const char* chave, std::optional<double> valor)
 {
     const int c = col(f, chave);
-    RacaoDiaria::MostrarValor(*f.grelha, row, c, valor, formatoDe(f, c));
+    Celula::MostrarValor(*f.grelha, row, c, valor, formatoDe(f, c));
 }
 
 std::optional<double> fProcAltera::valorDe(const Folha& f, int row, const char* chave) const
 {
-    return RacaoDiaria::ValorGuardado(*f.grelha, row, col(f, chave));
+    return Celula::ValorGuardado(*f.grelha, row, col(f, chave));
 }
 
 void fProcAltera::tirarMarcas(Folha& f)

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "costs/feed/GravacaoRacaoDiaria.h"
 #include "costs/feed/ParquesRacaoDiaria.h"
+#include "costs/ValorNaCelula.h"
 #include "costs/feed/SomasNoLugar.h"
 #include "costs/feed/fRacaoDiariaH.h"
 #include "data/lookups/CommandLevels.h"
@@ -253,7 +254,7 @@ void fRacaoDiaria::CarregarGrelha()
         grelha_->AddItem(valores);
         const int row = grelha_->Rows() - 1;
         if (!p.PrecoRacao.isNull())
-            RacaoDiaria::MostrarValor(*grelha_, row, col("Preco"), p.PrecoRacao.toDouble(), kDinheiro);
+            Celula::MostrarValor(*grelha_, row, col("Preco"), p.PrecoRacao.toDouble(), kDinheiro);
         marcar(row, false);
         Fita->setValue(n > 0 ? (i + 1) * 100 / n : 0);
     }
@@ -301,7 +302,7 @@ void fRacaoDiaria::rotularGrupos()
         const bool dono = grelha_->RowOutlineLevel(r) == 0;
         grelha_->setTextMatrix(r, col("Parque"), grelha_->TextMatrix(r, col(dono ? "Proprietario" : "Exploracao")));
         if (!dono)
-            RacaoDiaria::MostrarValor(*grelha_, r, col("Preco"), std::nullopt, kDinheiro);
+            Celula::MostrarValor(*grelha_, r, col("Preco"), std::nullopt, kDinheiro);
     }
 }
 
@@ -390,7 +391,7 @@ void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& can
 
 std::optional<double> fRacaoDiaria::valor(int row, const char* chave) const
 {
-    return RacaoDiaria::ValorGuardado(*grelha_, row, col(chave));
+    return Celula::ValorGuardado(*grelha_, row, col(chave));
 }
 
 void fRacaoDiaria::Grelha_AfterEdit(int row, int c)
@@ -400,16 +401,16 @@ void fRacaoDiaria::Grelha_AfterEdit(int row, int c)
     const std::optional<double> lido = std::exchange(lido_, std::nullopt);
     if (c == col("Peso") || c == col("ValorExtra")) {
         const double v = lido.value_or(0);
-        RacaoDiaria::MostrarValor(*grelha_, row, c, v > 0 ? v : 0, c == col("Peso") ? kPeso : kDinheiro);
+        Celula::MostrarValor(*grelha_, row, c, v > 0 ? v : 0, c == col("Peso") ? kPeso : kDinheiro);
         if (v > 0)
             marcar(row, true);
     } else if (c == col("Preco")) {
-        RacaoDiaria::MostrarValor(*grelha_, row, c, lido.value_or(0), kDinheiro);
+        Celula::MostrarValor(*grelha_, row, c, lido.value_or(0), kDinheiro);
     }
     const auto preco = valor(row, "Preco");
     const auto peso = valor(row, "Peso");
-    RacaoDiaria::MostrarValor(*grelha_, row, col("ValorRacao"), preco && peso ? *preco * *peso : 0, kDinheiro);
-    RacaoDiaria::MostrarValor(*grelha_, row, col("ValorTotal"), valor(row, "ValorRacao").value_or(0) + valor(row, "ValorExtra").value_or(0),
+    Celula::MostrarValor(*grelha_, row, col("ValorRacao"), preco && peso ? *preco * *peso : 0, kDinheiro);
+    Celula::MostrarValor(*grelha_, row, col("ValorTotal"), valor(row, "ValorRacao").value_or(0) + valor(row, "ValorExtra").value_or(0),
                  kDinheiro);
     if (valor(row, "Peso").value_or(0) == 0 && valor(row, "ValorExtra").value_or(0) == 0)
         marcar(row, false);

@@ -1,6 +1,7 @@
 #include "costs/feed/SomasNoLugar.h"
 
 #include "controls/grid/FlexGrid.h"
+#include "costs/ValorNaCelula.h"
 #include "core/FormatoNumero.h"
 #include "tests/support/NumerosTeste.h"
 #include "tests/support/QStringPrinter.h"
@@ -25,7 +26,7 @@ TEST(SomarNoLugar, EachSumRowAddsTheKeptValuesOfItsGroup)
     const char* grupos[][2] = {{"A", "x"}, {"A", "x"}, {"A", "y"}, {"B", "z"}, {"B", "z"}};
     for (size_t i = 0; i < std::size(valores); ++i) {
         g.AddItem({grupos[i][0], grupos[i][1], QString()});
-        RacaoDiaria::MostrarValor(g, g.Rows() - 1, 2, valores[i], QStringLiteral("0.00"));
+        Celula::MostrarValor(g, g.Rows() - 1, 2, valores[i], QStringLiteral("0.00"));
     }
     g.setTextMatrix(g.FixedRows(), 2, QStringLiteral("99"));  // a text never read back
     g.Subtotal(FlexGrid::Soma, 0, 2, "0.00");
@@ -36,7 +37,7 @@ TEST(SomarNoLugar, EachSumRowAddsTheKeptValuesOfItsGroup)
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         if (g.IsSubtotal(r))
             somas << QString::number(g.RowOutlineLevel(r)) + u':' + g.TextMatrix(r, 2) + u':'
-                         + QString::number(RacaoDiaria::ValorGuardado(g, r, 2).value_or(-99));
+                         + QString::number(Celula::ValorGuardado(g, r, 2).value_or(-99));
     EXPECT_EQ(somas, (QStringList{"-1:3,000:3", "0:3,750:3.75", "1:3,750:3.75", "1:0,000:0", "0:-0,750:-0.75",
                                   "1:-0,750:-0.75"}));
 }
@@ -59,8 +60,8 @@ TEST(MostrarValor, KeepsTheValueAsShown)
         g.setCols(1);
         g.AddItem({QStringLiteral("antes")});
         for (const Caso& k : casos) {
-            RacaoDiaria::MostrarValor(g, g.FixedRows(), 0, k.valor, QString::fromLatin1(k.formato));
-            EXPECT_EQ(RacaoDiaria::ValorGuardado(g, g.FixedRows(), 0), k.guardado) << local << " " << k.formato;
+            Celula::MostrarValor(g, g.FixedRows(), 0, k.valor, QString::fromLatin1(k.formato));
+            EXPECT_EQ(Celula::ValorGuardado(g, g.FixedRows(), 0), k.guardado) << local << " " << k.formato;
             EXPECT_EQ(g.TextMatrix(g.FixedRows(), 0),
                       k.guardado ? FormatoNumero::Formatar(*k.guardado, QString::fromLatin1(k.formato)) : QString());
         }

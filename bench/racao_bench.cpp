@@ -129,8 +129,7 @@ std::vector<RacaoDiaria::LinhaParque> parquesPostados()
 {
     std::vector<RacaoDiaria::LinhaParque> r;
     for (int p = 1; p <= kParquesPostados; ++p)
-        r.push_back({9000, QStringLiteral("ENG1"), p, QStringLiteral("0,30"), QStringLiteral("250"),
-                     QStringLiteral("5"), true});
+        r.push_back({9000, QStringLiteral("ENG1"), p, 0.30, 250, 5, true});
     return r;
 }
 

@@ -92,6 +92,17 @@ void Crivador::setFicDef(const QString& ficheiro)
     sessao_.ficTemp = ficheiro;
 }
 
+std::optional<QString> Crivador::Buscar(const FilterFields& campos)
+{
+    setArrayValores(campos);
+    setOperadorJuncao(fltJuncao_E);
+    setTipoFiltro(fltTipoBusca);
+    Executar();
+    if (Accao() != FltFiltro)
+        return std::nullopt;
+    return Filtro();
+}
+
 void Crivador::Executar()
 {
     fFiltro dialogo(sessao_, window());

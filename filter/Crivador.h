@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -50,6 +51,9 @@ public:
 
     // Shows the dialog modally.
     void Executar();
+    // A record card's search, steps 1 to 4 at once: the fields joined by
+    // "e", as a search; the condition when the user chose one.
+    std::optional<QString> Buscar(const FilterFields& campos);
 
     QString Filtro() const { return sessao_.filtro; }
     void setFiltro(const QString& filtro);

@@ -319,10 +319,10 @@ void FlexGrid::setColPosition(int col, int position)
         mover(colunas_);
         for (Linha& l : linhas_) {
             mover(l.valores);
-            std::map<int, Extra> extras;
-            for (auto& [c, e] : l.extras)
-                extras[novaPosicao(c)] = std::move(e);
-            l.extras = std::move(extras);
+            for (auto& par : l.extras)
+                par.first = novaPosicao(par.first);
+            std::sort(l.extras.begin(), l.extras.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
         }
         for (Agrupamento& a : agrupamentos_) {
             if (a.coluna >= 0)

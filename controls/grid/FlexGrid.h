@@ -23,7 +23,7 @@
 #include <QVariant>
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class FlexGrid : public QAbstractTableModel, public grid::PrintableGrid {
@@ -262,14 +262,21 @@ private:
         bool merge = false;
         int width = 1200;
     };
-    struct Extra {
-        QVariant dado;
-        QPixmap imagem;
-        int alinhamentoImagem = -1;
+    // A cell's look. The grid keeps each distinct look once and a cell
+    // refers to it by index: a loaded grid styles whole columns of cells
+    // with a handful of looks.
+    struct Estilo {
         QColor fundo;
         QColor texto;
+        QPixmap imagem;
+        int alinhamentoImagem = -1;
         bool negrito = false;
         bool riscado = false;
+        bool operator==(const Estilo& o) const;
+    };
+    struct Extra {
+        QVariant dado;
+        int estilo = 0;  // in estilos_
     };
     // The look of a sum row, or of a grouping's.
     struct Aspecto {
@@ -291,7 +298,9 @@ private:
     struct Linha {
         std::vector<QVariant> valores;
         QVariant rowData;
-        std::map<int, Extra> extras;  // by column, only where set
+        // By column, sorted, only where set: a flat vector, as a styled row
+        // sets several cells and a node per cell cost more than the style.
+        std::vector<std::pair<int, Extra>> extras;
         bool subtotal = false;
         bool abaixo = false;  // a sum row below its group
         Aspecto aspecto;
@@ -309,6 +318,8 @@ private:
     QString mostrado(const QVariant& valor, int col) const;
     const Extra* extra(int row, int col) const;
     Extra* extraPara(int row, int col);
+    const Estilo& estilo(const Extra* e) const { return estilos_[e ? e->estilo : 0]; }
+    void mudarEstilo(int row, int col, int role, const std::function<void(Estilo&)>& mudanca);
     void celulaMudou(int row, int col, int role);
     void retirarNos();
     void construirSubtotais();
@@ -322,6 +333,8 @@ private:
 
     std::vector<Coluna> colunas_;
     std::vector<Linha> linhas_;  // row r of the grid is linhas_[r - 1]
+    std::vector<Estilo> estilos_{Estilo{}};  // the first: no look of its own
+    std::unordered_multimap<size_t, int> indiceEstilos_;  // by hash
     std::vector<int> visiveis_;
     bool fimFechado_ = false;  // a data row added at the end would be hidden
     std::vector<int> ranks_;  // per sorted data row and column, after ordenar

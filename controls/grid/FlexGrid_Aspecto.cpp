@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
@@ -30,20 +32,72 @@ const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
     const Linha* l = linha(row);
     if (!l || l->extras.empty())
         return nullptr;
-    const auto it = l->extras.find(col);
-    return it == l->extras.end() ? nullptr : &it->second;
+    const auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
+                                     [](const auto& par, int c) { return par.first < c; });
+    return it == l->extras.end() || it->first != col ? nullptr : &it->second;
 }
 
 FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
 {
     Linha* l = linha(row);
-    return l && valida(col) ? &l->extras[col] : nullptr;
+    if (!l || !valida(col))
+        return nullptr;
+    auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
+                               [](const auto& par, int c) { return par.first < c; });
+    if (it == l->extras.end() || it->first != col) {
+        // A styled row mostly gets a few cells or the whole row: growing
+        // straight to the row's width moves the styles once, not each doubling.
+        if (l->extras.size() == l->extras.capacity()) {
+            const auto posicao = it - l->extras.begin();
+            l->extras.reserve(l->extras.empty() ? 4 : colunas_.size());
+            it = l->extras.begin() + posicao;
+        }
+        it = l->extras.emplace(it, col, Extra{});
+    }
+    return &it->second;
 }
 
 void FlexGrid::celulaMudou(int row, int col, int role)
 {
     if (redraw_ && linha(row))
         emit dataChanged(index(linhaModelo(row), col), index(linhaModelo(row), col), {role});
+}
+
+namespace {
+
+size_t hashEstilo(const QColor& fundo, const QColor& texto, const QPixmap& imagem, int alinhamento, bool negrito,
+                  bool riscado)
+{
+    return qHashMulti(0, fundo.isValid(), quint64(fundo.rgba64()), texto.isValid(),
+                      quint64(texto.rgba64()), imagem.cacheKey(),
+                      alinhamento, negrito, riscado);
+}
+
+}  // namespace
+
+bool FlexGrid::Estilo::operator==(const Estilo& o) const
+{
+    return fundo == o.fundo && texto == o.texto && imagem.cacheKey() == o.imagem.cacheKey()
+           && alinhamentoImagem == o.alinhamentoImagem && negrito == o.negrito && riscado == o.riscado;
+}
+
+void FlexGrid::mudarEstilo(int row, int col, int role, const std::function<void(Estilo&)>& mudanca)
+{
+    Extra* e = extraPara(row, col);
+    if (!e)
+        return;
+    Estilo novo = estilos_[e->estilo];
+    mudanca(novo);
+    const size_t h = hashEstilo(novo.fundo, novo.texto, novo.imagem, novo.alinhamentoImagem, novo.negrito, novo.riscado);
+    auto [it, fim] = indiceEstilos_.equal_range(h);
+    while (it != fim && !(estilos_[it->second] == novo))
+        ++it;
+    if (it == fim) {
+        it = indiceEstilos_.emplace(h, static_cast<int>(estilos_.size()));
+        estilos_.push_back(std::move(novo));
+    }
+    e->estilo = it->second;
+    celulaMudou(row, col, role);
 }
 
 QVariant FlexGrid::CellData(int row, int col) const
@@ -60,86 +114,63 @@ void FlexGrid::setCellData(int row, int col, const QVariant& valor)
 
 QPixmap FlexGrid::CellPicture(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e ? e->imagem : QPixmap();
+    return estilo(extra(row, col)).imagem;
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->imagem = imagem;
-        celulaMudou(row, col, Qt::DecorationRole);
-    }
+    mudarEstilo(row, col, Qt::DecorationRole, [&](Estilo& e) { e.imagem = imagem; });
 }
 
 int FlexGrid::CellPictureAlignment(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e && e->alinhamentoImagem >= 0 ? e->alinhamentoImagem : grid::AlinhaEsquerda;
+    const int alinhamento = estilo(extra(row, col)).alinhamentoImagem;
+    return alinhamento >= 0 ? alinhamento : grid::AlinhaEsquerda;
 }
 
 void FlexGrid::setCellPictureAlignment(int row, int col, int alignment)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->alinhamentoImagem = alignment;
-        celulaMudou(row, col, grid::PapelAlinhamentoImagem);
-    }
+    mudarEstilo(row, col, grid::PapelAlinhamentoImagem, [&](Estilo& e) { e.alinhamentoImagem = alignment; });
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e ? e->fundo : QColor();
+    return estilo(extra(row, col)).fundo;
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->fundo = cor;
-        celulaMudou(row, col, Qt::BackgroundRole);
-    }
+    mudarEstilo(row, col, Qt::BackgroundRole, [&](Estilo& e) { e.fundo = cor; });
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e ? e->texto : QColor();
+    return estilo(extra(row, col)).texto;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->texto = cor;
-        celulaMudou(row, col, Qt::ForegroundRole);
-    }
+    mudarEstilo(row, col, Qt::ForegroundRole, [&](Estilo& e) { e.texto = cor; });
 }
 
 bool FlexGrid::CellFontBold(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e && e->negrito;
+    return estilo(extra(row, col)).negrito;
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool negrito)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->negrito = negrito;
-        celulaMudou(row, col, Qt::FontRole);
-    }
+    mudarEstilo(row, col, Qt::FontRole, [&](Estilo& e) { e.negrito = negrito; });
 }
 
 bool FlexGrid::CellFontStrikethru(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e && e->riscado;
+    return estilo(extra(row, col)).riscado;
 }
 
 void FlexGrid::setCellFontStrikethru(int row, int col, bool riscado)
 {
-    if (Extra* e = extraPara(row, col)) {
-        e->riscado = riscado;
-        celulaMudou(row, col, Qt::FontRole);
-    }
+    mudarEstilo(row, col, Qt::FontRole, [&](Estilo& e) { e.riscado = riscado; });
 }
 
 // --- the Qt model -------------------------------------------------------------
@@ -169,7 +200,7 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const int row = linhaGrelha(index.row());
     const int col = index.column();
     const Linha& l = linhas_[index.row()];
-    const Extra* e = extra(row, col);
+    const Estilo& e = estilo(extra(row, col));
     switch (role) {
     case Qt::DisplayRole:
         if (colunas_[col].dataType == grid::TipoBooleano)
@@ -186,20 +217,20 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alinhamento(row, col));
     case Qt::BackgroundRole:
-        if (e && e->fundo.isValid())
-            return e->fundo;
+        if (e.fundo.isValid())
+            return e.fundo;
         if (l.subtotal)
             return l.aspecto.fundo.isValid() ? QBrush(l.aspecto.fundo) : QGuiApplication::palette().button();
         return {};
     case Qt::ForegroundRole:
-        if (e && e->texto.isValid())
-            return e->texto;
+        if (e.texto.isValid())
+            return e.texto;
         if (l.subtotal && l.aspecto.texto.isValid())
             return l.aspecto.texto;
         return {};
     case Qt::FontRole: {
-        const bool negrito = (e && e->negrito) || (l.subtotal && l.aspecto.negrito);
-        const bool riscado = e && e->riscado;
+        const bool negrito = e.negrito || (l.subtotal && l.aspecto.negrito);
+        const bool riscado = e.riscado;
         if (!negrito && !riscado)
             return {};
         QFont f = fonte_;
@@ -208,8 +239,8 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
         return f;
     }
     case Qt::DecorationRole:
-        if (e && !e->imagem.isNull())
-            return e->imagem;
+        if (!e.imagem.isNull())
+            return e.imagem;
         if (col == colunaArvore_ && l.subtotal && !l.abaixo)
             return grid::MarcaNo(l.estado == Expandido);
         return {};

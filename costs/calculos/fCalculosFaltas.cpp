@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "costs/calculos/Cadencia.h"
 #include "costs/calculos/EfectuarCalculosEmFalta.h"
+#include "costs/ValorNaCelula.h"
 #include "data/lookups/Mod_Data_Producao.h"
 #include "data/lookups/Mod_Data_Proprietarios.h"
 #include "data/lookups/Relogio.h"
@@ -66,21 +67,8 @@ QPixmap pAlterado()
     return imagem;
 }
 
-std::optional<double> numero(const QString& texto)
-{
-    bool ok = false;
-    const double v = QLocale().toDouble(texto.trimmed(), &ok);
-    if (ok)
-        return v;
-    return std::nullopt;
-}
-
-// A holding row is a node of the tree, whose cells keep their text as
-// given: its cost is written in the column's format here.
-QString custoDaExploracao(double valor)
-{
-    return FormatoNumero::Formatar(valor, QStringLiteral("0.00"));
-}
+const QString kCusto = QStringLiteral("0.00");
+const QString kGanho = QStringLiteral("0.000");
 
 }  // namespace
 
@@ -202,8 +190,8 @@ void fCalculosFaltas::PrepararGrelha()
     }
     for (const char* data : {"DtNascimento", "DtEntrada", "UltCalculo"})
         grelha_->setColDataType(col(data), grid::TipoData);
-    grelha_->setColFormat(col("PesoGanho"), QStringLiteral("0.000"));
-    grelha_->setColFormat(col("CustoAdmin"), QStringLiteral("0.00"));
+    grelha_->setColFormat(col("PesoGanho"), kGanho);
+    grelha_->setColFormat(col("CustoAdmin"), kCusto);
     grelha_->setColAlignment(col("Processar"), grid::AlinhaCentro);
     grelha_->setEditable(true);
     grelha_->setNodesEditable(true);
@@ -306,7 +294,7 @@ void fCalculosFaltas::CarregarFaltas(const QString& tabela)
             grelha_->setTextMatrix(row, col("Auricular"), a.Exploracao);
             grelha_->setTextMatrix(row, col("nProp"), prop);
             grelha_->setTextMatrix(row, col("sExp"), a.Exploracao);
-            grelha_->setTextMatrix(row, col("CustoAdmin"), custoDaExploracao(custoDiario));
+            Celula::MostrarValor(*grelha_, row, col("CustoAdmin"), custoDiario, kCusto);
             grelha_->setTextMatrix(row, col("Processar"), QStringLiteral(" "));
         }
         if (i == 0 || !mesmoParque(i, i - 1)) {
@@ -340,8 +328,9 @@ void fCalculosFaltas::CarregarFaltas(const QString& tabela)
         grelha_->setTextMatrix(row, col("DtEntrada"), a.DtEntrada.isValid() ? QVariant(a.DtEntrada) : QVariant());
         grelha_->setTextMatrix(row, col("UltCalculo"), a.UltDtCalculo.isValid() ? QVariant(a.UltDtCalculo) : QVariant());
         grelha_->setTextMatrix(row, col("Dias"), static_cast<int>(base.daysTo(hoje)));
-        grelha_->setTextMatrix(row, col("PesoGanho"), a.GanhoDiario.isNull() ? QVariant() : QVariant(a.GanhoDiario.toDouble()));
-        grelha_->setTextMatrix(row, col("CustoAdmin"), custo);
+        Celula::MostrarValor(*grelha_, row, col("PesoGanho"),
+                             a.GanhoDiario.isNull() ? std::nullopt : std::optional<double>(a.GanhoDiario.toDouble()), kGanho);
+        Celula::MostrarValor(*grelha_, row, col("CustoAdmin"), custo, kCusto);
         grelha_->setTextMatrix(row, col("nProp"), prop);
         grelha_->setTextMatrix(row, col("sExp"), a.Exploracao);
         grelha_->setTextMatrix(row, col("nParque"), QString::number(a.Parque));
@@ -423,33 +412,30 @@ void fCalculosFaltas::Grelha_BeforeEdit(int row, int c, bool& cancel)
         cancel = !(t == Tipo::Exploracao && c == col("CustoAdmin"));
 }
 
+// The typed text is read once, here; from then on the cell keeps the
+// value as shown beside its text.
 void fCalculosFaltas::Grelha_ValidateEdit(int row, int c, QString& texto, bool& cancel)
 {
-    const auto valor = numero(texto);
+    const bool custo = c == col("CustoAdmin");
+    const QString& formato = custo ? kCusto : kGanho;
+    const auto valor = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(formato));
     if (!valor) {
         cancel = true;
         return;
     }
-    const bool custo = c == col("CustoAdmin");
-    if (tipo(row) == Tipo::Exploracao && custo && numero(grelha_->TextMatrix(row, c)) != valor) {
+    if (tipo(row) == Tipo::Exploracao && custo && Celula::ValorGuardado(*grelha_, row, c) != valor) {
         grelha_->setCellPicture(row, c, pAlterado());
         custoAlterado_ = true;
     }
-    texto = FormatoNumero::Formatar(*valor, custo ? QStringLiteral("0.00") : QStringLiteral("0.000"));
+    Celula::MostrarValor(*grelha_, row, c, valor, formato);
+    texto = grelha_->TextMatrix(row, c);
 }
 
 void fCalculosFaltas::Grelha_AfterEdit(int row, int c)
 {
-    const auto valor = numero(grelha_->TextMatrix(row, c));
-    if (!valor)
+    const auto valor = Celula::ValorGuardado(*grelha_, row, c);
+    if (!valor || tipo(row) != Tipo::Exploracao)
         return;
-    // The cell keeps the number (as its text showed it), in the column's
-    // format.
-    if (tipo(row) != Tipo::Exploracao) {
-        grelha_->setTextMatrix(row, c, *valor);
-        return;
-    }
-    grelha_->setTextMatrix(row, c, custoDaExploracao(*valor));
     // The holding's cost spread over its listed animals, every pen.
     std::vector<int> animais;
     for (int r = row + 1; r < grelha_->Rows() && tipo(r) != Tipo::Exploracao && tipo(r) != Tipo::Proprietario; ++r)
@@ -459,7 +445,7 @@ void fCalculosFaltas::Grelha_AfterEdit(int row, int c)
         return;
     const double parte = Mod_Data::ArredondarCentimos(*valor / static_cast<double>(animais.size()));
     for (int r : animais)
-        grelha_->setTextMatrix(r, col("CustoAdmin"), parte);
+        Celula::MostrarValor(*grelha_, r, col("CustoAdmin"), parte, kCusto);
 }
 
 void fCalculosFaltas::bEfectuar_Click()
@@ -480,15 +466,15 @@ void fCalculosFaltas::bEfectuar_Click()
     for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
         if (tipo(r) == Tipo::Exploracao && gravarCustos)
             custos.push_back({grelha_->TextMatrix(r, col("nProp")).toInt(), grelha_->TextMatrix(r, col("sExp")),
-                              numero(grelha_->TextMatrix(r, col("CustoAdmin"))).value_or(0)});
+                              Celula::ValorGuardado(*grelha_, r, col("CustoAdmin")).value_or(0)});
         if (tipo(r) != Tipo::Animal || grelha_->CellData(r, col("Processar")).toInt() != 1)
             continue;
         const QDate ultimo = grelha_->Valor(r, col("UltCalculo")).toDate();
         animais.push_back({grelha_->TextMatrix(r, col("nProp")).toInt(), grelha_->TextMatrix(r, col("Exploracao")),
                            grelha_->TextMatrix(r, col("nParque")).toInt(), grelha_->TextMatrix(r, col("Auricular")),
                            CalculosDiarios::PrimeiroDiaEmFalta(ultimo, grelha_->Valor(r, col("DtEntrada")).toDate()),
-                           grelha_->Valor(r, col("PesoGanho")).toDouble(),
-                           grelha_->Valor(r, col("CustoAdmin")).toDouble()});
+                           Celula::ValorGuardado(*grelha_, r, col("PesoGanho")).value_or(0),
+                           Celula::ValorGuardado(*grelha_, r, col("CustoAdmin")).value_or(0)});
     }
 
     painelImpressora_->show();

@@ -8,7 +8,6 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace RacaoDiaria {
@@ -58,10 +57,10 @@ public:
     // of this pen-day and gone since is left in semAnimal.
     int gravar(const LinhaParque& l, const Avanco& avanco)
     {
-        const double preco = LerValor(l.Preco);
-        const double peso = LerValor(l.Peso);
+        const double preco = l.Preco;
+        const double peso = l.Peso;
         const double valorRacao = Mod_Data::ArredondarCentimos(preco * peso);
-        const double valorExtras = LerValor(l.ValorExtra);
+        const double valorExtras = l.ValorExtra;
         const QVariantList chaveDia{l.Proprietario, l.Exploracao, l.Parque, dia_};
 
         // The earlier posting's shares go first: each animal present now is
@@ -136,7 +135,7 @@ void gravarPrecosDosParques(const std::vector<LinhaParque>& linhas)
                                                    "WHERE Proprietario = ? AND Exploracao = ? AND Numero = ?"));
     for (const LinhaParque& l : linhas) {
         gravar.reset();
-        gravar.bindAll({LerValor(l.Preco), l.Proprietario, l.Exploracao, l.Parque});
+        gravar.bindAll({l.Preco, l.Proprietario, l.Exploracao, l.Parque});
         gravar.execute();
     }
 }
@@ -149,13 +148,6 @@ msg::Message falhaDaGravacao(const db::Error& erro)
 }
 
 }  // namespace
-
-double LerValor(const QString& texto)
-{
-    bool ok = false;
-    const double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? valor : 0;
-}
 
 Resultado Gravar(const QDate& dia, const std::vector<LinhaParque>& linhas, bool gravarPrecos, const Avanco& avanco)
 {

@@ -16,20 +16,16 @@
 
 namespace RacaoDiaria {
 
-// One pen row of the window, as shown.
+// One pen row of the window with the values it shows (0 where empty).
 struct LinhaParque {
     qint32 Proprietario = 0;
     QString Exploracao;
     qint32 Parque = 0;
-    QString Preco;       // price per kg
-    QString Peso;        // kg delivered
-    QString ValorExtra;  // extra costs
+    double Preco = 0;       // price per kg
+    double Peso = 0;        // kg delivered
+    double ValorExtra = 0;  // extra costs
     bool Calcular = false;
 };
-
-// The shown texts read as numbers in the workstation's notation; 0 when
-// not a number.
-double LerValor(const QString& texto);
 
 // The progress bar's value, 0 to 100.
 using Avanco = std::function<void(double)>;

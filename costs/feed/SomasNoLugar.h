@@ -5,10 +5,8 @@
 // copied). A sum row sums the data rows up to the next sum row of its own
 // level or an outer one.
 
-#include <QLocale>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class FlexGrid;
@@ -20,22 +18,8 @@ struct ColunaSomada {
     QString formato;
 };
 
+// Sums the values the data cells keep (Celula::ValorGuardado, 0 where
+// empty); the sum rows keep theirs too.
 void SomarNoLugar(FlexGrid& grelha, const std::vector<ColunaSomada>& colunas);
-
-// A cell's shown text as a number in the user's notation; nothing when it
-// is not one.
-std::optional<double> NumeroDaCelula(const QString& texto, const QLocale& locale = QLocale());
-
-// The same reading for many cells, the locale's notation looked up once.
-class LeitorNumeros {
-public:
-    explicit LeitorNumeros(const QLocale& locale = QLocale());
-    std::optional<double> ler(const QString& texto) const;
-
-private:
-    QLocale locale_;
-    bool simples_ = false;
-    QChar ponto_;
-};
 
 }  // namespace RacaoDiaria

@@ -7,6 +7,7 @@
 #include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "costs/feed/GravacaoProcessamentos.h"
+#include "costs/ValorNaCelula.h"
 #include "costs/feed/SomasNoLugar.h"
 #include "data/lookups/CommandLevels.h"
 #include "data/lookups/Mod_Data_Animais.h"
@@ -64,6 +65,12 @@ QLineEdit* caixaLeitura(QWidget* janela, const char* nome)
     caixa->setReadOnly(true);
     caixa->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
     return caixa;
+}
+
+// A stored amount; nothing when Null.
+std::optional<double> lido(const db::Statement& ler, int i)
+{
+    return ler.isNull(i) ? std::nullopt : std::optional<double>(ler.value(i).toDouble());
 }
 
 }  // namespace
@@ -288,10 +295,10 @@ void fProcAltera::CarregarCalculos()
         g->AddItem({Mod_Data::DesignacaoDoParque(proprietario, ExpMarca->text(), parque) + QStringLiteral(" [")
                         + QString::number(parque) + u']',
                     diaMostrado(ler.value(1).toString()),
-                    ler.isNull(2) ? QString() : FormatoNumero::Formatar(ler.value(2).toDouble(), kPesoGanho),
-                    ler.isNull(3) ? QString() : FormatoNumero::Formatar(ler.value(3).toDouble(), kCusto),
-                    QString::number(parque)},
+                    QString(), QString(), QString::number(parque)},
                    ler.value(1).toString());
+        mostrar(calculos_, g->Rows() - 1, "PesoGanho", lido(ler, 2));
+        mostrar(calculos_, g->Rows() - 1, "CustoAdmin", lido(ler, 3));
         ++n;
     }
     painelCalculos_->setText(QStringLiteral("Cálculos Automáticos: ") + QString::number(n) + u' ');
@@ -318,15 +325,14 @@ void fProcAltera::CarregarLancamentos()
     int n = 0;
     while (ler.step()) {
         const qint32 parque = ler.value(0).toInt();
-        const auto custo = [&](int i) {
-            return ler.isNull(i) ? QString() : FormatoNumero::Formatar(ler.value(i).toDouble(), kCusto);
-        };
         g->AddItem({Mod_Data::DesignacaoDoParque(proprietario, ExpMarca->text(), parque) + QStringLiteral(" [")
                         + QString::number(parque) + u']',
-                    diaMostrado(ler.value(1).toString()), custo(2), custo(3),
-                    FormatoNumero::Formatar(ler.value(2).toDouble() + ler.value(3).toDouble(), kCusto),
-                    QString::number(parque)},
+                    diaMostrado(ler.value(1).toString()), QString(), QString(), QString(), QString::number(parque)},
                    ler.value(1).toString());
+        const int row = g->Rows() - 1;
+        mostrar(lancamentos_, row, "CustoAlim", lido(ler, 2));
+        mostrar(lancamentos_, row, "CustoExtra", lido(ler, 3));
+        mostrar(lancamentos_, row, "CustoTotal", ler.value(2).toDouble() + ler.value(3).toDouble());
         ++n;
     }
     painelLancamentos_->setText(QStringLiteral("Lançamentos Diários: ") + QString::number(n) + u' ');
@@ -383,35 +389,49 @@ void fProcAltera::BeforeEdit(Folha& f, int row, int c, bool& cancel)
 
 void fProcAltera::ValidateEdit(Folha& f, int row, int c, QString& texto, bool& cancel)
 {
-    const auto valor = RacaoDiaria::NumeroDaCelula(texto);
+    const QString& formato = formatoDe(f, c);
+    std::optional<double> valor = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(formato));
     if (!valor) {
         cancel = true;
         return;
     }
-    if (RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(row, c)) != valor) {
+    valor = FormatoNumero::Arredondar(*valor, FormatoNumero::CasasDecimais(formato));
+    if (Celula::ValorGuardado(*f.grelha, row, c) != valor) {
         f.grelha->setCellPicture(row, c, Image1());
         f.grelha->setCellPictureAlignment(row, c, 0);
-        f.grelha->setCellData(row, c, 1);
         f.alterada = true;
     }
-    texto = FormatoNumero::Formatar(*valor, c == col(f, "PesoGanho") ? kPesoGanho : kCusto);
+    Celula::MostrarValor(*f.grelha, row, c, valor, formato);
+    texto = f.grelha->TextMatrix(row, c);
 }
 
 void fProcAltera::AfterEdit(Folha& f, int row, int)
 {
-    if (&f == &lancamentos_) {
-        const auto parte = [&](const char* chave) {
-            return RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(row, col(f, chave))).value_or(0);
-        };
-        f.grelha->setTextMatrix(row, col(f, "CustoTotal"),
-                                FormatoNumero::Formatar(parte("CustoExtra") + parte("CustoAlim"), kCusto));
-    }
+    if (&f == &lancamentos_)
+        mostrar(f, row, "CustoTotal", valorDe(f, row, "CustoExtra").value_or(0) + valorDe(f, row, "CustoAlim").value_or(0));
     somar(f);
 }
 
+// The changed cells are those with the change marker.
 bool fProcAltera::alterado(const Folha& f, int row, const char* chave) const
 {
-    return f.grelha->CellData(row, col(f, chave)).toInt() == 1;
+    return !f.grelha->CellPicture(row, col(f, chave)).isNull();
+}
+
+const QString& fProcAltera::formatoDe(const Folha& f, int c) const
+{
+    return c == col(f, "PesoGanho") ? kPesoGanho : kCusto;
+}
+
+void fProcAltera::mostrar(Folha& f, int row, const char* chave, std::optional<double> valor)
+{
+    const int c = col(f, chave);
+    Celula::MostrarValor(*f.grelha, row, c, valor, formatoDe(f, c));
+}
+
+std::optional<double> fProcAltera::valorDe(const Folha& f, int row, const char* chave) const
+{
+    return Celula::ValorGuardado(*f.grelha, row, col(f, chave));
 }
 
 void fProcAltera::tirarMarcas(Folha& f)
@@ -419,10 +439,8 @@ void fProcAltera::tirarMarcas(Folha& f)
     const std::vector<const char*> chaves = &f == &calculos_ ? std::vector<const char*>{"PesoGanho", "CustoAdmin"}
                                                              : std::vector<const char*>{"CustoExtra", "CustoAlim"};
     for (int r = f.grelha->FixedRows(); r < f.grelha->Rows(); ++r)
-        for (const char* chave : chaves) {
+        for (const char* chave : chaves)
             f.grelha->setCellPicture(r, col(f, chave), QPixmap());
-            f.grelha->setCellData(r, col(f, chave), QVariant());
-        }
     f.alterada = false;
 }
 
@@ -436,9 +454,9 @@ bool fProcAltera::GravarCalculos()
         Processamentos::CalculoAlterado l;
         l.DtCalculo = f.grelha->RowData(r).toString();
         if (alterado(f, r, "PesoGanho"))
-            l.Peso = RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(r, col(f, "PesoGanho")));
+            l.Peso = valorDe(f, r, "PesoGanho");
         if (alterado(f, r, "CustoAdmin"))
-            l.CustoAdmin = RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(r, col(f, "CustoAdmin")));
+            l.CustoAdmin = valorDe(f, r, "CustoAdmin");
         linhas.push_back(l);
     }
     std::optional<msg::Message> erro;
@@ -463,9 +481,9 @@ bool fProcAltera::GravarLancamentos()
         l.Parque = f.grelha->TextMatrix(r, col(f, "nParque")).toInt();
         l.DtLancamento = f.grelha->RowData(r).toString();
         if (alterado(f, r, "CustoAlim"))
-            l.CustoAlimentacao = RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(r, col(f, "CustoAlim")));
+            l.CustoAlimentacao = valorDe(f, r, "CustoAlim");
         if (alterado(f, r, "CustoExtra"))
-            l.CustoExtras = RacaoDiaria::NumeroDaCelula(f.grelha->TextMatrix(r, col(f, "CustoExtra")));
+            l.CustoExtras = valorDe(f, r, "CustoExtra");
         linhas.push_back(l);
     }
     std::optional<msg::Message> erro;

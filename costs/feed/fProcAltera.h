@@ -8,6 +8,9 @@
 // with the animal's running totals.
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class FlexGrid;
 class GrelhaFlex;
@@ -62,6 +65,9 @@ private:
     void tirarMarcas(Folha& f);
     int col(const Folha& f, const char* chave) const;
     bool alterado(const Folha& f, int row, const char* chave) const;
+    const QString& formatoDe(const Folha& f, int col) const;
+    void mostrar(Folha& f, int row, const char* chave, std::optional<double> valor);
+    std::optional<double> valorDe(const Folha& f, int row, const char* chave) const;
     void mostrarFita(bool mostrar);
 
     bool primeiraActivacao_ = true;

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "costs/feed/GravacaoRacaoDiaria.h"
 #include "costs/feed/ParquesRacaoDiaria.h"
+#include "costs/ValorNaCelula.h"
 #include "costs/feed/SomasNoLugar.h"
 #include "costs/feed/fRacaoDiariaH.h"
 #include "data/lookups/CommandLevels.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 using ui::named;
 
@@ -66,14 +68,10 @@ QString formatarRacao(double valor, const QString& formato)
     return FormatoNumero::Formatar(valor, formato);
 }
 
-// A typed number checked for its column (a message when it is too large)
-// and rewritten plainly, so that the cell reads it back as checked.
-std::optional<double> lerDigitado(QString& texto, const QString& formato)
+// A typed number checked for its column (a message when it is too large).
+std::optional<double> lerDigitado(const QString& texto, const QString& formato)
 {
-    const auto valor = FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(formato));
-    if (valor)
-        texto = FormatoNumero::ParaEditar(*valor);
-    return valor;
+    return FormatoNumero::LerDigitado(texto, FormatoNumero::CasasDecimais(formato));
 }
 
 // A small red diamond: a price the user changed.
@@ -251,11 +249,13 @@ void fRacaoDiaria::CarregarGrelha()
         valores[col("mExplora")] = p.mExplora;
         valores[col("Exploracao")] = p.dExplora + QStringLiteral(" [") + p.mExplora + u']';
         valores[col("Parque")] = p.dParque + QStringLiteral(" [") + QString::number(p.nParque) + u']';
-        valores[col("Preco")] = p.PrecoRacao.isNull() ? QString() : formatarRacao(p.PrecoRacao.toDouble(), kDinheiro);
         valores[col("nParque")] = QString::number(p.nParque);
         valores[col("Efectivo")] = QString::number(p.Efectivo);
         grelha_->AddItem(valores);
-        marcar(grelha_->Rows() - 1, false);
+        const int row = grelha_->Rows() - 1;
+        if (!p.PrecoRacao.isNull())
+            Celula::MostrarValor(*grelha_, row, col("Preco"), p.PrecoRacao.toDouble(), kDinheiro);
+        marcar(row, false);
         Fita->setValue(n > 0 ? (i + 1) * 100 / n : 0);
     }
     painelRegistos_->setText(QStringLiteral("Registos: ") + QString::number(n));
@@ -302,7 +302,7 @@ void fRacaoDiaria::rotularGrupos()
         const bool dono = grelha_->RowOutlineLevel(r) == 0;
         grelha_->setTextMatrix(r, col("Parque"), grelha_->TextMatrix(r, col(dono ? "Proprietario" : "Exploracao")));
         if (!dono)
-            grelha_->setTextMatrix(r, col("Preco"), QString());
+            Celula::MostrarValor(*grelha_, r, col("Preco"), std::nullopt, kDinheiro);
     }
 }
 
@@ -367,15 +367,16 @@ void fRacaoDiaria::Grelha_BeforeEdit(int row, int c, bool& cancel)
 
 void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& cancel)
 {
+    lido_.reset();
     if (!linhaDeParque(row))
         return;
     if (c == col("Preco")) {
-        const auto valor = lerDigitado(texto, kDinheiro);
-        if (!valor) {
+        lido_ = lerDigitado(texto, kDinheiro);
+        if (!lido_) {
             cancel = true;
             return;
         }
-        if (RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(row, c)) != valor) {
+        if (valor(row, "Preco") != lido_) {
             grelha_->setCellPicture(row, c, CelulaAlt());
             grelha_->setCellPictureAlignment(row, c, 0);
             precosAlterados_ = true;
@@ -383,30 +384,35 @@ void fRacaoDiaria::Grelha_ValidateEdit(int row, int c, QString& texto, bool& can
     } else if (c == col("Peso") || c == col("ValorExtra")) {
         if (texto.trimmed().isEmpty())
             texto = QStringLiteral("0");
-        cancel = !lerDigitado(texto, c == col("Peso") ? kPeso : kDinheiro);
+        lido_ = lerDigitado(texto, c == col("Peso") ? kPeso : kDinheiro);
+        cancel = !lido_;
     }
+}
+
+std::optional<double> fRacaoDiaria::valor(int row, const char* chave) const
+{
+    return Celula::ValorGuardado(*grelha_, row, col(chave));
 }
 
 void fRacaoDiaria::Grelha_AfterEdit(int row, int c)
 {
     if (!linhaDeParque(row))
         return;
-    const auto valorDe = [&](const char* chave) { return RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(row, col(chave))); };
+    const std::optional<double> lido = std::exchange(lido_, std::nullopt);
     if (c == col("Peso") || c == col("ValorExtra")) {
-        const QString& formato = c == col("Peso") ? kPeso : kDinheiro;
-        const double v = RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(row, c)).value_or(0);
-        grelha_->setTextMatrix(row, c, formatarRacao(v > 0 ? v : 0, formato));
+        const double v = lido.value_or(0);
+        Celula::MostrarValor(*grelha_, row, c, v > 0 ? v : 0, c == col("Peso") ? kPeso : kDinheiro);
         if (v > 0)
             marcar(row, true);
     } else if (c == col("Preco")) {
-        grelha_->setTextMatrix(row, c, formatarRacao(valorDe("Preco").value_or(0), kDinheiro));
+        Celula::MostrarValor(*grelha_, row, c, lido.value_or(0), kDinheiro);
     }
-    const auto preco = valorDe("Preco");
-    const auto peso = valorDe("Peso");
-    grelha_->setTextMatrix(row, col("ValorRacao"), formatarRacao(preco && peso ? *preco * *peso : 0, kDinheiro));
-    grelha_->setTextMatrix(row, col("ValorTotal"),
-                           formatarRacao(valorDe("ValorRacao").value_or(0) + valorDe("ValorExtra").value_or(0), kDinheiro));
-    if (valorDe("Peso").value_or(0) == 0 && valorDe("ValorExtra").value_or(0) == 0)
+    const auto preco = valor(row, "Preco");
+    const auto peso = valor(row, "Peso");
+    Celula::MostrarValor(*grelha_, row, col("ValorRacao"), preco && peso ? *preco * *peso : 0, kDinheiro);
+    Celula::MostrarValor(*grelha_, row, col("ValorTotal"), valor(row, "ValorRacao").value_or(0) + valor(row, "ValorExtra").value_or(0),
+                 kDinheiro);
+    if (valor(row, "Peso").value_or(0) == 0 && valor(row, "ValorExtra").value_or(0) == 0)
         marcar(row, false);
     somarGrupos();
     CalcularTotais();
@@ -428,11 +434,11 @@ void fRacaoDiaria::CalcularTotais()
     for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
         if (!grelha_->IsSubtotal(r) || grelha_->RowOutlineLevel(r) != 0)
             continue;
-        if (const auto v = RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(r, col("ValorRacao")))) {
+        if (const auto v = valor(r, "ValorRacao")) {
             racao += *v;
-            peso += RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(r, col("Peso"))).value_or(0);
+            peso += valor(r, "Peso").value_or(0);
         }
-        extras += RacaoDiaria::NumeroDaCelula(grelha_->TextMatrix(r, col("ValorExtra"))).value_or(0);
+        extras += valor(r, "ValorExtra").value_or(0);
     }
     painelPeso_->setText(QStringLiteral("Total em Kg: ") + formatarRacao(peso, kPeso));
     painelPreco_->setText(QStringLiteral("Total em €: ") + formatarRacao(racao, kDinheiro));
@@ -448,8 +454,8 @@ void fRacaoDiaria::bGravar_Click()
         if (!linhaDeParque(r))
             continue;
         linhas.push_back({grelha_->TextMatrix(r, col("nProp")).toInt(), grelha_->TextMatrix(r, col("mExplora")),
-                          grelha_->TextMatrix(r, col("nParque")).toInt(), grelha_->TextMatrix(r, col("Preco")),
-                          grelha_->TextMatrix(r, col("Peso")), grelha_->TextMatrix(r, col("ValorExtra")),
+                          grelha_->TextMatrix(r, col("nParque")).toInt(), valor(r, "Preco").value_or(0),
+                          valor(r, "Peso").value_or(0), valor(r, "ValorExtra").value_or(0),
                           grelha_->CellData(r, col("Calcular")).toInt() == 1});
     }
     CursorOcupado ocupado;

@@ -7,6 +7,9 @@
 // grid stays as it is, so the same loads may be posted again.
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class FlexGrid;
 class GrelhaFlex;
@@ -49,9 +52,11 @@ private:
     void rotularGrupos();
     void somarGrupos();
     void mostrarFita(bool mostrar);
+    std::optional<double> valor(int row, const char* chave) const;
 
     qint32 nivel_ = 2;
     bool precosAlterados_ = false;
+    std::optional<double> lido_;  // the typed number accepted by the validation
 
     FlexGrid* grelha_;
     QDateEdit* DtDia;

@@ -207,6 +207,7 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
 {
     const EntradaHistorico& e = kEntradas[entrada];
     const QString formato = QString::fromLatin1(e.formato);
+    const int casas = FormatoNumero::CasasDecimais(formato);
     IniciarGrelha();
     const RacaoDiaria::Historico h = RacaoDiaria::LerHistorico(e.valor, inferior, superior);
     grelha_->setRedraw(false);
@@ -250,6 +251,9 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
             for (const auto& [dia, valor] : l.Dias)
                 valores[colunaDoDia[dia]] = FormatoNumero::Formatar(valor, formato, locale);
             grelha_->AddItem(valores);
+            // Each day keeps its value as shown for the sums.
+            for (const auto& [dia, valor] : l.Dias)
+                grelha_->setCellData(grelha_->Rows() - 1, colunaDoDia[dia], FormatoNumero::Arredondar(valor, casas));
             Fita->setValue((i + 1) * 100 / n);
         }
         Mod_Geral::ColocarNoPainel(Fita, Estado, painelImpressora_, QFrame::Sunken, false);

@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 using ui::placed;
 
@@ -207,11 +208,13 @@ void fListaProgenitores::showEvent(QShowEvent* event)
     if (!primeiraActivacao_)
         return;
     primeiraActivacao_ = false;
+    aMostrar_ = true;
     if (TemLocalizacao())
         MostrarLocalizacao();
     PrepararGrelha();
     QApplication::processEvents();
     CarregarGrelha();
+    aMostrar_ = false;
 }
 
 void fListaProgenitores::MostrarLocalizacao()
@@ -441,6 +444,12 @@ void fListaProgenitores::keyPressEvent(QKeyEvent* event)
 
 void fListaProgenitores::done(int resultado)
 {
+    // The first fill lets events through before the window's loop runs: a
+    // close asked then waits for the loop, which would otherwise never end.
+    if (aMostrar_) {
+        QTimer::singleShot(0, this, [this, resultado] { done(resultado); });
+        return;
+    }
     TabelaCodigos::GravarLugar(this);
     QDialog::done(resultado);
 }

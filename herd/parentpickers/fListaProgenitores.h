@@ -112,6 +112,8 @@ private:
     bool primeiraActivacao_ = true;
     // A fill lets window events through; what they ask waits for its end.
     bool enchendo_ = false;
+    // The first show and its fill, before the window's loop runs.
+    bool aMostrar_ = false;
     int linhaAntes_ = 0;
     bool preenchida_ = false;
 };

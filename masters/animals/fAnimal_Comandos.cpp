@@ -49,18 +49,15 @@ void editarTabela(QWidget* dono, const std::function<void()>& preencher)
 
 void fAnimal::Buscas()
 {
+    Crivex1::FilterFields campos;
     try {
-        Crivador->setArrayValores(RegrasFicha::CamposBusca(Arranque::DBase()));
+        campos = RegrasFicha::CamposBusca(Arranque::DBase());
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
         return;
     }
-    Crivador->setOperadorJuncao(Crivex1::fltJuncao_E);
-    Crivador->setTipoFiltro(Crivex1::fltTipoBusca);
-    Crivador->Executar();
-    if (Crivador->Accao() != Crivex1::FltFiltro || !DN)
-        return;
-    if (FichaAnimal::ProcurarRegisto(*DN, Crivador->Filtro()))
+    const std::optional<QString> condicao = Crivador->Buscar(campos);
+    if (condicao && DN && FichaAnimal::ProcurarRegisto(*DN, *condicao))
         MostrarRegisto(0, 1);
 }
 

@@ -692,17 +692,15 @@ bool fExploracao::eventFilter(QObject* objecto, QEvent* event)
 
 void fExploracao::Buscas()
 {
+    Crivex1::FilterFields campos;
     try {
-        Crivador->setArrayValores(Exploracoes::CamposBusca(Arranque::DBase()));
+        campos = Exploracoes::CamposBusca(Arranque::DBase());
     } catch (const db::Error& erro) {
         TabelaCodigos::MostrarErro(erro);
         return;
     }
-    Crivador->setOperadorJuncao(Crivex1::fltJuncao_E);
-    Crivador->setTipoFiltro(Crivex1::fltTipoBusca);
-    Crivador->Executar();
-    if (Crivador->Accao() == Crivex1::FltFiltro)
-        BuscarRegisto(Crivador->Filtro());
+    if (const std::optional<QString> condicao = Crivador->Buscar(campos))
+        BuscarRegisto(*condicao);
 }
 
 void fExploracao::TbINE()

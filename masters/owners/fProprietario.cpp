@@ -236,12 +236,8 @@ std::optional<GravacaoFicha::Aviso> fProprietario::impedimentoEliminar()
 
 void fProprietario::Buscas()
 {
-    Crivador->setArrayValores(Proprietarios::CamposBusca());
-    Crivador->setOperadorJuncao(Crivex1::fltJuncao_E);
-    Crivador->setTipoFiltro(Crivex1::fltTipoBusca);
-    Crivador->Executar();
-    if (Crivador->Accao() == Crivex1::FltFiltro)
-        BuscarRegisto(Crivador->Filtro());
+    if (const std::optional<QString> condicao = Crivador->Buscar(Proprietarios::CamposBusca()))
+        BuscarRegisto(*condicao);
 }
 
 void fProprietario::Exploracoes()

@@ -247,12 +247,8 @@ void FichaParceiro::Buscas()
     Crivex1::FilterFields campos;
     for (const Parceiros::CampoBusca& c : d_.busca)
         campos.append({c.legenda, c.campo, c.tipo, {}});
-    FM1->setArrayValores(campos);
-    FM1->setOperadorJuncao(Crivex1::fltJuncao_E);
-    FM1->setTipoFiltro(Crivex1::fltTipoBusca);
-    FM1->Executar();
-    if (FM1->Accao() == Crivex1::FltFiltro)
-        ProcurarRegisto(FM1->Filtro());
+    if (const std::optional<QString> condicao = FM1->Buscar(campos))
+        ProcurarRegisto(*condicao);
 }
 
 void FichaParceiro::Movimentos()

@@ -151,6 +151,9 @@ TEST_P(TextosCabemTest, EveryCaptionFitsInTheWindowsOfTheOpeners)
         {"AbrirRetencoes", [&] { JanelasAnimal::AbrirRetencoes(a, &dono); }},
         {"AlterarProcessamento", [&] { JanelasAnimal::AlterarProcessamento(p, e, a, &dono); }},
         {"EscolherMae", [&] { JanelasProgenitores::EscolherMae(p, e, &dono); }},
+        {"EscolherPai", [&] { JanelasProgenitores::EscolherPai(p, e, &dono); }},
+        {"EscolherTouro", [&] { JanelasProgenitores::EscolherTouro(&dono); }},
+        {"EscolherDadora", [&] { JanelasProgenitores::EscolherDadora(&dono); }},
     };
     QStringList lista;
     for (const auto& [nome, abrir] : aberturas) {

@@ -375,6 +375,52 @@ TEST_F(FlexGridTest, MovingAColumnTakesItsCellsAlong)
     EXPECT_EQ(g.TextMatrix(1, 1), "Norte");
 }
 
+// Cells styled out of column order, sharing looks, one of them changed
+// afterwards: each keeps its own, in the accessors, the model and a move.
+TEST_F(FlexGridTest, EachCellKeepsItsOwnLookWhenCellsShareOne)
+{
+    QPixmap marca(4, 4);
+    marca.fill(Qt::red);
+    for (int c : {4, 0, 2})
+        g.setCellBackColor(1, c, Qt::green);
+    for (int c = 1; c < 5; ++c)
+        g.setCellForeColor(2, c, Qt::blue);
+    g.setCellBackColor(1, 2, Qt::red);
+    g.setCellFontBold(2, 3, true);
+    g.setCellPicture(3, 1, marca);
+    g.setCellPicture(3, 2, QPixmap());
+    g.setCellPictureAlignment(3, 1, grid::AlinhaCentro);
+
+    const struct {
+        int row, col;
+        QColor fundo, texto;
+        bool negrito;
+    } casos[] = {
+        {1, 0, Qt::green, {}, false}, {1, 1, {}, {}, false},        {1, 2, Qt::red, {}, false},
+        {1, 4, Qt::green, {}, false}, {2, 2, {}, Qt::blue, false}, {2, 3, {}, Qt::blue, true},
+        {2, 0, {}, {}, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.row << "," << k.col);
+        EXPECT_EQ(g.CellBackColor(k.row, k.col), k.fundo);
+        EXPECT_EQ(g.CellForeColor(k.row, k.col), k.texto);
+        EXPECT_EQ(g.CellFontBold(k.row, k.col), k.negrito);
+        const QModelIndex i = g.index(k.row - 1, k.col);
+        EXPECT_EQ(g.data(i, Qt::FontRole).value<QFont>().bold(), k.negrito);
+        EXPECT_EQ(g.data(i, Qt::ForegroundRole).value<QColor>(), k.texto);
+    }
+    EXPECT_EQ(g.CellPicture(3, 1).cacheKey(), marca.cacheKey());
+    EXPECT_EQ(g.CellPictureAlignment(3, 1), grid::AlinhaCentro);
+    EXPECT_TRUE(g.CellPicture(3, 2).isNull());
+    EXPECT_EQ(g.CellPictureAlignment(3, 2), grid::AlinhaEsquerda);
+
+    g.setColPosition(2, 0);
+    EXPECT_EQ(g.CellBackColor(1, 0), QColor(Qt::red));
+    EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::green));
+    EXPECT_FALSE(g.CellBackColor(1, 2).isValid());
+    EXPECT_EQ(g.CellPicture(3, 2).cacheKey(), marca.cacheKey());
+}
+
 TEST_F(FlexGridTest, TheOpenRowsModelFollowsTheOutline)
 {
     ModeloVisivel v(&g);

@@ -2,10 +2,12 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Mod_Data_CalculosAuto.h"
 #include "platform/db/Statement.h"
 #include "tests/costs/JanelasCalculosTeste.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/Vistos.h"
@@ -315,6 +317,79 @@ TEST_F(Revisao, ADecimalCommaUnderPortugueseNumbers)
     });
     QLocale::setDefault(antes);
     EXPECT_DOUBLE_EQ(pasta.valor("SELECT Peso FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PT1'").toDouble(), 2.5);
+}
+
+// The loaded gain is posted as its cell shows it, not with the digits the
+// cell hides.
+TEST_F(Revisao, TheLoadedGainIsPostedAsShown)
+{
+    animal("PT1", 0);
+    pasta.exec("UPDATE Animais SET GanhoDiario = 0.12345");
+    abrir([&] {
+        EXPECT_EQ(celula("PT1", "PesoGanho"), FormatoNumero::Formatar(0.123, "0.000"));
+        mensagens.expect("Confirma os cálculos diários em falta?", msg::Answer::Yes);
+        clicar("bEfectuar");
+    });
+    EXPECT_DOUBLE_EQ(pasta.valor("SELECT Peso FROM AnimaisCalculosAutomaticos WHERE Auricular = 'PT1'").toDouble(), 0.123);
+}
+
+// The holding's cost and an animal's gain typed in each locale's form are
+// shown, spread and posted as shown (a grouped display is never read
+// back); hostile texts are refused, too large ones with a message, and
+// leave the cells and the stored rows as they were.
+TEST_F(Revisao, TypedNumbersUnderEveryLocaleAndHostileOnesRefused)
+{
+    std::vector<PesoDigitado> casos(std::begin(PesosDigitados), std::end(PesosDigitados));
+    casos.push_back({"2,3456", "2.3456", 2.3456});  // shown rounded, stored as shown
+    animal("PT1", 0);
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        abrir([&] {
+            const auto guardado = [&](const char* sql) { return pasta.valor(sql).toDouble(); };
+            for (const PesoDigitado& p : casos) {
+                SCOPED_TRACE(std::string(local) + " " + p.texto().toStdString());
+                const double custo = FormatoNumero::Arredondar(p.valor, 2);
+                const double ganho = FormatoNumero::Arredondar(p.valor, 3);
+                EXPECT_TRUE(escrever("A", "CustoAdmin", p.texto()));
+                EXPECT_TRUE(escrever("PT1", "PesoGanho", p.texto()));
+                EXPECT_EQ(celula("A", "CustoAdmin"), FormatoNumero::Formatar(custo, "0.00"));
+                EXPECT_EQ(celula("PT1", "CustoAdmin"), FormatoNumero::Formatar(custo, "0.00"));
+                EXPECT_EQ(celula("PT1", "PesoGanho"), FormatoNumero::Formatar(ganho, "0.000"));
+                pasta.exec("DELETE FROM AnimaisCalculosAutomaticos");
+                mensagens.expect("Confirma os cálculos diários em falta?", msg::Answer::Yes);
+                mensagens.expect("Pretende gravar os preços de administração alterados?", msg::Answer::Yes);
+                clicar("bEfectuar");
+                EXPECT_DOUBLE_EQ(guardado("SELECT CustoDiario FROM Exploracoes WHERE Exploracao = 'A'"), custo);
+                EXPECT_DOUBLE_EQ(guardado("SELECT CustoAdmin FROM AnimaisCalculosAutomaticos"), custo);
+                EXPECT_DOUBLE_EQ(guardado("SELECT Peso FROM AnimaisCalculosAutomaticos"), ganho);
+            }
+            const auto linhas = [&] {
+                return pasta.valor("SELECT group_concat(Peso || '|' || CustoAdmin) FROM AnimaisCalculosAutomaticos")
+                           .toString()
+                       + pasta.valor("SELECT group_concat(CustoDiario) FROM Exploracoes").toString();
+            };
+            const QString antes = linhas();
+            for (const auto& [row, chave] : {std::pair{"A", "CustoAdmin"}, std::pair{"PT1", "CustoAdmin"},
+                                             std::pair{"PT1", "PesoGanho"}}) {
+                for (const NumeroHostil& h : NumerosHostis) {
+                    SCOPED_TRACE(std::string(local) + " " + row + " " + chave + " " + h.texto);
+                    const QString mostrado = celula(row, chave);
+                    if (h.grande)
+                        mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                    EXPECT_FALSE(escrever(row, chave, QString::fromUtf8(h.texto)));
+                    EXPECT_EQ(celula(row, chave), mostrado);
+                    grelha->closePersistentEditor(grelha->currentIndex());
+                    grelha->setFocus();
+                }
+            }
+            pasta.exec("DELETE FROM AnimaisCalculosAutomaticos");
+            mensagens.expect("Confirma os cálculos diários em falta?", msg::Answer::Yes);
+            mensagens.expect("Pretende gravar os preços de administração alterados?", msg::Answer::Yes);
+            clicar("bEfectuar");
+            EXPECT_EQ(linhas(), antes);
+            EXPECT_EQ(mensagens.pending(), 0);
+        });
+    }
 }
 
 TEST_F(Revisao, ClosingWritesNothing)

@@ -15,8 +15,7 @@ namespace {
 
 const QDate kDia(2026, 11, 30);
 
-RacaoDiaria::LinhaParque parque(qint32 numero, const QString& preco, const QString& peso, const QString& extra,
-                                bool marcado = true, const QString& exploracao = "A")
+RacaoDiaria::LinhaParque parque(qint32 numero, double preco, double peso, double extra, bool marcado = true, const QString& exploracao = "A")
 {
     return {1, exploracao, numero, preco, peso, extra, marcado};
 }
@@ -82,11 +81,11 @@ TEST_F(RacaoDiariaGravacao, SharesToTheCentOverTheAnimalsPresent)
 
     const auto r = RacaoDiaria::Gravar(kDia,
                                        {
-                                           parque(1, "0,50", "20", "0,25"),    // 10.00 and 0.25 over 3
-                                           parque(2, "0,125", "2", "0,25"),    // 0.25 and 0.25 over 2
-                                           parque(3, "2", "12,5", "1"),        // nobody in it
-                                           parque(4, "1", "50", "5", false),   // not marked
-                                           parque(5, "abc", "", ""),           // nothing readable
+                                           parque(1, 0.50, 20, 0.25),    // 10.00 and 0.25 over 3
+                                           parque(2, 0.125, 2, 0.25),    // 0.25 and 0.25 over 2
+                                           parque(3, 2, 12.5, 1),        // nobody in it
+                                           parque(4, 1, 50, 5, false),   // not marked
+                                           parque(5, 0, 0, 0),               // nothing typed
                                        },
                                        false);
     ASSERT_FALSE(r.erro) << r.erro->text.toStdString();
@@ -110,9 +109,9 @@ TEST_F(RacaoDiariaGravacao, ARepostReplacesThePenDay)
     animal("P11", 1);
     animal("P12", 1);
     animal("P13", 1);
-    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, "1", "9", "3")}, false).erro);
+    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, 1, 9, 3)}, false).erro);
     // Another day of P13 in pen 1 keeps its total alive after it leaves.
-    ASSERT_FALSE(RacaoDiaria::Gravar(kDia.addDays(-1), {parque(1, "1", "3", "0")}, false).erro);
+    ASSERT_FALSE(RacaoDiaria::Gravar(kDia.addDays(-1), {parque(1, 1, 3, 0)}, false).erro);
 
     // Another workstation posted the same pen-day meanwhile, with an animal
     // of its own (on a connection of its own).
@@ -124,7 +123,7 @@ TEST_F(RacaoDiariaGravacao, ARepostReplacesThePenDay)
 
     pasta.exec("UPDATE Animais SET Parque = 9 WHERE Auricular IN ('P12', 'P13')");
     animal("P14", 1);
-    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, "1", "5", "1")}, false).erro);
+    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, 1, 5, 1)}, false).erro);
 
     EXPECT_EQ(diario(), (QStringList{"1|2026-11-29|3|1|3|0", "1|2026-11-30|5|1|5|1"}));
     EXPECT_EQ(quotas(), (QStringList{"1|2026-11-29|P11|1|0|1", "1|2026-11-29|P12|1|0|1", "1|2026-11-29|P13|1|0|1",
@@ -134,7 +133,7 @@ TEST_F(RacaoDiariaGravacao, ARepostReplacesThePenDay)
 
     // A re-post leaving a pen's total without any share sums nothing.
     pasta.exec("UPDATE Animais SET Parque = 9");
-    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, "1", "5", "1")}, false).erro);
+    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, 1, 5, 1)}, false).erro);
     EXPECT_EQ(acumulados().filter("P14|"), QStringList{"P14|1|2026-11-30|0|0"});
 }
 
@@ -160,7 +159,7 @@ TEST_F(RacaoDiariaGravacao, AFailureAnywhereKeepsNothing)
     animal("P11", 1);
     animal("P12", 1);
     animal("P13", 1);
-    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, "1", "3", "3")}, false).erro);
+    ASSERT_FALSE(RacaoDiaria::Gravar(kDia, {parque(1, 1, 3, 3)}, false).erro);
     const QStringList d = diario(), q = quotas(), a = acumulados(), p = precos();
     for (const auto& c : casos) {
         pasta.exec(c.gatilho);
@@ -168,7 +167,7 @@ TEST_F(RacaoDiariaGravacao, AFailureAnywhereKeepsNothing)
         mensagens.expect("Pretende gravar os preços alterados", msg::Answer::Yes).withTitle("Gravar Preços");
         mensagens.expect("Ocorreu o Erro: ").withTitle(c.titulo).withIcon(msg::Exclamation);
         bool alterados = true;
-        EXPECT_FALSE(RacaoDiaria::GravarComPergunta(kDia, {parque(1, "2", "6", "9"), parque(2, "4", "1", "1")},
+        EXPECT_FALSE(RacaoDiaria::GravarComPergunta(kDia, {parque(1, 2, 6, 9), parque(2, 4, 1, 1)},
                                                     alterados))
             << c.caso;
         EXPECT_TRUE(alterados) << c.caso;
@@ -207,7 +206,7 @@ TEST_F(RacaoDiariaGravacao, PricesQuestionBeforeTheSaveAndTheFlagAfterIt)
                 .withStyle(msg::YesNo | msg::Question | msg::DefaultButton1);
         bool alterados = c.alterados;
         EXPECT_TRUE(RacaoDiaria::GravarComPergunta(
-            kDia, {parque(1, "1,25", "4", "", false), parque(2, "", "1", ""), parque(8, "3", "1", "", false)},
+            kDia, {parque(1, 1.25, 4, 0, false), parque(2, 0, 1, 0), parque(8, 3, 1, 0, false)},
             alterados))
             << c.caso;
         EXPECT_FALSE(alterados) << c.caso;

@@ -2,9 +2,11 @@
 
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
+#include "core/FormatoNumero.h"
 #include "core/ProgramState.h"
 #include "costs/feed/clsAlterarProcessamento.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
@@ -187,6 +189,42 @@ TEST_F(ProcAltera, WritesOnlyTheChangedAmountsWithTheAnimalsTotals)
     pasta.exec("UPDATE AnimaisLancamentosDiarios SET CustoExtras = 9 WHERE DtLancamento = '2026-11-01'");
     janela->findChild<QPushButton*>("bGravar")->click();
     EXPECT_EQ(lancamentos().first(), "2026-11-01|3|9|5.5");
+}
+
+// Amounts typed under either locale are summed and saved as shown; hostile
+// texts are refused (too large ones with a message) and the cell stays.
+TEST_F(ProcAltera, TypedAmountsUnderEveryLocaleAndHostileOnesRefused)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        abrir();
+        const int r = linha(0, "01-11-2026");
+        for (const PesoDigitado& p : PesosDigitados) {
+            SCOPED_TRACE(std::string(local) + " " + p.texto().toStdString());
+            ASSERT_TRUE(escrever(0, "01-11-2026", "PesoGanho", p.texto()));
+            EXPECT_EQ(g(0)->TextMatrix(r, c(0, "PesoGanho")), FormatoNumero::Formatar(p.valor, "0.000"));
+            EXPECT_EQ(g(0)->TextMatrix(r - 1, c(0, "PesoGanho")), FormatoNumero::Formatar(p.valor + 0.8, "0.000"));
+        }
+        const QString decimal = QLocale().decimalPoint();
+        ASSERT_TRUE(escrever(0, "01-11-2026", "CustoAdmin", "0" + decimal + "12345"));
+        EXPECT_EQ(g(0)->TextMatrix(r, c(0, "CustoAdmin")), "0" + decimal + "12");
+        EXPECT_EQ(g(0)->TextMatrix(r - 1, c(0, "CustoAdmin")), "1" + decimal + "13");  // 0,12 + 1,01
+        for (const char* chave : {"PesoGanho", "CustoAdmin"}) {
+            for (const NumeroHostil& h : NumerosHostis) {
+                SCOPED_TRACE(std::string(local) + " " + chave + " " + h.texto);
+                const QString antes = g(0)->TextMatrix(r, c(0, chave));
+                if (h.grande)
+                    mensagens.expect(MensagemNumeroGrande).withTitle("Valor Inválido");
+                EXPECT_FALSE(escrever(0, "01-11-2026", chave, QString::fromUtf8(h.texto)));
+                EXPECT_EQ(g(0)->TextMatrix(r, c(0, chave)), antes);
+            }
+        }
+        janela->findChild<QPushButton*>("bGravar")->click();
+        EXPECT_EQ(calculos().first(), "2026-11-01|1234.5|0.12");
+        janela.reset();
+        pasta.exec("UPDATE AnimaisCalculosAutomaticos SET Peso = 0.8, CustoAdmin = 1.005");
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
 }
 
 TEST_F(ProcAltera, ClosingUnsavedOrAFailedSaveWritesNothing)

@@ -3,8 +3,6 @@
 #include "controls/grid/FlexGrid.h"
 #include "controls/grid/GrelhaFlex.h"
 #include "core/FormatoNumero.h"
-#include "core/ProgramState.h"
-#include "platform/db/Statement.h"
 #include "tests/support/Fotografia.h"
 #include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
@@ -101,18 +99,7 @@ protected:
         return true;
     }
     QString painel(const char* nome) const { return janela->findChild<QLabel*>(nome)->text(); }
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        db::Statement st(Arranque::DBase().connection(), sql);
-        while (st.step()) {
-            QStringList campos;
-            for (int i = 0; i < st.columnCount(); ++i)
-                campos << (st.isNull(i) ? QStringLiteral("null") : st.value(i).toString());
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString& sql) { return pasta.linhas(sql); }
     void nivelZero()
     {
         pasta.exec("UPDATE globais.Manutencoes SET Manutencao = 1 WHERE Comando = 'Animais_ProcessaRacao'");
@@ -274,6 +261,66 @@ TEST_F(RacaoDiariaJanela, TypedNumbersUnderEveryLocaleAndHostileOnesRefused)
                   (QStringList{"0.5", "null", "1"}));
         pasta.exec("DELETE FROM DiarioParque");
         pasta.exec("DELETE FROM AnimaisLancamentosDiarios");
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// Every typed amount, large or rounded for display, is summed and posted
+// as the grid shows it: price and extras to the cent, weight to the gram.
+TEST_F(RacaoDiariaJanela, SumsAndTheSaveUseTheValuesAsShown)
+{
+    struct Caso {
+        const char* preco;
+        const char* peso;
+        const char* extra;
+        double precoGuardado;
+        double pesoGuardado;
+        double extraGuardado;
+    };
+    const Caso casos[] = {
+        {"999,5", "999,5", "999,5", 999.5, 999.5, 999.5},
+        {"1234,5", "1234,5", "1234,5", 1234.5, 1234.5, 1234.5},
+        {"12345,5", "12345,5", "12345,5", 12345.5, 12345.5, 12345.5},
+        {"0,12345", "2,00049", "0,005", 0.12, 2.0, 0.01},
+        {"0,125", "1234,5675", "1,995", 0.13, 1234.568, 2.0},
+    };
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        const auto digitado = [](const char* t) {
+            QString texto = QString::fromUtf8(t);
+            return QLocale().decimalPoint() == u',' ? texto : texto.replace(u',', u'.');
+        };
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(local) + " " + k.preco + " " + k.peso + " " + k.extra);
+            abrir();
+            ASSERT_TRUE(escrever("Eira [1]", "Preco", digitado(k.preco)));
+            ASSERT_TRUE(escrever("Eira [1]", "Peso", digitado(k.peso)));
+            ASSERT_TRUE(escrever("Eira [1]", "ValorExtra", digitado(k.extra)));
+            const double racao = FormatoNumero::Arredondar(k.precoGuardado * k.pesoGuardado, 2);
+            EXPECT_EQ(celula("Eira [1]", "Preco"), FormatoNumero::Formatar(k.precoGuardado, "0.00"));
+            EXPECT_EQ(celula("Eira [1]", "Peso"), FormatoNumero::Formatar(k.pesoGuardado, "0.000"));
+            EXPECT_EQ(celula("Eira [1]", "ValorRacao"), FormatoNumero::Formatar(racao, "0.00"));
+            EXPECT_EQ(celula("Eira [1]", "ValorTotal"), FormatoNumero::Formatar(racao + k.extraGuardado, "0.00"));
+            EXPECT_EQ(celula("Dono [1]", "ValorTotal"), FormatoNumero::Formatar(racao + k.extraGuardado, "0.00"));
+            EXPECT_EQ(painel("peso"), "Total em Kg: " + FormatoNumero::Formatar(k.pesoGuardado, "0.000"));
+            EXPECT_EQ(painel("preco"), "Total em €: " + FormatoNumero::Formatar(racao, "0.00"));
+
+            mensagens.expect("Pretende gravar os preços alterados\r\nnas respectivas fichas de exploração?",
+                             msg::Answer::Yes);
+            janela->findChild<QDateEdit*>("DtDia")->setDate(QDate(2026, 11, 30));
+            janela->findChild<QPushButton*>("bGravar")->click();
+            const QString diario = "SELECT %1 FROM DiarioParque WHERE Exploracao = 'A' AND Parque = 1";
+            EXPECT_EQ(pasta.valor(diario.arg("PrecoRacao")).toDouble(), k.precoGuardado);
+            EXPECT_EQ(pasta.valor(diario.arg("PesoRacao")).toDouble(), k.pesoGuardado);
+            EXPECT_EQ(pasta.valor(diario.arg("ValorRacao")).toDouble(), racao);
+            EXPECT_EQ(pasta.valor(diario.arg("ValorExtras")).toDouble(), k.extraGuardado);
+            EXPECT_EQ(pasta.valor("SELECT PrecoRacao FROM Parques WHERE Exploracao = 'A' AND Numero = 1").toDouble(),
+                      k.precoGuardado);
+            janela.reset();
+            pasta.exec("DELETE FROM DiarioParque");
+            pasta.exec("DELETE FROM AnimaisLancamentosDiarios");
+            pasta.exec("UPDATE Parques SET PrecoRacao = 0.5 WHERE Exploracao = 'A' AND Numero = 1");
+        }
     }
     EXPECT_EQ(mensagens.pending(), 0);
 }

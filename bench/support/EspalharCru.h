@@ -74,7 +74,8 @@ public:
         }
     }
 
-    // Every pen and day written: one statement per table.
+    // Every pen and day written: one statement per table, the total with
+    // its costs.
     void gravar()
     {
         for (auto& [chave, d] : destinos_) {
@@ -87,12 +88,11 @@ public:
             std::vector<double> partes = d.alimentacao;
             partes.insert(partes.end(), d.extras.begin(), d.extras.end());
             const int extras = 100 + int(d.alimentacao.size());
-            correr("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = "
-                       + somar("CustoAlimentacao", 100, d.alimentacao.size())
-                       + ", CustoExtras = " + somar("CustoExtras", extras, d.extras.size()) + lancamentos_,
+            const QByteArray alimentacao = somar("CustoAlimentacao", 100, d.alimentacao.size());
+            const QByteArray somaExtras = somar("CustoExtras", extras, d.extras.size());
+            correr("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = " + alimentacao + ", CustoExtras = "
+                       + somaExtras + ", PrecoTotal = " + somaExtras + " + " + alimentacao + lancamentos_,
                    d, partes);
-            correr("UPDATE AnimaisLancamentosDiarios SET PrecoTotal = CustoExtras + CustoAlimentacao" + lancamentos_, d,
-                   {});
         }
     }
 

@@ -79,18 +79,18 @@ public:
     {
         if (!administrativo_.isEmpty())
             posting::ligacao().execute("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = "
-                                           + somar("CustoAdmin", administrativo_) + onde_.arg("DtCalculo"),
+                                           + somar("CustoAdmin", administrativo_, 1) + onde_.arg("DtCalculo"),
                                        administrativo_ + chave_);
         if (alimentacao_.isEmpty())
             return;
-        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = "
-                                       + somar("CustoAlimentacao", alimentacao_)
-                                       + ", CustoExtras = " + somar("CustoExtras", extras_) + onde_.arg("DtLancamento"),
+        // The total from the same sums, in the same pass: a second pass would
+        // rewrite every row of the pen and day again.
+        const QString alimentacao = somar("CustoAlimentacao", alimentacao_, 1);
+        const QString extras = somar("CustoExtras", extras_, 1 + alimentacao_.size());
+        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET CustoAlimentacao = " + alimentacao
+                                       + ", CustoExtras = " + extras + ", PrecoTotal = " + extras + " + "
+                                       + alimentacao + onde_.arg("DtLancamento"),
                                    alimentacao_ + extras_ + chave_);
-        // Apart, so that the shares are not added up a second time per row.
-        posting::ligacao().execute("UPDATE AnimaisLancamentosDiarios SET PrecoTotal = CustoExtras + CustoAlimentacao"
-                                       + onde_.arg("DtLancamento"),
-                                   chave_);
     }
 
     const qint32 parque;
@@ -105,10 +105,13 @@ private:
         return *contagem;
     }
 
-    // The column's new value, one parameter per share.
-    static QString somar(const QString& coluna, const QVariantList& partes)
+    // The column's new value, one numbered parameter per share from `primeiro`.
+    static QString somar(const QString& coluna, const QVariantList& partes, qsizetype primeiro)
     {
-        return "SomarPartes(" + coluna + QString(", ?").repeated(partes.size()) + ")";
+        QString r = "SomarPartes(" + coluna;
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            r += ", ?" + QString::number(primeiro + i);
+        return r + ")";
     }
 
     QVariantList chave_;

@@ -149,7 +149,10 @@ void Connection::configure(const Options& options)
         requireRollbackJournal("main");
     else
         scalar("SELECT count(*) FROM sqlite_master");
-    executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+    // A page cache of up to 128 MiB (the default is 2 MiB): a save that
+    // spreads a value over a pen rewrites tens of thousands of pages, and a
+    // small cache writes them out and reads them back in the middle of it.
+    executeScript("PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-131072;");
 }
 
 void Connection::requireRollbackJournal(const QString& schema)

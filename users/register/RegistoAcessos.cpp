@@ -126,10 +126,16 @@ QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utiliza
                            .arg(tabela(users), marcadores(nomes.size())));
     rows.bindAll(valores(nomes));
     while (rows.step()) {
-        const QVariant dtEntrada = rows.value(1);
-        const QVariant hrEntrada = rows.value(2);
-        entradas.append({rows.value(0).toString(), dtEntrada, hrEntrada, data(dtEntrada), hora(hrEntrada),
-                         data(rows.value(3)), hora(rows.value(4)), Leitura::medida(rows.value(5)) == 1});
+        // Filled in place: a row copied in costs as much as its reading.
+        Entrada& e = entradas.emplaceBack();
+        e.utilizador = rows.value(0).toString();
+        e.dtEntrada = rows.value(1);
+        e.hrEntrada = rows.value(2);
+        e.dataEntrada = data(e.dtEntrada);
+        e.horaEntrada = hora(e.hrEntrada);
+        e.dataSaida = data(rows.value(3));
+        e.horaSaida = hora(rows.value(4));
+        e.activa = Leitura::medida(rows.value(5)) == 1;
         // Told only when the figure changes: a long register pays nothing
         // for its bar.
         const int agora = int(qMin<qint64>(100, entradas.size() * 100 / total));

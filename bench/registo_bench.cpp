@@ -74,33 +74,47 @@ UsersFile& ficheiro()
     return f;
 }
 
+int janelaCarregada()
+{
+    fTbUsersReg janela;
+    janela.CarregarRegisto(utilizador);
+    return janela.Linhas();
+}
+
+// Each side runs once before the clock starts: the process's first window
+// loads fonts and style, and the first read brings the file's pages in.
 void BM_JanelaRegisto(benchmark::State& state)
 {
     ficheiro();
+    janelaCarregada();
     for (auto _ : state) {
-        fTbUsersReg janela;
-        janela.CarregarRegisto(utilizador);
-        if (janela.Linhas() != rowCount)
+        if (janelaCarregada() != rowCount)
             state.SkipWithError("rows missing");
     }
 }
 BENCHMARK(BM_JanelaRegisto)->Unit(benchmark::kMillisecond);
 
+int linhasLidas()
+{
+    db::Statement rows(Arranque::DBUsers().connection(),
+                       QStringLiteral("SELECT Utilizador, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa FROM "
+                                      "users.Registo WHERE Utilizador = ? ORDER BY DtEntrada, HrEntrada"));
+    rows.bind(1, utilizador);
+    int n = 0;
+    while (rows.step()) {
+        for (int c = 0; c < 6; ++c)
+            benchmark::DoNotOptimize(rows.value(c));
+        ++n;
+    }
+    return n;
+}
+
 void BM_ConsultaSqlite(benchmark::State& state)
 {
     ficheiro();
+    linhasLidas();
     for (auto _ : state) {
-        db::Statement rows(Arranque::DBUsers().connection(),
-                           QStringLiteral("SELECT Utilizador, DtEntrada, HrEntrada, DtSaida, HrSaida, Activa FROM "
-                                          "users.Registo WHERE Utilizador = ? ORDER BY DtEntrada, HrEntrada"));
-        rows.bind(1, utilizador);
-        int n = 0;
-        while (rows.step()) {
-            for (int c = 0; c < 6; ++c)
-                benchmark::DoNotOptimize(rows.value(c));
-            ++n;
-        }
-        if (n != rowCount)
+        if (linhasLidas() != rowCount)
             state.SkipWithError("rows missing");
     }
 }

@@ -56,6 +56,10 @@ int compareFolded(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     const auto* left = static_cast<const char*>(a);
     const auto* right = static_cast<const char*>(b);
+    // The same bytes fold alike: a key scan compares each row with the one
+    // sought, mostly equal.
+    if (lengthA == lengthB && (lengthA == 0 || std::memcmp(left, right, size_t(lengthA)) == 0))
+        return 0;
     if (ascii(left, lengthA) && ascii(right, lengthB)) {
         const int common = std::min(lengthA, lengthB);
         const int order = common > 0 ? sqlite3_strnicmp(left, right, common) : 0;

@@ -62,17 +62,51 @@ QVariantList valores(const QStringList& textos)
     return lista;
 }
 
-// Stored as "YYYY-MM-DD[ HH:MM:SS]"; read without time zones, which a long
-// register would pay for on every row.
+// The number written at texto[de, de + quantos), or -1 where a character
+// there is not a digit.
+int digitos(QStringView texto, qsizetype de, qsizetype quantos)
+{
+    int n = 0;
+    for (qsizetype i = de; i < de + quantos; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// Stored as "YYYY-MM-DD[ HH:MM:SS]"; read without time zones, and the
+// stored form by hand (Qt's parser costs more than the rest of a row);
+// any other form goes to Qt's ISO reading.
 QDate data(const QVariant& valor)
 {
-    return valor.isNull() ? QDate() : QDate::fromString(valor.toString().left(10), Qt::ISODate);
+    if (valor.isNull())
+        return QDate();
+    const QString texto = valor.toString();
+    if (texto.size() >= 10 && texto[4] == u'-' && texto[7] == u'-') {
+        const int ano = digitos(texto, 0, 4);
+        const int mes = digitos(texto, 5, 2);
+        const int dia = digitos(texto, 8, 2);
+        if (ano >= 0 && mes >= 0 && dia >= 0)
+            return QDate(ano, mes, dia);
+    }
+    return QDate::fromString(texto.left(10), Qt::ISODate);
 }
 
 QTime hora(const QVariant& valor)
 {
     const QString texto = valor.toString();
-    return texto.size() < 19 ? QTime() : QTime::fromString(texto.mid(11, 8), Qt::ISODate);
+    if (texto.size() < 19)
+        return QTime();
+    if (texto[13] == u':' && texto[16] == u':') {
+        const int h = digitos(texto, 11, 2);
+        const int m = digitos(texto, 14, 2);
+        const int s = digitos(texto, 17, 2);
+        if (h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60)
+            return QTime(h, m, s);
+    }
+    return QTime::fromString(texto.mid(11, 8), Qt::ISODate);
 }
 
 }  // namespace
@@ -92,10 +126,16 @@ QList<Entrada> CarregarRegisto(const db::Database& users, const QString& utiliza
                            .arg(tabela(users), marcadores(nomes.size())));
     rows.bindAll(valores(nomes));
     while (rows.step()) {
-        const QVariant dtEntrada = rows.value(1);
-        const QVariant hrEntrada = rows.value(2);
-        entradas.append({rows.value(0).toString(), dtEntrada, hrEntrada, data(dtEntrada), hora(hrEntrada),
-                         data(rows.value(3)), hora(rows.value(4)), Leitura::numeroPorTexto(rows.value(5)) == 1});
+        // Filled in place: a row copied in costs as much as its reading.
+        Entrada& e = entradas.emplaceBack();
+        e.utilizador = rows.value(0).toString();
+        e.dtEntrada = rows.value(1);
+        e.hrEntrada = rows.value(2);
+        e.dataEntrada = data(e.dtEntrada);
+        e.horaEntrada = hora(e.hrEntrada);
+        e.dataSaida = data(rows.value(3));
+        e.horaSaida = hora(rows.value(4));
+        e.activa = Leitura::medida(rows.value(5)) == 1;
         // Told only when the figure changes: a long register pays nothing
         // for its bar.
         const int agora = int(qMin<qint64>(100, entradas.size() * 100 / total));

@@ -23,6 +23,7 @@ const Pair pairs[] = {
     {"Ç", "ç", true},             {"FRANÇA", "frança", true},  {"ç", "c", false},
     {"Ã", "ã", true},             {"MÃE", "mãe", true},        {"mãe", "mae", false},
     {"JOSÉ", "josé", true},       {"Maria", "MARIA", true},    {"Évora", "evora", false},
+    {"JOSÉ", "JOSÉ", true},       {"josé", "josá", false},     {"Maria", "Mario", false},
 };
 
 class CollationTest : public ::testing::Test {

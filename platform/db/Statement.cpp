@@ -207,9 +207,10 @@ QVariant Statement::value(int column) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_TEXT: {
-        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, column));
-        const int bytes = sqlite3_column_bytes16(stmt_, column);
-        return QVariant(QString::fromUtf16(text, bytes / 2));
+        // The stored UTF-8 converted once here; asking SQLite for UTF-16
+        // converts it into a buffer of its own that is then copied again.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
     }
     case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));

@@ -172,7 +172,8 @@ void Femeas_Listagem(benchmark::State& state)
 }
 
 // The valid females of the holding with their names joined and their
-// offspring counted in one grouped read, those with two or more kept.
+// offspring counted in one grouped read through the dams' index (the
+// holding's animals only), those with two or more kept.
 void Femeas_Raw(benchmark::State& state)
 {
     Dados& d = dados();
@@ -185,10 +186,11 @@ void Femeas_Raw(benchmark::State& state)
                    " LEFT JOIN Parques AS Pq ON A.Parque = Pq.Numero AND A.Exploracao = Pq.Exploracao"
                    " AND A.Proprietario = Pq.Proprietario"
                    " JOIN (SELECT AuricularMae, MAX(DtNascimento) AS Ult, COUNT(*) AS N FROM Animais"
-                   " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
+                   " WHERE AuricularMae IN (SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ?)"
+                   " GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
                    " WHERE S.Valido = 1 AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ?"
                    " AND X.N >= 2 ORDER BY A.Auricular",
-                   {d.proprietario, d.exploracao});
+                   {d.proprietario, d.exploracao, d.proprietario, d.exploracao});
 }
 
 // --- The offspring of the cow with most calves -------------------------------

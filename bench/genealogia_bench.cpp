@@ -2,8 +2,7 @@
 // animals): the tree of the dam with the most calves, topped up to 23, and
 // of the busiest sire of the register; the dam picker on the largest
 // holding. Each beside raw SQLite reading the same rows in the same run.
-// The tree reads every text of every panel by a keyed lookup of its own,
-// as the window has always done; the raw side reads each animal's row once.
+// Both the tree and the raw side read each animal's row once.
 #include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "core/ProgramState.h"

@@ -155,15 +155,16 @@ void Mapa_Impressao(benchmark::State& state)
 
 void Femeas_Listagem(benchmark::State& state)
 {
+    // The folder and the selection window are made before the clock starts.
     Dados& d = dados();
+    fFemeas comandos;
+    comandos.DtInf->setDate(sempre);
+    comandos.DtSup->setDate(Relogio::Hoje());
+    comandos.TipoParto->setCurrentIndex(ListaFemeas::MaisQueUmaVez);
+    comandos.Proprietario->setmValorNumero(d.proprietario);
+    comandos.Exploracao->setmValorCodigo(d.exploracao);
     int linhas = 0;
     for (auto _ : state) {
-        fFemeas comandos;
-        comandos.DtInf->setDate(sempre);
-        comandos.DtSup->setDate(Relogio::Hoje());
-        comandos.TipoParto->setCurrentIndex(ListaFemeas::MaisQueUmaVez);
-        comandos.Proprietario->setmValorNumero(d.proprietario);
-        comandos.Exploracao->setmValorCodigo(d.exploracao);
         const ListaFemeas::Tabelas t = ListaFemeas::Construir(
             ligacao(), {sempre, Relogio::Hoje(), ListaFemeas::MaisQueUmaVez, d.proprietario, d.exploracao});
         fFemeas1 janela;

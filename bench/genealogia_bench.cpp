@@ -79,8 +79,8 @@ Dados& dados()
 template <typename Cada>
 int arvoreCrua(const QString& centro, bool daMae, Cada cada)
 {
-    db::Statement animal(ligacao(), "SELECT Sexo, DtNascimento, Nome, Exploracao, NumCasa, AuricularMae,"
-                                    " AuricularPai, Inseminacao, Transferencia, Dadora FROM Animais WHERE Auricular = ?");
+    db::Statement animal(ligacao(), "SELECT Sexo, DtNascimento, Nome, Exploracao, NumCasa, AuricularMae, AuricularPai,"
+                                    " Inseminacao, Transferencia, Dadora FROM Animais WHERE Auricular = ?");
     QStringList nivel = {centro};
     int lidos = 0;
     for (int geracao = 0; geracao < 4; ++geracao) {
@@ -188,10 +188,12 @@ void BM_ArvoreQtCru(benchmark::State& state, bool daMae)
         arvoreCrua(centro, daMae, [&paineis, &n](const db::Statement& st, int primeira) {
             const QString data = DateText::shortDate(db::textToDateTime(st.value(primeira + 1).toString()).date());
             const QString casa = st.value(primeira + 4).toString();
-            paineis[n++]->setText(QStringList{primeira ? st.value(0).toString() : QString(), data + " [" + st.value(primeira).toString() + "]",
-                                              st.value(primeira + 2).toString(),
-                                              st.value(primeira + 3).toString() + ' ' + (casa.isEmpty() ? QString() : '[' + casa + ']')}
-                                      .join(u'\n'));
+            const QStringList linhas = {primeira ? st.value(0).toString() : QString(),
+                                        data + " [" + st.value(primeira).toString() + "]",
+                                        st.value(primeira + 2).toString(),
+                                        st.value(primeira + 3).toString() + ' '
+                                            + (casa.isEmpty() ? QString() : '[' + casa + ']')};
+            paineis[n++]->setText(linhas.join(u'\n'));
         });
         janela.resize(663, 498);
         janela.show();

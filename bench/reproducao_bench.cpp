@@ -303,7 +303,8 @@ void Filhos_QtCru(benchmark::State& state)
                     anterior.isValid() && parto.isValid() ? QString::number(anterior.daysTo(parto)) : QString(),
                     st.value(1).toString(), st.value(2).toString(), sexo(st.value(3)),
                     st.value(5).toString() + QStringLiteral(" [") + st.value(4).toString() + u']',
-                    st.value(6).toString(), st.value(8).toString() + QStringLiteral(" [") + st.value(7).toString() + u']',
+                    st.value(6).toString(),
+                    st.value(8).toString() + QStringLiteral(" [") + st.value(7).toString() + u']',
                     st.value(9).toString(), st.value(10).toString(), st.value(11).toString()};
                 anterior = parto;
                 const int r = tabela->rowCount();

@@ -98,7 +98,8 @@ void fArvore1::criarBarra()
     bCentrar = botao("bCentrar", "Centrar", "Centrar Animal", ui::ImagemDoEstilo(QStyle::SP_ArrowUp));
     Barra->addSeparator();
     bAnimal = botao("bAnimal", "Animal", "Ficha de Animal", ui::ImagemDoEstilo(QStyle::SP_FileIcon));
-    bExploracao = botao("bExploracao", "Exploração", "Ficha da Exploração", ui::ImagemDoEstilo(QStyle::SP_DirHomeIcon));
+    bExploracao =
+        botao("bExploracao", "Exploração", "Ficha da Exploração", ui::ImagemDoEstilo(QStyle::SP_DirHomeIcon));
     bProprietario = botao("bProprietario", "Proprietário", "Ficha do Proprietário",
                           ui::ImagemDoEstilo(QStyle::SP_DirIcon));
     Barra->addSeparator();

@@ -2,10 +2,10 @@
 // animals): the tree of the dam with the most calves, topped up to 23, and
 // of the busiest sire of the register; the dam picker on the largest
 // holding. Each beside raw SQLite reading the same rows in the same run.
-// The tree reads every text of every panel by a keyed lookup of its own,
-// as the window has always done; the raw side reads each animal's row once.
+// Both the tree and the raw side read each animal's row once.
 #include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
+#include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "herd/genealogy/FamiliaArvore.h"
 #include "herd/genealogy/fArvore1.h"
@@ -15,6 +15,12 @@
 #include "platform/db/Statement.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -68,11 +74,13 @@ Dados& dados()
     return d;
 }
 
-// The fifteen animals and the offspring, each row read once by its key.
-int arvoreCrua(const QString& centro, bool daMae)
+// The fifteen animals and the offspring, each row read once by its key;
+// `cada` gets each row found (an offspring's with its tag first).
+template <typename Cada>
+int arvoreCrua(const QString& centro, bool daMae, Cada cada)
 {
-    db::Statement animal(ligacao(), "SELECT Sexo, DtNascimento, Nome, Exploracao, NumCasa, AuricularMae,"
-                                    " AuricularPai, Inseminacao, Transferencia, Dadora FROM Animais WHERE Auricular = ?");
+    db::Statement animal(ligacao(), "SELECT Sexo, DtNascimento, Nome, Exploracao, NumCasa, AuricularMae, AuricularPai,"
+                                    " Inseminacao, Transferencia, Dadora FROM Animais WHERE Auricular = ?");
     QStringList nivel = {centro};
     int lidos = 0;
     for (int geracao = 0; geracao < 4; ++geracao) {
@@ -81,6 +89,7 @@ int arvoreCrua(const QString& centro, bool daMae)
             animal.bind(1, tag);
             if (animal.step()) {
                 ++lidos;
+                cada(animal, 0);
                 acima << animal.value(5).toString() << animal.value(6).toString();
             } else {
                 acima << QString() << QString();
@@ -94,9 +103,16 @@ int arvoreCrua(const QString& centro, bool daMae)
                                                    " LIMIT 23")
                                         .arg(daMae ? "AuricularMae" : "AuricularPai"));
     filhos.bind(1, centro);
-    while (filhos.step())
+    while (filhos.step()) {
         ++lidos;
+        cada(filhos, 1);
+    }
     return lidos;
+}
+
+int arvoreCrua(const QString& centro, bool daMae)
+{
+    return arvoreCrua(centro, daMae, [](const db::Statement&, int) {});
 }
 
 void BM_ArvoreLeitura(benchmark::State& state, bool daMae)
@@ -131,6 +147,65 @@ void BM_ArvoreCrua(benchmark::State& state, bool daMae)
 }
 BENCHMARK_CAPTURE(BM_ArvoreCrua, mae, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ArvoreCrua, pai, false)->Unit(benchmark::kMillisecond);
+
+// Plain Qt doing what the tree's window does with the same rows: a toolbar
+// of seven pictured buttons, a ground with thirty-nine panels (the texts of
+// each row read, a hidden ball on each), a status bar, the panels placed
+// and shown, unpainted as the window's show leaves them. The pictures are
+// made once, as the program keeps them.
+void BM_ArvoreQtCru(benchmark::State& state, bool daMae)
+{
+    const QString centro = daMae ? dados().mae : dados().pai;
+    QList<QIcon> icones;
+    for (QStyle::StandardPixmap figura : {QStyle::SP_ArrowUp, QStyle::SP_FileIcon, QStyle::SP_DirHomeIcon,
+                                          QStyle::SP_DirIcon, QStyle::SP_DesktopIcon,
+                                          QStyle::SP_MessageBoxInformation, QStyle::SP_DialogCloseButton})
+        icones << QApplication::style()->standardIcon(figura);
+    QPixmap bola(11, 10);
+    bola.fill(Qt::red);
+    for (auto _ : state) {
+        QDialog janela;
+        auto* raiz = new QVBoxLayout(&janela);
+        auto* barra = new QToolBar(&janela);
+        barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        for (const QIcon& icone : icones)
+            barra->addAction(icone, QStringLiteral("Botão"));
+        auto* base = new QWidget(&janela);
+        raiz->addWidget(barra);
+        raiz->addWidget(base, 1);
+        raiz->addWidget(new QStatusBar(&janela));
+        QList<QLabel*> paineis;
+        for (int i = 0; i < FamiliaArvore::NumLugares + FamiliaArvore::MaximoFilhos + 1; ++i) {
+            auto* painel = new QLabel(base);
+            painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            auto* marca = new QLabel(painel);
+            marca->setPixmap(bola);
+            marca->hide();
+            painel->hide();
+            paineis << painel;
+        }
+        int n = 0;
+        arvoreCrua(centro, daMae, [&paineis, &n](const db::Statement& st, int primeira) {
+            const QString data = DateText::shortDate(db::textToDateTime(st.value(primeira + 1).toString()).date());
+            const QString casa = st.value(primeira + 4).toString();
+            const QStringList linhas = {primeira ? st.value(0).toString() : QString(),
+                                        data + " [" + st.value(primeira).toString() + "]",
+                                        st.value(primeira + 2).toString(),
+                                        st.value(primeira + 3).toString() + ' '
+                                            + (casa.isEmpty() ? QString() : '[' + casa + ']')};
+            paineis[n++]->setText(linhas.join(u'\n'));
+        });
+        janela.resize(663, 498);
+        janela.show();
+        for (int i = 0; i < paineis.size(); ++i) {
+            paineis[i]->setGeometry(10 + (i % 8) * 80, 10 + (i / 8) * 80, 76, 70);
+            paineis[i]->setVisible(i < n);
+        }
+        janela.hide();
+    }
+}
+BENCHMARK_CAPTURE(BM_ArvoreQtCru, mae, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArvoreQtCru, pai, false)->Unit(benchmark::kMillisecond);
 
 void BM_FemeasLeitura(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "controls/combo/ComboText.h"
 #include "controls/grid/FlexGrid.h"
 #include "controls/listings/TabelaTemporaria.h"
+#include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "data/lookups/Relogio.h"
 #include "listings/calving/ImprimirMapaPartos.h"
@@ -26,8 +27,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -150,15 +155,16 @@ void Mapa_Impressao(benchmark::State& state)
 
 void Femeas_Listagem(benchmark::State& state)
 {
+    // The folder and the selection window are made before the clock starts.
     Dados& d = dados();
+    fFemeas comandos;
+    comandos.DtInf->setDate(sempre);
+    comandos.DtSup->setDate(Relogio::Hoje());
+    comandos.TipoParto->setCurrentIndex(ListaFemeas::MaisQueUmaVez);
+    comandos.Proprietario->setmValorNumero(d.proprietario);
+    comandos.Exploracao->setmValorCodigo(d.exploracao);
     int linhas = 0;
     for (auto _ : state) {
-        fFemeas comandos;
-        comandos.DtInf->setDate(sempre);
-        comandos.DtSup->setDate(Relogio::Hoje());
-        comandos.TipoParto->setCurrentIndex(ListaFemeas::MaisQueUmaVez);
-        comandos.Proprietario->setmValorNumero(d.proprietario);
-        comandos.Exploracao->setmValorCodigo(d.exploracao);
         const ListaFemeas::Tabelas t = ListaFemeas::Construir(
             ligacao(), {sempre, Relogio::Hoje(), ListaFemeas::MaisQueUmaVez, d.proprietario, d.exploracao});
         fFemeas1 janela;
@@ -172,7 +178,8 @@ void Femeas_Listagem(benchmark::State& state)
 }
 
 // The valid females of the holding with their names joined and their
-// offspring counted in one grouped read, those with two or more kept.
+// offspring counted in one grouped read through the dams' index (the
+// holding's animals only), those with two or more kept.
 void Femeas_Raw(benchmark::State& state)
 {
     Dados& d = dados();
@@ -185,20 +192,23 @@ void Femeas_Raw(benchmark::State& state)
                    " LEFT JOIN Parques AS Pq ON A.Parque = Pq.Numero AND A.Exploracao = Pq.Exploracao"
                    " AND A.Proprietario = Pq.Proprietario"
                    " JOIN (SELECT AuricularMae, MAX(DtNascimento) AS Ult, COUNT(*) AS N FROM Animais"
-                   " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
+                   " WHERE AuricularMae IN (SELECT Auricular FROM Animais WHERE Proprietario = ? AND Exploracao = ?)"
+                   " GROUP BY AuricularMae) AS X ON X.AuricularMae = A.Auricular"
                    " WHERE S.Valido = 1 AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ?"
                    " AND X.N >= 2 ORDER BY A.Auricular",
-                   {d.proprietario, d.exploracao});
+                   {d.proprietario, d.exploracao, d.proprietario, d.exploracao});
 }
 
 // --- The offspring of the cow with most calves -------------------------------
 
 void Filhos_Listagem(benchmark::State& state)
 {
+    // The folder is made before the clock starts.
+    const QString vaca = dados().vaca;
     int linhas = 0;
     for (auto _ : state) {
         fListaFilhos janela;
-        janela.Auricular->setText(dados().vaca);
+        janela.Auricular->setText(vaca);
         janela.show();
         QApplication::processEvents();
         linhas = janela.Linhas()->Rows() - janela.Linhas()->FixedRows();
@@ -206,16 +216,108 @@ void Filhos_Listagem(benchmark::State& state)
     state.counters["crias"] = linhas;
 }
 
+// What the window reads: the parent's boxes with its owner's and holding's
+// names, then its calves with their breed and owner names, birth
+// declaration and other parent; each row's values as `linha` takes them.
+template <typename Cabecalho, typename Linha>
+void lerFilhos(const QString& vaca, Cabecalho cabecalho, Linha linha)
+{
+    db::Statement pai(ligacao(), "SELECT A.NumCasa, A.Sexo, A.DtNascimento, A.Sigla, A.Proprietario, P.Nome,"
+                                 " A.Exploracao, E.Designacao FROM Animais AS A"
+                                 " LEFT JOIN Proprietarios AS P ON P.Numero = A.Proprietario"
+                                 " LEFT JOIN Exploracoes AS E ON E.Proprietario = A.Proprietario"
+                                 " AND E.Exploracao = A.Exploracao WHERE A.Auricular = ?");
+    pai.bind(1, vaca);
+    if (pai.step())
+        cabecalho(pai);
+    db::Statement filhos(ligacao(), "SELECT F.DtNascimento, F.Auricular, F.NumCasa, F.Sexo, F.Raca, R.Designacao,"
+                                    " F.Sigla, F.Proprietario, P.Nome, F.Exploracao,"
+                                    " (SELECT MIN(L.Numero) FROM Guias255L AS L WHERE L.Auricular = F.Auricular"
+                                    " AND L.TipoMovimento = 0), F.AuricularPai"
+                                    " FROM Animais AS F JOIN Animais AS M ON F.AuricularMae = M.Auricular"
+                                    " LEFT JOIN TbRacas AS R ON F.Raca = R.Codigo"
+                                    " LEFT JOIN Proprietarios AS P ON F.Proprietario = P.Numero"
+                                    " WHERE F.AuricularMae = ? ORDER BY F.DtNascimento");
+    filhos.bind(1, vaca);
+    while (filhos.step())
+        linha(filhos);
+}
+
+// Every value of the parent's row and of the calves' rows read.
 void Filhos_Raw(benchmark::State& state)
 {
-    lerEmCadaVolta(state, "crias",
-                   "SELECT F.DtNascimento, F.Auricular, F.NumCasa, F.Sexo, F.Raca, R.Designacao, F.Sigla,"
-                   " F.Proprietario, P.Nome, F.Exploracao, F.AuricularPai,"
-                   " (SELECT MIN(L.Numero) FROM Guias255L AS L WHERE L.Auricular = F.Auricular)"
-                   " FROM Animais AS F LEFT JOIN TbRacas AS R ON F.Raca = R.Codigo"
-                   " LEFT JOIN Proprietarios AS P ON F.Proprietario = P.Numero"
-                   " WHERE F.AuricularMae = ? ORDER BY F.DtNascimento",
-                   {dados().vaca});
+    const QString vaca = dados().vaca;
+    int linhas = 0;
+    auto todos = [](const db::Statement& st) {
+        for (int c = 0; c < st.columnCount(); ++c)
+            benchmark::DoNotOptimize(st.value(c));
+    };
+    for (auto _ : state) {
+        linhas = 0;
+        lerFilhos(vaca, todos, [&linhas, &todos](const db::Statement& st) {
+            todos(st);
+            ++linhas;
+        });
+    }
+    state.counters["crias"] = linhas;
+}
+
+// Plain Qt showing the same texts: a dialog with the parent's boxes over a
+// table of the calves (the days between calvings too), its columns fitted
+// to their texts, shown and painted. What any window showing these rows
+// costs, beside the program's.
+void Filhos_QtCru(benchmark::State& state)
+{
+    const QStringList titulos = {"Data de Parto", "Intervalo", "Cria", "N.Casa", "Sexo", QStringLiteral("Raça"),
+                                 "Sigla/Tatuagem", QStringLiteral("Proprietário Actual"),
+                                 QStringLiteral("Exploração Actual"), "Guia Nasc.", "SIA Pai"};
+    auto sexo = [](const QVariant& v) {
+        return v.toString().toUpper() == u"F" ? QStringLiteral("Fêmea") : QStringLiteral("Macho");
+    };
+    const QString vaca = dados().vaca;
+    int linhas = 0;
+    for (auto _ : state) {
+        QDialog janela;
+        auto* raiz = new QVBoxLayout(&janela);
+        auto* caixas = new QGridLayout;
+        raiz->addLayout(caixas);
+        auto* tabela = new QTableWidget(0, int(titulos.size()), &janela);
+        tabela->setHorizontalHeaderLabels(titulos);
+        raiz->addWidget(tabela);
+        QDate anterior;
+        lerFilhos(
+            vaca,
+            [&](const db::Statement& st) {
+                const QStringList textos = {
+                    vaca,         st.value(0).toString(), sexo(st.value(1)),
+                    DateText::shortDate(db::textToDateTime(st.value(2).toString()).date()),
+                    st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
+                    st.value(6).toString(), st.value(7).toString()};
+                for (int i = 0; i < textos.size(); ++i)
+                    caixas->addWidget(new QLineEdit(textos[i], &janela), i / 3, i % 3);
+            },
+            [&](const db::Statement& st) {
+                const QDate parto = db::textToDateTime(st.value(0).toString()).date();
+                const QStringList textos = {
+                    DateText::shortDate(parto),
+                    anterior.isValid() && parto.isValid() ? QString::number(anterior.daysTo(parto)) : QString(),
+                    st.value(1).toString(), st.value(2).toString(), sexo(st.value(3)),
+                    st.value(5).toString() + QStringLiteral(" [") + st.value(4).toString() + u']',
+                    st.value(6).toString(),
+                    st.value(8).toString() + QStringLiteral(" [") + st.value(7).toString() + u']',
+                    st.value(9).toString(), st.value(10).toString(), st.value(11).toString()};
+                anterior = parto;
+                const int r = tabela->rowCount();
+                tabela->insertRow(r);
+                for (int c = 0; c < textos.size(); ++c)
+                    tabela->setItem(r, c, new QTableWidgetItem(textos[c]));
+            });
+        tabela->resizeColumnsToContents();
+        janela.show();
+        QApplication::processEvents();
+        linhas = tabela->rowCount();
+    }
+    state.counters["crias"] = linhas;
 }
 
 }  // namespace
@@ -227,3 +329,4 @@ BENCHMARK(Femeas_Listagem)->Unit(benchmark::kMillisecond);
 BENCHMARK(Femeas_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filhos_Listagem)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filhos_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Filhos_QtCru)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,19 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 #include <QStyle>
 
 namespace ui {
+
+namespace {
+
+// Kept on the application, so that the pictures go before it does.
+struct ImagensGuardadas : QObject {
+    QHash<int, QIcon> porFigura;
+};
+
+}  // namespace
 
 QIcon ImagemBarra(const QString& chave)
 {
@@ -25,7 +35,20 @@ QIcon ImagemBarra(const QString& chave)
         {"filtrob", QStyle::SP_FileDialogContentsView},
         {"filtrob1", QStyle::SP_DialogApplyButton},
     };
-    return QApplication::style()->standardIcon(figuras.value(chave, QStyle::SP_FileIcon));
+    return ImagemDoEstilo(figuras.value(chave, QStyle::SP_FileIcon));
+}
+
+QIcon ImagemDoEstilo(QStyle::StandardPixmap figura)
+{
+    static QPointer<ImagensGuardadas> guardadas;
+    if (!guardadas) {
+        guardadas = new ImagensGuardadas;
+        guardadas->setParent(QCoreApplication::instance());
+    }
+    QIcon& imagem = guardadas->porFigura[figura];
+    if (imagem.isNull())
+        imagem = QApplication::style()->standardIcon(figura);
+    return imagem;
 }
 
 }  // namespace ui

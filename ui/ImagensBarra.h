@@ -4,9 +4,14 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStyle>
 
 namespace ui {
 
 QIcon ImagemBarra(const QString& chave);
+
+// The application style's standard picture, read from its files once per
+// run: decoding them again took a third of a toolbar window's opening.
+QIcon ImagemDoEstilo(QStyle::StandardPixmap figura);
 
 }  // namespace ui

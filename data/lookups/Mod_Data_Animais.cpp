@@ -64,9 +64,12 @@ QString PassaporteDoAnimal(const QString& auricular)
 QString SexoDoAnimal(const QString& auricular)
 {
     const auto valor = campo(auricular, QStringLiteral("Sexo"));
-    if (!valor)
-        return QString();
-    const QString sexo = Leitura::textoFormatado(*valor).toUpper();
+    return valor ? SexoDoValor(*valor) : QString();
+}
+
+QString SexoDoValor(const QVariant& valor)
+{
+    const QString sexo = Leitura::textoFormatado(valor).toUpper();
     return sexo.isEmpty() ? QStringLiteral("M") : sexo;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace Mod_Data {
 
@@ -15,6 +16,8 @@ QString PassaporteDoAnimal(const QString& auricular);
 // Upper-cased; an animal without a recorded sex counts as male ("M"); empty
 // when no animal has the tag.
 QString SexoDoAnimal(const QString& auricular);
+// The same for the field's value of a row read otherwise.
+QString SexoDoValor(const QVariant& valor);
 QDate DtNascimentoDoAnimal(const QString& auricular);
 // The age today: calendar-month boundaries crossed for "m" (either case),
 // days for any other interval; 0 without a birth date.

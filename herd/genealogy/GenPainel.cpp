@@ -11,8 +11,9 @@
 
 namespace {
 
-// The ball: 11 x 10 pixels on a transparent ground.
-QPixmap bola()
+// The ball: 11 x 10 pixels on a transparent ground, drawn once for the
+// tree's thirty-nine panels.
+QPixmap desenharBola()
 {
     QPixmap imagem(11, 10);
     imagem.fill(Qt::transparent);
@@ -25,6 +26,12 @@ QPixmap bola()
     p.setBrush(luz);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(0.5, 0, 10, 10));
+    return imagem;
+}
+
+const QPixmap& bola()
+{
+    static const QPixmap imagem = desenharBola();
     return imagem;
 }
 

@@ -12,6 +12,7 @@
 #include "masters/reference/TabelaCodigos.h"
 #include "platform/db/Error.h"
 #include "ui/CursorOcupado.h"
+#include "ui/ImagensBarra.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
 
@@ -88,24 +89,24 @@ void fArvore1::criarBarra()
     Barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Barra->setIconSize(QSize(16, 16));
     Barra->setMinimumHeight(Twips::px(570));
-    QStyle* s = style();
     auto botao = [this](const char* nome, const QString& legenda, const QString& dica, const QIcon& icone) {
         QAction* a = Barra->addAction(icone, legenda);
         a->setObjectName(nome);
         a->setToolTip(dica);
         return a;
     };
-    bCentrar = botao("bCentrar", "Centrar", "Centrar Animal", s->standardIcon(QStyle::SP_ArrowUp));
+    bCentrar = botao("bCentrar", "Centrar", "Centrar Animal", ui::ImagemDoEstilo(QStyle::SP_ArrowUp));
     Barra->addSeparator();
-    bAnimal = botao("bAnimal", "Animal", "Ficha de Animal", s->standardIcon(QStyle::SP_FileIcon));
-    bExploracao = botao("bExploracao", "Exploração", "Ficha da Exploração", s->standardIcon(QStyle::SP_DirHomeIcon));
+    bAnimal = botao("bAnimal", "Animal", "Ficha de Animal", ui::ImagemDoEstilo(QStyle::SP_FileIcon));
+    bExploracao =
+        botao("bExploracao", "Exploração", "Ficha da Exploração", ui::ImagemDoEstilo(QStyle::SP_DirHomeIcon));
     bProprietario = botao("bProprietario", "Proprietário", "Ficha do Proprietário",
-                          s->standardIcon(QStyle::SP_DirIcon));
+                          ui::ImagemDoEstilo(QStyle::SP_DirIcon));
     Barra->addSeparator();
-    bCores = botao("bCores", "Cores", "Alterar Cores", s->standardIcon(QStyle::SP_DesktopIcon));
-    bLegenda = botao("bLegenda", "Legenda", "Legenda", s->standardIcon(QStyle::SP_MessageBoxInformation));
+    bCores = botao("bCores", "Cores", "Alterar Cores", ui::ImagemDoEstilo(QStyle::SP_DesktopIcon));
+    bLegenda = botao("bLegenda", "Legenda", "Legenda", ui::ImagemDoEstilo(QStyle::SP_MessageBoxInformation));
     Barra->addSeparator();
-    bSair = botao("bSair", "Sair", "Sair da Árvore Genealógica", s->standardIcon(QStyle::SP_DialogCloseButton));
+    bSair = botao("bSair", "Sair", "Sair da Árvore Genealógica", ui::ImagemDoEstilo(QStyle::SP_DialogCloseButton));
     connect(bCentrar, &QAction::triggered, this, [this] { comando(&fArvore1::centrar); });
     connect(bAnimal, &QAction::triggered, this, [this] { comando(&fArvore1::fichaAnimal); });
     connect(bExploracao, &QAction::triggered, this, [this] { comando(&fArvore1::fichaExploracao); });

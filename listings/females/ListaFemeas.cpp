@@ -28,6 +28,21 @@ QList<db::Field> colunasPartos()
     return {Texto("Auricular", 16), Data("UltParto"), Inteiro("Partos")};
 }
 
+// The two last columns are made with the table, empty until the count
+// fills them: added after the copy, each cost a check of every row copied.
+db::Field colunaDtUltimoParto()
+{
+    return listagens::Data(QStringLiteral("DtUltimoParto"));
+}
+
+db::Field colunaNumPartos()
+{
+    db::Field numPartos = listagens::Inteiro(QStringLiteral("NumPartos"));
+    numPartos.type = db::FieldType::Integer;
+    numPartos.size = db::Field::standardSize(db::FieldType::Integer);
+    return numPartos;
+}
+
 // The rows that stay in each class.
 QString condicaoClasse(int tipoParto)
 {
@@ -54,7 +69,7 @@ Tabelas Construir(db::Connection& ligacao, const Seleccao& s)
     QList<db::Field> colunas = animais;
     using listagens::Texto;
     colunas << Texto("Cor1", 50) << Texto("Raca1", 45) << Texto("Aptidao1", 50) << Texto("Proprietario1", 50)
-            << Texto("Parque1", 50);
+            << Texto("Parque1", 50) << colunaDtUltimoParto() << colunaNumPartos();
 
     Tabelas t;
     t.femeas = std::make_unique<listagens::TabelaTemporaria>(ligacao, QStringLiteral("ListaFemeas1"), colunas);
@@ -73,11 +88,6 @@ Tabelas Construir(db::Connection& ligacao, const Seleccao& s)
                              "AND UPPER(A.Sexo) = 'F' AND A.Proprietario = ? AND A.Exploracao = ? "
                              "ORDER BY A.Auricular"),
         {db::dateToText(s.nascidasDe), db::dateToText(s.nascidasAte.addDays(1)), s.proprietario, s.exploracao});
-    t.femeas->AdicionarColuna(listagens::Data(QStringLiteral("DtUltimoParto")));
-    db::Field numPartos = listagens::Inteiro(QStringLiteral("NumPartos"));
-    numPartos.type = db::FieldType::Integer;
-    numPartos.size = db::Field::standardSize(db::FieldType::Integer);
-    t.femeas->AdicionarColuna(numPartos);
     t.encontradas = t.femeas->Registos();
     if (t.encontradas == 0)
         return t;
@@ -89,9 +99,10 @@ Tabelas Construir(db::Connection& ligacao, const Seleccao& s)
                        + t.femeas->Sql()
                        + QStringLiteral(" AS T1 LEFT JOIN Animais AS A ON T1.Auricular = A.AuricularMae "
                                         "GROUP BY T1.Auricular"));
-    t.femeas->Executar(QStringLiteral("UPDATE {T} SET DtUltimoParto = (SELECT UltParto FROM ") + t.partos->Sql()
-                       + QStringLiteral(" AS T2 WHERE T2.Auricular = {T}.Auricular), NumPartos = (SELECT Partos FROM ")
-                       + t.partos->Sql() + QStringLiteral(" AS T2 WHERE T2.Auricular = {T}.Auricular)"));
+    // One join of the two tables: a lookup of each female's row in table
+    // two scanned it whole (neither table has an index), most of the build.
+    t.femeas->Executar(QStringLiteral("UPDATE {T} SET DtUltimoParto = T2.UltParto, NumPartos = T2.Partos FROM ")
+                       + t.partos->Sql() + QStringLiteral(" AS T2 WHERE T2.Auricular = {T}.Auricular"));
     t.femeas->Executar(QStringLiteral("DELETE FROM {T} WHERE ") + condicaoClasse(s.tipoParto));
     return t;
 }

@@ -1,6 +1,10 @@
 #include "herd/genealogy/FamiliaArvore.h"
 
+#include "core/DateText.h"
+#include "data/lookups/Mod_Data_Animais.h"
+#include "data/posting/Mod_Data_Auxiliares.h"
 #include "tests/herd/genealogy/GenealogiaFixture.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -247,5 +251,147 @@ TEST_F(FamiliaArvore_, APedigreeThatLoopsBackOnItselfEndsAtTheThirdGeneration)
     EXPECT_EQ(f.ascendencia[FA::PaiAMP].TipoAscendente, 1);
     ASSERT_EQ(FA::Ler("A").filhos.size(), 3);  // herself, B and C
 }
+
+// The tree as it was read before each row was read once: a keyed lookup
+// per field and panel. Compared with the tree of centres of a generated
+// folder: the busiest dam and sire, the embryo transfers and inseminations,
+// an ancestor of the table alone, an unknown tag, and the first animals
+// with a dam.
+namespace lidoCampoACampo {
+
+using namespace Mod_Data;
+
+const QString gen = "(Ascendente Gen.)";
+
+QString terceira(const QString& tag)
+{
+    return ExploracaoDoAnimal(tag) + ' ' + FA::TextoNumCasa(tag);
+}
+
+void registo(Painel& p, bool soNome)
+{
+    p.TipoAscendente = 0;
+    p.Parametro1 = NomeDoAnimal(p.Auricular);
+    if (soNome)
+        return;
+    p.Sexo = SexoDoAnimal(p.Auricular);
+    p.Parametro1 = DateText::shortDate(DtNascimentoDoAnimal(p.Auricular));
+    p.Parametro2 = NomeDoAnimal(p.Auricular);
+    p.Parametro3 = terceira(p.Auricular);
+}
+
+void ascendente(Painel& p, bool soNome, const QString& linha3)
+{
+    const DadosAscendente r = LerAscendente(p.Auricular);
+    p.TipoAscendente = 1;
+    p.Parametro1 = r.Nome;
+    if (soNome)
+        return;
+    p.Sexo = r.Sexo;
+    p.Parametro1 = DateText::shortDate(r.DtNascimento);
+    p.Parametro2 = r.Nome;
+    p.Parametro3 = linha3;
+}
+
+// Odd places are dams, from the great-grandparents on the name alone.
+Painel progenitor(FA::Lugar lugar, const Painel& filho)
+{
+    const bool mae = lugar % 2 == 1;
+    const bool soNome = lugar >= FA::MaeAFM;
+    const QString& c = filho.Auricular;
+    Painel p{{}, mae ? "[Mãe]" : "[Pai]", {}, {}, {}, {}, 0, soNome};
+    if (filho.TipoAscendente != 0) {
+        p.Auricular = mae ? LerAscendente(c).Mae : LerAscendente(c).Pai;
+        ascendente(p, soNome, gen);
+    } else if (mae && TransferenciaDoAnimal(c) == 1) {
+        p.Auricular = DadoraDoAnimal(c);
+        ascendente(p, soNome, lugar == FA::Mae ? "(Dadora Emb.)" : gen);
+    } else if (mae) {
+        p.Auricular = AuricularDaMae(c);
+        registo(p, soNome);
+    } else {
+        p.Auricular = AuricularDoPai(c);
+        if (InseminacaoDoAnimal(c))
+            ascendente(p, soNome, gen);
+        else
+            registo(p, soNome);
+    }
+    return p;
+}
+
+Familia ler(PastaGerada& pasta, const QString& base)
+{
+    Familia f;
+    const QString sexo = SexoDoAnimal(base);
+    const QString data = DateText::shortDate(DtNascimentoDoAnimal(base));
+    const QString palavra = sexo == "F" ? "Fêmea" : sexo == "M" ? "Macho" : "";
+    f.ascendencia[FA::Animal] = {base, "[Animal]", sexo, data + " [" + palavra + "]", NomeDoAnimal(base),
+                                 terceira(base), 0, false};
+    for (int i = FA::Mae; i < FA::NumLugares; ++i)
+        f.ascendencia[i] = progenitor(FA::Lugar(i), f.ascendencia[FA::Filho(FA::Lugar(i))]);
+    if (base.trimmed().isEmpty())
+        return f;
+    const QStringList tags = pasta.linhas(QString("SELECT Auricular FROM Animais WHERE %1 = ? "
+                                                  "ORDER BY DtNascimento, Auricular LIMIT 23")
+                                              .arg(sexo == "M" ? "AuricularPai" : "AuricularMae"),
+                                          {base});
+    const bool curto = tags.size() >= FA::FilhosEstreitos;
+    for (const QString& tag : tags) {
+        const QString s = SexoDoAnimal(tag);
+        const QString dia = DateText::shortDate(DtNascimentoDoAnimal(tag));
+        if (curto)
+            f.filhos << Painel{tag, "[Filho]", s, dia + " [" + s + "]", {}, {}, 0, true};
+        else
+            f.filhos << Painel{tag, "[Filho]", s, dia + " [" + (s == "F" ? "Fêmea" : s == "M" ? "Macho" : "") + "]",
+                               NomeDoAnimal(tag), terceira(tag), 0, false};
+    }
+    return f;
+}
+
+}  // namespace lidoCampoACampo
+
+class FamiliaArvoreGerada : public ::testing::TestWithParam<gerador::Predefinicao> {};
+
+TEST_P(FamiliaArvoreGerada, EveryPanelAsTheLookupPerFieldReadIt)
+{
+    PastaGerada pasta(pedidoDeComparacao(GetParam()));
+    const struct {
+        const char* quem;
+        const char* sql;
+    } centros[] = {
+        {"busiest dam", "SELECT AuricularMae FROM Animais WHERE AuricularMae <> '' GROUP BY AuricularMae "
+                        "ORDER BY COUNT(*) DESC LIMIT 1"},
+        {"busiest sire", "SELECT AuricularPai FROM Animais WHERE AuricularPai <> '' GROUP BY AuricularPai "
+                         "ORDER BY COUNT(*) DESC LIMIT 1"},
+        {"embryo transfers", "SELECT Auricular FROM Animais WHERE Transferencia = 1 LIMIT 5"},
+        {"inseminations", "SELECT Auricular FROM Animais WHERE Inseminacao = 1 LIMIT 5"},
+        {"ancestor of the table", "SELECT SIA FROM TbAscendentes WHERE SIA NOT IN (SELECT Auricular FROM Animais) "
+                                  "LIMIT 2"},
+        {"unknown tag", "SELECT 'NAO-HA'"},
+        {"with a dam", "SELECT Auricular FROM Animais WHERE AuricularMae <> '' ORDER BY Auricular LIMIT 60"},
+    };
+    int comFilhos = 0;
+    int doQuadro = 0;
+    for (const auto& c : centros) {
+        const QStringList tags = pasta.linhas(c.sql);
+        ASSERT_FALSE(tags.isEmpty()) << c.quem;
+        for (const QString& tag : tags) {
+            const Familia nova = FA::Ler(tag);
+            const Familia antiga = lidoCampoACampo::ler(pasta, tag);
+            for (int i = 0; i < FA::NumLugares; ++i) {
+                EXPECT_EQ(nova.ascendencia[i], antiga.ascendencia[i])
+                    << c.quem << " " << tag.toStdString() << " " << FA::Nome(FA::Lugar(i));
+                doQuadro += nova.ascendencia[i].TipoAscendente;
+            }
+            EXPECT_EQ(nova.filhos, antiga.filhos) << c.quem << " " << tag.toStdString();
+            comFilhos += !nova.filhos.isEmpty();
+        }
+    }
+    EXPECT_GT(comFilhos, 1);
+    EXPECT_GT(doQuadro, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, FamiliaArvoreGerada, ::testing::Values(gerador::Predefinicao::Pequena),
+                         [](const auto&) { return "Pequena"; });
 
 }  // namespace

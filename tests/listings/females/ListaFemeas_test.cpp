@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/PastaGerada.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -193,5 +196,51 @@ TEST_F(ListaFemeasTest, ListingShowsTheFemalesAndItsTablesGoWhenItCloses)
     paginas.replace(DateText::shortDate(QDate::currentDate()), "<hoje>");
     testfiles::compareWithGolden(paginas, "tests/listings/females/golden/fFemeas1.txt");
 }
+
+// The counts filled by one join of the two tables against the lookup of
+// each female's row in table two that filled them before, on a generated
+// folder: the holdings with most females, every class; and the classes
+// share out the females found, none lost, none twice.
+class ListaFemeasGerada : public ::testing::TestWithParam<gerador::Predefinicao> {};
+
+TEST_P(ListaFemeasGerada, CountsAreThoseOfTheLookupPerFemaleAndTheClassesShareTheFemales)
+{
+    PastaGerada pasta(pedidoDeComparacao(GetParam()));
+    db::Connection& ligacao = Arranque::DBase().connection();
+    const QString antiga = "UPDATE %1 SET DtUltimoParto = (SELECT UltParto FROM %2 AS T2 WHERE T2.Auricular = "
+                           "%1.Auricular), NumPartos = (SELECT Partos FROM %2 AS T2 WHERE T2.Auricular = %1.Auricular)";
+    const QStringList exploracoes = pasta.linhas("SELECT Proprietario, Exploracao FROM Animais WHERE Sexo = 'F' "
+                                                 "GROUP BY Proprietario, Exploracao ORDER BY COUNT(*) DESC LIMIT 3");
+    ASSERT_EQ(exploracoes.size(), 3);
+    int comCrias = 0;
+    for (const QString& exploracao : exploracoes) {
+        const QStringList chave = exploracao.split(u'|');
+        int listadas = 0;
+        int encontradas = 0;
+        for (int tipo : {ListaFemeas::NuncaPariram, ListaFemeas::ApenasUmaVez, ListaFemeas::MaisQueUmaVez}) {
+            const ListaFemeas::Tabelas t = ListaFemeas::Construir(
+                ligacao, {QDate(1900, 1, 1), Relogio::Hoje(), tipo, chave[0].toInt(), chave[1]});
+            ASSERT_TRUE(t.partos) << exploracao.toStdString();
+            encontradas = t.encontradas;
+            QStringList novas = pasta.linhas("SELECT * FROM " + t.femeas->Sql());
+            pasta.exec("CREATE TEMP TABLE Referencia AS SELECT * FROM " + t.femeas->Sql());
+            pasta.exec("UPDATE temp.Referencia SET DtUltimoParto = NULL, NumPartos = NULL");
+            pasta.exec(antiga.arg("temp.Referencia", t.partos->Sql()));
+            QStringList antigas = pasta.linhas("SELECT * FROM temp.Referencia");
+            pasta.exec("DROP TABLE temp.Referencia");
+            std::sort(novas.begin(), novas.end());
+            std::sort(antigas.begin(), antigas.end());
+            EXPECT_EQ(novas, antigas) << exploracao.toStdString() << " " << tipo;
+            listadas += int(novas.size());
+            if (tipo != ListaFemeas::NuncaPariram)
+                comCrias += int(novas.size());
+        }
+        EXPECT_EQ(listadas, encontradas) << exploracao.toStdString();
+    }
+    EXPECT_GT(comCrias, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, ListaFemeasGerada, ::testing::Values(gerador::Predefinicao::Pequena),
+                         [](const auto&) { return "Pequena"; });
 
 }  // namespace

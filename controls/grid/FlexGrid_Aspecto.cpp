@@ -56,10 +56,11 @@ FlexGrid::Extras::iterator FlexGrid::extrasPara(Linha& l, int col1, int col2)
         return it;
     const auto posicao = it - l.extras.begin();
     // A styled row mostly gets a few cells or the whole row: growing
-    // straight to the row's width moves the styles once, not each doubling.
+    // straight to the row's width (at once for a block) moves the styles
+    // once, not each doubling.
     const size_t preciso = l.extras.size() + faltam;
     if (preciso > l.extras.capacity())
-        l.extras.reserve(std::max(preciso, l.extras.empty() ? size_t(4) : colunas_.size()));
+        l.extras.reserve(std::max(preciso, l.extras.empty() && faltam == 1 ? size_t(4) : colunas_.size()));
     it = l.extras.begin() + posicao;
     for (int c = col1; c <= col2; ++c, ++it) {
         if (it == l.extras.end() || it->first != c)

@@ -5,7 +5,9 @@
 #include "book/window/LinhasLivro.h"
 
 #include "controls/grid/FlexGrid.h"
+#include "core/DateText.h"
 #include "platform/db/Error.h"
+#include "platform/db/Statement.h"
 #include "tests/book/window/LivroFixture.h"
 
 #include <QDate>
@@ -114,6 +116,20 @@ TEST(LinhasLivroCelulas, ADateShowsAsYearMonthDayWhateverItsStoredForm)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LinhasLivro::DataAnoMesDia(c.guardado), QString::fromLatin1(c.mostrado)) << c.guardado.toString().toStdString();
+}
+
+// Texts close to the shown form, which the reading must not pass through
+// unchecked: each shows as the date it reads as, written anew.
+TEST(LinhasLivroCelulas, ATextNearlyInTheShownFormShowsAsTheDateItReadsAs)
+{
+    const char16_t* const textos[] = {
+        u"2024-05-06", u"9999-12-31", u"0001-01-01", u"0000-01-01", u"2024-13-01", u"2023-02-29",
+        u"2024--5-06", u"2024-5-06 ", u"2024/05/06", u"\uff12\uff10\uff12\uff14-05-06", u"2024-05-0\u0661",
+    };
+    for (const char16_t* t : textos) {
+        const QString texto = QString::fromUtf16(t);
+        EXPECT_EQ(LinhasLivro::DataAnoMesDia(texto), DateText::iso(db::textToDate(texto))) << texto.toStdString();
+    }
 }
 
 TEST_F(LinhasLivroFicheiro, HistoryLinesSitAmongTheCurrentOnesByNumber)

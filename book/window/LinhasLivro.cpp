@@ -146,9 +146,11 @@ std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)
 Leitura::Leitura(qint32 proprietario, const QString& exploracao, bool historico, const db::Database& base)
 {
     const QString sql = consultaLinhas(historico);
-    total_ = Consulta::primeiroCampo("SELECT COUNT(*) FROM (" + sql + ")", {proprietario, exploracao}, base)
-                 .value_or(0)
-                 .toInt();
+    // Each book counted on its key's index, not the lines read and thrown away.
+    QString contagem = QStringLiteral("SELECT (SELECT COUNT(*) FROM Livros WHERE Proprietario = ?1 AND Exploracao = ?2)");
+    if (historico)
+        contagem += QStringLiteral(" + (SELECT COUNT(*) FROM LivrosHST WHERE Proprietario = ?1 AND Exploracao = ?2)");
+    total_ = Consulta::primeiroCampo(contagem, {proprietario, exploracao}, base).value_or(0).toInt();
     consulta_ = std::make_unique<db::Statement>(base.connection(), sql + " ORDER BY Linha");
     consulta_->bindAll({proprietario, exploracao});
 }

@@ -26,31 +26,32 @@ Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
     return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-}  // namespace
-
-const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
+// The first entry at or after a column, in a row's entries by column.
+template <typename Entradas>
+auto aPartirDe(Entradas& entradas, int col)
 {
-    const Linha* l = linha(row);
-    if (!l || l->extras.empty())
-        return nullptr;
-    const auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
-                                     [](const auto& par, int c) { return par.first < c; });
-    return it == l->extras.end() || it->first != col ? nullptr : &it->second;
+    return std::lower_bound(entradas.begin(), entradas.end(), col,
+                            [](const auto& par, int c) { return par.first < c; });
 }
 
-FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
+}  // namespace
+
+const FlexGrid::Estilo& FlexGrid::estilo(int row, int col) const
 {
-    Linha* l = linha(row);
-    return l && valida(col) ? &extrasPara(*l, col, col)->second : nullptr;
+    const Linha* l = linha(row);
+    if (!l)
+        return estilos_[0];
+    const auto it = aPartirDe(l->extras, col);
+    return estilos_[it == l->extras.end() || it->first != col ? 0 : it->second];
 }
 
 // The extras of columns col1..col2 of a row, made where missing; the first
 // of them, the others following it.
 FlexGrid::Extras::iterator FlexGrid::extrasPara(Linha& l, int col1, int col2)
 {
-    const auto antes = [](const auto& par, int c) { return par.first < c; };
-    auto it = std::lower_bound(l.extras.begin(), l.extras.end(), col1, antes);
-    const auto fim = std::lower_bound(it, l.extras.end(), col2 + 1, antes);
+    auto it = aPartirDe(l.extras, col1);
+    const auto fim = std::lower_bound(it, l.extras.end(), col2 + 1,
+                                      [](const auto& par, int c) { return par.first < c; });
     const size_t faltam = static_cast<size_t>(col2 - col1 + 1) - static_cast<size_t>(fim - it);
     if (faltam == 0)
         return it;
@@ -64,7 +65,7 @@ FlexGrid::Extras::iterator FlexGrid::extrasPara(Linha& l, int col1, int col2)
     it = l.extras.begin() + posicao;
     for (int c = col1; c <= col2; ++c, ++it) {
         if (it == l.extras.end() || it->first != c)
-            it = l.extras.emplace(it, c, Extra{});
+            it = l.extras.emplace(it, c, 0);
     }
     return l.extras.begin() + posicao;
 }
@@ -122,15 +123,15 @@ void FlexGrid::mudarEstilos(int row1, int col1, int row2, int col2, int role,
     for (int r = row1; r <= row2; ++r) {
         auto celula = extrasPara(*linha(r), col1, col2);
         for (int c = col1; c <= col2; ++c, ++celula) {
-            Extra* e = &celula->second;
-            auto it = std::find_if(novos.begin(), novos.end(), [&](const auto& par) { return par.first == e->estilo; });
+            int& e = celula->second;
+            auto it = std::find_if(novos.begin(), novos.end(), [&](const auto& par) { return par.first == e; });
             if (it == novos.end()) {
-                Estilo novo = estilos_[e->estilo];
+                Estilo novo = estilos_[e];
                 mudanca(novo);
-                novos.append({e->estilo, indiceDoEstilo(std::move(novo))});
+                novos.append({e, indiceDoEstilo(std::move(novo))});
                 it = novos.end() - 1;
             }
-            e->estilo = it->second;
+            e = it->second;
         }
     }
     if (redraw_)
@@ -139,19 +140,27 @@ void FlexGrid::mudarEstilos(int row1, int col1, int row2, int col2, int role,
 
 QVariant FlexGrid::CellData(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e ? e->dado : QVariant();
+    const Linha* l = linha(row);
+    if (!l)
+        return {};
+    const auto it = aPartirDe(l->dados, col);
+    return it == l->dados.end() || it->first != col ? QVariant() : it->second;
 }
 
 void FlexGrid::setCellData(int row, int col, const QVariant& valor)
 {
-    if (Extra* e = extraPara(row, col))
-        e->dado = valor;
+    Linha* l = linha(row);
+    if (!l || !valida(col))
+        return;
+    auto it = aPartirDe(l->dados, col);
+    if (it == l->dados.end() || it->first != col)
+        it = l->dados.emplace(it, col, QVariant());
+    it->second = valor;
 }
 
 QPixmap FlexGrid::CellPicture(int row, int col) const
 {
-    return estilo(extra(row, col)).imagem;
+    return estilo(row, col).imagem;
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
@@ -161,7 +170,7 @@ void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
 
 int FlexGrid::CellPictureAlignment(int row, int col) const
 {
-    const int alinhamento = estilo(extra(row, col)).alinhamentoImagem;
+    const int alinhamento = estilo(row, col).alinhamentoImagem;
     return alinhamento >= 0 ? alinhamento : grid::AlinhaEsquerda;
 }
 
@@ -172,7 +181,7 @@ void FlexGrid::setCellPictureAlignment(int row, int col, int alignment)
 
 QColor FlexGrid::CellBackColor(int row, int col) const
 {
-    return estilo(extra(row, col)).fundo;
+    return estilo(row, col).fundo;
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
@@ -182,7 +191,7 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
 
 QColor FlexGrid::CellForeColor(int row, int col) const
 {
-    return estilo(extra(row, col)).texto;
+    return estilo(row, col).texto;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
@@ -192,7 +201,7 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
 
 bool FlexGrid::CellFontBold(int row, int col) const
 {
-    return estilo(extra(row, col)).negrito;
+    return estilo(row, col).negrito;
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool negrito)
@@ -202,7 +211,7 @@ void FlexGrid::setCellFontBold(int row, int col, bool negrito)
 
 bool FlexGrid::CellFontStrikethru(int row, int col) const
 {
-    return estilo(extra(row, col)).riscado;
+    return estilo(row, col).riscado;
 }
 
 void FlexGrid::setCellFontStrikethru(int row, int col, bool riscado)
@@ -252,7 +261,7 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const int row = linhaGrelha(index.row());
     const int col = index.column();
     const Linha& l = linhas_[index.row()];
-    const Estilo& e = estilo(extra(row, col));
+    const Estilo& e = estilo(row, col);
     switch (role) {
     case Qt::DisplayRole:
         if (colunas_[col].dataType == grid::TipoBooleano)

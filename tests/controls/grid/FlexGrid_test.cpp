@@ -503,6 +503,31 @@ TEST_F(FlexGridTest, ABlockOfCellsEndsAsCellByCellChangesLeaveIt)
     EXPECT_TRUE(g.TextMatrix(0, 3) == "Destino" && !g.CellBackColor(0, 3).isValid());
 }
 
+// A cell's hidden value and its look are kept apart: setting one leaves
+// the other, and both follow their column when it moves.
+TEST_F(FlexGridTest, ACellsDataAndLookAreKeptApartAndFollowTheirColumn)
+{
+    g.setCellData(2, 3, "guardado");
+    g.setCellsBackColor(1, 1, 5, 3, Qt::yellow);
+    g.setCellData(2, 1, 7);
+    g.setCellData(2, 9, 1);  // no such column
+    g.setCellData(0, 1, 1);  // the heading
+    g.setColPosition(3, 0);
+    const struct {
+        int row, col;
+        QVariant dado;
+        QColor fundo;
+    } casos[] = {
+        {2, 0, "guardado", Qt::yellow}, {2, 2, 7, Qt::yellow}, {2, 1, {}, {}},
+        {2, 3, {}, Qt::yellow},         {3, 0, {}, Qt::yellow}, {0, 2, {}, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.row << "," << k.col);
+        EXPECT_EQ(g.CellData(k.row, k.col), k.dado);
+        EXPECT_EQ(g.CellBackColor(k.row, k.col), k.fundo);
+    }
+}
+
 // A view hears of a styled block once, for the data cells it covers and
 // the look that changed; of nothing while drawing is off or the block is
 // empty.

@@ -78,12 +78,14 @@ const QColor azulPagina(0, 0, 255);
 const QColor cianoAnual(0, 255, 255);
 const QColor cinzentoAnual(0xE0, 0xE0, 0xE0);
 
-// The annex column a field is in: 0 and 1 the male premiums, 2..11 the cows,
-// 12..21 the allowances.
-QColor fundoAnual(int i)
-{
-    return i >= 2 && i < 12 ? cinzentoAnual : cianoAnual;
-}
+// The year columns' backgrounds, by annex field: the male premiums, the
+// cows, the allowances.
+struct FaixaAnual {
+    int primeiro;
+    int ultimo;
+    QColor fundo;
+};
+const FaixaAnual faixasAnuais[] = {{0, 1, cianoAnual}, {2, 11, cinzentoAnual}, {12, 21, cianoAnual}};
 
 qint32 numeroDoTexto(const QString& texto)
 {
@@ -361,10 +363,14 @@ void fLivroAnexo::FormatarGrelha()
 
 void fLivroAnexo::ColorirColunas()
 {
+    colorirAnos(LinhasFixas, flex_->Rows() - 1);
+}
+
+void fLivroAnexo::colorirAnos(int row1, int row2)
+{
     const int primeira = coluna(LinhasAnexo::Campos().front());
-    for (int r = LinhasFixas; r < flex_->Rows(); ++r)
-        for (int i = 0; i < LinhasAnexo::NumeroAnos; ++i)
-            flex_->setCellBackColor(r, primeira + i, fundoAnual(i));
+    for (const FaixaAnual& f : faixasAnuais)
+        flex_->setCellsBackColor(row1, primeira + f.primeiro, row2, primeira + f.ultimo, f.fundo);
 }
 
 void fLivroAnexo::mostrarFita(bool mostrar)
@@ -394,7 +400,6 @@ void fLivroAnexo::LerLivroAnexo()
         Fita->setRange(0, n);
         Fita->setValue(0);
         mostrarFita(true);
-        const int primeira = coluna(LinhasAnexo::Campos().front());
         const QPixmap eliminada = ImagensLivro::LinhaEliminada();
         const QColor historico = corHistorico();
         int contador = 0;
@@ -402,24 +407,23 @@ void fLivroAnexo::LerLivroAnexo()
         mostradas.start();
         QElapsedTimer progresso;  // started at the first showing
         QVariantList valores;
+        valores.reserve(NumeroColunas);
         for (int i = 0; i < n; ++i) {
             const LinhasAnexo::Linha& l = linhas[std::size_t(i)];
-            valores = {QString::number(l.linha), l.auricular, l.nascimento, l.sexo, l.raca, l.auricularMae};
+            valores.clear();
+            valores << QString::number(l.linha) << l.auricular << l.nascimento << l.sexo << l.raca << l.auricularMae;
             for (qint32 ano : l.anos)
                 valores << LinhasAnexo::Ano(ano);
             flex_->AddItem(valores);
             const int row = flex_->Rows() - 1;
             if (l.historico)
-                for (int c = 0; c < flex_->Cols(); ++c)
-                    flex_->setCellForeColor(row, c, historico);
+                flex_->setCellsForeColor(row, 0, row, flex_->Cols() - 1, historico);
             if (l.eliminada) {
-                for (int c = 1; c < flex_->Cols(); ++c)
-                    flex_->setCellFontStrikethru(row, c, true);
+                flex_->setCellsFontStrikethru(row, 1, row, flex_->Cols() - 1, true);
                 flex_->setCellPicture(row, 0, eliminada);
                 flex_->setCellPictureAlignment(row, 0, 1);
             }
-            for (int a = 0; a < LinhasAnexo::NumeroAnos; ++a)
-                flex_->setCellBackColor(row, primeira + a, fundoAnual(a));
+            colorirAnos(row, row);
             if (++contador == linhasPorYield) {
                 // The progress as it stands when the window can show it, a
                 // few times a second: each showing paints the status bar.
@@ -479,12 +483,12 @@ void fLivroAnexo::PaginarGrelha(bool paginar)
     int conta = 0;
     for (int r = LinhasFixas; r < flex_->Rows(); ++r) {
         flex_->setTextMatrix(r, 0, QString::number(pagina));
-        flex_->setCellForeColor(r, 0, azulPagina);
         if (++conta == n) {
             conta = 0;
             ++pagina;
         }
     }
+    flex_->setCellsForeColor(LinhasFixas, 0, flex_->Rows() - 1, 0, azulPagina);
     flex_->AutoSize(0, 0);
 }
 

@@ -95,6 +95,8 @@ private:
     void antesDeEditar(int row, int col, bool& cancelar);
     void validarEdicao(int row, int col, QString& texto, bool& cancelar);
     QString textoInicial(int row, int col) const;
+    // The year columns' backgrounds on rows row1..row2.
+    void colorirAnos(int row1, int row2);
     void mostrarFita(bool mostrar);
     void dispor();
     int coluna(const QString& chave) const;

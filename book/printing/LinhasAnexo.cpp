@@ -5,6 +5,8 @@
 #include "data/lookups/Consulta.h"
 #include "platform/db/Statement.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace LinhasAnexo {
@@ -40,10 +42,17 @@ qint32 inteiro(const QVariant& v)
     return qint32(std::lround(Numeros::LerNumero(texto(v))));
 }
 
-QString data(const QVariant& v)
+// A holding's animals share few birth dates, and formatting one costs more
+// than the rest of its line: each stored text is formatted once a reading.
+QString data(const QVariant& v, QHash<QString, QString>& formatadas)
 {
-    const QDate d = db::textToDate(texto(v));
-    return d.isValid() ? DateText::shortDate(d) : QString();
+    const QString guardada = texto(v);
+    auto it = formatadas.constFind(guardada);
+    if (it == formatadas.constEnd()) {
+        const QDate d = db::textToDate(guardada);
+        it = formatadas.insert(guardada, d.isValid() ? DateText::shortDate(d) : QString());
+    }
+    return it.value();
 }
 
 }  // namespace
@@ -71,11 +80,12 @@ std::vector<Linha> Ler(qint32 proprietario, const QString& exploracao, bool hist
     if (intervalo)
         valores << intervalo->primeira << intervalo->ultima;
     std::vector<Linha> linhas;
+    QHash<QString, QString> datas;
     Consulta::cadaLinha(sql, valores, [&](const db::Statement& s) {
         Linha l;
         l.linha = inteiro(s.value(0));
         l.auricular = texto(s.value(1));
-        l.nascimento = data(s.value(2));
+        l.nascimento = data(s.value(2), datas);
         l.sexo = texto(s.value(3));
         l.raca = texto(s.value(4));
         l.auricularMae = texto(s.value(5));

@@ -145,8 +145,7 @@ void GrelhaLivro::AdicionarLinha(const LinhasLivro::LinhaLivro& linha, int colun
     if (marcada)
         MarcarLinha(row);
     if (linha.LinhaEliminada) {
-        for (int c = Coluna(LinhasLivro::Auricular); c < flex_->Cols(); ++c)
-            flex_->setCellFontStrikethru(row, c, true);
+        flex_->setCellsFontStrikethru(row, Coluna(LinhasLivro::Auricular), row, flex_->Cols() - 1, true);
         const int cLinha = Coluna(LinhasLivro::Linha);
         flex_->setCellPicture(row, cLinha, ImagensLivro::LinhaEliminada());
         flex_->setCellPictureAlignment(row, cLinha, esquerdaCentro);
@@ -156,17 +155,15 @@ void GrelhaLivro::AdicionarLinha(const LinhasLivro::LinhaLivro& linha, int colun
 
 void GrelhaLivro::colorirLinha(int row, const CoresLivro& cores)
 {
-    for (int c = Coluna(LinhasLivro::EntDocumento); c <= Coluna(LinhasLivro::EntDataEntrada); ++c)
-        flex_->setCellBackColor(row, c, cores.CorEntradas.cor());
-    for (int c = Coluna(LinhasLivro::SaiDocumento); c <= Coluna(LinhasLivro::SaiDataSaida); ++c)
-        flex_->setCellBackColor(row, c, cores.CorSaidas.cor());
+    flex_->setCellsBackColor(row, Coluna(LinhasLivro::EntDocumento), row, Coluna(LinhasLivro::EntDataEntrada),
+                             cores.CorEntradas.cor());
+    flex_->setCellsBackColor(row, Coluna(LinhasLivro::SaiDocumento), row, Coluna(LinhasLivro::SaiDataSaida),
+                             cores.CorSaidas.cor());
     const int cAuricular = Coluna(LinhasLivro::Auricular);
     flex_->setCellForeColor(row, cAuricular, cores.CorAuricular.cor());
     flex_->setCellFontBold(row, cAuricular, cores.CorAuricularBold);
-    if (Historico(row)) {
-        for (int c = ColunasFixas; c < flex_->Cols(); ++c)
-            flex_->setCellForeColor(row, c, cores.CorHistorico.cor());
-    }
+    if (Historico(row))
+        flex_->setCellsForeColor(row, ColunasFixas, row, flex_->Cols() - 1, cores.CorHistorico.cor());
 }
 
 void GrelhaLivro::MarcarCelula(int row, int col)
@@ -202,10 +199,9 @@ void GrelhaLivro::PaginarGrelha(bool paginar, int porPagina)
     // Cell by cell: a reset of the model would lose the current line.
     const int cPagina = Coluna(LinhasLivro::Pagina);
     if (paginar) {
-        for (int r = LinhasFixas; r < flex_->Rows(); ++r) {
+        for (int r = LinhasFixas; r < flex_->Rows(); ++r)
             flex_->setTextMatrix(r, cPagina, QString::number((r - LinhasFixas) / porPagina + 1));
-            flex_->setCellForeColor(r, cPagina, Qt::blue);
-        }
+        flex_->setCellsForeColor(LinhasFixas, cPagina, flex_->Rows() - 1, cPagina, Qt::blue);
         flex_->setColWidth(cPagina, larguraPagina);
     }
     flex_->setColHidden(cPagina, !paginar);

@@ -39,6 +39,19 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// "yyyy-MM-dd" in ASCII digits: a valid date in this form shows as it is.
+bool comoSeMostra(const QString& t)
+{
+    if (t.size() != 10)
+        return false;
+    for (int i = 0; i < 10; ++i) {
+        const bool traco = i == 4 || i == 7;
+        if (traco ? t[i] != u'-' : (t[i] < u'0' || t[i] > u'9'))
+            return false;
+    }
+    return true;
+}
+
 // One field of a line of Livros, Null when there is no such line.
 QVariant campoDaLinha(const char* campo, qint32 proprietario, const QString& exploracao, qint32 linha)
 {
@@ -71,10 +84,13 @@ QString DataAnoMesDia(const QVariant& valor)
     if (valor.isNull())
         return {};
     QDate d = valor.metaType().id() == QMetaType::QDate ? valor.toDate() : QDate();
-    // The date alone: a local time per cell costs more than the rest of a load.
-    if (!d.isValid())
-        d = db::textToDate(valor.toString());
-    return DateText::iso(d);
+    if (d.isValid())
+        return DateText::iso(d);
+    // The date alone: a local time per cell costs more than the rest of a
+    // load. A date stored as it shows is shown as it is, not written anew.
+    const QString guardado = valor.toString();
+    d = db::textToDate(guardado);
+    return d.isValid() && comoSeMostra(guardado) ? guardado : DateText::iso(d);
 }
 
 std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)
@@ -130,9 +146,11 @@ std::vector<QString> Celulas(const LinhaLivro& l, int colunaDesaparecidos)
 Leitura::Leitura(qint32 proprietario, const QString& exploracao, bool historico, const db::Database& base)
 {
     const QString sql = consultaLinhas(historico);
-    total_ = Consulta::primeiroCampo("SELECT COUNT(*) FROM (" + sql + ")", {proprietario, exploracao}, base)
-                 .value_or(0)
-                 .toInt();
+    // Each book counted on its key's index, not the lines read and thrown away.
+    QString contagem = QStringLiteral("SELECT (SELECT COUNT(*) FROM Livros WHERE Proprietario = ?1 AND Exploracao = ?2)");
+    if (historico)
+        contagem += QStringLiteral(" + (SELECT COUNT(*) FROM LivrosHST WHERE Proprietario = ?1 AND Exploracao = ?2)");
+    total_ = Consulta::primeiroCampo(contagem, {proprietario, exploracao}, base).value_or(0).toInt();
     consulta_ = std::make_unique<db::Statement>(base.connection(), sql + " ORDER BY Linha");
     consulta_->bindAll({proprietario, exploracao});
 }

@@ -315,14 +315,17 @@ void FlexGrid::setColPosition(int col, int position)
             return c + 1;
         return c;
     };
+    auto reordenar = [&](auto& entradas) {
+        for (auto& par : entradas)
+            par.first = novaPosicao(par.first);
+        std::sort(entradas.begin(), entradas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
     alterar([&] {
         mover(colunas_);
         for (Linha& l : linhas_) {
             mover(l.valores);
-            for (auto& par : l.extras)
-                par.first = novaPosicao(par.first);
-            std::sort(l.extras.begin(), l.extras.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            reordenar(l.extras);
+            reordenar(l.dados);
         }
         for (Agrupamento& a : agrupamentos_) {
             if (a.coluna >= 0)

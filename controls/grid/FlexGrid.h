@@ -119,6 +119,12 @@ public:
     void setCellFontBold(int row, int col, bool negrito);
     bool CellFontStrikethru(int row, int col) const;
     void setCellFontStrikethru(int row, int col, bool riscado);
+    // The same change on every data cell of a block (rows row1..row2,
+    // columns col1..col2), shown in one go: a host styles whole rows and
+    // column runs alike, and the grid works out each new look once.
+    void setCellsBackColor(int row1, int col1, int row2, int col2, const QColor& cor);
+    void setCellsForeColor(int row1, int col1, int row2, int col2, const QColor& cor);
+    void setCellsFontStrikethru(int row1, int col1, int row2, int col2, bool riscado);
 
     // A check-box column's cell (grid::TipoBooleano): ticked or not.
     bool CellChecked(int row, int col) const;
@@ -274,10 +280,11 @@ private:
         bool riscado = false;
         bool operator==(const Estilo& o) const;
     };
-    struct Extra {
-        QVariant dado;
-        int estilo = 0;  // in estilos_
-    };
+    // By column, sorted, only where set: flat vectors, as a styled row sets
+    // several cells and a node per cell cost more than the style. The looks
+    // apart from the host's data: a row of looks is a few small numbers.
+    using Extras = std::vector<std::pair<int, int>>;  // the look's index in estilos_
+    using Dados = std::vector<std::pair<int, QVariant>>;
     // The look of a sum row, or of a grouping's.
     struct Aspecto {
         QColor fundo;
@@ -298,9 +305,8 @@ private:
     struct Linha {
         std::vector<QVariant> valores;
         QVariant rowData;
-        // By column, sorted, only where set: a flat vector, as a styled row
-        // sets several cells and a node per cell cost more than the style.
-        std::vector<std::pair<int, Extra>> extras;
+        Extras extras;
+        Dados dados;  // CellData
         bool subtotal = false;
         bool abaixo = false;  // a sum row below its group
         Aspecto aspecto;
@@ -316,10 +322,10 @@ private:
     const Linha* linha(int row) const;
     bool valida(int col) const { return col >= 0 && col < Cols(); }
     QString mostrado(const QVariant& valor, int col) const;
-    const Extra* extra(int row, int col) const;
-    Extra* extraPara(int row, int col);
-    const Estilo& estilo(const Extra* e) const { return estilos_[e ? e->estilo : 0]; }
-    void mudarEstilo(int row, int col, int role, const std::function<void(Estilo&)>& mudanca);
+    Extras::iterator extrasPara(Linha& l, int col1, int col2);
+    const Estilo& estilo(int row, int col) const;
+    void mudarEstilos(int row1, int col1, int row2, int col2, int role, const std::function<void(Estilo&)>& mudanca);
+    int indiceDoEstilo(Estilo&& estilo);
     void celulaMudou(int row, int col, int role);
     void retirarNos();
     void construirSubtotais();

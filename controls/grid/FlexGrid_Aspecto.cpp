@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -25,36 +26,48 @@ Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
     return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-}  // namespace
-
-const FlexGrid::Extra* FlexGrid::extra(int row, int col) const
+// The first entry at or after a column, in a row's entries by column.
+template <typename Entradas>
+auto aPartirDe(Entradas& entradas, int col)
 {
-    const Linha* l = linha(row);
-    if (!l || l->extras.empty())
-        return nullptr;
-    const auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
-                                     [](const auto& par, int c) { return par.first < c; });
-    return it == l->extras.end() || it->first != col ? nullptr : &it->second;
+    return std::lower_bound(entradas.begin(), entradas.end(), col,
+                            [](const auto& par, int c) { return par.first < c; });
 }
 
-FlexGrid::Extra* FlexGrid::extraPara(int row, int col)
+}  // namespace
+
+const FlexGrid::Estilo& FlexGrid::estilo(int row, int col) const
 {
-    Linha* l = linha(row);
-    if (!l || !valida(col))
-        return nullptr;
-    auto it = std::lower_bound(l->extras.begin(), l->extras.end(), col,
-                               [](const auto& par, int c) { return par.first < c; });
-    if (it == l->extras.end() || it->first != col) {
-        // A styled row mostly gets a few cells or the whole row: growing
-        // straight to the row's width moves the styles once, not each doubling.
-        if (l->extras.size() == l->extras.capacity()) {
-            const auto posicao = it - l->extras.begin();
-            l->extras.reserve(l->extras.empty() ? 4 : colunas_.size());
-            it = l->extras.begin() + posicao;
-        }
-        it = l->extras.emplace(it, col, Extra{});
+    const Linha* l = linha(row);
+    if (!l)
+        return estilos_[0];
+    const auto it = aPartirDe(l->extras, col);
+    return estilos_[it == l->extras.end() || it->first != col ? 0 : it->second];
+}
+
+// The extras of columns col1..col2 of a row, made where missing; the first
+// of them, the others following it.
+FlexGrid::Extras::iterator FlexGrid::extrasPara(Linha& l, int col1, int col2)
+{
+    auto it = aPartirDe(l.extras, col1);
+    const auto fim = std::lower_bound(it, l.extras.end(), col2 + 1,
+                                      [](const auto& par, int c) { return par.first < c; });
+    const size_t faltam = static_cast<size_t>(col2 - col1 + 1) - static_cast<size_t>(fim - it);
+    if (faltam == 0)
+        return it;
+    const auto posicao = it - l.extras.begin();
+    // A styled row mostly gets a few cells or the whole row: growing
+    // straight to the row's width (at once for a block) moves the styles
+    // once, not each doubling.
+    const size_t preciso = l.extras.size() + faltam;
+    if (preciso > l.extras.capacity())
+        l.extras.reserve(std::max(preciso, l.extras.empty() && faltam == 1 ? size_t(4) : colunas_.size()));
+    it = l.extras.begin() + posicao;
+    for (int c = col1; c <= col2; ++c, ++it) {
+        if (it == l.extras.end() || it->first != c)
+            it = l.extras.emplace(it, c, 0);
     }
-    return &it->second;
+    return l.extras.begin() + posicao;
 }
 
 void FlexGrid::celulaMudou(int row, int col, int role)
@@ -81,96 +94,144 @@ bool FlexGrid::Estilo::operator==(const Estilo& o) const
            && alinhamentoImagem == o.alinhamentoImagem && negrito == o.negrito && riscado == o.riscado;
 }
 
-void FlexGrid::mudarEstilo(int row, int col, int role, const std::function<void(Estilo&)>& mudanca)
+// The look's index, the look added when the grid has none like it yet.
+int FlexGrid::indiceDoEstilo(Estilo&& novo)
 {
-    Extra* e = extraPara(row, col);
-    if (!e)
-        return;
-    Estilo novo = estilos_[e->estilo];
-    mudanca(novo);
     const size_t h = hashEstilo(novo.fundo, novo.texto, novo.imagem, novo.alinhamentoImagem, novo.negrito, novo.riscado);
     auto [it, fim] = indiceEstilos_.equal_range(h);
     while (it != fim && !(estilos_[it->second] == novo))
         ++it;
-    if (it == fim) {
-        it = indiceEstilos_.emplace(h, static_cast<int>(estilos_.size()));
-        estilos_.push_back(std::move(novo));
+    if (it != fim)
+        return it->second;
+    const int indice = static_cast<int>(estilos_.size());
+    indiceEstilos_.emplace(h, indice);
+    estilos_.push_back(std::move(novo));
+    return indice;
+}
+
+void FlexGrid::mudarEstilos(int row1, int col1, int row2, int col2, int role,
+                            const std::function<void(Estilo&)>& mudanca)
+{
+    row1 = std::max(row1, fixas_);
+    row2 = std::min(row2, Rows() - 1);
+    col1 = std::max(col1, 0);
+    col2 = std::min(col2, Cols() - 1);
+    if (row1 > row2 || col1 > col2)
+        return;
+    // The cells of one look all take the same new one, worked out once.
+    QVarLengthArray<std::pair<int, int>, 8> novos;  // the old look's index, the new one's
+    for (int r = row1; r <= row2; ++r) {
+        auto celula = extrasPara(*linha(r), col1, col2);
+        for (int c = col1; c <= col2; ++c, ++celula) {
+            int& e = celula->second;
+            auto it = std::find_if(novos.begin(), novos.end(), [&](const auto& par) { return par.first == e; });
+            if (it == novos.end()) {
+                Estilo novo = estilos_[e];
+                mudanca(novo);
+                novos.append({e, indiceDoEstilo(std::move(novo))});
+                it = novos.end() - 1;
+            }
+            e = it->second;
+        }
     }
-    e->estilo = it->second;
-    celulaMudou(row, col, role);
+    if (redraw_)
+        emit dataChanged(index(linhaModelo(row1), col1), index(linhaModelo(row2), col2), {role});
 }
 
 QVariant FlexGrid::CellData(int row, int col) const
 {
-    const Extra* e = extra(row, col);
-    return e ? e->dado : QVariant();
+    const Linha* l = linha(row);
+    if (!l)
+        return {};
+    const auto it = aPartirDe(l->dados, col);
+    return it == l->dados.end() || it->first != col ? QVariant() : it->second;
 }
 
 void FlexGrid::setCellData(int row, int col, const QVariant& valor)
 {
-    if (Extra* e = extraPara(row, col))
-        e->dado = valor;
+    Linha* l = linha(row);
+    if (!l || !valida(col))
+        return;
+    auto it = aPartirDe(l->dados, col);
+    if (it == l->dados.end() || it->first != col)
+        it = l->dados.emplace(it, col, QVariant());
+    it->second = valor;
 }
 
 QPixmap FlexGrid::CellPicture(int row, int col) const
 {
-    return estilo(extra(row, col)).imagem;
+    return estilo(row, col).imagem;
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& imagem)
 {
-    mudarEstilo(row, col, Qt::DecorationRole, [&](Estilo& e) { e.imagem = imagem; });
+    mudarEstilos(row, col, row, col, Qt::DecorationRole, [&](Estilo& e) { e.imagem = imagem; });
 }
 
 int FlexGrid::CellPictureAlignment(int row, int col) const
 {
-    const int alinhamento = estilo(extra(row, col)).alinhamentoImagem;
+    const int alinhamento = estilo(row, col).alinhamentoImagem;
     return alinhamento >= 0 ? alinhamento : grid::AlinhaEsquerda;
 }
 
 void FlexGrid::setCellPictureAlignment(int row, int col, int alignment)
 {
-    mudarEstilo(row, col, grid::PapelAlinhamentoImagem, [&](Estilo& e) { e.alinhamentoImagem = alignment; });
+    mudarEstilos(row, col, row, col, grid::PapelAlinhamentoImagem, [&](Estilo& e) { e.alinhamentoImagem = alignment; });
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const
 {
-    return estilo(extra(row, col)).fundo;
+    return estilo(row, col).fundo;
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& cor)
 {
-    mudarEstilo(row, col, Qt::BackgroundRole, [&](Estilo& e) { e.fundo = cor; });
+    setCellsBackColor(row, col, row, col, cor);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const
 {
-    return estilo(extra(row, col)).texto;
+    return estilo(row, col).texto;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& cor)
 {
-    mudarEstilo(row, col, Qt::ForegroundRole, [&](Estilo& e) { e.texto = cor; });
+    setCellsForeColor(row, col, row, col, cor);
 }
 
 bool FlexGrid::CellFontBold(int row, int col) const
 {
-    return estilo(extra(row, col)).negrito;
+    return estilo(row, col).negrito;
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool negrito)
 {
-    mudarEstilo(row, col, Qt::FontRole, [&](Estilo& e) { e.negrito = negrito; });
+    mudarEstilos(row, col, row, col, Qt::FontRole, [&](Estilo& e) { e.negrito = negrito; });
 }
 
 bool FlexGrid::CellFontStrikethru(int row, int col) const
 {
-    return estilo(extra(row, col)).riscado;
+    return estilo(row, col).riscado;
 }
 
 void FlexGrid::setCellFontStrikethru(int row, int col, bool riscado)
 {
-    mudarEstilo(row, col, Qt::FontRole, [&](Estilo& e) { e.riscado = riscado; });
+    setCellsFontStrikethru(row, col, row, col, riscado);
+}
+
+void FlexGrid::setCellsBackColor(int row1, int col1, int row2, int col2, const QColor& cor)
+{
+    mudarEstilos(row1, col1, row2, col2, Qt::BackgroundRole, [&](Estilo& e) { e.fundo = cor; });
+}
+
+void FlexGrid::setCellsForeColor(int row1, int col1, int row2, int col2, const QColor& cor)
+{
+    mudarEstilos(row1, col1, row2, col2, Qt::ForegroundRole, [&](Estilo& e) { e.texto = cor; });
+}
+
+void FlexGrid::setCellsFontStrikethru(int row1, int col1, int row2, int col2, bool riscado)
+{
+    mudarEstilos(row1, col1, row2, col2, Qt::FontRole, [&](Estilo& e) { e.riscado = riscado; });
 }
 
 // --- the Qt model -------------------------------------------------------------
@@ -200,7 +261,7 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const
     const int row = linhaGrelha(index.row());
     const int col = index.column();
     const Linha& l = linhas_[index.row()];
-    const Estilo& e = estilo(extra(row, col));
+    const Estilo& e = estilo(row, col);
     switch (role) {
     case Qt::DisplayRole:
         if (colunas_[col].dataType == grid::TipoBooleano)

@@ -222,6 +222,36 @@ TEST_F(fLivroAnexo_, PagingNumbersTheRowsAndPrintsThePageOfTheCurrentRow)
     EXPECT_EQ(mensagens.pending(), 0);
 }
 
+// Every year column takes its group's background on every kind of row
+// (current, history, deleted), the descriptive columns none; paging puts
+// the page numbers in blue in front and the backgrounds move with their
+// columns.
+TEST_F(fLivroAnexo_, EachYearColumnTakesItsGroupsBackground)
+{
+    linhas(1, 3);
+    linha(4, "PTHIST4", {{"Sexo", "F"}}, "LivrosHST");
+    linha(5, "PTDEL5", {{"LinhaEliminada", 1}});
+    auto j = abrir(true);
+    ASSERT_EQ(j->flex()->Rows(), 2 + 5);
+    const QColor ciano(0, 255, 255);
+    const QColor cinzento(0xE0, 0xE0, 0xE0);
+    const struct {
+        int primeiro, ultimo;
+        QColor fundo;
+    } faixas[] = {{0, 5, {}}, {6, 7, ciano}, {8, 17, cinzento}, {18, 27, ciano}};
+    for (const int desvio : {0, 1}) {
+        for (int r = 2; r < j->flex()->Rows(); ++r) {
+            for (const auto& f : faixas) {
+                for (int c = f.primeiro; c <= f.ultimo; ++c)
+                    EXPECT_EQ(j->flex()->CellBackColor(r, c + desvio), f.fundo) << desvio << " " << r << " " << c;
+            }
+            if (desvio == 1)
+                EXPECT_EQ(j->flex()->CellForeColor(r, 0), QColor(0, 0, 255)) << r;
+        }
+        j->cPaginar->click();
+    }
+}
+
 TEST_F(fLivroAnexo_, AnimalColumnsAndTheSearch)
 {
     linhas(1, 3);

@@ -5,8 +5,11 @@
 #include "book/window/LinhasLivro.h"
 
 #include "controls/grid/FlexGrid.h"
+#include "core/DateText.h"
 #include "platform/db/Error.h"
+#include "platform/db/Statement.h"
 #include "tests/book/window/LivroFixture.h"
+#include "tests/support/PastaGerada.h"
 
 #include <QDate>
 
@@ -116,6 +119,20 @@ TEST(LinhasLivroCelulas, ADateShowsAsYearMonthDayWhateverItsStoredForm)
         EXPECT_EQ(LinhasLivro::DataAnoMesDia(c.guardado), QString::fromLatin1(c.mostrado)) << c.guardado.toString().toStdString();
 }
 
+// Texts close to the shown form, which the reading must not pass through
+// unchecked: each shows as the date it reads as, written anew.
+TEST(LinhasLivroCelulas, ATextNearlyInTheShownFormShowsAsTheDateItReadsAs)
+{
+    const char16_t* const textos[] = {
+        u"2024-05-06", u"9999-12-31", u"0001-01-01", u"0000-01-01", u"2024-13-01", u"2023-02-29",
+        u"2024--5-06", u"2024-5-06 ", u"2024/05/06", u"\uff12\uff10\uff12\uff14-05-06", u"2024-05-0\u0661",
+    };
+    for (const char16_t* t : textos) {
+        const QString texto = QString::fromUtf16(t);
+        EXPECT_EQ(LinhasLivro::DataAnoMesDia(texto), DateText::iso(db::textToDate(texto))) << texto.toStdString();
+    }
+}
+
 TEST_F(LinhasLivroFicheiro, HistoryLinesSitAmongTheCurrentOnesByNumber)
 {
     linha(1, "PTA", {{"Sexo", "F"}, {"SaiMatadouro", "M1"}});
@@ -141,6 +158,40 @@ TEST_F(LinhasLivroFicheiro, HistoryLinesSitAmongTheCurrentOnesByNumber)
         }
     }
     EXPECT_EQ(lidas, QStringList({"1 PTA F 0 0", "2 PTB M 1 0", "3 PTC  0 1"}));
+}
+
+// The count a load shows progress against, on the generator's holdings (a
+// mark in other case and an unknown one too), with and without history:
+// as many as the lines the load reads, counted as the union of both books.
+TEST(LinhasLivroGerada, TheTotalIsTheCountOfTheLinesRead)
+{
+    PastaGerada pasta(gerador::Predefinicao::Pequena);
+    ASSERT_GT(pasta.valor("SELECT COUNT(*) FROM LivrosHST").toInt(), 0);
+    QStringList exploracoes = pasta.linhas("SELECT Proprietario, Exploracao FROM Livros UNION "
+                                           "SELECT Proprietario, Exploracao FROM LivrosHST");
+    ASSERT_GT(exploracoes.size(), 1);
+    const QStringList primeira = exploracoes.front().split('|');
+    exploracoes << primeira[0] + '|' + primeira[1].toLower() << primeira[0] + QStringLiteral("|NENHUMA");
+    const QString linhas = QStringLiteral("SELECT Linha, %1 AS Historico FROM %2 WHERE Proprietario = ?1 AND "
+                                          "Exploracao = ?2");
+    for (const QString& e : exploracoes) {
+        const QStringList chave = e.split('|');
+        const qint32 dono = chave[0].toInt();
+        for (const bool historico : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.toStdString() << " " << historico);
+            QString lidas = linhas.arg(0).arg("Livros");
+            if (historico)
+                lidas += " UNION ALL " + linhas.arg(1).arg("LivrosHST");
+            const int esperadas = pasta.valor("SELECT COUNT(*) FROM (" + lidas + ")", {dono, chave[1]}).toInt();
+            LinhasLivro::Leitura leitura(dono, chave[1], historico);
+            EXPECT_EQ(leitura.Total(), esperadas);
+            LinhasLivro::LinhaLivro l;
+            int n = 0;
+            while (leitura.Proxima(l))
+                ++n;
+            EXPECT_EQ(n, esperadas);
+        }
+    }
 }
 
 TEST_F(LinhasLivroFicheiro, AChangeLogFieldMarksItsColumnInAnyCase)

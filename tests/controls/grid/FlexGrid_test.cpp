@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTableView>
 
 #include <algorithm>
@@ -419,6 +420,146 @@ TEST_F(FlexGridTest, EachCellKeepsItsOwnLookWhenCellsShareOne)
     EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::green));
     EXPECT_FALSE(g.CellBackColor(1, 2).isValid());
     EXPECT_EQ(g.CellPicture(3, 2).cacheKey(), marca.cacheKey());
+}
+
+// Blocks styled in one go over cells of several looks (bold, a picture,
+// an earlier block), overlapping, running past the grid and onto the
+// heading: every cell ends as the same changes made cell by cell leave it.
+TEST_F(FlexGridTest, ABlockOfCellsEndsAsCellByCellChangesLeaveIt)
+{
+    FlexGrid celulas;
+    celulas.setCols(g.Cols());
+    for (int r = 1; r < g.Rows(); ++r) {
+        QVariantList valores;
+        for (int c = 0; c < g.Cols(); ++c)
+            valores << g.Valor(r, c);
+        celulas.AddItem(valores);
+    }
+    QPixmap marca(4, 4);
+    marca.fill(Qt::red);
+    for (FlexGrid* grelha : {&g, &celulas}) {
+        grelha->setCellFontBold(2, 1, true);
+        grelha->setCellPicture(3, 2, marca);
+        grelha->setCellForeColor(4, 4, Qt::blue);
+    }
+    enum Mudanca { Fundo, Texto, Riscado };
+    const struct {
+        Mudanca mudanca;
+        int row1, col1, row2, col2;
+        QColor cor;
+        bool riscado;
+    } blocos[] = {
+        {Fundo, 1, 0, 5, 4, Qt::yellow, false},  // every data cell
+        {Texto, 2, 1, 4, 3, Qt::darkGreen, false},  // cells of four looks inside
+        {Riscado, 3, 2, 9, 9, {}, true},  // past the last row and column
+        {Fundo, 0, 3, 2, 3, Qt::cyan, false},  // onto the heading
+        {Riscado, 4, 3, 4, 3, {}, false},  // one cell back
+        {Texto, 5, 4, 1, 0, Qt::red, false},  // reversed: nothing
+        {Fundo, -3, -2, 1, 1, {}, false},  // from outside, back to no colour
+    };
+    for (const auto& b : blocos) {
+        switch (b.mudanca) {
+        case Fundo:
+            g.setCellsBackColor(b.row1, b.col1, b.row2, b.col2, b.cor);
+            break;
+        case Texto:
+            g.setCellsForeColor(b.row1, b.col1, b.row2, b.col2, b.cor);
+            break;
+        case Riscado:
+            g.setCellsFontStrikethru(b.row1, b.col1, b.row2, b.col2, b.riscado);
+            break;
+        }
+        for (int r = b.row1; r <= b.row2; ++r) {
+            for (int c = b.col1; c <= b.col2; ++c) {
+                if (b.mudanca == Fundo)
+                    celulas.setCellBackColor(r, c, b.cor);
+                else if (b.mudanca == Texto)
+                    celulas.setCellForeColor(r, c, b.cor);
+                else
+                    celulas.setCellFontStrikethru(r, c, b.riscado);
+            }
+        }
+    }
+    for (int r = 0; r < g.Rows(); ++r) {
+        for (int c = 0; c < g.Cols(); ++c) {
+            SCOPED_TRACE(testing::Message() << r << "," << c);
+            EXPECT_EQ(g.CellBackColor(r, c), celulas.CellBackColor(r, c));
+            EXPECT_EQ(g.CellForeColor(r, c), celulas.CellForeColor(r, c));
+            EXPECT_EQ(g.CellFontBold(r, c), celulas.CellFontBold(r, c));
+            EXPECT_EQ(g.CellFontStrikethru(r, c), celulas.CellFontStrikethru(r, c));
+            EXPECT_EQ(g.CellPicture(r, c).cacheKey(), celulas.CellPicture(r, c).cacheKey());
+        }
+    }
+    // Spot checks, lest both grids be wrong alike.
+    EXPECT_EQ(g.CellBackColor(5, 4), QColor(Qt::yellow));
+    EXPECT_FALSE(g.CellBackColor(1, 1).isValid());
+    EXPECT_EQ(g.CellBackColor(2, 3), QColor(Qt::cyan));
+    EXPECT_TRUE(g.CellFontBold(2, 1));
+    EXPECT_EQ(g.CellForeColor(2, 1), QColor(Qt::darkGreen));
+    EXPECT_EQ(g.CellPicture(3, 2).cacheKey(), marca.cacheKey());
+    EXPECT_TRUE(g.CellFontStrikethru(5, 4));
+    EXPECT_FALSE(g.CellFontStrikethru(4, 3));
+    EXPECT_EQ(g.CellForeColor(4, 4), QColor(Qt::blue));
+    EXPECT_TRUE(g.TextMatrix(0, 3) == "Destino" && !g.CellBackColor(0, 3).isValid());
+}
+
+// A cell's hidden value and its look are kept apart: setting one leaves
+// the other, and both follow their column when it moves.
+TEST_F(FlexGridTest, ACellsDataAndLookAreKeptApartAndFollowTheirColumn)
+{
+    g.setCellData(2, 3, "guardado");
+    g.setCellsBackColor(1, 1, 5, 3, Qt::yellow);
+    g.setCellData(2, 1, 7);
+    g.setCellData(2, 9, 1);  // no such column
+    g.setCellData(0, 1, 1);  // the heading
+    g.setColPosition(3, 0);
+    const struct {
+        int row, col;
+        QVariant dado;
+        QColor fundo;
+    } casos[] = {
+        {2, 0, "guardado", Qt::yellow}, {2, 2, 7, Qt::yellow}, {2, 1, {}, {}},
+        {2, 3, {}, Qt::yellow},         {3, 0, {}, Qt::yellow}, {0, 2, {}, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.row << "," << k.col);
+        EXPECT_EQ(g.CellData(k.row, k.col), k.dado);
+        EXPECT_EQ(g.CellBackColor(k.row, k.col), k.fundo);
+    }
+}
+
+// A view hears of a styled block once, for the data cells it covers and
+// the look that changed; of nothing while drawing is off or the block is
+// empty.
+TEST_F(FlexGridTest, AStyledBlockIsAnnouncedOnce)
+{
+    QSignalSpy mudancas(&g, &QAbstractItemModel::dataChanged);
+    const struct {
+        int row1, col1, row2, col2;
+        bool redraw;
+        int esperados;  // signals; when one: its first and last model cells
+        QModelIndex primeira, ultima;
+    } casos[] = {
+        {2, 1, 4, 3, true, 1, g.index(1, 1), g.index(3, 3)},
+        {0, -1, 99, 99, true, 1, g.index(0, 0), g.index(4, 4)},
+        {3, 3, 3, 3, true, 1, g.index(2, 3), g.index(2, 3)},
+        {2, 1, 4, 3, false, 0, {}, {}},
+        {4, 0, 2, 4, true, 0, {}, {}},
+        {6, 0, 9, 4, true, 0, {}, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.row1 << "," << k.col1 << " " << k.redraw);
+        mudancas.clear();
+        g.setRedraw(k.redraw);
+        g.setCellsBackColor(k.row1, k.col1, k.row2, k.col2, Qt::green);
+        g.setRedraw(true);
+        ASSERT_EQ(mudancas.size(), k.esperados);
+        if (k.esperados == 0)
+            continue;
+        EXPECT_EQ(mudancas[0][0].toModelIndex(), k.primeira);
+        EXPECT_EQ(mudancas[0][1].toModelIndex(), k.ultima);
+        EXPECT_EQ(mudancas[0][2].value<QList<int>>(), QList<int>{Qt::BackgroundRole});
+    }
 }
 
 TEST_F(FlexGridTest, TheOpenRowsModelFollowsTheOutline)

@@ -31,6 +31,19 @@ qint64 contar(const QString& sql)
     return ligacao().scalar(sql).toLongLong();
 }
 
+// The animals of an owner with their periods of the year, as the
+// retention window shows them.
+const QString kRetencoesCru = QStringLiteral(
+    "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
+    " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
+    " AnimaisRetencoes.DtRetencao FROM Animais"
+    " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
+    " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
+    " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
+    " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
+    " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
+    " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular");
+
 struct Dados {
     EscritorioGerado pasta;
     qint32 dono = 0;
@@ -50,6 +63,14 @@ struct Dados {
                           " Inicio) SELECT Proprietario, Auricular, ?1, Sexo, ?2, ?3 FROM Animais"
                           " WHERE Proprietario = ?4",
                           {ano, QDate(ano, 6, 30), QDate(ano, 1, 1), dono});
+        // One opening first, untimed, as the program has made its main window
+        // (style, fonts) before this one opens; it also reads the rows once,
+        // so that neither side pays for reading the file cold.
+        {
+            fRetencao w;
+            w.show();
+            w.Proprietario->setmValorNumero(dono);
+        }
         std::printf("occurrences %lld, periods of owner %d: %lld, animals of the owner %lld\n",
                     contar("SELECT COUNT(*) FROM AnimaisOcorrencias"), dono,
                     contar("SELECT COUNT(*) FROM AnimaisRetencoes WHERE Proprietario = " + QString::number(dono)),
@@ -105,17 +126,7 @@ void Retencao_CarregarDono(benchmark::State& state)
 void Retencao_CarregarDono_Raw(benchmark::State& state)
 {
     Dados& d = dados();
-    lerEmCadaVolta(state, "linhas",
-                   "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
-                   " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
-                   " AnimaisRetencoes.DtRetencao FROM Animais"
-                   " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
-                   " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
-                   " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
-                   " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
-                   " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
-                   " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular",
-                   {d.dono, Relogio::Hoje().year()});
+    lerEmCadaVolta(state, "linhas", kRetencoesCru, {d.dono, Relogio::Hoje().year()});
 }
 
 }  // namespace

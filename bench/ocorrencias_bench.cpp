@@ -5,6 +5,7 @@
 // same joins in the same run.
 #include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
+#include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "herd/occurrences/ConsultaOcorrencias.h"
 #include "herd/occurrences/fOcorrenciasLista1.h"
@@ -123,10 +124,28 @@ void Retencao_CarregarDono(benchmark::State& state)
     }
 }
 
+// Each value read and made the text its cell shows, as the window must to
+// fit its columns: the sex as a word, the birth date in its short form.
 void Retencao_CarregarDono_Raw(benchmark::State& state)
 {
     Dados& d = dados();
-    lerEmCadaVolta(state, "linhas", kRetencoesCru, {d.dono, Relogio::Hoje().year()});
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Statement s(ligacao(), kRetencoesCru);
+        s.bindAll({d.dono, Relogio::Hoje().year()});
+        for (linhas = 0; s.step(); ++linhas) {
+            for (int c = 0; c < s.columnCount(); ++c) {
+                const QString texto = s.value(c).toString();
+                if (c == 1)
+                    benchmark::DoNotOptimize(texto == u'F' ? QStringLiteral("Fêmea") : QStringLiteral("Macho"));
+                else if (c == 2)
+                    benchmark::DoNotOptimize(DateText::shortDate(db::textToDate(texto)));
+                else
+                    benchmark::DoNotOptimize(texto);
+            }
+        }
+    }
+    state.counters["linhas"] = linhas;
 }
 
 }  // namespace

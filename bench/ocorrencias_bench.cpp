@@ -5,6 +5,7 @@
 // same joins in the same run.
 #include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
+#include "core/DateText.h"
 #include "core/ProgramState.h"
 #include "herd/occurrences/ConsultaOcorrencias.h"
 #include "herd/occurrences/fOcorrenciasLista1.h"
@@ -31,6 +32,19 @@ qint64 contar(const QString& sql)
     return ligacao().scalar(sql).toLongLong();
 }
 
+// The animals of an owner with their periods of the year, as the
+// retention window shows them.
+const QString kRetencoesCru = QStringLiteral(
+    "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
+    " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
+    " AnimaisRetencoes.DtRetencao FROM Animais"
+    " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
+    " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
+    " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
+    " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
+    " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
+    " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular");
+
 struct Dados {
     EscritorioGerado pasta;
     qint32 dono = 0;
@@ -50,6 +64,14 @@ struct Dados {
                           " Inicio) SELECT Proprietario, Auricular, ?1, Sexo, ?2, ?3 FROM Animais"
                           " WHERE Proprietario = ?4",
                           {ano, QDate(ano, 6, 30), QDate(ano, 1, 1), dono});
+        // One opening first, untimed, as the program has made its main window
+        // (style, fonts) before this one opens; it also reads the rows once,
+        // so that neither side pays for reading the file cold.
+        {
+            fRetencao w;
+            w.show();
+            w.Proprietario->setmValorNumero(dono);
+        }
         std::printf("occurrences %lld, periods of owner %d: %lld, animals of the owner %lld\n",
                     contar("SELECT COUNT(*) FROM AnimaisOcorrencias"), dono,
                     contar("SELECT COUNT(*) FROM AnimaisRetencoes WHERE Proprietario = " + QString::number(dono)),
@@ -102,20 +124,28 @@ void Retencao_CarregarDono(benchmark::State& state)
     }
 }
 
+// Each value read and made the text its cell shows, as the window must to
+// fit its columns: the sex as a word, the birth date in its short form.
 void Retencao_CarregarDono_Raw(benchmark::State& state)
 {
     Dados& d = dados();
-    lerEmCadaVolta(state, "linhas",
-                   "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa,"
-                   " Animais.Exploracao, Parques.Designacao, AnimaisRetencoes.Inicio,"
-                   " AnimaisRetencoes.DtRetencao FROM Animais"
-                   " LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario"
-                   " AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero"
-                   " JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo"
-                   " LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario"
-                   " AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ?2"
-                   " WHERE Animais.Proprietario = ?1 AND TbSituacoes.Valido = 1 ORDER BY Animais.Auricular",
-                   {d.dono, Relogio::Hoje().year()});
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Statement s(ligacao(), kRetencoesCru);
+        s.bindAll({d.dono, Relogio::Hoje().year()});
+        for (linhas = 0; s.step(); ++linhas) {
+            for (int c = 0; c < s.columnCount(); ++c) {
+                const QString texto = s.value(c).toString();
+                if (c == 1)
+                    benchmark::DoNotOptimize(texto == u'F' ? QStringLiteral("Fêmea") : QStringLiteral("Macho"));
+                else if (c == 2)
+                    benchmark::DoNotOptimize(DateText::shortDate(db::textToDate(texto)));
+                else
+                    benchmark::DoNotOptimize(texto);
+            }
+        }
+    }
+    state.counters["linhas"] = linhas;
 }
 
 }  // namespace

@@ -17,28 +17,69 @@ ModeloGuias::ModeloGuias(Definicao definicao, QObject* parent) : QAbstractTableM
 {
 }
 
-void ModeloGuias::lerNumeros(const QString& condicao, const QString& ordem)
+QString ModeloGuias::origem(const QString& condicao) const
 {
-    const QString numero = def_.tabela + "." + def_.campos.first();
-    QString sql = "SELECT " + numero + " FROM (" + def_.consulta + ") AS " + def_.tabela;
+    QString sql = " FROM (" + def_.consulta + ") AS " + def_.tabela;
     // The builder's condition alone, bracketed: rows joined by "ou" must
     // not loosen anything of ours.
     if (!condicao.trimmed().isEmpty())
         sql += " WHERE (" + condicao + ")";
-    sql += " ORDER BY " + (ordem.isEmpty() ? numero : ordem + ", " + numero);
+    return sql;
+}
+
+QString ModeloGuias::campoNumero() const
+{
+    return def_.tabela + "." + def_.campos.first();
+}
+
+QString ModeloGuias::ordenacao(const QString& ordem) const
+{
+    return " ORDER BY " + (ordem.isEmpty() ? campoNumero() : ordem + ", " + campoNumero());
+}
+
+QString ModeloGuias::colunas() const
+{
+    QStringList colunas;
+    for (const QString& c : def_.campos)
+        colunas << def_.tabela + "." + c;
+    return colunas.join(", ");
+}
+
+QStringList ModeloGuias::lerNumeros(const QString& condicao, const QString& ordem, qsizetype desde,
+                                    qsizetype quantos) const
+{
+    db::Statement st(Arranque::DBase().connection(),
+                     "SELECT " + campoNumero() + origem(condicao) + ordenacao(ordem) + " LIMIT ? OFFSET ?");
+    st.bindAll({qint64(quantos), qint64(desde)});
     QStringList numeros;
-    db::Statement st(Arranque::DBase().connection(), sql);
     while (st.step())
         numeros << st.value(0).toString();
+    return numeros;
+}
+
+void ModeloGuias::ler(const QString& condicao, const QString& ordem)
+{
+    // The LIMIT keeps the engine from merging the query into the count: so
+    // it leaves out the joins that neither the condition nor the count use.
+    const int total = Arranque::DBase()
+                          .connection()
+                          .scalar("SELECT COUNT(*) FROM (SELECT " + campoNumero() + origem(condicao) + " LIMIT -1)")
+                          .toInt();
+    QStringList numeros = lerNumeros(condicao, ordem, 0, kPagina);
+    // A colleague's save between the two reads: the count rules.
+    numeros.resize(std::min(total, kPagina));
     beginResetModel();
+    total_ = total;
     numeros_ = std::move(numeros);
+    todosLidos_ = total <= kPagina;
+    ordem_ = ordem;
     paginas_.clear();
     endResetModel();
 }
 
 void ModeloGuias::Carregar(const QString& condicao)
 {
-    lerNumeros(condicao, {});
+    ler(condicao, {});
     condicao_ = condicao;
 }
 
@@ -48,10 +89,57 @@ void ModeloGuias::sort(int column, Qt::SortOrder order)
     if (column >= 0 && column < columns())
         ordem = def_.colunas[column].ordem + (order == Qt::DescendingOrder ? " DESC" : " ASC");
     try {
-        lerNumeros(condicao_, ordem);
+        ler(condicao_, ordem);
     } catch (const db::Error&) {
         // The rows stay in the order they had.
     }
+}
+
+const QStringList& ModeloGuias::numeros(int linha) const
+{
+    if (todosLidos_ || linha < numeros_.size())
+        return numeros_;
+    todosLidos_ = true;
+    try {
+        numeros_ += lerNumeros(condicao_, ordem_, numeros_.size(), total_ - numeros_.size());
+    } catch (const db::Error&) {
+        // Unreadable numbers show empty rows.
+    }
+    // As many rows as the grid was given, whatever colleagues saved since.
+    numeros_.resize(total_);
+    return numeros_;
+}
+
+std::vector<ModeloGuias::Campos> ModeloGuias::lerPagina(int pagina) const
+{
+    const int inicio = pagina * kPagina;
+    const int fim = std::min(NumRegistos(), inicio + kPagina);
+    const QStringList& todos = numeros(fim - 1);
+    QStringList lugares;
+    QVariantList valores;
+    for (int i = inicio; i < fim; ++i) {
+        lugares << QStringLiteral("?");
+        valores << todos[i];
+    }
+    QHash<QString, Campos> porNumero;
+    try {
+        db::Statement st(Arranque::DBase().connection(),
+                         "SELECT " + colunas() + origem({}) + " WHERE " + campoNumero() + " IN (" +
+                             lugares.join(", ") + ")");
+        st.bindAll(valores);
+        while (st.step()) {
+            Campos c;
+            for (int i = 0; i < def_.campos.size(); ++i)
+                c << st.value(i);
+            porNumero.insert(c.first().toString().toUpper(), c);
+        }
+    } catch (const db::Error&) {
+        // An unreadable page shows empty cells.
+    }
+    std::vector<Campos> linhas;
+    for (int i = inicio; i < fim; ++i)
+        linhas.push_back(porNumero.value(todos[i].toUpper()));
+    return linhas;
 }
 
 const ModeloGuias::Campos* ModeloGuias::campos(int linha) const
@@ -63,36 +151,7 @@ const ModeloGuias::Campos* ModeloGuias::campos(int linha) const
     if (lida == paginas_.constEnd()) {
         if (paginas_.size() >= kPaginasGuardadas)
             paginas_.clear();
-        const int inicio = pagina * kPagina;
-        const int fim = std::min(NumRegistos(), inicio + kPagina);
-        QStringList lugares;
-        QVariantList valores;
-        for (int i = inicio; i < fim; ++i) {
-            lugares << QStringLiteral("?");
-            valores << numeros_[i];
-        }
-        QStringList colunas;
-        for (const QString& c : def_.campos)
-            colunas << def_.tabela + "." + c;
-        QHash<QString, Campos> porNumero;
-        try {
-            db::Statement st(Arranque::DBase().connection(),
-                             "SELECT " + colunas.join(", ") + " FROM (" + def_.consulta + ") AS " + def_.tabela +
-                                 " WHERE " + colunas.first() + " IN (" + lugares.join(", ") + ")");
-            st.bindAll(valores);
-            while (st.step()) {
-                Campos c;
-                for (int i = 0; i < def_.campos.size(); ++i)
-                    c << st.value(i);
-                porNumero.insert(c.first().toString().toUpper(), c);
-            }
-        } catch (const db::Error&) {
-            // An unreadable page shows empty cells.
-        }
-        std::vector<Campos> linhas;
-        for (int i = inicio; i < fim; ++i)
-            linhas.push_back(porNumero.value(numeros_[i].toUpper()));
-        lida = paginas_.insert(pagina, std::move(linhas));
+        lida = paginas_.insert(pagina, lerPagina(pagina));
     }
     const Campos& c = lida.value()[linha % kPagina];
     return c.isEmpty() ? nullptr : &c;
@@ -103,7 +162,7 @@ QString ModeloGuias::texto(int linha, int coluna) const
     if (coluna < 0 || coluna >= columns())
         return {};
     if (coluna == 0 && linha >= 0 && linha < NumRegistos())
-        return numeros_[linha];
+        return numeros(linha)[linha];
     const Campos* c = campos(linha);
     return c ? def_.colunas[coluna].texto(*c) : QString();
 }

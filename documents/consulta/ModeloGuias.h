@@ -1,7 +1,9 @@
 #pragma once
 // The grid of a guide browser over its window's query, however many
-// documents it returns: the model keeps only the documents' numbers in the
-// grid's order and reads the fields of the rows shown, a page at a time.
+// documents it returns: a load counts the documents and reads the first
+// page; the documents' numbers in the grid's order are read the first time
+// a row past that page is asked for, and the fields of the rows shown a
+// page at a time.
 // A filter condition and a sort by a column are one query each over the
 // window's query as a subquery named after its table, so a condition's
 // "Guias255.Proprietario1" finds the query's alias. Each column's text
@@ -47,8 +49,8 @@ public:
     // document-number order. db::Error passes, the grid left as it was.
     void Carregar(const QString& condicao);
     // The record count the grid was last given.
-    int NumRegistos() const { return static_cast<int>(numeros_.size()); }
-    QString numero(int linha) const { return numeros_.at(linha); }
+    int NumRegistos() const { return total_; }
+    QString numero(int linha) const { return numeros(linha).at(linha); }
     const Definicao& definicao() const { return def_; }
     // The column widths the window measured, for the listing.
     void setLarguraTwips(int coluna, int twips);
@@ -79,12 +81,25 @@ public:
     QString text(int row, int column) const override;
 
 private:
-    void lerNumeros(const QString& condicao, const QString& ordem);
+    // The count and the first page, in the order given (empty: by number).
+    void ler(const QString& condicao, const QString& ordem);
+    QString origem(const QString& condicao) const;
+    QString campoNumero() const;
+    QString ordenacao(const QString& ordem) const;
+    QString colunas() const;
+    QStringList lerNumeros(const QString& condicao, const QString& ordem, qsizetype desde, qsizetype quantos) const;
+    // The numbers known, those of the rows past the first page read once
+    // when the row asked for needs them.
+    const QStringList& numeros(int linha) const;
+    std::vector<Campos> lerPagina(int pagina) const;
     const Campos* campos(int linha) const;
 
     Definicao def_;
     QString condicao_;
-    QStringList numeros_;
+    QString ordem_;
+    int total_ = 0;
+    mutable QStringList numeros_;
+    mutable bool todosLidos_ = true;
     mutable QHash<int, std::vector<Campos>> paginas_;
     QHash<int, int> larguras_;
 };

@@ -21,6 +21,17 @@ void avisarErro(const db::Error& erro, const QString& fim, const QString& titulo
                 msg::OKOnly | msg::Exclamation, titulo);
 }
 
+// A period has an end; stored without a start, it starts on 1 January of
+// its end's year.
+std::optional<std::pair<QDate, QDate>> periodo(const QVariant& inicioGuardado, const QVariant& fimGuardado)
+{
+    const QDate fim = Leitura::data(fimGuardado);
+    if (!fim.isValid())
+        return std::nullopt;
+    const QDate inicio = Leitura::data(inicioGuardado);
+    return std::pair{inicio.isValid() ? inicio : QDate(fim.year(), 1, 1), fim};
+}
+
 }  // namespace
 
 qint32 IdadeEmMeses(const QDate& nascimento, const QDate& hoje)
@@ -30,16 +41,18 @@ qint32 IdadeEmMeses(const QDate& nascimento, const QDate& hoje)
     return 12 * (hoje.year() - nascimento.year()) + (hoje.month() - nascimento.month());
 }
 
-std::vector<Animal> LerAnimais(qint32 proprietario, std::optional<QChar> sexo, const QDate& hoje)
+std::vector<Animal> LerAnimais(qint32 proprietario, std::optional<QChar> sexo, const QDate& hoje, int ano)
 {
     QString sql = QStringLiteral(
         "SELECT Animais.Auricular, Animais.Sexo, Animais.DtNascimento, Animais.NumCasa, Animais.Exploracao, "
-        "Parques.Designacao FROM Animais "
+        "Parques.Designacao, AnimaisRetencoes.Inicio, AnimaisRetencoes.DtRetencao FROM Animais "
         "LEFT JOIN Parques ON Animais.Proprietario = Parques.Proprietario "
         "AND Animais.Exploracao = Parques.Exploracao AND Animais.Parque = Parques.Numero "
         "JOIN TbSituacoes ON Animais.Situacao = TbSituacoes.Codigo "
+        "LEFT JOIN AnimaisRetencoes ON AnimaisRetencoes.Proprietario = Animais.Proprietario "
+        "AND AnimaisRetencoes.Auricular = Animais.Auricular AND AnimaisRetencoes.Ano = ? "
         "WHERE Animais.Proprietario = ? AND TbSituacoes.Valido = 1");
-    QVariantList valores{proprietario};
+    QVariantList valores{ano == 0 ? hoje.year() : ano, proprietario};
     if (sexo) {
         sql += QStringLiteral(" AND Animais.Sexo = ?");
         valores << QString(*sexo);
@@ -57,6 +70,7 @@ std::vector<Animal> LerAnimais(qint32 proprietario, std::optional<QChar> sexo, c
         a.numCasa = Leitura::textoTestado(st.value(3));
         a.exploracao = st.value(4).toString();
         a.parque = Leitura::textoTestado(st.value(5));
+        a.periodo = periodo(st.value(6), st.value(7));
         animais.push_back(std::move(a));
     }
     return animais;
@@ -69,14 +83,9 @@ QHash<QString, std::pair<QDate, QDate>> LerPeriodos(qint32 proprietario, int ano
     st.bindAll({proprietario, ano});
     QHash<QString, std::pair<QDate, QDate>> periodos;
     while (st.step()) {
-        const QDate fim = Leitura::data(st.value(2));
-        if (!fim.isValid())
-            continue;
-        QDate inicio = Leitura::data(st.value(1));
-        if (!inicio.isValid())
-            inicio = QDate(fim.year(), 1, 1);
         // Keys ignore case, as the table's do.
-        periodos.insert(st.value(0).toString().toUpper(), {inicio, fim});
+        if (const auto p = periodo(st.value(1), st.value(2)))
+            periodos.insert(st.value(0).toString().toUpper(), *p);
     }
     return periodos;
 }

@@ -23,11 +23,14 @@ struct Animal {
     QString numCasa;
     QString exploracao;
     QString parque;
+    // (start, end) of its period of the year asked for, when it has an end.
+    std::optional<std::pair<QDate, QDate>> periodo;
 };
 
-// One query: the owner's animals in a valid situation, by ear tag; with a
-// sex, only those of it.
-std::vector<Animal> LerAnimais(qint32 proprietario, std::optional<QChar> sexo, const QDate& hoje);
+// One query: the owner's animals in a valid situation, by ear tag, each
+// with its period of the year `ano` (0: the year of `hoje`); with a sex,
+// only those of it. A period of an animal not listed is never read.
+std::vector<Animal> LerAnimais(qint32 proprietario, std::optional<QChar> sexo, const QDate& hoje, int ano = 0);
 
 // The periods of a year that have an end, by ear tag: (start, end). A
 // period stored without a start starts on 1 January of its end's year.

@@ -236,6 +236,12 @@ int fRetencao::col(const char* chave) const
     return grelha_->ColIndex(QString::fromLatin1(chave));
 }
 
+fRetencao::Colunas fRetencao::colunas() const
+{
+    return {col("Retido"), col("Seleccao"), col("Auricular"), col("Sexo"), col("InicioRetencao"),
+            col("FinalRetencao")};
+}
+
 void fRetencao::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -311,7 +317,7 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
         for (int a : Retencoes::Anos(proprietario, Relogio::Hoje().year()))
             Ano->addItem(QString::number(a), a);
         Ano->setCurrentIndex(Ano->findData(ano));
-        animais = Retencoes::LerAnimais(proprietario, sexo, Relogio::Hoje());
+        animais = Retencoes::LerAnimais(proprietario, sexo, Relogio::Hoje(), ano);
     } catch (const db::Error& erro) {
         msg::MsgBox("Ocorreu o Erro: " + QString::number(erro.number()) + "\r\n" + erro.description(),
                     msg::OKOnly | msg::Exclamation, windowTitle());
@@ -342,7 +348,11 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
         }
     }
     grelha_->setRedraw(true);
-    LerMarcasRetencao(ano);
+    // The periods came with the animals: row r is animais[r - 1].
+    mostrarPeriodos([&animais](int r) {
+        const std::optional<Periodo>& p = animais[static_cast<size_t>(r - 1)].periodo;
+        return p ? &*p : nullptr;
+    });
     registos->setText("Registos: " + QString::number(grelha_->Rows() - 1));
     ContarMarcados(true, true);
     carregando_ = false;
@@ -352,27 +362,35 @@ void fRetencao::LerMarcasRetencao(int ano)
 {
     if (ano == 0)
         ano = Relogio::Hoje().year();
-    int n = 0;
+    QHash<QString, Periodo> periodos;
     if (grelha_->Rows() > 1) {
-        QHash<QString, std::pair<QDate, QDate>> periodos;
         try {
             periodos = Retencoes::LerPeriodos(Proprietario->mValorNumero(), ano);
         } catch (const db::Error& erro) {
             msg::MsgBox("Ocorreu o Erro: " + QString::number(erro.number()) + "\r\n" + erro.description(),
                         msg::OKOnly | msg::Exclamation, windowTitle());
         }
+    }
+    const int cAuricular = col("Auricular");
+    mostrarPeriodos([&](int r) -> const Periodo* {
+        const auto p = periodos.constFind(grelha_->TextMatrix(r, cAuricular).toUpper());
+        return p != periodos.constEnd() ? &p.value() : nullptr;
+    });
+}
+
+void fRetencao::mostrarPeriodos(const std::function<const Periodo*(int row)>& periodoDaLinha)
+{
+    int n = 0;
+    if (grelha_->Rows() > 1) {
+        const Colunas c = colunas();
         grelha_->setRedraw(false);
-        const int cAuricular = col("Auricular");
-        const int cInicio = col("InicioRetencao");
-        const int cFinal = col("FinalRetencao");
         for (int r = 1; r < grelha_->Rows(); ++r) {
-            marcar(r, false);
-            const auto p = periodos.constFind(grelha_->TextMatrix(r, cAuricular).toUpper());
-            const bool retido = p != periodos.constEnd();
-            marcarRetido(r, retido);
-            grelha_->setTextMatrix(r, cInicio, retido ? QVariant(p->first) : QVariant());
-            grelha_->setTextMatrix(r, cFinal, retido ? QVariant(p->second) : QVariant());
-            n += retido ? 1 : 0;
+            marcar(r, false, c);
+            const Periodo* p = periodoDaLinha(r);
+            marcarRetido(r, p != nullptr, c);
+            grelha_->setTextMatrix(r, c.inicio, p ? QVariant(p->first) : QVariant());
+            grelha_->setTextMatrix(r, c.fim, p ? QVariant(p->second) : QVariant());
+            n += p ? 1 : 0;
         }
         grelha_->setRedraw(true);
     }
@@ -384,39 +402,50 @@ void fRetencao::LerMarcasRetencao(int ano)
 
 bool fRetencao::Retido(int row) const
 {
-    return grelha_->CellData(row, col("Retido")).toInt() == 1;
+    return retido(row, colunas());
 }
 
 bool fRetencao::Marcado(int row) const
 {
-    return grelha_->CellData(row, col("Seleccao")).toInt() == 1;
+    return marcado(row, colunas());
 }
 
-void fRetencao::marcarRetido(int row, bool retido)
+bool fRetencao::retido(int row, const Colunas& c) const
+{
+    return grelha_->CellData(row, c.retido).toInt() == 1;
+}
+
+bool fRetencao::marcado(int row, const Colunas& c) const
+{
+    return grelha_->CellData(row, c.seleccao).toInt() == 1;
+}
+
+void fRetencao::marcarRetido(int row, bool retido, const Colunas& c)
 {
     static const QPixmap imagem = marca(QColor(200, 40, 40));
-    grelha_->setCellData(row, col("Retido"), retido ? QVariant(1) : QVariant());
-    grelha_->setCellPicture(row, col("Retido"), retido ? imagem : QPixmap());
-    grelha_->setCellPictureAlignment(row, col("Retido"), grid::AlinhaCentro);
+    grelha_->setCellData(row, c.retido, retido ? QVariant(1) : QVariant());
+    grelha_->setCellPicture(row, c.retido, retido ? imagem : QPixmap());
+    grelha_->setCellPictureAlignment(row, c.retido, grid::AlinhaCentro);
 }
 
-void fRetencao::marcar(int row, bool marcado)
+void fRetencao::marcar(int row, bool marcado, const Colunas& c)
 {
     static const QPixmap imagem = marca(QColor(40, 160, 40));
-    grelha_->setCellData(row, col("Seleccao"), marcado ? QVariant(1) : QVariant());
-    grelha_->setCellPicture(row, col("Seleccao"), marcado ? imagem : QPixmap());
-    grelha_->setCellPictureAlignment(row, col("Seleccao"), grid::AlinhaCentro);
-    if (!marcado && !Retido(row)) {
-        grelha_->setTextMatrix(row, col("InicioRetencao"), QVariant());
-        grelha_->setTextMatrix(row, col("FinalRetencao"), QVariant());
+    grelha_->setCellData(row, c.seleccao, marcado ? QVariant(1) : QVariant());
+    grelha_->setCellPicture(row, c.seleccao, marcado ? imagem : QPixmap());
+    grelha_->setCellPictureAlignment(row, c.seleccao, grid::AlinhaCentro);
+    if (!marcado && !retido(row, c)) {
+        grelha_->setTextMatrix(row, c.inicio, QVariant());
+        grelha_->setTextMatrix(row, c.fim, QVariant());
     }
 }
 
 int fRetencao::ContarMarcados(bool bloquearListas, bool activar)
 {
     int n = 0;
+    const Colunas c = colunas();
     for (int r = 1; r < grelha_->Rows(); ++r)
-        n += Marcado(r) ? 1 : 0;
+        n += marcado(r, c) ? 1 : 0;
     if (bloquearListas) {
         Proprietario->setLocked(n > 0);
         Proprietario->setBackColor(QApplication::palette().color(n > 0 ? QPalette::Button : QPalette::Base));
@@ -431,8 +460,9 @@ int fRetencao::ContarMarcados(bool bloquearListas, bool activar)
 
 void fRetencao::LimparMarcacoes()
 {
+    const Colunas c = colunas();
     for (int r = 1; r < grelha_->Rows(); ++r)
-        marcar(r, false);
+        marcar(r, false, c);
 }
 
 QList<int> fRetencao::linhasSeleccionadas() const
@@ -445,18 +475,20 @@ QList<int> fRetencao::linhasSeleccionadas() const
 
 void fRetencao::MarcarSeleccao()
 {
+    const Colunas c = colunas();
     for (int r : linhasSeleccionadas()) {
-        if (!Retido(r) && !Marcado(r))
-            marcar(r, true);
+        if (!retido(r, c) && !marcado(r, c))
+            marcar(r, true, c);
     }
     ContarMarcados(true, true);
 }
 
 void fRetencao::DesmarcarSeleccao()
 {
+    const Colunas c = colunas();
     for (int r : linhasSeleccionadas()) {
-        if (!Retido(r))
-            marcar(r, false);
+        if (!retido(r, c))
+            marcar(r, false, c);
     }
     ContarMarcados(true, true);
 }
@@ -474,18 +506,19 @@ void fRetencao::AlternarLinhaActual()
         msg::Beep();
         return;
     }
-    if (!Retido(r))
-        marcar(r, !Marcado(r));
+    if (const Colunas c = colunas(); !retido(r, c))
+        marcar(r, !marcado(r, c), c);
     ContarMarcados(true, true);
 }
 
 void fRetencao::actualizarEliminar()
 {
     bool algum = false;
+    const Colunas c = colunas();
     for (int r : linhasSeleccionadas())
-        algum = algum || Retido(r);
+        algum = algum || retido(r, c);
     const int actual = Grelha->Row();
-    bEliminar->setEnabled(algum || (actual >= 1 && actual < grelha_->Rows() && Retido(actual)));
+    bEliminar->setEnabled(algum || (actual >= 1 && actual < grelha_->Rows() && retido(actual, c)));
 }
 
 // --- dates, save, delete ----------------------------------------------------------
@@ -506,10 +539,11 @@ void fRetencao::fReten_Confirmou(const QString& sDtInicio, const QString& sDtRet
     const QDate fim = DateText::read(sDtRetencao);
     if (!inicio.isValid() || !fim.isValid())
         return;
+    const Colunas c = colunas();
     for (int r = 1; r < grelha_->Rows(); ++r) {
-        if (Marcado(r)) {
-            grelha_->setTextMatrix(r, col("InicioRetencao"), inicio);
-            grelha_->setTextMatrix(r, col("FinalRetencao"), fim);
+        if (marcado(r, c)) {
+            grelha_->setTextMatrix(r, c.inicio, inicio);
+            grelha_->setTextMatrix(r, c.fim, fim);
         }
     }
 }
@@ -523,10 +557,11 @@ bool fRetencao::GravarRetencoes()
     if (ContarMarcados(false, false) == 0)
         return false;
     QList<Retencoes::Marcado> linhas;
+    const Colunas c = colunas();
     for (int r = 1; r < grelha_->Rows(); ++r) {
-        if (Marcado(r))
-            linhas.append({grelha_->TextMatrix(r, col("Auricular")), grelha_->TextMatrix(r, col("Sexo")),
-                           grelha_->TextMatrix(r, col("InicioRetencao")), grelha_->TextMatrix(r, col("FinalRetencao"))});
+        if (marcado(r, c))
+            linhas.append({grelha_->TextMatrix(r, c.auricular), grelha_->TextMatrix(r, c.sexo),
+                           grelha_->TextMatrix(r, c.inicio), grelha_->TextMatrix(r, c.fim)});
     }
     return Retencoes::GravarRetencoes(Proprietario->mValorNumero(), linhas);
 }
@@ -549,19 +584,20 @@ void fRetencao::Eliminar()
         != msg::Answer::Yes)
         return;
     const QList<int> seleccao = linhasSeleccionadas();
+    const Colunas c = colunas();
     QStringList auriculares;
     for (int r : seleccao) {
-        if (Retido(r))
-            auriculares << grelha_->TextMatrix(r, col("Auricular"));
+        if (retido(r, c))
+            auriculares << grelha_->TextMatrix(r, c.auricular);
     }
-    const QString primeira = seleccao.isEmpty() ? QString() : grelha_->TextMatrix(seleccao.first(), col("Auricular"));
+    const QString primeira = seleccao.isEmpty() ? QString() : grelha_->TextMatrix(seleccao.first(), c.auricular);
     if (!Retencoes::EliminarRetencoes(Proprietario->mValorNumero(), AnoMostrado(), auriculares))
         return;
     LerMarcasRetencao(AnoMostrado());
     ContarMarcados(true, true);
     Grelha->clearSelection();
     for (int r = 1; r < grelha_->Rows(); ++r) {
-        if (!primeira.isEmpty() && grelha_->TextMatrix(r, col("Auricular")) == primeira) {
+        if (!primeira.isEmpty() && grelha_->TextMatrix(r, c.auricular) == primeira) {
             Grelha->setCurrentCell(r, 2);
             Grelha->selectRow(grelha_->linhaModelo(r));
             break;

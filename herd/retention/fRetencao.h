@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 #include "herd/retention/Retencoes.h"
 
 class Bevel;
@@ -87,10 +89,23 @@ protected:
     void done(int resultado) override;
 
 private:
+    // The columns by key, found once for a pass over the rows: the user
+    // may move columns between passes.
+    struct Colunas {
+        int retido, seleccao, auricular, sexo, inicio, fim;
+    };
+    using Periodo = std::pair<QDate, QDate>;
+
     void construir();
     int col(const char* chave) const;
-    void marcar(int row, bool marcado);
-    void marcarRetido(int row, bool retido);
+    Colunas colunas() const;
+    bool retido(int row, const Colunas& c) const;
+    bool marcado(int row, const Colunas& c) const;
+    void marcar(int row, bool marcado, const Colunas& c);
+    void marcarRetido(int row, bool retido, const Colunas& c);
+    // Every row's marks cleared, then the retained ones marked with their
+    // period (null for none).
+    void mostrarPeriodos(const std::function<const Periodo*(int row)>& periodoDaLinha);
     QList<int> linhasSeleccionadas() const;
     void actualizarEliminar();
     void mostrarFita(bool mostrar);

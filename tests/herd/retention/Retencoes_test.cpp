@@ -103,3 +103,69 @@ TEST_F(RetencoesTest, ADeletionTakesThePeriodOfTheYearShown)
 }
 
 }  // namespace
+
+namespace {
+
+// The periods a load reads with the animals against those a change of year
+// reads on their own (all of the owner's year, found by the tag in
+// capitals), on generated folders with periods of every form: without a
+// start, without an end, of a tag stored in other case, of an animal not
+// listed.
+class PeriodosGerados : public ::testing::TestWithParam<gerador::Predefinicao> {
+protected:
+    PastaGerada pasta{pedidoDeComparacao(GetParam())};
+    const QDate hoje = QDate(2026, 6, 30);
+
+    void SetUp() override
+    {
+        const qint32 maior = pasta.resumo().maiorProprietario;
+        // The office folder is made without periods: the largest owner's
+        // animals get one every third animal, in both years.
+        pasta.exec("INSERT OR IGNORE INTO AnimaisRetencoes (Proprietario, Auricular, Ano, Sexo, DtRetencao, Inicio)"
+                   " SELECT Proprietario, Auricular, ?2, Sexo, ?2 || '-09-30', ?2 || '-03-01' FROM Animais"
+                   " WHERE Proprietario = ?1 AND rowid % 3 = 0",
+                   {maior, hoje.year()});
+        pasta.exec("INSERT OR IGNORE INTO AnimaisRetencoes (Proprietario, Auricular, Ano, Sexo, DtRetencao, Inicio)"
+                   " SELECT Proprietario, Auricular, Ano - 1, Sexo, DtRetencao, NULL FROM AnimaisRetencoes"
+                   " WHERE rowid % 2 = 0");
+        pasta.exec("UPDATE AnimaisRetencoes SET Inicio = NULL WHERE rowid % 5 = 0");
+        pasta.exec("UPDATE AnimaisRetencoes SET DtRetencao = NULL WHERE rowid % 7 = 0");
+        pasta.exec("UPDATE AnimaisRetencoes SET Auricular = lower(Auricular) WHERE rowid % 11 = 0");
+    }
+
+    static QString texto(const std::optional<std::pair<QDate, QDate>>& p)
+    {
+        return p ? p->first.toString(Qt::ISODate) + "|" + p->second.toString(Qt::ISODate) : QString();
+    }
+};
+
+TEST_P(PeriodosGerados, AreThoseAChangeOfYearReads)
+{
+    const QList<qint32> donos{pasta.resumo().maiorProprietario,
+                              pasta.valor("SELECT MIN(Proprietario) FROM AnimaisRetencoes").toInt(),
+                              pasta.valor("SELECT MAX(Proprietario) FROM AnimaisRetencoes").toInt()};
+    int retidos = 0;
+    for (qint32 dono : donos) {
+        for (int ano : {hoje.year() - 1, hoje.year(), hoje.year() + 1}) {
+            const auto periodos = Retencoes::LerPeriodos(dono, ano);
+            for (std::optional<QChar> sexo : {std::optional<QChar>(), std::optional<QChar>(u'F'), std::optional<QChar>(u'M')}) {
+                SCOPED_TRACE(QString("%1 %2 %3").arg(dono).arg(ano).arg(sexo.value_or(u'-')).toStdString());
+                for (const Retencoes::Animal& a : Retencoes::LerAnimais(dono, sexo, hoje, ano)) {
+                    const auto p = periodos.constFind(a.auricular.toUpper());
+                    EXPECT_EQ(texto(a.periodo), texto(p == periodos.constEnd() ? std::nullopt : std::optional(*p)))
+                        << a.auricular.toStdString();
+                    retidos += a.periodo ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(retidos, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, PeriodosGerados,
+                         ::testing::Values(gerador::Predefinicao::Pequena, gerador::Predefinicao::Escritorio),
+                         [](const auto& info) {
+                             return info.param == gerador::Predefinicao::Pequena ? "Pequena" : "Escritorio";
+                         });
+
+}  // namespace

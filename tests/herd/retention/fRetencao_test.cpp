@@ -204,6 +204,40 @@ TEST_F(fRetencaoTest, TheSpaceKeyMarksLikeADoubleClickAndAnEmptyGridBeeps)
     EXPECT_TRUE(janela->bEliminar->isEnabled());  // the current row is retained
 }
 
+// Columns the user moved after the load: marks, dates and the save find
+// each column by its key again.
+TEST_F(fRetencaoTest, MarksAndDatesFollowColumnsTheUserMoved)
+{
+    janela->Proprietario->setmValorNumero(7);
+    QHeaderView* cabecalho = janela->Grelha->horizontalHeader();
+    cabecalho->moveSection(2, 10);  // Auricular last
+    cabecalho->moveSection(5, 0);   // FinalRetencao first
+    FlexGrid* g = janela->linhas();
+    ASSERT_EQ(g->ColIndex("Auricular"), 10);
+    ASSERT_EQ(g->ColIndex("FinalRetencao"), 0);
+
+    escolherAno(2024);
+    EXPECT_TRUE(janela->Retido(linha("OC03")));
+    EXPECT_EQ(celula("OC03", "FinalRetencao"), "30/06/2024");
+    EXPECT_EQ(celula("OC03", "InicioRetencao"), "01/01/2024");
+    EXPECT_EQ(janela->retidos->text(), "Retidos: 1 ");
+    duploClique("OC05");
+    EXPECT_TRUE(janela->Marcado(linha("OC05")));
+    EXPECT_TRUE(g->CellData(linha("OC05"), g->ColIndex("Seleccao")).isValid());
+    QuandoModal<fRetencao1> dialogo([](fRetencao1& d) {
+        d.DtInicio->setDate(QDate(2026, 2, 1));
+        d.DtRetencao->setDate(QDate(2026, 4, 30));
+        d.bConfirmar->click();
+    });
+    janela->bAtribuir->click();
+    ASSERT_TRUE(dialogo.visto());
+    EXPECT_EQ(celula("OC05", "InicioRetencao"), "01/02/2026");
+    janela->bGravar->click();
+    EXPECT_EQ(pasta.linhas("SELECT Auricular, Ano, Sexo, DtRetencao, Inicio FROM AnimaisRetencoes WHERE Ano = 2026"
+                           " ORDER BY 1"),
+              (QStringList{"OC02|2026|M|2026-05-31|2026-02-01", "OC05|2026|F|2026-04-30|2026-02-01"}));
+}
+
 TEST_F(fRetencaoTest, TheMarkColumnsCannotBeResized)
 {
     QHeaderView* cabecalho = janela->Grelha->horizontalHeader();

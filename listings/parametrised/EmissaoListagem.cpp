@@ -91,6 +91,11 @@ QList<db::Field> colunasDosCampos()
             listagens::Inteiro("Tratado"),     listagens::Real("Soma")};
 }
 
+// The special and formula rows of the column table; a formula marked
+// primary is never computed.
+const QString especiais = QStringLiteral("Campo LIKE '\\_Especial\\_%' ESCAPE '\\'");
+const QString formulas = QStringLiteral("Campo LIKE '\\_Formula\\_%' ESCAPE '\\' AND Primario <> 1");
+
 bool numerico(int tipo)
 {
     return tipo == 3 || tipo == 4 || tipo == 7;
@@ -191,10 +196,12 @@ Emissao::Emissao(const db::Database& base, const db::Database& globais, const QL
                  const QDate& hoje, const Clipboard& clipboard)
     : base_(base), globais_(globais), hoje_(hoje), clipboard_(clipboard)
 {
-    seleccaoPrincipal();
+    for (const Origem& o : seleccao())
+        feitas_ << o.coluna.name;
     campos_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParamCampos1"),
                                                             colunasDosCampos());
     preencherCampos(colunas);
+    seleccaoPrincipal();
     limitesDe(QStringLiteral("Primario = 1"), false);
     resultado_->Executar(QStringLiteral("CREATE UNIQUE INDEX ") + q("temp") + u'.'
                          + q(resultado_->Nome() + QStringLiteral("_PrimaryKey")) + QStringLiteral(" ON ")
@@ -205,18 +212,36 @@ Emissao::Emissao(const db::Database& base, const db::Database& globais, const QL
     colunasFormula();
 }
 
-void Emissao::seleccaoPrincipal()
+// Every column the steps fill is made with the table: a column added to a
+// table of rows has its checks run over all of them.
+QList<db::Field> Emissao::colunasDoResultado() const
 {
     QList<db::Field> colunas;
+    for (const Origem& o : seleccao())
+        colunas << o.coluna;
+    colunas << derivadas();
+    for (const auto& [condicao, calculada] : {std::pair{especiais, listagens::Texto(QString(), 255)},
+                                              std::pair{formulas, listagens::Real(QString())}})
+        for (const QStringList& l : linhas(base_.connection(), QStringLiteral("SELECT Campo FROM ") + campos_->Sql()
+                                                                   + QStringLiteral(" WHERE ") + condicao
+                                                                   + QStringLiteral(" ORDER BY Ordem"))) {
+            db::Field f = calculada;
+            f.name = l[0];
+            colunas << f;
+        }
+    return colunas;
+}
+
+void Emissao::seleccaoPrincipal()
+{
     QStringList origens;
     QStringList nomes;
     for (const Origem& o : seleccao()) {
-        colunas << o.coluna;
         origens << QString::fromLatin1(o.expressao);
         nomes << q(o.coluna.name);
     }
     resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
-                                                               colunas);
+                                                               colunasDoResultado());
     resultado_->Executar(
         "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT " + origens.join(", ")
         + " FROM Animais AS A"
@@ -233,9 +258,7 @@ void Emissao::seleccaoPrincipal()
 
 int Emissao::tipoNoResultado(const QString& nome) const
 {
-    if (linhas(base_.connection(), QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'temp') WHERE name = ? COLLATE NOCASE"),
-               {resultado_->Nome(), nome})
-            .isEmpty())
+    if (!feitas_.contains(nome, Qt::CaseInsensitive))
         return 0;
     for (const Origem& o : seleccao())
         if (o.coluna.name.compare(nome, Qt::CaseInsensitive) == 0)
@@ -298,38 +321,30 @@ void Emissao::executar(const QString& sql, const QVariantList& valores) const
     resultado_->Executar(texto.replace(QStringLiteral("{T}."), q(resultado_->Nome()) + u'.'), valores);
 }
 
+// Every derived column in one pass over the rows the limits left.
 void Emissao::colunasDerivadas()
 {
     for (const db::Field& d : derivadas())
-        resultado_->AdicionarColuna(d);
-    const db::Database& b = base_;
-    const QString animais = b.qualify(QStringLiteral("Animais"));
-    executar("UPDATE {T} SET UltParto = m.u FROM (SELECT AuricularMae AS k, max(DtNascimento) AS u FROM "
-                         + animais + " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS m"
-                                     " WHERE m.k = {T}.Auricular");
+        feitas_ << d.name;
+    const QString animais = base_.qualify(QStringLiteral("Animais"));
     // Of several accumulated rows, the one of the animal's own holding.
     const QString numero = QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END");
     const QString acumulado = "(SELECT " + numero.arg(QStringLiteral("a.PesoEstimado")) + " FROM "
-                              + b.qualify(QStringLiteral("AnimaisAcumAuto")) + " AS a WHERE a.Auricular = {T}.Auricular";
-    executar("UPDATE {T} SET PesoEstimado = coalesce(" + acumulado
-             + " AND a.Proprietario IS {T}.Proprietario AND a.Exploracao IS {T}.Exploracao), " + acumulado
-             + " ORDER BY a.Proprietario, a.Exploracao LIMIT 1), 0) + " + numero.arg(QStringLiteral("PesoEntrada")));
-    executar(QStringLiteral("UPDATE {T} SET NumFilhos = 0 WHERE Sexo = 'F' OR Sexo = 'M'"));
-    for (const auto& [sexo, progenitor] : {std::pair{"F", "AuricularMae"}, std::pair{"M", "AuricularPai"}})
-        executar(QStringLiteral("UPDATE {T} SET NumFilhos = f.n FROM (SELECT %1 AS k, count(*) AS n FROM ")
-                                     .arg(QLatin1String(progenitor))
-                                 + animais
-                                 + QStringLiteral(" WHERE %1 IS NOT NULL GROUP BY %1) AS f WHERE f.k = {T}.Auricular "
-                                                  "AND {T}.Sexo = '%2'")
-                                       .arg(QLatin1String(progenitor), QLatin1String(sexo)));
-    executar(QStringLiteral("UPDATE {T} SET IdadeDias = CAST(julianday(?) - julianday(date(DtNascimento)) "
-                                        "AS INTEGER) WHERE DtNascimento IS NOT NULL"),
-                         {DateText::iso(hoje_)});
-    executar(QStringLiteral("UPDATE {T} SET IdadeAnos = IdadeDias / 365.25, "
-                                        "IdadeMeses = IdadeDias / 365.25 * 12 WHERE IdadeDias IS NOT NULL"));
-    for (const auto& [coluna, progenitor] : {std::pair{"NumCasaMae", "AuricularMae"}, std::pair{"NumCasaPai", "AuricularPai"}})
-        executar(QStringLiteral("UPDATE {T} SET %1 = (SELECT a.NumCasa FROM ").arg(QLatin1String(coluna))
-                             + animais + QStringLiteral(" AS a WHERE a.Auricular = {T}.%1)").arg(QLatin1String(progenitor)));
+                              + base_.qualify(QStringLiteral("AnimaisAcumAuto"))
+                              + " AS a WHERE a.Auricular = {T}.Auricular";
+    const QString filhos = "(SELECT count(*) FROM " + animais + " AS f WHERE f.%1 = {T}.Auricular)";
+    const QString casa = "(SELECT a.NumCasa FROM " + animais + " AS a WHERE a.Auricular = {T}.%1)";
+    const QString idade = QStringLiteral("CAST(julianday(?1) - julianday(date(DtNascimento)) AS INTEGER)");
+    executar("UPDATE {T} SET UltParto = (SELECT max(f.DtNascimento) FROM " + animais
+                 + " AS f WHERE f.AuricularMae = {T}.Auricular), PesoEstimado = coalesce(" + acumulado
+                 + " AND a.Proprietario IS {T}.Proprietario AND a.Exploracao IS {T}.Exploracao), " + acumulado
+                 + " ORDER BY a.Proprietario, a.Exploracao LIMIT 1), 0) + " + numero.arg(QStringLiteral("PesoEntrada"))
+                 + ", NumFilhos = CASE WHEN Sexo = 'F' THEN " + filhos.arg(QStringLiteral("AuricularMae"))
+                 + " WHEN Sexo = 'M' THEN " + filhos.arg(QStringLiteral("AuricularPai")) + " END, IdadeDias = "
+                 + idade + ", IdadeAnos = " + idade + " / 365.25, IdadeMeses = " + idade
+                 + " / 365.25 * 12, NumCasaMae = " + casa.arg(QStringLiteral("AuricularMae"))
+                 + ", NumCasaPai = " + casa.arg(QStringLiteral("AuricularPai")),
+             {DateText::iso(hoje_)});
 }
 
 void Emissao::colunasEspeciais()
@@ -337,25 +352,24 @@ void Emissao::colunasEspeciais()
     static const QRegularExpression direita(QStringLiteral("^Right\\$\\(Auricular, *([0-9]{1,3})\\)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho FROM ") + campos_->Sql()
-                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Especial\\_%' ESCAPE '\\' ORDER BY Ordem"));
+                                                      + QStringLiteral(" WHERE ") + especiais + QStringLiteral(" ORDER BY Ordem"));
     for (const QStringList& l : lidas) {
         const auto m = direita.match(l[1]);
         if (!m.hasMatch())
             throw Falha{QStringLiteral("A coluna \"") + l[2] + QStringLiteral("\" tem uma expressão inválida.")};
-        resultado_->AdicionarColuna(listagens::Texto(l[0], 255));
+        feitas_ << l[0];
         const int n = m.captured(1).toInt();
         resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = CASE WHEN ? = 0 THEN '' ELSE substr(Auricular, -?) END",
                              {n, n});
     }
-    limitesDe(QStringLiteral("Campo LIKE '\\_Especial\\_%' ESCAPE '\\'"), true);
+    limitesDe(especiais, true);
 }
 
 void Emissao::colunasFormula()
 {
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho, Ordem, LimInferior, LimSuperior FROM ")
-                                                      + campos_->Sql()
-                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Formula\\_%' ESCAPE '\\' "
-                                                                       "AND Primario <> 1 ORDER BY Ordem"));
+                                                      + campos_->Sql() + QStringLiteral(" WHERE ") + formulas
+                                                      + QStringLiteral(" ORDER BY Ordem"));
     for (const QStringList& l : lidas) {
         // The definition's numeric columns, all computed by now, and the
         // formula columns to its left; never itself or one to its right.
@@ -368,7 +382,7 @@ void Emissao::colunasFormula()
         if (!sql.ok())
             throw Falha{QStringLiteral("A fórmula da coluna \"") + l[2] + QStringLiteral("\" não é válida: ") + sql.erro
                         + u'.'};
-        resultado_->AdicionarColuna(listagens::Real(l[0]));
+        feitas_ << l[0];
         resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = " + sql.expressao);
         AplicarLimites(*resultado_, l[0], 7, l[4], l[5], clipboard_);
         campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1 WHERE Campo = ?"), {l[0]});

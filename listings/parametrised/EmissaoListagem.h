@@ -38,6 +38,7 @@ public:
     int Registos() const { return resultado_->Registos(); }
 
 private:
+    QList<db::Field> colunasDoResultado() const;
     void seleccaoPrincipal();
     void preencherCampos(const QList<Coluna>& colunas);
     void colunasDerivadas();
@@ -53,6 +54,7 @@ private:
     Clipboard clipboard_;
     std::unique_ptr<listagens::TabelaTemporaria> resultado_;
     std::unique_ptr<listagens::TabelaTemporaria> campos_;
+    QStringList feitas_;  // the result's columns that hold their values by now
 };
 
 struct ResultadoEmissao {

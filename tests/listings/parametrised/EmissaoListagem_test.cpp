@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "tests/listings/parametrised/LocalePortugues.h"
+#include "data/lookups/Relogio.h"
 #include "tests/support/PastaDadosTeste.h"
+#include "tests/support/PastaGerada.h"
 
 #include <gtest/gtest.h>
 
@@ -274,5 +276,104 @@ TEST_F(EmissaoListagemTest, AnotherWorkstationsWriteLockDoesNotStopTheEmission)
     ASSERT_TRUE(r.emissao) << r.erro.toStdString();
     EXPECT_EQ(r.emissao->Registos(), 1);
 }
+
+// The derived columns worked out again on a copy of the result, one
+// statement each as they were before they became one pass, on the
+// generator's herd with accumulated rows of the own and of other holdings.
+struct CasoDerivadas {
+    const char* nome;
+    QList<ListaParam::Coluna> colunas;
+};
+
+class DerivadasComoAntes : public ::testing::TestWithParam<CasoDerivadas> {};
+
+TEST_P(DerivadasComoAntes, GiveTheSameRows)
+{
+    LocalePortugues local;
+    PastaGerada pasta(gerador::Predefinicao::Pequena);
+    pasta.exec("INSERT OR IGNORE INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, PesoEstimado) SELECT "
+               "Auricular, Proprietario, Exploracao, 20.5 FROM Animais WHERE rowid % 3 = 0");
+    pasta.exec("INSERT OR IGNORE INTO AnimaisAcumAuto (Auricular, Proprietario, Exploracao, PesoEstimado) SELECT "
+               "Auricular, Proprietario + 1000, 'OUTRA', 700 FROM Animais WHERE rowid % 5 = 0");
+    const auto r = ListaParam::Emitir(Arranque::DBase(), Arranque::DBGlobais(), GetParam().colunas, Relogio::Hoje());
+    ASSERT_TRUE(r.emissao) << r.erro.toStdString();
+    const QString resultado = r.emissao->Resultado().Sql();
+    QString definicao = pasta.valor("SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ?",
+                                    {r.emissao->Resultado().Nome()})
+                            .toString();
+    definicao.replace(r.emissao->Resultado().Nome(), "Referencia").replace("CREATE TABLE", "CREATE TEMP TABLE");
+    pasta.exec(definicao);
+    pasta.exec("INSERT INTO temp.Referencia SELECT * FROM " + resultado);
+    pasta.exec("UPDATE temp.Referencia SET UltParto = NULL, PesoEstimado = NULL, NumFilhos = NULL, IdadeDias = NULL, "
+               "IdadeMeses = NULL, IdadeAnos = NULL, NumCasaMae = NULL, NumCasaPai = NULL");
+    const char* antes[] = {
+        "UPDATE temp.Referencia SET UltParto = m.u FROM (SELECT AuricularMae AS k, max(DtNascimento) AS u FROM "
+        "main.Animais WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS m WHERE m.k = Referencia.Auricular",
+        "UPDATE temp.Referencia SET PesoEstimado = coalesce((SELECT CASE WHEN typeof(a.PesoEstimado) IN ('integer', "
+        "'real') THEN a.PesoEstimado ELSE 0 END FROM main.AnimaisAcumAuto AS a WHERE a.Auricular = "
+        "Referencia.Auricular AND a.Proprietario IS Referencia.Proprietario AND a.Exploracao IS "
+        "Referencia.Exploracao), (SELECT CASE WHEN typeof(a.PesoEstimado) IN ('integer', 'real') THEN "
+        "a.PesoEstimado ELSE 0 END FROM main.AnimaisAcumAuto AS a WHERE a.Auricular = Referencia.Auricular ORDER BY "
+        "a.Proprietario, a.Exploracao LIMIT 1), 0) + CASE WHEN typeof(PesoEntrada) IN ('integer', 'real') THEN "
+        "PesoEntrada ELSE 0 END",
+        "UPDATE temp.Referencia SET NumFilhos = 0 WHERE Sexo = 'F' OR Sexo = 'M'",
+        "UPDATE temp.Referencia SET NumFilhos = f.n FROM (SELECT AuricularMae AS k, count(*) AS n FROM main.Animais "
+        "WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS f WHERE f.k = Referencia.Auricular AND "
+        "Referencia.Sexo = 'F'",
+        "UPDATE temp.Referencia SET NumFilhos = f.n FROM (SELECT AuricularPai AS k, count(*) AS n FROM main.Animais "
+        "WHERE AuricularPai IS NOT NULL GROUP BY AuricularPai) AS f WHERE f.k = Referencia.Auricular AND "
+        "Referencia.Sexo = 'M'",
+        "UPDATE temp.Referencia SET IdadeDias = CAST(julianday(?) - julianday(date(DtNascimento)) AS INTEGER) "
+        "WHERE DtNascimento IS NOT NULL",
+        "UPDATE temp.Referencia SET IdadeAnos = IdadeDias / 365.25, IdadeMeses = IdadeDias / 365.25 * 12 WHERE "
+        "IdadeDias IS NOT NULL",
+        "UPDATE temp.Referencia SET NumCasaMae = (SELECT a.NumCasa FROM main.Animais AS a WHERE a.Auricular = "
+        "Referencia.AuricularMae)",
+        "UPDATE temp.Referencia SET NumCasaPai = (SELECT a.NumCasa FROM main.Animais AS a WHERE a.Auricular = "
+        "Referencia.AuricularPai)",
+    };
+    for (const char* sql : antes)
+        pasta.exec(sql, QString(sql).contains('?') ? QVariantList{Relogio::Hoje()} : QVariantList{});
+    const int linhas = r.emissao->Registos();
+    EXPECT_GT(linhas, 0);
+    EXPECT_EQ(pasta.valor("SELECT count(*) FROM (SELECT * FROM temp.Referencia EXCEPT SELECT * FROM " + resultado
+                          + ")").toInt(), 0);
+    EXPECT_EQ(pasta.valor("SELECT count(*) FROM (SELECT * FROM " + resultado + " EXCEPT SELECT * FROM temp.Referencia)")
+                  .toInt(), 0);
+    // The herd gives every derived column something to compare.
+    for (const char* campo : {"UltParto", "PesoEstimado", "NumFilhos", "IdadeDias", "NumCasaMae", "NumCasaPai"})
+        EXPECT_GT(pasta.valor(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL AND %2 <> 0")
+                                  .arg(resultado, QLatin1String(campo)))
+                      .toInt(),
+                  0) << campo;
+}
+
+ListaParam::Coluna colunaDerivadas(const char* campo, const char* lo, const char* hi, const char* formula = "",
+                                   const char* primario = "0")
+{
+    ListaParam::Coluna c;
+    c.campo = campo;
+    c.cabecalho = campo;
+    c.limInferior = QString::fromUtf8(lo);
+    c.limSuperior = QString::fromUtf8(hi);
+    c.formula = formula;
+    c.primario = primario;
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DerivadasComoAntes,
+    ::testing::Values(
+        CasoDerivadas{"TodosOsAnimais", {}},
+        CasoDerivadas{"ProgenitoresNascidosDesde2000",
+                      {colunaDerivadas("DtNascimento", "01/01/2000", "31/12/2100", "", "1"),
+                       colunaDerivadas("NumFilhos", "1", "32000")}},
+        CasoDerivadas{"FemeasComCasaDaMaeEFormulas",
+                      {colunaDerivadas("Sexo", "F", "F", "", "1"), colunaDerivadas("NumCasaMae", "", "zzzzzzzzz"),
+                       colunaDerivadas("IdadeDias", "0", "999999999"),
+                       colunaDerivadas("PesoEstimado", "0", "999999999"),
+                       colunaDerivadas("_Especial_1", "", "zzzzzzzzz", "Right$(Auricular, 4)"),
+                       colunaDerivadas("_Formula_1", "0", "999999999", "{IdadeDias}/30+{PesoEstimado}|2")}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -157,7 +157,17 @@ QString MascaraDoCampo(const db::Database& globais, const QString& nomeCampo)
         .toString();
 }
 
-void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
+namespace {
+
+// A condition that takes a row out, with its values.
+struct Corte {
+    QString condicao;
+    QVariantList valores;
+};
+
+// What AplicarLimites takes out, in the order it was written; a row goes
+// when any of the conditions holds.
+QList<Corte> cortes(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
                     const QString& limInferior, const QString& limSuperior, const Clipboard& clipboard)
 {
     const QString c = q(nomeCampo);
@@ -165,15 +175,14 @@ void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& no
         const QDate nenhum(1900, 1, 1);
         const QDate de = dataLimite(limInferior);
         const QDate ate = dataLimite(limSuperior);
-        if (de.isValid() && de != nenhum) {
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " < ?", {DateText::iso(de)});
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NULL");
-        }
+        QList<Corte> r;
+        if (de.isValid() && de != nenhum)
+            r << Corte{c + " < ?", {DateText::iso(de)}} << Corte{c + " IS NULL", {}};
         if (ate.isValid() && ate != nenhum)
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " > ?", {DateText::iso(ate)});
+            r << Corte{c + " > ?", {DateText::iso(ate)}};
         if (de == nenhum && ate == nenhum)
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NOT NULL");
-        return;
+            r << Corte{c + " IS NOT NULL", {}};
+        return r;
     }
     const QString lo = limInferior.trimmed();
     const QString hi = limSuperior.trimmed();
@@ -183,13 +192,35 @@ void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& no
                 throw LimiteInvalido{QStringLiteral("O limite \"") + l + QStringLiteral("\" da coluna ") + nomeCampo
                                      + QStringLiteral(" não é um número.")};
         const auto valor = [](QString l) { return l.replace(u',', u'.').toDouble(); };
-        tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " BETWEEN ? AND ?)", {valor(lo), valor(hi)});
-        return;
+        return {{"NOT (" + c + " BETWEEN ? AND ?)", {valor(lo), valor(hi)}}};
     }
     if (clipboard)
         clipboard("delete * from [" + tabela.Nome() + "] where (not ([" + nomeCampo + "] between " + literal(lo)
                   + " and " + literal(hi) + "));");
-    tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi});
+    return {{"NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi}}};
+}
+
+// One pass over the rows for all the conditions: taking out a row never
+// changes whether another one goes.
+void cortar(const listagens::TabelaTemporaria& tabela, const QList<Corte>& cs)
+{
+    if (cs.isEmpty())
+        return;
+    QStringList condicoes;
+    QVariantList valores;
+    for (const Corte& c : cs) {
+        condicoes << u'(' + c.condicao + u')';
+        valores << c.valores;
+    }
+    tabela.Executar("DELETE FROM {T} WHERE " + condicoes.join(QStringLiteral(" OR ")), valores);
+}
+
+}  // namespace
+
+void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
+                    const QString& limInferior, const QString& limSuperior, const Clipboard& clipboard)
+{
+    cortar(tabela, cortes(tabela, nomeCampo, tipo, limInferior, limSuperior, clipboard));
 }
 
 Emissao::Emissao(const db::Database& base, const db::Database& globais, const QList<Coluna>& colunas,
@@ -304,13 +335,17 @@ void Emissao::limitesDe(const QString& condicao, bool gravarTipo)
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, TipoDados, LimInferior, LimSuperior FROM ")
                                                       + campos_->Sql() + QStringLiteral(" WHERE ") + condicao
                                                       + QStringLiteral(" ORDER BY Ordem"));
+    // Every column's limits in one pass; a refused limit or column leaves
+    // the emission before any row is taken out.
+    QList<Corte> todos;
     for (const QStringList& l : lidas) {
         const int tipo = gravarTipo ? tipoNoResultado(l[0]) : l[1].toInt();
         if (tipoNoResultado(l[0]) == 0)
             throw Falha{QStringLiteral("O campo \"") + l[0] + QStringLiteral("\" não está na tabela da listagem.")};
-        AplicarLimites(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
+        todos << cortes(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
         campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1, TipoDados = ? WHERE Campo = ?"), {tipo, l[0]});
     }
+    cortar(*resultado_, todos);
 }
 
 void Emissao::executar(const QString& sql, const QVariantList& valores) const

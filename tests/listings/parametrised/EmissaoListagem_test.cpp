@@ -154,18 +154,40 @@ TEST_P(LimitesListagem, KeepTheAnimalsWithinTheLimits)
     EXPECT_EQ(auriculares({coluna(c.campo, QString::fromUtf8(c.lo), QString::fromUtf8(c.hi), {}, "1")}), c.ficam);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, LimitesListagem,
-    ::testing::Values(CasoLimite{"DtNascimento", "01/01/1900", "01/01/9999", {"A", "B", "C"}},
-                      CasoLimite{"DtNascimento", "01/01/1900", "01/01/1900", {"C"}},
-                      CasoLimite{"DtNascimento", "01/01/2000", "01/01/1900", {"B"}},
-                      CasoLimite{"DtNascimento", "1900-01-01", "31/12/1999", {"A", "C"}},
-                      CasoLimite{"DtNascimento", "não é data", "", {"A", "B", "C"}},
-                      CasoLimite{"PesoEntrada", "-5,5", "0", {"A", "C"}},
-                      CasoLimite{"PesoEntrada", " -5.4 ", "32000", {"B", "C"}},
-                      CasoLimite{"NumCasa", "", "zzzzzzzzz", {"A", "B"}},
-                      CasoLimite{"NumCasa", "O'Neil", "O'Neil", {"B"}},
-                      CasoLimite{"NumCasa", "a", "b", {"A"}}));
+const CasoLimite casosLimite[] = {CasoLimite{"DtNascimento", "01/01/1900", "01/01/9999", {"A", "B", "C"}},
+                                   CasoLimite{"DtNascimento", "01/01/1900", "01/01/1900", {"C"}},
+                                   CasoLimite{"DtNascimento", "01/01/2000", "01/01/1900", {"B"}},
+                                   CasoLimite{"DtNascimento", "1900-01-01", "31/12/1999", {"A", "C"}},
+                                   CasoLimite{"DtNascimento", "não é data", "", {"A", "B", "C"}},
+                                   CasoLimite{"PesoEntrada", "-5,5", "0", {"A", "C"}},
+                                   CasoLimite{"PesoEntrada", " -5.4 ", "32000", {"B", "C"}},
+                                   CasoLimite{"NumCasa", "", "zzzzzzzzz", {"A", "B"}},
+                                   CasoLimite{"NumCasa", "O'Neil", "O'Neil", {"B"}},
+                                   CasoLimite{"NumCasa", "a", "b", {"A"}}};
+
+INSTANTIATE_TEST_SUITE_P(Casos, LimitesListagem, ::testing::ValuesIn(casosLimite));
+
+// Limits of several columns keep the animals each would keep alone.
+TEST_F(EmissaoListagemTest, SeveralLimitsKeepWhatEachKeepsAlone)
+{
+    animal({.auricular = "A", .nascimento = QDate(1999, 12, 31), .pesoEntrada = -5.5, .numCasa = "Ábaco"});
+    animal({.auricular = "B", .nascimento = QDate(2000, 1, 1), .pesoEntrada = 10, .numCasa = "O'Neil"});
+    animal({.auricular = "C", .pesoEntrada = QVariant(), .numCasa = "zzzzzzzzzz"});
+    const auto limite = [](const CasoLimite& c) {
+        return coluna(c.campo, QString::fromUtf8(c.lo), QString::fromUtf8(c.hi), {}, "1");
+    };
+    for (const CasoLimite& a : casosLimite)
+        for (const CasoLimite& b : casosLimite) {
+            if (QString(a.campo) >= QString(b.campo))
+                continue;
+            QStringList ambos;
+            for (const QString& x : a.ficam)
+                if (b.ficam.contains(x))
+                    ambos << x;
+            EXPECT_EQ(auriculares({limite(a), limite(b)}), ambos)
+                << a.campo << " " << a.lo << ".." << a.hi << " and " << b.campo << " " << b.lo << ".." << b.hi;
+        }
+}
 
 TEST_F(EmissaoListagemTest, TextLimitsLeaveTheirStatementOnTheClipboardQuoted)
 {

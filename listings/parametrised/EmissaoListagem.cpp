@@ -159,12 +159,6 @@ QString MascaraDoCampo(const db::Database& globais, const QString& nomeCampo)
 
 namespace {
 
-// A condition that takes a row out, with its values.
-struct Corte {
-    QString condicao;
-    QVariantList valores;
-};
-
 // What AplicarLimites takes out, in the order it was written; a row goes
 // when any of the conditions holds.
 QList<Corte> cortes(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
@@ -200,19 +194,27 @@ QList<Corte> cortes(const listagens::TabelaTemporaria& tabela, const QString& no
     return {{"NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi}}};
 }
 
-// One pass over the rows for all the conditions: taking out a row never
-// changes whether another one goes.
+// The conditions as one: a row goes when any of them holds; taking out a
+// row never changes whether another one goes.
+Corte juntos(const QList<Corte>& cs)
+{
+    QStringList condicoes;
+    Corte r;
+    for (const Corte& c : cs) {
+        condicoes << u'(' + c.condicao + u')';
+        r.valores << c.valores;
+    }
+    r.condicao = condicoes.join(QStringLiteral(" OR "));
+    return r;
+}
+
+// One pass over the rows for all the conditions.
 void cortar(const listagens::TabelaTemporaria& tabela, const QList<Corte>& cs)
 {
     if (cs.isEmpty())
         return;
-    QStringList condicoes;
-    QVariantList valores;
-    for (const Corte& c : cs) {
-        condicoes << u'(' + c.condicao + u')';
-        valores << c.valores;
-    }
-    tabela.Executar("DELETE FROM {T} WHERE " + condicoes.join(QStringLiteral(" OR ")), valores);
+    const Corte c = juntos(cs);
+    tabela.Executar("DELETE FROM {T} WHERE " + c.condicao, c.valores);
 }
 
 }  // namespace
@@ -232,13 +234,14 @@ Emissao::Emissao(const db::Database& base, const db::Database& globais, const QL
     campos_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParamCampos1"),
                                                             colunasDosCampos());
     preencherCampos(colunas);
-    seleccaoPrincipal();
-    limitesDe(QStringLiteral("Primario = 1"), false);
+    resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
+                                                               colunasDoResultado());
+    seleccaoPrincipal(limitesDe(QStringLiteral("Primario = 1"), false));
     resultado_->Executar(QStringLiteral("CREATE UNIQUE INDEX ") + q("temp") + u'.'
                          + q(resultado_->Nome() + QStringLiteral("_PrimaryKey")) + QStringLiteral(" ON ")
                          + q(resultado_->Nome()) + QStringLiteral(" (Auricular)"));
     colunasDerivadas();
-    limitesDe(QStringLiteral("Formula = '' AND Primario <> 1"), true);
+    cortar(*resultado_, limitesDe(QStringLiteral("Formula = '' AND Primario <> 1"), true));
     colunasEspeciais();
     colunasFormula();
 }
@@ -263,18 +266,20 @@ QList<db::Field> Emissao::colunasDoResultado() const
     return colunas;
 }
 
-void Emissao::seleccaoPrincipal()
+// The animals the primary limits keep, as if all were copied and the limits
+// then took rows out: the conditions read the copied values under the
+// result's column names.
+void Emissao::seleccaoPrincipal(const QList<Corte>& limites)
 {
     QStringList origens;
     QStringList nomes;
     for (const Origem& o : seleccao()) {
-        origens << QString::fromLatin1(o.expressao);
+        origens << QString::fromLatin1(o.expressao) + QStringLiteral(" AS ") + q(o.coluna.name);
         nomes << q(o.coluna.name);
     }
-    resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
-                                                               colunasDoResultado());
+    const Corte fora = juntos(limites);
     resultado_->Executar(
-        "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT " + origens.join(", ")
+        "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT * FROM (SELECT " + origens.join(", ")
         + " FROM Animais AS A"
           " LEFT JOIN TbAptidao ON A.Aptidao = TbAptidao.Codigo"
           " LEFT JOIN TbCores ON A.Cor = TbCores.Codigo"
@@ -283,8 +288,9 @@ void Emissao::seleccaoPrincipal()
           " LEFT JOIN Exploracoes ON A.Proprietario = Exploracoes.Proprietario AND A.Exploracao = Exploracoes.Exploracao"
           " LEFT JOIN Parques ON A.Proprietario = Parques.Proprietario AND A.Exploracao = Parques.Exploracao"
           " AND A.Parque = Parques.Numero"
-          " LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo"
-          " ORDER BY A.Auricular");
+          " LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo)"
+        + (limites.isEmpty() ? QString() : " WHERE (" + fora.condicao + ") IS NOT TRUE") + " ORDER BY Auricular",
+        fora.valores);
 }
 
 int Emissao::tipoNoResultado(const QString& nome) const
@@ -330,13 +336,13 @@ void Emissao::preencherCampos(const QList<Coluna>& colunas)
     }
 }
 
-void Emissao::limitesDe(const QString& condicao, bool gravarTipo)
+QList<Corte> Emissao::limitesDe(const QString& condicao, bool gravarTipo)
 {
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, TipoDados, LimInferior, LimSuperior FROM ")
                                                       + campos_->Sql() + QStringLiteral(" WHERE ") + condicao
                                                       + QStringLiteral(" ORDER BY Ordem"));
-    // Every column's limits in one pass; a refused limit or column leaves
-    // the emission before any row is taken out.
+    // A refused limit or column leaves the emission before any row is taken
+    // out.
     QList<Corte> todos;
     for (const QStringList& l : lidas) {
         const int tipo = gravarTipo ? tipoNoResultado(l[0]) : l[1].toInt();
@@ -345,7 +351,7 @@ void Emissao::limitesDe(const QString& condicao, bool gravarTipo)
         todos << cortes(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
         campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1, TipoDados = ? WHERE Campo = ?"), {tipo, l[0]});
     }
-    cortar(*resultado_, todos);
+    return todos;
 }
 
 void Emissao::executar(const QString& sql, const QVariantList& valores) const
@@ -397,7 +403,7 @@ void Emissao::colunasEspeciais()
         resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = CASE WHEN ? = 0 THEN '' ELSE substr(Auricular, -?) END",
                              {n, n});
     }
-    limitesDe(especiais, true);
+    cortar(*resultado_, limitesDe(especiais, true));
 }
 
 void Emissao::colunasFormula()

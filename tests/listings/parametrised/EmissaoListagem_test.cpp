@@ -398,4 +398,75 @@ INSTANTIATE_TEST_SUITE_P(
                        colunaDerivadas("_Formula_1", "0", "999999999", "{IdadeDias}/30+{PesoEstimado}|2")}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The animals the primary limits keep, against copying every animal as the
+// emission did before and then taking rows out one limit at a time, on the
+// generator's herd.
+struct CasoSeleccao {
+    const char* nome;
+    QList<ListaParam::Coluna> colunas;
+    QStringList cortes;  // the conditions each limit took rows out by
+};
+
+class SeleccaoComoAntes : public ::testing::TestWithParam<CasoSeleccao> {};
+
+TEST_P(SeleccaoComoAntes, KeepsTheSameAnimals)
+{
+    LocalePortugues local;
+    PastaGerada pasta(gerador::Predefinicao::Pequena);
+    const auto r = ListaParam::Emitir(Arranque::DBase(), Arranque::DBGlobais(), GetParam().colunas, Relogio::Hoje());
+    ASSERT_TRUE(r.emissao) << r.erro.toStdString();
+    const QString campos =
+        "Auricular, DtNascimento, NumCasa, Chip, Sexo, Raca, AuricularMae, AuricularPai, NomePai, NomeMae, "
+        "Inseminacao, Passaporte, Aptidao, Proprietario, Exploracao, Parque, Situacao, DtSituacao, UltimaGuia, "
+        "DtUltimaGuia, UltimaGuiaTipo, DtEntrada, PesoOrigem, PesoEntrada, PrecoCompra, Cor, Nome, Sigla, Aptidao1, "
+        "Cor1, Raca1, Proprietario1, Exploracao1, Parque1, Situacao1, Valido";
+    QString definicao = pasta.valor("SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ?",
+                                    {r.emissao->Resultado().Nome()})
+                            .toString();
+    definicao.replace(r.emissao->Resultado().Nome(), "Referencia").replace("CREATE TABLE", "CREATE TEMP TABLE");
+    pasta.exec(definicao);
+    pasta.exec("INSERT INTO temp.Referencia (" + campos
+               + ") SELECT A.Auricular, A.DtNascimento, A.NumCasa, A.Chip, A.Sexo, A.Raca, A.AuricularMae, "
+                 "A.AuricularPai, A.NomePai, A.NomeMae, A.Inseminacao, A.Passaporte, A.Aptidao, A.Proprietario, "
+                 "A.Exploracao, A.Parque, A.Situacao, A.DtSituacao, A.UltimaGuia, A.DtUltimaGuia, A.UltimaGuiaTipo, "
+                 "A.DtEntrada, A.PesoOrigem, A.PesoEntrada, A.PrecoCompra, A.Cor, A.Nome, A.Sigla, "
+                 "TbAptidao.Designacao, TbCores.Designacao, TbRacas.Designacao, Proprietarios.Nome, "
+                 "Exploracoes.Designacao, Parques.Designacao, TbSituacoes.Designacao, TbSituacoes.Valido FROM Animais "
+                 "AS A LEFT JOIN TbAptidao ON A.Aptidao = TbAptidao.Codigo LEFT JOIN TbCores ON A.Cor = "
+                 "TbCores.Codigo LEFT JOIN TbRacas ON A.Raca = TbRacas.Codigo LEFT JOIN Proprietarios ON "
+                 "A.Proprietario = Proprietarios.Numero LEFT JOIN Exploracoes ON A.Proprietario = "
+                 "Exploracoes.Proprietario AND A.Exploracao = Exploracoes.Exploracao LEFT JOIN Parques ON "
+                 "A.Proprietario = Parques.Proprietario AND A.Exploracao = Parques.Exploracao AND A.Parque = "
+                 "Parques.Numero LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo ORDER BY A.Auricular");
+    for (const QString& corte : GetParam().cortes)
+        pasta.exec("DELETE FROM temp.Referencia WHERE " + corte);
+    const QString resultado = r.emissao->Resultado().Sql();
+    const int ficam = pasta.valor("SELECT count(*) FROM temp.Referencia").toInt();
+    EXPECT_GT(ficam, 0);
+    EXPECT_LT(ficam, pasta.valor("SELECT count(*) FROM Animais").toInt());
+    EXPECT_EQ(r.emissao->Registos(), ficam);
+    // The same rows in the same order.
+    EXPECT_EQ(pasta.linhas("SELECT " + campos + " FROM temp.Referencia ORDER BY rowid"),
+              pasta.linhas("SELECT " + campos + " FROM " + resultado + " ORDER BY rowid"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SeleccaoComoAntes,
+    ::testing::Values(
+        CasoSeleccao{"DatasESexo",
+                     {colunaDerivadas("DtNascimento", "01/01/2015", "31/12/2100", "", "1"),
+                      colunaDerivadas("Sexo", "F", "F", "", "1")},
+                     {"DtNascimento < '2015-01-01'", "DtNascimento IS NULL", "DtNascimento > '2100-12-31'",
+                      "NOT (Sexo COLLATE PT BETWEEN 'F' AND 'F')"}},
+        CasoSeleccao{"NomesEPesos",
+                     {colunaDerivadas("Proprietario1", "A", "M", "", "1"),
+                      colunaDerivadas("PesoEntrada", "0", "400", "", "1"), colunaDerivadas("Valido", "1", "1", "", "1")},
+                     {"NOT (Proprietario1 COLLATE PT BETWEEN 'A' AND 'M')", "NOT (PesoEntrada BETWEEN 0.0 AND 400.0)",
+                      "NOT (Valido BETWEEN 1.0 AND 1.0)"}},
+        CasoSeleccao{"UltimaGuiaAte2018OuNenhuma",
+                     {colunaDerivadas("DtUltimaGuia", "01/01/1900", "31/12/2018", "", "1"),
+                      colunaDerivadas("PrecoCompra", "-5", "100000", "", "1")},
+                     {"DtUltimaGuia > '2018-12-31'", "NOT (PrecoCompra BETWEEN -5.0 AND 100000.0)"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace

@@ -1,8 +1,9 @@
 // The parametrised listing on the office work file (100,000 animals): an
 // emission of 12 columns (five derived, an ear-tag ending, two formulas)
 // whose birth-date limit keeps about half the animals; the result window
-// reading and sorting them; beside both, raw SQLite computing and reading
-// the same rows in the same run; and a listing of 5,000 animals to PDF.
+// reading and sorting them; beside both, raw SQLite computing the same rows
+// into a temporary table, and reading them, in the same run; and a listing
+// of 5,000 animals to PDF.
 #include "bench/support/EscritorioGerado.h"
 #include "bench/support/LerLinhas.h"
 #include "controls/grid/FlexGrid.h"
@@ -124,23 +125,34 @@ void Emissao(benchmark::State& state)
 
 // The same values in one SELECT: the calves counted and the last calving by
 // one grouped read, the dam's house number and the own holding's estimated
-// weight joined, age, ending and formulas computed; every value stepped.
+// weight joined, age, ending and formulas computed; the rows written into a
+// temporary table, as the emission leaves its rows in one for the result
+// window, counted, and the table dropped, as the emission's tables are.
 void Emissao_Raw(benchmark::State& state)
 {
-    lerEmCadaVolta(state, "animais",
-                   "SELECT A.Auricular, A.DtNascimento, A.Sexo, A.PesoEntrada, coalesce(F.N, 0), F.Ult, D.Idade,"
-                   " M.NumCasa, coalesce(A.PesoEntrada, 0) + coalesce(Acc.PesoEstimado, 0), substr(A.Auricular, -4),"
-                   " A.PesoEntrada * 2, D.Idade / 30.0 + A.PesoEntrada * 2"
-                   " FROM Animais AS A"
-                   " JOIN (SELECT Auricular, CAST(julianday(?1) - julianday(DtNascimento) AS INTEGER) AS Idade"
-                   " FROM Animais) AS D ON D.Auricular = A.Auricular"
-                   " LEFT JOIN (SELECT AuricularMae, COUNT(*) AS N, MAX(DtNascimento) AS Ult FROM Animais"
-                   " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS F ON F.AuricularMae = A.Auricular"
-                   " LEFT JOIN Animais AS M ON M.Auricular = A.AuricularMae"
-                   " LEFT JOIN AnimaisAcumAuto AS Acc ON Acc.Auricular = A.Auricular"
-                   " AND Acc.Proprietario = A.Proprietario AND Acc.Exploracao = A.Exploracao"
-                   " WHERE A.DtNascimento >= ?2 ORDER BY A.Auricular",
-                   {db::dateToText(Relogio::Hoje()), db::dateToText(dados().metade)});
+    db::Connection& c = ligacao();
+    const QString sql =
+        "CREATE TEMP TABLE EmissaoCrua AS"
+        " SELECT A.Auricular, A.DtNascimento, A.Sexo, A.PesoEntrada, coalesce(F.N, 0), F.Ult, D.Idade,"
+        " M.NumCasa, coalesce(A.PesoEntrada, 0) + coalesce(Acc.PesoEstimado, 0), substr(A.Auricular, -4),"
+        " A.PesoEntrada * 2, D.Idade / 30.0 + A.PesoEntrada * 2"
+        " FROM Animais AS A"
+        " JOIN (SELECT Auricular, CAST(julianday(?1) - julianday(DtNascimento) AS INTEGER) AS Idade"
+        " FROM Animais) AS D ON D.Auricular = A.Auricular"
+        " LEFT JOIN (SELECT AuricularMae, COUNT(*) AS N, MAX(DtNascimento) AS Ult FROM Animais"
+        " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS F ON F.AuricularMae = A.Auricular"
+        " LEFT JOIN Animais AS M ON M.Auricular = A.AuricularMae"
+        " LEFT JOIN AnimaisAcumAuto AS Acc ON Acc.Auricular = A.Auricular"
+        " AND Acc.Proprietario = A.Proprietario AND Acc.Exploracao = A.Exploracao"
+        " WHERE A.DtNascimento >= ?2 ORDER BY A.Auricular";
+    const QVariantList valores = {db::dateToText(Relogio::Hoje()), db::dateToText(dados().metade)};
+    int linhas = 0;
+    for (auto _ : state) {
+        c.execute(sql, valores);
+        linhas = c.scalar(QStringLiteral("SELECT count(*) FROM temp.EmissaoCrua")).toInt();
+        c.execute(QStringLiteral("DROP TABLE temp.EmissaoCrua"));
+    }
+    state.counters["animais"] = linhas;
 }
 
 // The result window shown until it has read, sorted and totalled.

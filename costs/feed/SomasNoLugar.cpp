@@ -17,11 +17,14 @@ void SomarNoLugar(FlexGrid& g, const std::vector<ColunaSomada>& colunas)
         std::vector<double> totais;
     };
     std::vector<Aberta> abertas;
+    std::vector<Celula::ValoresDoFormato> formatos;
+    for (const ColunaSomada& c : colunas)
+        formatos.emplace_back(c.formato);
     const auto fechar = [&](int nivel) {
         while (!abertas.empty() && abertas.back().nivel >= nivel) {
             const Aberta& a = abertas.back();
             for (size_t s = 0; s < colunas.size(); ++s)
-                Celula::MostrarValor(g, a.row, colunas[s].coluna, a.totais[s], colunas[s].formato);
+                Celula::MostrarValor(g, a.row, colunas[s].coluna, a.totais[s], formatos[s]);
             abertas.pop_back();
         }
     };

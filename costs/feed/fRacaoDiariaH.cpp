@@ -5,7 +5,7 @@
 #include "controls/printouts/PainelImpressora.h"
 #include "controls/printouts/clsImprimirFlexGrid.h"
 #include "core/DateText.h"
-#include "core/FormatoNumero.h"
+#include "costs/ValorNaCelula.h"
 #include "costs/feed/HistoricoRacao.h"
 #include "costs/feed/SomasNoLugar.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
@@ -207,7 +207,6 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
 {
     const EntradaHistorico& e = kEntradas[entrada];
     const QString formato = QString::fromLatin1(e.formato);
-    const int casas = FormatoNumero::CasasDecimais(formato);
     IniciarGrelha();
     const RacaoDiaria::Historico h = RacaoDiaria::LerHistorico(e.valor, inferior, superior);
     grelha_->setRedraw(false);
@@ -231,7 +230,8 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
         }
         std::map<qint32, QString> donos;
         std::map<std::pair<qint32, QString>, QString> exploracoes;
-        const QLocale locale;
+        Celula::ValoresDoFormato mostrados(formato);
+        std::vector<std::pair<int, double>> guardados;
         const int n = static_cast<int>(h.Linhas.size());
         for (int i = 0; i < n; ++i) {
             const RacaoDiaria::LinhaHistorico& l = h.Linhas[static_cast<size_t>(i)];
@@ -247,13 +247,17 @@ void fRacaoDiariaH::listar(int entrada, const QDate& inferior, const QDate& supe
                          + QStringLiteral(" [") + l.Exploracao + u']';
             valores[2] = QStringLiteral("    ") + Mod_Data::DesignacaoDoParque(l.Proprietario, l.Exploracao, l.Parque)
                          + QStringLiteral(" [") + QString::number(l.Parque) + u']';
-            valores[grelha_->Cols() - 1] = FormatoNumero::Formatar(l.Total, formato, locale);
-            for (const auto& [dia, valor] : l.Dias)
-                valores[colunaDoDia[dia]] = FormatoNumero::Formatar(valor, formato, locale);
+            valores[grelha_->Cols() - 1] = mostrados.de(l.Total).texto;
+            guardados.clear();
+            for (const auto& [dia, valor] : l.Dias) {
+                const Celula::ValoresDoFormato::Mostrado m = mostrados.de(valor);
+                valores[colunaDoDia[dia]] = m.texto;
+                guardados.emplace_back(colunaDoDia[dia], m.valor);
+            }
             grelha_->AddItem(valores);
             // Each day keeps its value as shown for the sums.
-            for (const auto& [dia, valor] : l.Dias)
-                grelha_->setCellData(grelha_->Rows() - 1, colunaDoDia[dia], FormatoNumero::Arredondar(valor, casas));
+            for (const auto& [c, valor] : guardados)
+                grelha_->setCellData(grelha_->Rows() - 1, c, valor);
             Fita->setValue((i + 1) * 100 / n);
         }
         Mod_Geral::ColocarNoPainel(Fita, Estado, painelImpressora_, QFrame::Sunken, false);

@@ -91,6 +91,11 @@ QList<db::Field> colunasDosCampos()
             listagens::Inteiro("Tratado"),     listagens::Real("Soma")};
 }
 
+// The special and formula rows of the column table; a formula marked
+// primary is never computed.
+const QString especiais = QStringLiteral("Campo LIKE '\\_Especial\\_%' ESCAPE '\\'");
+const QString formulas = QStringLiteral("Campo LIKE '\\_Formula\\_%' ESCAPE '\\' AND Primario <> 1");
+
 bool numerico(int tipo)
 {
     return tipo == 3 || tipo == 4 || tipo == 7;
@@ -152,7 +157,11 @@ QString MascaraDoCampo(const db::Database& globais, const QString& nomeCampo)
         .toString();
 }
 
-void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
+namespace {
+
+// What AplicarLimites takes out, in the order it was written; a row goes
+// when any of the conditions holds.
+QList<Corte> cortes(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
                     const QString& limInferior, const QString& limSuperior, const Clipboard& clipboard)
 {
     const QString c = q(nomeCampo);
@@ -160,15 +169,14 @@ void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& no
         const QDate nenhum(1900, 1, 1);
         const QDate de = dataLimite(limInferior);
         const QDate ate = dataLimite(limSuperior);
-        if (de.isValid() && de != nenhum) {
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " < ?", {DateText::iso(de)});
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NULL");
-        }
+        QList<Corte> r;
+        if (de.isValid() && de != nenhum)
+            r << Corte{c + " < ?", {DateText::iso(de)}} << Corte{c + " IS NULL", {}};
         if (ate.isValid() && ate != nenhum)
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " > ?", {DateText::iso(ate)});
+            r << Corte{c + " > ?", {DateText::iso(ate)}};
         if (de == nenhum && ate == nenhum)
-            tabela.Executar("DELETE FROM {T} WHERE " + c + " IS NOT NULL");
-        return;
+            r << Corte{c + " IS NOT NULL", {}};
+        return r;
     }
     const QString lo = limInferior.trimmed();
     const QString hi = limSuperior.trimmed();
@@ -178,47 +186,100 @@ void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& no
                 throw LimiteInvalido{QStringLiteral("O limite \"") + l + QStringLiteral("\" da coluna ") + nomeCampo
                                      + QStringLiteral(" não é um número.")};
         const auto valor = [](QString l) { return l.replace(u',', u'.').toDouble(); };
-        tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " BETWEEN ? AND ?)", {valor(lo), valor(hi)});
-        return;
+        return {{"NOT (" + c + " BETWEEN ? AND ?)", {valor(lo), valor(hi)}}};
     }
     if (clipboard)
         clipboard("delete * from [" + tabela.Nome() + "] where (not ([" + nomeCampo + "] between " + literal(lo)
                   + " and " + literal(hi) + "));");
-    tabela.Executar("DELETE FROM {T} WHERE NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi});
+    return {{"NOT (" + c + " COLLATE PT BETWEEN ? AND ?)", {lo, hi}}};
+}
+
+// The conditions as one: a row goes when any of them holds; taking out a
+// row never changes whether another one goes.
+Corte juntos(const QList<Corte>& cs)
+{
+    QStringList condicoes;
+    Corte r;
+    for (const Corte& c : cs) {
+        condicoes << u'(' + c.condicao + u')';
+        r.valores << c.valores;
+    }
+    r.condicao = condicoes.join(QStringLiteral(" OR "));
+    return r;
+}
+
+// One pass over the rows for all the conditions.
+void cortar(const listagens::TabelaTemporaria& tabela, const QList<Corte>& cs)
+{
+    if (cs.isEmpty())
+        return;
+    const Corte c = juntos(cs);
+    tabela.Executar("DELETE FROM {T} WHERE " + c.condicao, c.valores);
+}
+
+}  // namespace
+
+void AplicarLimites(const listagens::TabelaTemporaria& tabela, const QString& nomeCampo, int tipo,
+                    const QString& limInferior, const QString& limSuperior, const Clipboard& clipboard)
+{
+    cortar(tabela, cortes(tabela, nomeCampo, tipo, limInferior, limSuperior, clipboard));
 }
 
 Emissao::Emissao(const db::Database& base, const db::Database& globais, const QList<Coluna>& colunas,
                  const QDate& hoje, const Clipboard& clipboard)
     : base_(base), globais_(globais), hoje_(hoje), clipboard_(clipboard)
 {
-    seleccaoPrincipal();
+    for (const Origem& o : seleccao())
+        feitas_ << o.coluna.name;
     campos_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParamCampos1"),
                                                             colunasDosCampos());
     preencherCampos(colunas);
-    limitesDe(QStringLiteral("Primario = 1"), false);
+    resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
+                                                               colunasDoResultado());
+    seleccaoPrincipal(limitesDe(QStringLiteral("Primario = 1"), false));
     resultado_->Executar(QStringLiteral("CREATE UNIQUE INDEX ") + q("temp") + u'.'
                          + q(resultado_->Nome() + QStringLiteral("_PrimaryKey")) + QStringLiteral(" ON ")
                          + q(resultado_->Nome()) + QStringLiteral(" (Auricular)"));
     colunasDerivadas();
-    limitesDe(QStringLiteral("Formula = '' AND Primario <> 1"), true);
+    cortar(*resultado_, limitesDe(QStringLiteral("Formula = '' AND Primario <> 1"), true));
     colunasEspeciais();
     colunasFormula();
 }
 
-void Emissao::seleccaoPrincipal()
+// Every column the steps fill is made with the table: a column added to a
+// table of rows has its checks run over all of them.
+QList<db::Field> Emissao::colunasDoResultado() const
 {
     QList<db::Field> colunas;
+    for (const Origem& o : seleccao())
+        colunas << o.coluna;
+    colunas << derivadas();
+    for (const auto& [condicao, calculada] : {std::pair{especiais, listagens::Texto(QString(), 255)},
+                                              std::pair{formulas, listagens::Real(QString())}})
+        for (const QStringList& l : linhas(base_.connection(), QStringLiteral("SELECT Campo FROM ") + campos_->Sql()
+                                                                   + QStringLiteral(" WHERE ") + condicao
+                                                                   + QStringLiteral(" ORDER BY Ordem"))) {
+            db::Field f = calculada;
+            f.name = l[0];
+            colunas << f;
+        }
+    return colunas;
+}
+
+// The animals the primary limits keep, as if all were copied and the limits
+// then took rows out: the conditions read the copied values under the
+// result's column names.
+void Emissao::seleccaoPrincipal(const QList<Corte>& limites)
+{
     QStringList origens;
     QStringList nomes;
     for (const Origem& o : seleccao()) {
-        colunas << o.coluna;
-        origens << QString::fromLatin1(o.expressao);
+        origens << QString::fromLatin1(o.expressao) + QStringLiteral(" AS ") + q(o.coluna.name);
         nomes << q(o.coluna.name);
     }
-    resultado_ = std::make_unique<listagens::TabelaTemporaria>(base_.connection(), QStringLiteral("ListaParam1"),
-                                                               colunas);
+    const Corte fora = juntos(limites);
     resultado_->Executar(
-        "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT " + origens.join(", ")
+        "INSERT INTO {T} (" + nomes.join(", ") + ") SELECT * FROM (SELECT " + origens.join(", ")
         + " FROM Animais AS A"
           " LEFT JOIN TbAptidao ON A.Aptidao = TbAptidao.Codigo"
           " LEFT JOIN TbCores ON A.Cor = TbCores.Codigo"
@@ -227,15 +288,14 @@ void Emissao::seleccaoPrincipal()
           " LEFT JOIN Exploracoes ON A.Proprietario = Exploracoes.Proprietario AND A.Exploracao = Exploracoes.Exploracao"
           " LEFT JOIN Parques ON A.Proprietario = Parques.Proprietario AND A.Exploracao = Parques.Exploracao"
           " AND A.Parque = Parques.Numero"
-          " LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo"
-          " ORDER BY A.Auricular");
+          " LEFT JOIN TbSituacoes ON A.Situacao = TbSituacoes.Codigo)"
+        + (limites.isEmpty() ? QString() : " WHERE (" + fora.condicao + ") IS NOT TRUE") + " ORDER BY Auricular",
+        fora.valores);
 }
 
 int Emissao::tipoNoResultado(const QString& nome) const
 {
-    if (linhas(base_.connection(), QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'temp') WHERE name = ? COLLATE NOCASE"),
-               {resultado_->Nome(), nome})
-            .isEmpty())
+    if (!feitas_.contains(nome, Qt::CaseInsensitive))
         return 0;
     for (const Origem& o : seleccao())
         if (o.coluna.name.compare(nome, Qt::CaseInsensitive) == 0)
@@ -276,18 +336,22 @@ void Emissao::preencherCampos(const QList<Coluna>& colunas)
     }
 }
 
-void Emissao::limitesDe(const QString& condicao, bool gravarTipo)
+QList<Corte> Emissao::limitesDe(const QString& condicao, bool gravarTipo)
 {
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, TipoDados, LimInferior, LimSuperior FROM ")
                                                       + campos_->Sql() + QStringLiteral(" WHERE ") + condicao
                                                       + QStringLiteral(" ORDER BY Ordem"));
+    // A refused limit or column leaves the emission before any row is taken
+    // out.
+    QList<Corte> todos;
     for (const QStringList& l : lidas) {
         const int tipo = gravarTipo ? tipoNoResultado(l[0]) : l[1].toInt();
         if (tipoNoResultado(l[0]) == 0)
             throw Falha{QStringLiteral("O campo \"") + l[0] + QStringLiteral("\" não está na tabela da listagem.")};
-        AplicarLimites(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
+        todos << cortes(*resultado_, l[0], tipo, l[2], l[3], clipboard_);
         campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1, TipoDados = ? WHERE Campo = ?"), {tipo, l[0]});
     }
+    return todos;
 }
 
 void Emissao::executar(const QString& sql, const QVariantList& valores) const
@@ -298,38 +362,30 @@ void Emissao::executar(const QString& sql, const QVariantList& valores) const
     resultado_->Executar(texto.replace(QStringLiteral("{T}."), q(resultado_->Nome()) + u'.'), valores);
 }
 
+// Every derived column in one pass over the rows the limits left.
 void Emissao::colunasDerivadas()
 {
     for (const db::Field& d : derivadas())
-        resultado_->AdicionarColuna(d);
-    const db::Database& b = base_;
-    const QString animais = b.qualify(QStringLiteral("Animais"));
-    executar("UPDATE {T} SET UltParto = m.u FROM (SELECT AuricularMae AS k, max(DtNascimento) AS u FROM "
-                         + animais + " WHERE AuricularMae IS NOT NULL GROUP BY AuricularMae) AS m"
-                                     " WHERE m.k = {T}.Auricular");
+        feitas_ << d.name;
+    const QString animais = base_.qualify(QStringLiteral("Animais"));
     // Of several accumulated rows, the one of the animal's own holding.
     const QString numero = QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END");
     const QString acumulado = "(SELECT " + numero.arg(QStringLiteral("a.PesoEstimado")) + " FROM "
-                              + b.qualify(QStringLiteral("AnimaisAcumAuto")) + " AS a WHERE a.Auricular = {T}.Auricular";
-    executar("UPDATE {T} SET PesoEstimado = coalesce(" + acumulado
-             + " AND a.Proprietario IS {T}.Proprietario AND a.Exploracao IS {T}.Exploracao), " + acumulado
-             + " ORDER BY a.Proprietario, a.Exploracao LIMIT 1), 0) + " + numero.arg(QStringLiteral("PesoEntrada")));
-    executar(QStringLiteral("UPDATE {T} SET NumFilhos = 0 WHERE Sexo = 'F' OR Sexo = 'M'"));
-    for (const auto& [sexo, progenitor] : {std::pair{"F", "AuricularMae"}, std::pair{"M", "AuricularPai"}})
-        executar(QStringLiteral("UPDATE {T} SET NumFilhos = f.n FROM (SELECT %1 AS k, count(*) AS n FROM ")
-                                     .arg(QLatin1String(progenitor))
-                                 + animais
-                                 + QStringLiteral(" WHERE %1 IS NOT NULL GROUP BY %1) AS f WHERE f.k = {T}.Auricular "
-                                                  "AND {T}.Sexo = '%2'")
-                                       .arg(QLatin1String(progenitor), QLatin1String(sexo)));
-    executar(QStringLiteral("UPDATE {T} SET IdadeDias = CAST(julianday(?) - julianday(date(DtNascimento)) "
-                                        "AS INTEGER) WHERE DtNascimento IS NOT NULL"),
-                         {DateText::iso(hoje_)});
-    executar(QStringLiteral("UPDATE {T} SET IdadeAnos = IdadeDias / 365.25, "
-                                        "IdadeMeses = IdadeDias / 365.25 * 12 WHERE IdadeDias IS NOT NULL"));
-    for (const auto& [coluna, progenitor] : {std::pair{"NumCasaMae", "AuricularMae"}, std::pair{"NumCasaPai", "AuricularPai"}})
-        executar(QStringLiteral("UPDATE {T} SET %1 = (SELECT a.NumCasa FROM ").arg(QLatin1String(coluna))
-                             + animais + QStringLiteral(" AS a WHERE a.Auricular = {T}.%1)").arg(QLatin1String(progenitor)));
+                              + base_.qualify(QStringLiteral("AnimaisAcumAuto"))
+                              + " AS a WHERE a.Auricular = {T}.Auricular";
+    const QString filhos = "(SELECT count(*) FROM " + animais + " AS f WHERE f.%1 = {T}.Auricular)";
+    const QString casa = "(SELECT a.NumCasa FROM " + animais + " AS a WHERE a.Auricular = {T}.%1)";
+    const QString idade = QStringLiteral("CAST(julianday(?1) - julianday(date(DtNascimento)) AS INTEGER)");
+    executar("UPDATE {T} SET UltParto = (SELECT max(f.DtNascimento) FROM " + animais
+                 + " AS f WHERE f.AuricularMae = {T}.Auricular), PesoEstimado = coalesce(" + acumulado
+                 + " AND a.Proprietario IS {T}.Proprietario AND a.Exploracao IS {T}.Exploracao), " + acumulado
+                 + " ORDER BY a.Proprietario, a.Exploracao LIMIT 1), 0) + " + numero.arg(QStringLiteral("PesoEntrada"))
+                 + ", NumFilhos = CASE WHEN Sexo = 'F' THEN " + filhos.arg(QStringLiteral("AuricularMae"))
+                 + " WHEN Sexo = 'M' THEN " + filhos.arg(QStringLiteral("AuricularPai")) + " END, IdadeDias = "
+                 + idade + ", IdadeAnos = " + idade + " / 365.25, IdadeMeses = " + idade
+                 + " / 365.25 * 12, NumCasaMae = " + casa.arg(QStringLiteral("AuricularMae"))
+                 + ", NumCasaPai = " + casa.arg(QStringLiteral("AuricularPai")),
+             {DateText::iso(hoje_)});
 }
 
 void Emissao::colunasEspeciais()
@@ -337,25 +393,24 @@ void Emissao::colunasEspeciais()
     static const QRegularExpression direita(QStringLiteral("^Right\\$\\(Auricular, *([0-9]{1,3})\\)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho FROM ") + campos_->Sql()
-                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Especial\\_%' ESCAPE '\\' ORDER BY Ordem"));
+                                                      + QStringLiteral(" WHERE ") + especiais + QStringLiteral(" ORDER BY Ordem"));
     for (const QStringList& l : lidas) {
         const auto m = direita.match(l[1]);
         if (!m.hasMatch())
             throw Falha{QStringLiteral("A coluna \"") + l[2] + QStringLiteral("\" tem uma expressão inválida.")};
-        resultado_->AdicionarColuna(listagens::Texto(l[0], 255));
+        feitas_ << l[0];
         const int n = m.captured(1).toInt();
         resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = CASE WHEN ? = 0 THEN '' ELSE substr(Auricular, -?) END",
                              {n, n});
     }
-    limitesDe(QStringLiteral("Campo LIKE '\\_Especial\\_%' ESCAPE '\\'"), true);
+    cortar(*resultado_, limitesDe(especiais, true));
 }
 
 void Emissao::colunasFormula()
 {
     const auto lidas = linhas(base_.connection(), QStringLiteral("SELECT Campo, Formula, Cabecalho, Ordem, LimInferior, LimSuperior FROM ")
-                                                      + campos_->Sql()
-                                                      + QStringLiteral(" WHERE Campo LIKE '\\_Formula\\_%' ESCAPE '\\' "
-                                                                       "AND Primario <> 1 ORDER BY Ordem"));
+                                                      + campos_->Sql() + QStringLiteral(" WHERE ") + formulas
+                                                      + QStringLiteral(" ORDER BY Ordem"));
     for (const QStringList& l : lidas) {
         // The definition's numeric columns, all computed by now, and the
         // formula columns to its left; never itself or one to its right.
@@ -368,7 +423,7 @@ void Emissao::colunasFormula()
         if (!sql.ok())
             throw Falha{QStringLiteral("A fórmula da coluna \"") + l[2] + QStringLiteral("\" não é válida: ") + sql.erro
                         + u'.'};
-        resultado_->AdicionarColuna(listagens::Real(l[0]));
+        feitas_ << l[0];
         resultado_->Executar("UPDATE {T} SET " + q(l[0]) + " = " + sql.expressao);
         AplicarLimites(*resultado_, l[0], 7, l[4], l[5], clipboard_);
         campos_->Executar(QStringLiteral("UPDATE {T} SET Tratado = 1 WHERE Campo = ?"), {l[0]});

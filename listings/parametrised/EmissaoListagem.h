@@ -25,6 +25,12 @@ class Database;
 
 namespace ListaParam {
 
+// A condition on the result's columns that takes a row out, with its values.
+struct Corte {
+    QString condicao;
+    QVariantList valores;
+};
+
 // The statement that applied a text column's limits, as plain text.
 using Clipboard = std::function<void(const QString&)>;
 
@@ -38,12 +44,13 @@ public:
     int Registos() const { return resultado_->Registos(); }
 
 private:
-    void seleccaoPrincipal();
+    QList<db::Field> colunasDoResultado() const;
+    void seleccaoPrincipal(const QList<Corte>& limites);
     void preencherCampos(const QList<Coluna>& colunas);
     void colunasDerivadas();
     void colunasEspeciais();
     void colunasFormula();
-    void limitesDe(const QString& condicao, bool gravarTipo);
+    QList<Corte> limitesDe(const QString& condicao, bool gravarTipo);
     int tipoNoResultado(const QString& campo) const;
     void executar(const QString& sql, const QVariantList& valores = {}) const;
 
@@ -53,6 +60,7 @@ private:
     Clipboard clipboard_;
     std::unique_ptr<listagens::TabelaTemporaria> resultado_;
     std::unique_ptr<listagens::TabelaTemporaria> campos_;
+    QStringList feitas_;  // the result's columns that hold their values by now
 };
 
 struct ResultadoEmissao {

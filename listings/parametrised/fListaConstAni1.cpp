@@ -15,6 +15,7 @@
 #include "ui/NamedControl.h"
 
 #include <QDate>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QToolTip>
+
+#include <bit>
+#include <optional>
 
 using ui::named;
 
@@ -70,6 +74,37 @@ bool valorMostrado(const QString& texto, double& valor)
     valor = limpo.toDouble(&ok);
     return ok;
 }
+
+// A column's cells read as the numbers they show. A number's text depends
+// only on the number and the column, so each number of a column is read
+// once (a listing repeats ages, weights and counts many times over).
+class NumerosMostrados {
+public:
+    NumerosMostrados(const FlexGrid& grelha, int col) : grelha_(grelha), col_(col) {}
+
+    std::optional<double> na(int row)
+    {
+        const QVariant v = grelha_.Valor(row, col_);
+        if (v.typeId() != QMetaType::Double || grelha_.IsSubtotal(row))
+            return lido(row);
+        const quint64 chave = std::bit_cast<quint64>(v.toDouble());
+        auto it = lidos_.constFind(chave);
+        if (it == lidos_.constEnd())
+            it = lidos_.insert(chave, lido(row));
+        return *it;
+    }
+
+private:
+    std::optional<double> lido(int row) const
+    {
+        double valor = 0;
+        return valorMostrado(grelha_.TextMatrix(row, col_), valor) ? std::optional<double>(valor) : std::nullopt;
+    }
+
+    const FlexGrid& grelha_;
+    const int col_;
+    QHash<quint64, std::optional<double>> lidos_;
+};
 
 }  // namespace
 
@@ -224,11 +259,9 @@ void fListaConstAni1::AdicionarTotais()
         if (c < 0)
             continue;
         double total = 0;
-        for (int linha = f.FixedRows(); linha <= ultimaDados; ++linha) {
-            double v = 0;
-            if (valorMostrado(f.TextMatrix(linha, c), v))
-                total += v;
-        }
+        NumerosMostrados numeros(f, c);
+        for (int linha = f.FixedRows(); linha <= ultimaDados; ++linha)
+            total += numeros.na(linha).value_or(0);
         const QString padrao =
             t.decimais > 0 ? QStringLiteral("#,##0.") + QString(t.decimais, u'0') : QStringLiteral("#,##0");
         f.setTextMatrix(r, c, FormatoNumero::Formatar(total, padrao));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -64,6 +65,30 @@ TEST(MostrarValor, KeepsTheValueAsShown)
             EXPECT_EQ(Celula::ValorGuardado(g, g.FixedRows(), 0), k.guardado) << local << " " << k.formato;
             EXPECT_EQ(g.TextMatrix(g.FixedRows(), 0),
                       k.guardado ? FormatoNumero::Formatar(*k.guardado, QString::fromLatin1(k.formato)) : QString());
+        }
+    }
+}
+
+// One object for many cells gives each value its own rounding and text,
+// whatever it gave for values before it: repeats, near neighbours either
+// side of a half, both zeros, and what is no number.
+TEST(ValoresDoFormato, GiveEachValueWhatItsFormatShows)
+{
+    const double valores[] = {1.005, 1.004, 1.005, 1.0049999, -1.005, 0.0, -0.0, -0.001, 1234567.125,
+                              std::nan(""), std::nan(""), HUGE_VAL, 1.004};
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const QString& formato : {QStringLiteral("0.00"), QStringLiteral("#,##0.000"), QStringLiteral("0.00;(0.00);zero")}) {
+            Celula::ValoresDoFormato mostrados(formato);
+            const int casas = FormatoNumero::CasasDecimais(formato);
+            for (const double v : valores) {
+                const double arredondado = FormatoNumero::Arredondar(v, casas);
+                const Celula::ValoresDoFormato::Mostrado m = mostrados.de(v);
+                EXPECT_EQ(m.texto, FormatoNumero::Formatar(arredondado, formato)) << local << " " << qPrintable(formato) << " " << v;
+                EXPECT_TRUE(m.valor == arredondado || (std::isnan(m.valor) && std::isnan(arredondado)))
+                    << local << " " << qPrintable(formato) << " " << v;
+                EXPECT_EQ(std::signbit(m.valor), std::signbit(arredondado)) << qPrintable(formato) << " " << v;
+            }
         }
     }
 }

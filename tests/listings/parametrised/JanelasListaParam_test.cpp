@@ -230,6 +230,29 @@ TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
     EXPECT_EQ(pasta.valor("SELECT count(*) FROM sqlite_temp_master WHERE type = 'table'").toInt(), 0);
 }
 
+// The totals add the numbers as shown, each cell its own, however often a
+// value repeats: four thousandths show as none, six as one hundredth.
+TEST_F(JanelasListaParamTest, TotalsAddWhatEachCellShows)
+{
+    const double pesos[] = {0.004, 0.004, 0.006, 0.004, 0.004};
+    for (size_t i = 0; i < std::size(pesos); ++i)
+        pasta.exec("INSERT INTO Animais (Auricular, Sexo, PesoEntrada) VALUES (?, 'F', ?)",
+                   {QStringLiteral("PT%1").arg(i), pesos[i]});
+    escolher("PesoEntrada");
+    janela->AdicionarFormula("{PesoEntrada}*1", "Peso", 2);
+    QString total;
+    QuandoModal<fListaConstAni1> resultado([&](fListaConstAni1& r) {
+        QuandoLivre(r, [&] {
+            const FlexGrid& f = *r.Linhas();
+            total = f.TextMatrix(f.Rows() - 1, f.ColIndex("_Formula_1"));
+            r.bSair->click();
+        });
+    });
+    janela->bEmitirListagem->click();
+    ASSERT_TRUE(resultado.visto());
+    EXPECT_EQ(total, "0,01");
+}
+
 TEST_F(JanelasListaParamTest, PrintsInTheChosenFontWithTotalsInItalicsAndRowRulesOnRequest)
 {
     pesos();

@@ -3,7 +3,8 @@
 // holding's animals sent to slaughter over all dates, the busiest
 // transporter over all dates, the entry/exit analysis and a year of
 // births, each filled into its window's grid; beside each, raw SQLite
-// stepping the same SELECT and reading every value of its rows.
+// stepping the same SELECT and reading every value of its rows (for the
+// herd, through the temporary table the listing reads).
 #include "bench/support/LerLinhas.h"
 #include "bench/support/MaiorExploracao.h"
 #include "controls/grid/FlexGrid.h"
@@ -101,11 +102,22 @@ void Efectivo_Listagem(benchmark::State& state)
     state.counters["linhas"] = linhas;
 }
 
+// The selection written into a temporary table with its annulled lines
+// taken out, as the selection window leaves it for the listing, then read
+// back in ear-tag order and the table dropped.
 void Efectivo_Raw(benchmark::State& state)
 {
     const EfectivoData::Seleccao s = seleccao();
-    const QString sql = EfectivoData::TextoSeleccao(s);
-    lerEmCadaVolta(state, "linhas", sql.chopped(1) + " ORDER BY L.Auricular");
+    const QString criar = QStringLiteral("CREATE TEMP TABLE EfectivoCru AS ") + EfectivoData::TextoSeleccao(s).chopped(1);
+    db::Connection& c = ligacao();
+    int linhas = 0;
+    for (auto _ : state) {
+        c.execute(criar);
+        c.execute(QStringLiteral("DELETE FROM temp.EfectivoCru WHERE LinhaEliminada = 1"));
+        linhas = lerLinhas(QStringLiteral("SELECT * FROM temp.EfectivoCru ORDER BY Auricular"));
+        c.execute(QStringLiteral("DROP TABLE temp.EfectivoCru"));
+    }
+    state.counters["linhas"] = linhas;
 }
 
 // --- The slaughtered animals -------------------------------------------------

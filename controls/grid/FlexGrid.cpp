@@ -203,10 +203,13 @@ void FlexGrid::setColKey(int col, const QString& key)
         colunas_[col].key = key;
 }
 
+// Hosts look a column up for every cell they write: keys of another length
+// are passed over before any character is folded.
 int FlexGrid::ColIndex(const QString& key) const
 {
     for (int c = 0; c < Cols(); ++c) {
-        if (colunas_[c].key.compare(key, Qt::CaseInsensitive) == 0)
+        const QString& chave = colunas_[c].key;
+        if (chave.size() == key.size() && chave.compare(key, Qt::CaseInsensitive) == 0)
             return c;
     }
     return -1;

@@ -4,6 +4,7 @@
 
 #include "controls/grid/CabecalhoGrelha.h"
 
+#include <QDate>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -16,33 +17,73 @@ namespace {
 constexpr int twipsPorPixel = 15;
 constexpr int margemTwips = 120;
 
+// Texts kept per font before its table starts again: a few listings' worth.
+constexpr qsizetype textosGuardados = 200000;
+
+// Pixels each text takes, by font, kept between fills: shaping a text costs
+// far more than finding it again, and a listing shows the same ear tags,
+// documents and dates each time it is filled.
+class Medidas {
+public:
+    explicit Medidas(const QFont& fonte) : medida_(fonte), larguras_(tabelaDe(fonte)) {}
+
+    int Pixeis(const QString& texto)
+    {
+        auto it = larguras_.constFind(texto);
+        if (it != larguras_.constEnd())
+            return it.value();
+        if (larguras_.size() >= textosGuardados)
+            larguras_.clear();
+        return larguras_.insert(texto, medida_.horizontalAdvance(texto)).value();
+    }
+
+private:
+    static QHash<QString, int>& tabelaDe(const QFont& fonte)
+    {
+        static QHash<QString, QHash<QString, int>> porFonte;
+        return porFonte[fonte.key()];
+    }
+
+    QFontMetrics medida_;
+    QHash<QString, int>& larguras_;
+};
+
 }  // namespace
 
 int FlexGrid::LarguraTexto(const QString& texto) const
 {
-    return QFontMetrics(fonte_).horizontalAdvance(texto) * twipsPorPixel;
+    return Medidas(fonte_).Pixeis(texto) * twipsPorPixel;
 }
 
-// Shaping a text costs far more than finding it again: a grid of numbers
-// repeats its texts, so each distinct text is measured once a call. A
+// A date cell is looked up by its day before its text is even made. A
 // caption merged over several columns (a band) is left out: it widens none
 // of them.
 void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 {
-    const QFontMetrics medida(fonte_);
+    Medidas medidas(fonte_);
     const std::vector<std::vector<bool>> emBanda = celulasEmBanda();
-    QHash<QString, int> larguras;
+    QHash<qint64, int> larguraDoDia;
+    const auto larguraTexto = [&medidas](const QString& texto) {
+        return texto.isEmpty() ? 0 : medidas.Pixeis(texto) * twipsPorPixel;
+    };
+    // As TextMatrix shows it: a data row's date in the short form.
+    const auto larguraCelula = [&](int r, int c) {
+        const Linha* l = linha(r);
+        if (l && !l->subtotal && l->valores[c].metaType().id() == QMetaType::QDate) {
+            const QDate dia = l->valores[c].toDate();
+            if (!dia.isValid())
+                return 0;
+            auto it = larguraDoDia.constFind(dia.toJulianDay());
+            if (it == larguraDoDia.constEnd())
+                it = larguraDoDia.insert(dia.toJulianDay(), larguraTexto(mostrado(l->valores[c], c)));
+            return it.value();
+        }
+        return r < fixas_ && emBanda[r][c] ? 0 : larguraTexto(TextMatrix(r, c));
+    };
     for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
         int largura = 0;
-        for (int r = 0; r < Rows(); ++r) {
-            const QString texto = TextMatrix(r, c);
-            if (texto.isEmpty() || (r < fixas_ && emBanda[r][c]))
-                continue;
-            auto it = larguras.constFind(texto);
-            if (it == larguras.constEnd())
-                it = larguras.insert(texto, medida.horizontalAdvance(texto) * twipsPorPixel);
-            largura = std::max(largura, it.value());
-        }
+        for (int r = 0; r < Rows(); ++r)
+            largura = std::max(largura, larguraCelula(r, c));
         setColWidth(c, largura + margemTwips + extraTwips);
     }
 }

@@ -66,10 +66,14 @@ void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
     const auto larguraTexto = [&medidas](const QString& texto) {
         return texto.isEmpty() ? 0 : medidas.Pixeis(texto) * twipsPorPixel;
     };
-    // As TextMatrix shows it: a data row's date in the short form.
+    // As TextMatrix shows it: a data row's text as it is, its date in the
+    // short form.
     const auto larguraCelula = [&](int r, int c) {
         const Linha* l = linha(r);
-        if (l && !l->subtotal && l->valores[c].metaType().id() == QMetaType::QDate) {
+        const int tipo = l && !l->subtotal ? l->valores[c].metaType().id() : QMetaType::UnknownType;
+        if (tipo == QMetaType::QString)
+            return larguraTexto(*static_cast<const QString*>(l->valores[c].constData()));
+        if (tipo == QMetaType::QDate) {
             const QDate dia = l->valores[c].toDate();
             if (!dia.isValid())
                 return 0;

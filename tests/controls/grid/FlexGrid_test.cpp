@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -87,6 +88,45 @@ TEST_F(FlexGridTest, EachColumnTakesItsWidestTextHoweverOftenTextsRepeat)
     }
     EXPECT_GT(g.ColWidth(1), g.LarguraTexto("Sexo") + 220);  // the one long text counts
     EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 4), "1.500");
+}
+
+// Widths are kept between fills by font: each font, and each grid filled
+// again, must still get the widths its own texts take in it, dates as they
+// show (not as stored) included.
+TEST_F(FlexGridTest, WidthsKeptBetweenFillsAreThoseOfEachFontAndOfTheTextsShown)
+{
+    g.setColDataType(3, grid::TipoData);
+    const QList<QVariant> dias = {QDate(2024, 12, 28), QDate(2024, 1, 1), QDate(), QDate(2024, 12, 28)};
+    for (int i = 0; i < dias.size(); ++i)
+        g.setTextMatrix(1 + i, 3, dias[i]);
+    g.setColFormat(4, "0.000");
+    QFont negrito(QStringLiteral("Liberation Sans"), 12);
+    negrito.setBold(true);
+    const QList<QFont> fontes = {QFont(QStringLiteral("Liberation Sans"), 9), negrito,
+                                 QFont(QStringLiteral("Liberation Mono"), 10),
+                                 QFont(QStringLiteral("Liberation Sans"), 9)};
+    for (const QFont& fonte : fontes) {
+        g.setFonte(fonte);
+        g.AutoSize(0, 4);
+        const QFontMetrics medida(fonte);
+        for (int c = 0; c < g.Cols(); ++c) {
+            int maior = 0;
+            for (int r = 0; r < g.Rows(); ++r)
+                maior = std::max(maior, medida.horizontalAdvance(g.TextMatrix(r, c)) * 15);
+            EXPECT_EQ(g.ColWidth(c), maior + 120) << fonte.toString().toStdString() << " column " << c;
+        }
+        EXPECT_EQ(g.LarguraTexto("Mertolenga"), medida.horizontalAdvance("Mertolenga") * 15);
+    }
+    EXPECT_NE(g.TextMatrix(1, 3), QDate(2024, 12, 28).toString(Qt::ISODate));  // measured as shown
+}
+
+TEST_F(FlexGridTest, AColumnIsFoundByItsWholeKeyInAnyCase)
+{
+    const std::pair<const char*, int> casos[] = {
+        {"Origem", 0}, {"origem", 0}, {"PESO", 4}, {"raca", 2}, {"Pes", -1}, {"Pesos", -1}, {"", -1},
+    };
+    for (const auto& [chave, coluna] : casos)
+        EXPECT_EQ(g.ColIndex(chave), coluna) << chave;
 }
 
 TEST_F(FlexGridTest, GrowingKeepsTheRowsAndGivesTheNewOnesEveryColumn)

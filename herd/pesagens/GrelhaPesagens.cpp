@@ -15,6 +15,9 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <bit>
+#include <optional>
+
 
 namespace {
 
@@ -45,6 +48,39 @@ protected:
         QLineEdit::keyPressEvent(event);
     }
 };
+
+// A cell's value as one column shows it: numbers by their bits, dates by
+// their day, the bold apart.
+struct ValorMedido {
+    int tipo;
+    quint64 valor;
+    bool negrito;
+    bool operator==(const ValorMedido&) const = default;
+};
+
+size_t qHash(const ValorMedido& v, size_t seed = 0)
+{
+    return qHashMulti(seed, v.tipo, v.valor, v.negrito);
+}
+
+// None for values of other kinds, measured by their text.
+std::optional<ValorMedido> valorMedido(const QVariant& valor, bool negrito)
+{
+    const int tipo = valor.typeId();
+    switch (tipo) {
+    case QMetaType::UnknownType:
+        return ValorMedido{tipo, 0, negrito};
+    case QMetaType::Double:
+        return ValorMedido{tipo, std::bit_cast<quint64>(valor.toDouble()), negrito};
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ValorMedido{tipo, static_cast<quint64>(valor.toLongLong()), negrito};
+    case QMetaType::QDate:
+        return ValorMedido{tipo, static_cast<quint64>(valor.toDate().toJulianDay()), negrito};
+    default:
+        return std::nullopt;
+    }
+}
 
 QPixmap trianguloPesagens(int largura, int altura, const QColor& cor)
 {
@@ -110,27 +146,21 @@ void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
     vistaFixa()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
 }
 
-void GrelhaPesagens::Juntar(const std::vector<std::pair<const char*, QVariant>>& valores)
+void GrelhaPesagens::Juntar(QVariantList valores)
 {
-    QVariantList linha;
-    for (int c = 0; c < grelha_->Cols(); ++c)
-        linha << QVariant();
-    for (const auto& [chave, valor] : valores) {
-        const int c = col(QString::fromLatin1(chave));
-        if (c >= 0)
-            linha[c] = valor;
-    }
-    grelha_->AddItem(linha);
-    const int c = col(QStringLiteral("Auricular"));
-    if (c >= 0)
-        grelha_->setCellBackColor(grelha_->Rows() - 1, c, CorAuricular());
+    valores.prepend(QVariant());  // the marker column
+    grelha_->AddItem(valores);
 }
 
+// The green in one go: the grid works out the new look once for all rows.
 // Each column to its own caption and its cells: the group captions above
 // span several columns and widen none; a flagged cell counts in bold with
 // its flag.
 void GrelhaPesagens::Ajustar()
 {
+    const int auricular = col(QStringLiteral("Auricular"));
+    if (auricular >= 0)
+        grelha_->setCellsBackColor(grelha_->FixedRows(), auricular, grelha_->Rows() - 1, auricular, CorAuricular());
     QFont negrito = grelha_->Fonte();
     negrito.setBold(true);
     const QFontMetrics normal(grelha_->Fonte());
@@ -144,28 +174,47 @@ void GrelhaPesagens::Ajustar()
             it = larguras[bold].insert(texto, (bold ? forte : normal).horizontalAdvance(texto));
         return it.value();
     };
+    // A cell's text width, -1 when it shows none; each value's text made
+    // once a column: formatting weights and dates costs more than measuring.
+    QHash<ValorMedido, int> porValor;
+    const auto largura = [&](int r, int c, bool bold) {
+        const auto texto = [&] {
+            const QString t = grelha_->TextMatrix(r, c);
+            return t.isEmpty() ? -1 : medida(t, bold);
+        };
+        const std::optional<ValorMedido> chave = valorMedido(grelha_->Valor(r, c), bold);
+        if (!chave)
+            return texto();
+        auto it = porValor.constFind(*chave);
+        if (it == porValor.constEnd())
+            it = porValor.insert(*chave, texto());
+        return it.value();
+    };
     const int legendas = grelha_->FixedRows() - 1;
     for (int c = 1; c < grelha_->Cols(); ++c) {
+        porValor.clear();
         int px = normal.horizontalAdvance(grelha_->TextMatrix(legendas, c));
         for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
-            const QString texto = grelha_->TextMatrix(r, c);
-            if (texto.isEmpty())
+            const int texto = largura(r, c, grelha_->CellFontBold(r, c));
+            if (texto < 0)
                 continue;
             const QPixmap imagem = grelha_->CellPicture(r, c);
-            const int largura = medida(texto, grelha_->CellFontBold(r, c))
-                                + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem));
-            px = std::max(px, largura);
+            px = std::max(px, texto + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem)));
         }
         grelha_->setColWidth(c, px * Twips::porPixel + margemCelulaPesagens);
     }
     grelha_->setColWidth(0, larguraMarcadorPesagens);
 }
 
-// The value to the three decimals shown; the sign, which the format leaves
-// out of the text, is kept.
 double GrelhaPesagens::Numero(int row, const QString& chave) const
 {
-    const QVariant v = grelha_->Valor(row, col(chave));
+    return Numero(grelha_->Valor(row, col(chave)));
+}
+
+// The value to the three decimals shown; the sign, which the format leaves
+// out of the text, is kept.
+double GrelhaPesagens::Numero(const QVariant& v)
+{
     QVariant valor = v;
     if (v.typeId() == QMetaType::QString && !LerNumero(v.toString(), valor))
         return 0;

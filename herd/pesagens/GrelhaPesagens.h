@@ -45,14 +45,17 @@ public:
     // The empty grid with its columns (the marker column first), drawing
     // suspended meanwhile.
     void Formatar(const std::vector<Coluna>& colunas);
-    // Adds a data row (values by key), the ear tag on its green.
-    void Juntar(const std::vector<std::pair<const char*, QVariant>>& valores);
-    // The data columns to their contents.
+    // Adds a data row: its values in the order of the columns given to
+    // Formatar.
+    void Juntar(QVariantList valores);
+    // The ear tags on their green and the data columns to their contents.
     void Ajustar();
 
     // The number a cell shows, to three decimals with its sign; an empty
     // one is 0.
     double Numero(int row, const QString& chave) const;
+    // The same for a value about to be shown.
+    static double Numero(const QVariant& valor);
 
     // Puts the marker on the current row, and on no other.
     void MoverMarcador();

@@ -231,31 +231,25 @@ void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint3
     }
     FlexGrid& g = Grelha->g();
     g.setRedraw(false);
+    // One flag for every cell: the grid keeps one look per picture.
+    const QPixmap bandeira = GrelhaPesagens::Bandeira();
+    const int pesoCalc = Grelha->col("PesoCalc");
+    const int dtSaida = Grelha->col("DtSaida");
     for (const LeituraPesagens::Animal& a : animais) {
-        Grelha->Juntar({{"Auricular", a.auricular},
-                        {"NumCasa", a.numCasa},
-                        {"DtNascimento", dataDaPrevisao(a.dtNascimento)},
-                        {"Idade", QString::number(a.idade)},
-                        {"Sexo", a.sexo},
-                        {"DtPesagem", dataDaPrevisao(a.dtPesagem)},
-                        {"Peso", a.peso},
-                        {"Crescimento", a.crescimento}});
-        const int row = g.Rows() - 1;
-        d.peso = Grelha->Numero(row, "Peso");
+        d.peso = GrelhaPesagens::Numero(a.peso);
         d.dtPesagem = a.dtPesagem;
         d.crescimento = a.crescimento.isNull() ? std::nullopt : std::optional<double>(a.crescimento.toDouble());
         d.crescimentoRaca = a.crescimentoRaca;
         const PrevisaoPesagem::Previsao p = PrevisaoPesagem::Calcular(d);
-        g.setTextMatrix(row, Grelha->col("PesoCalc"), p.pesoCalc);
-        g.setTextMatrix(row, Grelha->col("DtSaida"), dataDaPrevisao(p.dtSaida));
-        if (p.pesoData)
-            g.setTextMatrix(row, Grelha->col("PesoData"), *p.pesoData);
-        for (const auto& [chave, assinalada] : {std::pair{"PesoCalc", p.pesoCalcAtingido},
-                                                std::pair{"DtSaida", p.dtSaidaAtingida}}) {
+        Grelha->Juntar({a.auricular, a.numCasa, dataDaPrevisao(a.dtNascimento), QString::number(a.idade), a.sexo,
+                        dataDaPrevisao(a.dtPesagem), a.peso, a.crescimento, p.pesoCalc, dataDaPrevisao(p.dtSaida),
+                        p.pesoData ? QVariant(*p.pesoData) : QVariant()});
+        const int row = g.Rows() - 1;
+        for (const auto& [c, assinalada] : {std::pair{pesoCalc, p.pesoCalcAtingido},
+                                            std::pair{dtSaida, p.dtSaidaAtingida}}) {
             if (!assinalada)
                 continue;
-            const int c = Grelha->col(chave);
-            g.setCellPicture(row, c, GrelhaPesagens::Bandeira());
+            g.setCellPicture(row, c, bandeira);
             g.setCellPictureAlignment(row, c, grid::AlinhaEsquerda);
             g.setCellFontBold(row, c, true);
         }

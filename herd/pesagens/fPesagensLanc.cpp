@@ -198,13 +198,8 @@ void fPesagensLanc::LerAnimais(qint32 proprietario, const QString& exploracao, q
     FlexGrid& g = Grelha->g();
     g.setRedraw(false);
     for (const LeituraPesagens::Animal& a : animais) {
-        Grelha->Juntar({{"Auricular", a.auricular},
-                        {"Numcasa", a.numCasa},
-                        {"DtNascimento", a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant()},
-                        {"Idade", QString::number(a.idade)},
-                        {"Sexo", a.sexo},
-                        {"Peso", a.peso},
-                        {"Crescimento", a.crescimento}});
+        Grelha->Juntar({a.auricular, a.numCasa, a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(),
+                        QString::number(a.idade), a.sexo, a.peso, a.crescimento});
     }
     Grelha->Ajustar();
     const int peso = Grelha->col("Peso");

@@ -12,6 +12,7 @@
 #include "herd/parentpickers/LeituraProgenitores.h"
 #include "herd/parentpickers/fListaProgenitores.h"
 #include "controls/grid/FlexGrid.h"
+#include "data/lookups/Relogio.h"
 #include "platform/db/Statement.h"
 
 #include <QApplication>
@@ -232,19 +233,40 @@ void BM_FemeasJanela(benchmark::State& state)
 }
 BENCHMARK(BM_FemeasJanela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Each value read and made the text its cell shows, as the window must to
+// fit its columns: the dates in their short form, the age in months.
 void BM_FemeasCrua(benchmark::State& state)
 {
     const Dados& d = dados();
-    lerEmCadaVolta(state, "linhas",
-                   "SELECT a.Auricular, a.NumCasa, a.Sigla, a.Nome, a.DtNascimento, (SELECT MAX(c.DtNascimento)"
-                   " FROM Animais c WHERE c.AuricularMae = a.Auricular), a.AuricularMae, a.AuricularPai,"
-                   " r.Designacao, p.Designacao FROM Animais a"
-                   " LEFT JOIN Parques p ON a.Parque = p.Numero AND a.Exploracao = p.Exploracao"
-                   " AND a.Proprietario = p.Proprietario"
-                   " LEFT JOIN TbSituacoes s ON a.Situacao = s.Codigo LEFT JOIN TbRacas r ON r.Codigo = a.Raca"
-                   " WHERE a.Proprietario = ? AND a.Exploracao = ? AND a.Sexo = 'F' AND s.Valido = 1"
-                   " ORDER BY a.Auricular",
-                   {d.proprietario, d.exploracao});
+    const QDate hoje = Relogio::Hoje();
+    int linhas = 0;
+    for (auto _ : state) {
+        db::Statement s(ligacao(),
+                        "SELECT a.Auricular, a.NumCasa, a.Sigla, a.Nome, a.DtNascimento, (SELECT MAX(c.DtNascimento)"
+                        " FROM Animais c WHERE c.AuricularMae = a.Auricular), a.AuricularMae, a.AuricularPai,"
+                        " r.Designacao, p.Designacao FROM Animais a"
+                        " LEFT JOIN Parques p ON a.Parque = p.Numero AND a.Exploracao = p.Exploracao"
+                        " AND a.Proprietario = p.Proprietario"
+                        " LEFT JOIN TbSituacoes s ON a.Situacao = s.Codigo LEFT JOIN TbRacas r ON r.Codigo = a.Raca"
+                        " WHERE a.Proprietario = ? AND a.Exploracao = ? AND a.Sexo = 'F' AND s.Valido = 1"
+                        " ORDER BY a.Auricular");
+        s.bindAll({d.proprietario, d.exploracao});
+        for (linhas = 0; s.step(); ++linhas) {
+            for (int c = 0; c < s.columnCount(); ++c) {
+                const QString texto = s.value(c).toString();
+                if (c != 4 && c != 5) {
+                    benchmark::DoNotOptimize(texto);
+                    continue;
+                }
+                const QDate data = db::textToDate(texto);
+                benchmark::DoNotOptimize(DateText::shortDate(data));
+                if (c == 4 && data.isValid())
+                    benchmark::DoNotOptimize(
+                        QString::number(12 * (hoje.year() - data.year()) + hoje.month() - data.month()));
+            }
+        }
+    }
+    state.counters["linhas"] = linhas;
 }
 BENCHMARK(BM_FemeasCrua)->Unit(benchmark::kMillisecond)->Iterations(3);
 

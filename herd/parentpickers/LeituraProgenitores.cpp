@@ -13,7 +13,7 @@ namespace {
 
 QDate data(const QVariant& v)
 {
-    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return v.isNull() ? QDate() : db::textToDate(v.toString());
 }
 
 QString texto(const QVariant& v)

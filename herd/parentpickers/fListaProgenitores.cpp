@@ -290,9 +290,11 @@ void fListaProgenitores::CarregarGrelha(const QString& mascara)
     painelRegistos->setText(QStringLiteral("Registos: %1").arg(dados_->Rows() - 1));
     mostrarFita(false);
     dados_->AutoSize(1, dados_->Cols() - 1);
+    // Styled before drawing resumes: the new rows are then drawn once.
+    pintarCongeladas();
+    mostrarMarcador();
     dados_->setRedraw(true);
     fixarColunaZero();
-    pintarCongeladas();
     if (dados_->Rows() > 1)
         Grelha->setCurrentCell(1, 1);
     mostrarMarcador();
@@ -308,21 +310,29 @@ void fListaProgenitores::mostrarMarcador()
     const int coluna = dados_->ColIndex("Seleccao");
     if (coluna < 0)
         return;
-    for (int r = 0; r < dados_->Rows(); ++r) {
-        dados_->setCellPicture(r, coluna, QPixmap());
-        dados_->setCellPictureAlignment(r, coluna, grid::AlinhaCentro);
-    }
+    // Every cursor move comes here: only the cells that change are written,
+    // each write repaints its cell.
     const int actual = Grelha->Row();
-    if (actual >= dados_->FixedRows() && actual < dados_->Rows())
+    for (int r = dados_->FixedRows(); r < dados_->Rows(); ++r) {
+        if (r != actual && !dados_->CellPicture(r, coluna).isNull())
+            dados_->setCellPicture(r, coluna, QPixmap());
+        if (dados_->CellPictureAlignment(r, coluna) != grid::AlinhaCentro)
+            dados_->setCellPictureAlignment(r, coluna, grid::AlinhaCentro);
+    }
+    if (actual >= dados_->FixedRows() && actual < dados_->Rows()
+        && dados_->CellPicture(actual, coluna).cacheKey() != Marcador.cacheKey())
         dados_->setCellPicture(actual, coluna, Marcador);
 }
 
 void fListaProgenitores::pintarCongeladas()
 {
-    const int fixas = Grelha->ColunasFixas();
-    for (int r = dados_->FixedRows(); r < dados_->Rows(); ++r)
-        for (int c = 1; c < dados_->Cols(); ++c)
-            dados_->setCellBackColor(r, c, c <= fixas ? corCongelada : QColor());
+    // Two blocks, not a cell at a time: each change repaints what it covers.
+    const int fixas = std::min(Grelha->ColunasFixas(), dados_->Cols() - 1);
+    const int primeira = dados_->FixedRows(), ultima = dados_->Rows() - 1;
+    if (fixas >= 1)
+        dados_->setCellsBackColor(primeira, 1, ultima, fixas, corCongelada);
+    if (fixas + 1 < dados_->Cols())
+        dados_->setCellsBackColor(primeira, std::max(1, fixas + 1), ultima, dados_->Cols() - 1, QColor());
 }
 
 void fListaProgenitores::terminar(bool cancelado, const QString& marca)

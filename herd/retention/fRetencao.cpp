@@ -339,12 +339,10 @@ void fRetencao::CarregarAnimaisProprietario(qint32 proprietario, int ano)
     mostrarFita(false);
     if (!animais.empty()) {
         grelha_->AutoSize(2, grelha_->Cols() - 1);
-        const int datas[] = {col("InicioRetencao"), col("FinalRetencao")};
-        for (int r = 1; r < grelha_->Rows(); ++r) {
-            for (int c : datas) {
-                grelha_->setCellBackColor(r, c, QColor(128, 255, 255));
-                grelha_->setCellForeColor(r, c, QColor(0, 0, 255));
-            }
+        // A column at a time: the look of a block is worked out once.
+        for (int c : {col("InicioRetencao"), col("FinalRetencao")}) {
+            grelha_->setCellsBackColor(1, c, grelha_->Rows() - 1, c, QColor(128, 255, 255));
+            grelha_->setCellsForeColor(1, c, grelha_->Rows() - 1, c, QColor(0, 0, 255));
         }
     }
     grelha_->setRedraw(true);

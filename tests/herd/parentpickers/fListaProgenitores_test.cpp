@@ -296,6 +296,43 @@ TEST_F(Pickers, FrozenColumnsArePaintedAndColumnZeroKeepsItsWidth)
     });
 }
 
+// Every row and column follows the last freeze, whatever came before it;
+// column 0 never turns green.
+TEST_F(Pickers, EachFreezeRepaintsEveryRowAndColumn)
+{
+    const QList<QList<int>> sequencias = {{2}, {2, 0}, {3, 1}, {1, 3}, {11}, {20}};
+    for (const QList<int>& fixas : sequencias) {
+        femea([&fixas](fListaProgenitores& w) {
+            const FlexGrid& g = w.Dados();
+            for (int n : fixas)
+                w.Grelha->FixarColunas(n);
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    EXPECT_EQ(g.CellBackColor(r, c), c >= 1 && c <= fixas.last() ? QColor(0xDF, 0xFF, 0xBF) : QColor())
+                        << fixas.last() << " row " << r << " col " << c;
+            w.bCancelar->click();
+        });
+    }
+}
+
+// Wherever the cursor goes, one centred marker stands on its row.
+TEST_F(Pickers, TheMarkerIsOneAndCentredAfterEveryMove)
+{
+    femea([](fListaProgenitores& w) {
+        const FlexGrid& g = w.Dados();
+        const int seleccao = g.ColIndex("Seleccao");
+        for (int linha : {3, 1, 2, 2, 3}) {
+            w.Grelha->setCurrentCell(linha, 2);
+            EXPECT_EQ(linhaDoMarcador(w), linha);
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                EXPECT_EQ(g.CellPictureAlignment(r, seleccao), grid::AlinhaCentro) << r;
+        }
+        emit w.Grelha->horizontalHeader()->sectionClicked(g.ColIndex("Nome"));
+        EXPECT_EQ(linhaDoMarcador(w), w.Grelha->Row());
+        w.bCancelar->click();
+    });
+}
+
 TEST_F(Pickers, TheFourListingsPrintAsShown)
 {
     struct Caso {

@@ -103,6 +103,22 @@ TEST_F(fRetencaoTest, AnOwnerShowsItsValidAnimalsAndTheRetainedOfTheYear)
     EXPECT_TRUE(janela->Retido(linha("OC04")));
 }
 
+// The two date columns, and they alone, are cyan with blue text on every row.
+TEST_F(fRetencaoTest, TheDateColumnsArePaintedOnEveryRow)
+{
+    janela->Proprietario->setmValorNumero(7);
+    const FlexGrid* g = janela->linhas();
+    ASSERT_GT(g->Rows(), 2);
+    const QList<int> datas = {g->ColIndex("InicioRetencao"), g->ColIndex("FinalRetencao")};
+    for (int r = 1; r < g->Rows(); ++r) {
+        for (int c = 0; c < g->Cols(); ++c) {
+            const bool data = datas.contains(c);
+            EXPECT_EQ(g->CellBackColor(r, c), data ? QColor(128, 255, 255) : QColor()) << r << " " << c;
+            EXPECT_EQ(g->CellForeColor(r, c), data ? QColor(0, 0, 255) : QColor()) << r << " " << c;
+        }
+    }
+}
+
 TEST_F(fRetencaoTest, MarksSkipRetainedRowsAndLockOwnerAndSex)
 {
     janela->Proprietario->setmValorNumero(7);

@@ -3,6 +3,7 @@
 #include "controls/grid/FlexGrid.h"
 
 #include "controls/grid/CabecalhoGrelha.h"
+#include "controls/grid/MedidasDeTexto.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -17,42 +18,11 @@ namespace {
 constexpr int twipsPorPixel = 15;
 constexpr int margemTwips = 120;
 
-// Texts kept per font before its table starts again: a few listings' worth.
-constexpr qsizetype textosGuardados = 200000;
-
-// Pixels each text takes, by font, kept between fills: shaping a text costs
-// far more than finding it again, and a listing shows the same ear tags,
-// documents and dates each time it is filled.
-class Medidas {
-public:
-    explicit Medidas(const QFont& fonte) : medida_(fonte), larguras_(tabelaDe(fonte)) {}
-
-    int Pixeis(const QString& texto)
-    {
-        auto it = larguras_.constFind(texto);
-        if (it != larguras_.constEnd())
-            return it.value();
-        if (larguras_.size() >= textosGuardados)
-            larguras_.clear();
-        return larguras_.insert(texto, medida_.horizontalAdvance(texto)).value();
-    }
-
-private:
-    static QHash<QString, int>& tabelaDe(const QFont& fonte)
-    {
-        static QHash<QString, QHash<QString, int>> porFonte;
-        return porFonte[fonte.key()];
-    }
-
-    QFontMetrics medida_;
-    QHash<QString, int>& larguras_;
-};
-
 }  // namespace
 
 int FlexGrid::LarguraTexto(const QString& texto) const
 {
-    return Medidas(fonte_).Pixeis(texto) * twipsPorPixel;
+    return MedidasDeTexto(fonte_).Pixeis(texto) * twipsPorPixel;
 }
 
 // A date cell is looked up by its day before its text is even made. A
@@ -60,7 +30,7 @@ int FlexGrid::LarguraTexto(const QString& texto) const
 // of them.
 void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 {
-    Medidas medidas(fonte_);
+    MedidasDeTexto medidas(fonte_);
     const std::vector<std::vector<bool>> emBanda = celulasEmBanda();
     QHash<qint64, int> larguraDoDia;
     const auto larguraTexto = [&medidas](const QString& texto) {

@@ -1,6 +1,7 @@
 #include "herd/pesagens/GrelhaPesagens.h"
 
 #include "controls/grid/FlexGrid.h"
+#include "controls/grid/MedidasDeTexto.h"
 #include "controls/grid/PrintableGrid.h"
 #include "core/FormatoNumero.h"
 #include "ui/Twips.h"
@@ -164,16 +165,11 @@ void GrelhaPesagens::Ajustar()
     QFont negrito = grelha_->Fonte();
     negrito.setBold(true);
     const QFontMetrics normal(grelha_->Fonte());
-    const QFontMetrics forte(negrito);
-    // Each text measured once a font: dates, ages and weights repeat down
-    // thousands of rows.
-    QHash<QString, int> larguras[2];
-    const auto medida = [&](const QString& texto, bool bold) {
-        auto it = larguras[bold].constFind(texto);
-        if (it == larguras[bold].constEnd())
-            it = larguras[bold].insert(texto, (bold ? forte : normal).horizontalAdvance(texto));
-        return it.value();
-    };
+    // Each text measured once a font, and kept for the next reading: dates,
+    // ages and weights repeat down thousands of rows, ear tags from one
+    // reading to the next.
+    MedidasDeTexto medidas[2] = {MedidasDeTexto(grelha_->Fonte()), MedidasDeTexto(negrito)};
+    const auto medida = [&](const QString& texto, bool bold) { return medidas[bold].Pixeis(texto); };
     // A cell's text width, -1 when it shows none; each value's text made
     // once a column: formatting weights and dates costs more than measuring.
     QHash<ValorMedido, int> porValor;

@@ -1,5 +1,7 @@
 #include "costs/calculos/clsVerificarAcumulados.h"
 
+#include "costs/calculos/GruposDiarios.h"
+
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
@@ -21,17 +23,57 @@ struct clsVerificarAcumulados::Acumulador {
     QStringList colunasTotal;  // the date, then the two sums
 };
 
+
 namespace {
 
-struct Grupo {
-    qint32 proprietario = 0;
-    QString exploracao;
-    qint32 parque = 0;
-    QString auricular;
-    QVariantList valores;  // the latest date and the two sums
-};
+// The group's key always reads owner, holding, pen (or 0), ear tag.
+QString colunasLidas(const clsVerificarAcumulados::Acumulador& a)
+{
+    return QStringLiteral("Proprietario, Exploracao, %1, Auricular")
+        .arg(a.colunaParque.isEmpty() ? QStringLiteral("0") : a.colunaParque);
+}
 
 }  // namespace
+
+// Every group, read in the order of the table's index led by the day.
+std::vector<GrupoDiario> clsVerificarAcumulados::todosOsGrupos(db::Connection& ligacao, const Acumulador& a)
+{
+    QStringList ordem = {QStringLiteral("Proprietario"), QStringLiteral("Exploracao")};
+    if (!a.colunaParque.isEmpty())
+        ordem << a.colunaParque;
+    ordem << a.dataDiaria << QStringLiteral("Auricular");
+    return AgruparDiarios(ligacao, QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 ORDER BY %6")
+                                       .arg(colunasLidas(a), a.dataDiaria, a.somasDiarias[0], a.somasDiarias[1],
+                                            a.diario, ordem.join(QStringLiteral(", "))));
+}
+
+// The one group of the animal set on this object, grouped by the engine.
+std::vector<GrupoDiario> clsVerificarAcumulados::umGrupo(db::Connection& ligacao, const Acumulador& a) const
+{
+    QStringList condicoes;
+    QVariantList filtro;
+    for (const QString& coluna : a.chave) {
+        condicoes << coluna + QStringLiteral(" = ?");
+        if (coluna == QStringLiteral("Proprietario"))
+            filtro << Proprietario;
+        else if (coluna == QStringLiteral("Exploracao"))
+            filtro << Exploracao;
+        else if (coluna == QStringLiteral("Parque"))
+            filtro << Parque;
+        else
+            filtro << Auricular;
+    }
+    db::Statement ler(ligacao, QStringLiteral("SELECT %1, Max(%2), Sum(%3), Sum(%4) FROM %5 WHERE %6 GROUP BY %7")
+                                   .arg(colunasLidas(a), a.dataDiaria, a.somasDiarias[0], a.somasDiarias[1],
+                                        a.diario, condicoes.join(QStringLiteral(" AND ")),
+                                        a.chave.join(QStringLiteral(", "))));
+    ler.bindAll(filtro);
+    std::vector<GrupoDiario> grupos;
+    while (ler.step())
+        grupos.push_back({ler.value(0).toInt(), ler.value(1).toString(), ler.value(2).toInt(),
+                          ler.value(3).toString(), {ler.value(4), ler.value(5), ler.value(6)}});
+    return grupos;
+}
 
 bool clsVerificarAcumulados::ExecutarAuto(bool todos)
 {
@@ -70,39 +112,7 @@ bool clsVerificarAcumulados::executar(const Acumulador& a, bool todos)
         db::Connection& ligacao = Arranque::DBase().connection();
         const bool comParque = !a.colunaParque.isEmpty();
 
-        // The group's key always reads owner, holding, pen (or 0), ear tag.
-        const QString parque = comParque ? a.colunaParque : QStringLiteral("0");
-        QString sql = QStringLiteral("SELECT Proprietario, Exploracao, %1, Auricular, Max(%2), Sum(%3), Sum(%4) FROM %5")
-                          .arg(parque, a.dataDiaria, a.somasDiarias[0], a.somasDiarias[1], a.diario);
-        QVariantList filtro;
-        if (!todos) {
-            QStringList condicoes;
-            for (const QString& coluna : a.chave)
-                condicoes << coluna + QStringLiteral(" = ?");
-            sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-            for (const QString& coluna : a.chave) {
-                if (coluna == QStringLiteral("Proprietario"))
-                    filtro << Proprietario;
-                else if (coluna == QStringLiteral("Exploracao"))
-                    filtro << Exploracao;
-                else if (coluna == QStringLiteral("Parque"))
-                    filtro << Parque;
-                else
-                    filtro << Auricular;
-            }
-        }
-        sql += QStringLiteral(" GROUP BY ") + a.chave.join(QStringLiteral(", "));
-
-        // The groups are read whole first, so that the share done is a true
-        // share of them.
-        std::vector<Grupo> grupos;
-        {
-            db::Statement ler(ligacao, sql);
-            ler.bindAll(filtro);
-            while (ler.step())
-                grupos.push_back({ler.value(0).toInt(), ler.value(1).toString(), ler.value(2).toInt(),
-                                  ler.value(3).toString(), {ler.value(4), ler.value(5), ler.value(6)}});
-        }
+        const std::vector<GrupoDiario> grupos = todos ? todosOsGrupos(ligacao, a) : umGrupo(ligacao, a);
 
         QStringList colunas = {QStringLiteral("Auricular"), QStringLiteral("Proprietario"), QStringLiteral("Exploracao")};
         if (comParque)
@@ -123,7 +133,7 @@ bool clsVerificarAcumulados::executar(const Acumulador& a, bool todos)
                               diferentes.join(QStringLiteral(" OR "))));
         const double total = static_cast<double>(grupos.size());
         for (std::size_t i = 0; i < grupos.size(); ++i) {
-            const Grupo& g = grupos[i];
+            const GrupoDiario& g = grupos[i];
             QVariantList valores = {g.auricular, g.proprietario, g.exploracao};
             if (comParque)
                 valores << g.parque;

@@ -16,6 +16,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+struct GrupoDiario;
+
+namespace db {
+class Connection;
+}
 
 class clsVerificarAcumulados {
 public:
@@ -41,9 +48,12 @@ public:
 
     const std::optional<msg::Message>& falha() const { return falha_; }
 
-private:
     struct Acumulador;
+
+private:
     bool executar(const Acumulador& acumulador, bool todos);
+    static std::vector<GrupoDiario> todosOsGrupos(db::Connection& ligacao, const Acumulador& a);
+    std::vector<GrupoDiario> umGrupo(db::Connection& ligacao, const Acumulador& a) const;
 
     std::optional<msg::Message> falha_;
 };

@@ -1,7 +1,6 @@
 #include "data/upgrade/IndicesTotais.h"
 
 #include "data/schema/TableBuilders.h"
-#include "data/upgrade/TableLayout.h"
 #include "data/upgrade/UpgradeStep.h"
 #include "platform/db/Definitions.h"
 #include "platform/db/Schema.h"
@@ -18,26 +17,48 @@ namespace {
 QList<QPair<QString, db::Index>> indicesTotais()
 {
     return {{"AnimaisCalculosAutomaticos",
-             schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Auricular", "DtCalculo", "Peso",
-                                            "CustoAdmin"})},
+             schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Auricular", "DtCalculo", "Peso"})},
+            {"AnimaisCalculosAutomaticos",
+             schema::plainIndex("iTotaisDia", {"Proprietario", "Exploracao", "DtCalculo", "Auricular", "Peso",
+                                               "CustoAdmin"})},
             {"AnimaisLancamentosDiarios",
-             schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Parque", "Auricular", "DtLancamento",
-                                            "CustoExtras", "CustoAlimentacao"})}};
+             schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Parque", "Auricular", "DtLancamento"})},
+            {"AnimaisLancamentosDiarios",
+             schema::plainIndex("iTotaisDia", {"Proprietario", "Exploracao", "Parque", "DtLancamento", "Auricular",
+                                               "CustoExtras", "CustoAlimentacao"})}};
+}
+
+enum class Estado { Certo, Falta, Antigo };
+
+Estado estado(const db::Database& DBase, const QPair<QString, db::Index>& i)
+{
+    if (!db::tableExists(DBase, i.first))
+        return Estado::Certo;
+    const db::Index* existente = db::tableDef(DBase, i.first).index(i.second.name);
+    if (!existente)
+        return Estado::Falta;
+    const bool iguais = existente->fieldNames().join(u',').compare(i.second.fieldNames().join(u','),
+                                                                    Qt::CaseInsensitive) == 0;
+    return iguais ? Estado::Certo : Estado::Antigo;
 }
 
 }  // namespace
 
 bool AdicionarIndicesTotais(const db::Database& DBase)
 {
-    const auto falta = [&DBase](const QPair<QString, db::Index>& i) {
-        return db::tableExists(DBase, i.first) && !upgrade::hasIndex(DBase, i.first, i.second.name);
-    };
     const auto todos = indicesTotais();
     return upgrade::applyWhenNeeded(
-        DBase, [&] { return std::any_of(todos.begin(), todos.end(), falta); },
+        DBase,
+        [&] {
+            return std::any_of(todos.begin(), todos.end(),
+                               [&DBase](const auto& i) { return estado(DBase, i) != Estado::Certo; });
+        },
         [&] {
             for (const auto& indice : todos) {
-                if (falta(indice))
+                const Estado e = estado(DBase, indice);
+                if (e == Estado::Antigo)
+                    db::dropIndex(DBase, indice.first, indice.second.name);
+                if (e != Estado::Certo)
                     db::createIndex(DBase, indice.first, indice.second);
             }
         });

@@ -5,6 +5,7 @@
 // becomes -1 or 0 as the engine's own Boolean, text stays text ("" is not
 // NULL).
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,12 @@ public:
     QString columnName(int column) const;
     QVariant value(int column) const;
     bool isNull(int column) const;
+    // The column as stored, with no QVariant made, for scans of many rows:
+    // text as its UTF-8 bytes (valid until the next step or reset), a
+    // number as the engine converts it.
+    QByteArrayView utf8(int column) const;
+    double real(int column) const;
+    qint64 integer(int column) const;
 
     const QString& sql() const { return sql_; }
     sqlite3_stmt* handle() const { return stmt_; }

@@ -557,27 +557,45 @@ private:
     }
 
     // The daily calculations and cost postings of the present animals of
-    // the holdings that are processed.
+    // the holdings that are processed, written day by day as the daily
+    // calculation writes them (the values drawn animal by animal).
     void escreverDiarios()
     {
-        Insercao calc(c_, "AnimaisCalculosAutomaticos",
-                      {"Proprietario", "Exploracao", "DtCalculo", "Auricular", "Parque", "Peso", "CustoAdmin"});
-        Insercao lanc(c_, "AnimaisLancamentosDiarios", {"Proprietario", "Exploracao", "Parque", "DtLancamento",
-                                                        "Auricular", "CustoExtras", "CustoAlimentacao", "PrecoTotal"});
+        struct Diario {
+            QDate dia;
+            const Animal* animal;
+            double peso;
+            QVariant custoAdmin;
+            double extras;
+            double alimentacao;
+        };
+        std::vector<Diario> diarios;
         for (const Animal& an : animais_) {
             const Estadia& s = an.estadias.back();
-            const Exploracao& x = exps_[s.exploracao];
-            if (an.situacao != 1 || !x.processa)
+            if (an.situacao != 1 || !exps_[s.exploracao].processa)
                 continue;
             for (int d = t_.diasDiarios - 1; d >= 0; --d) {
                 const QDate dia = hoje_.addDays(-d);
                 if (dia < s.entrada)
                     continue;
                 const double extras = a_.valor(0, 0.5), alimentacao = a_.valor(0.5, 3);
-                calc({x.proprietario, x.marca, dia, an.auricular, an.parque, a_.valor(100, 600, 1),
-                      a_.chance(5) ? QVariant() : QVariant(a_.valor(0.05, 0.4))});
-                lanc({x.proprietario, x.marca, an.parque, dia, an.auricular, extras, alimentacao, extras + alimentacao});
+                const double peso = a_.valor(100, 600, 1);
+                diarios.push_back({dia, &an, peso, a_.chance(5) ? QVariant() : QVariant(a_.valor(0.05, 0.4)), extras,
+                                   alimentacao});
             }
+        }
+        std::stable_sort(diarios.begin(), diarios.end(),
+                         [](const Diario& a, const Diario& b) { return a.dia < b.dia; });
+        Insercao calc(c_, "AnimaisCalculosAutomaticos",
+                      {"Proprietario", "Exploracao", "DtCalculo", "Auricular", "Parque", "Peso", "CustoAdmin"});
+        Insercao lanc(c_, "AnimaisLancamentosDiarios", {"Proprietario", "Exploracao", "Parque", "DtLancamento",
+                                                        "Auricular", "CustoExtras", "CustoAlimentacao", "PrecoTotal"});
+        for (const Diario& r : diarios) {
+            const Animal& an = *r.animal;
+            const Exploracao& x = exps_[an.estadias.back().exploracao];
+            calc({x.proprietario, x.marca, r.dia, an.auricular, an.parque, r.peso, r.custoAdmin});
+            lanc({x.proprietario, x.marca, an.parque, r.dia, an.auricular, r.extras, r.alimentacao,
+                  r.extras + r.alimentacao});
         }
     }
 

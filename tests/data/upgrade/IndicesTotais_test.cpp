@@ -1,6 +1,7 @@
 #include "data/upgrade/IndicesTotais.h"
 
 #include "data/schema/BaseTables.h"
+#include "data/schema/TableBuilders.h"
 #include "platform/db/Schema.h"
 #include "tests/support/WorkFile.h"
 
@@ -15,18 +16,26 @@ QString planoTotais(WorkFile& w, const QString& sql)
     return w.rows("EXPLAIN QUERY PLAN " + sql).join(QLatin1Char(10));
 }
 
-// The totals' grouping and an animal's last day are read from the index
-// alone, in its order: no sort, no visit of the table's rows.
-TEST(IndicesTotais, TheTotalsReadOnlyTheIndex)
-{
+class IndicesTotais : public ::testing::Test {
+protected:
     WorkFile w;
-    db::createTable(w.DBase, schema::baseTable("AnimaisCalculosAutomaticos"));
-    db::createTable(w.DBase, schema::baseTable("AnimaisLancamentosDiarios"));
-    const QString auto_ = "SELECT Proprietario, Exploracao, Auricular, Max(DtCalculo), Sum(Peso), Sum(CustoAdmin) "
-                          "FROM AnimaisCalculosAutomaticos GROUP BY Proprietario, Exploracao, Auricular";
-    const QString lanc = "SELECT Proprietario, Exploracao, Parque, Auricular, Max(DtLancamento), Sum(CustoExtras), "
-                         "Sum(CustoAlimentacao) FROM AnimaisLancamentosDiarios "
-                         "GROUP BY Proprietario, Exploracao, Parque, Auricular";
+
+    void SetUp() override
+    {
+        db::createTable(w.DBase, schema::baseTable("AnimaisCalculosAutomaticos"));
+        db::createTable(w.DBase, schema::baseTable("AnimaisLancamentosDiarios"));
+    }
+};
+
+// The whole table's totals stream in day order and an animal's last day
+// comes from the index alone: no sort, no visit of the table's rows.
+TEST_F(IndicesTotais, TheTotalsReadOnlyAnIndex)
+{
+    const QString auto_ = "SELECT Proprietario, Exploracao, 0, Auricular, DtCalculo, Peso, CustoAdmin "
+                          "FROM AnimaisCalculosAutomaticos ORDER BY Proprietario, Exploracao, DtCalculo, Auricular";
+    const QString lanc = "SELECT Proprietario, Exploracao, Parque, Auricular, DtLancamento, CustoExtras, "
+                         "CustoAlimentacao FROM AnimaisLancamentosDiarios "
+                         "ORDER BY Proprietario, Exploracao, Parque, DtLancamento, Auricular";
     const QString ultimo = "SELECT Max(DtCalculo) FROM AnimaisCalculosAutomaticos "
                            "WHERE Proprietario = 1 AND Exploracao = 'A' AND Auricular = 'PT1'";
     w.runSteps({AdicionarIndicesTotais, AdicionarIndicesTotais});
@@ -34,6 +43,29 @@ TEST(IndicesTotais, TheTotalsReadOnlyTheIndex)
         const QString plano = planoTotais(w, sql);
         EXPECT_TRUE(plano.contains("COVERING INDEX")) << plano.toStdString();
         EXPECT_FALSE(plano.contains("TEMP B-TREE")) << plano.toStdString();
+    }
+}
+
+// A file whose totals index held the costs, led by the animal, gets the
+// present pair; its rows stay.
+TEST_F(IndicesTotais, AnOlderIndexHoldingTheCostsIsReplaced)
+{
+    db::createIndex(w.DBase, "AnimaisCalculosAutomaticos",
+                    schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Auricular", "DtCalculo", "Peso",
+                                                   "CustoAdmin"}));
+    db::createIndex(w.DBase, "AnimaisLancamentosDiarios",
+                    schema::plainIndex("iTotais", {"Proprietario", "Exploracao", "Parque", "Auricular",
+                                                   "DtLancamento", "CustoExtras", "CustoAlimentacao"}));
+    w.exec("INSERT INTO AnimaisCalculosAutomaticos (Proprietario, Exploracao, DtCalculo, Auricular, CustoAdmin) "
+           "VALUES (1, 'A', '2026-03-01', 'PT1', 0.5)");
+    w.runSteps({AdicionarIndicesTotais});
+    EXPECT_EQ(w.rows("SELECT Auricular, CustoAdmin FROM AnimaisCalculosAutomaticos"), QStringList{"PT1|0.5"});
+    for (const char* tabela : {"AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios"}) {
+        const db::TableDef def = db::tableDef(w.DBase, tabela);
+        ASSERT_NE(def.index("iTotais"), nullptr);
+        ASSERT_NE(def.index("iTotaisDia"), nullptr);
+        for (const char* custo : {"CustoAdmin", "CustoExtras", "CustoAlimentacao"})
+            EXPECT_FALSE(def.index("iTotais")->fieldNames().contains(custo)) << tabela;
     }
 }
 

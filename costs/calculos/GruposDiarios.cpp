@@ -129,9 +129,10 @@ private:
 
 }  // namespace
 
-std::vector<GrupoDiario> AgruparDiarios(db::Connection& ligacao, const QString& sql)
+std::vector<GrupoDiario> AgruparDiarios(db::Connection& ligacao, const QString& sql, const QVariantList& valores)
 {
     db::Statement ler(ligacao, sql);
+    ler.bindAll(valores);
     Agrupamento agrupamento;
     while (ler.step())
         agrupamento.juntar(ler);

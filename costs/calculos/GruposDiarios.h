@@ -28,5 +28,6 @@ struct GrupoDiario {
 };
 
 // `sql` reads, in this order: owner, holding, pen, ear tag, day and the two
-// values to sum, every row of each group in day order.
-std::vector<GrupoDiario> AgruparDiarios(db::Connection& ligacao, const QString& sql);
+// values to sum, every row of each group in day order; `valores` are bound.
+std::vector<GrupoDiario> AgruparDiarios(db::Connection& ligacao, const QString& sql,
+                                        const QVariantList& valores = {});

@@ -1,7 +1,11 @@
 #include "costs/calculos/Permanencias.h"
 
 #include "core/ProgramState.h"
+#include "costs/calculos/GruposDiarios.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Statement.h"
+
+#include <QHash>
 
 namespace Permanencias {
 
@@ -17,6 +21,52 @@ using listagens::Texto;
 QString dias(const QString& campo)
 {
     return QStringLiteral("CAST(julianday(:ref) - julianday(date(a.%1)) AS INTEGER)").arg(campo);
+}
+
+
+// Each animal's sums of its pens' sums, pen by pen in their order: the
+// groups come by owner, holding, pen, then animal.
+std::vector<GrupoDiario> somarParques(const std::vector<GrupoDiario>& porParque)
+{
+    std::vector<GrupoDiario> porAnimal;
+    QHash<QString, std::size_t> onde;
+    for (const GrupoDiario& g : porParque) {
+        const QString chave = QString::number(g.proprietario) + u'\n' + db::folded(g.exploracao) + u'\n'
+                              + db::folded(g.auricular);
+        const auto achado = onde.constFind(chave);
+        if (achado == onde.constEnd()) {
+            onde.insert(chave, porAnimal.size());
+            porAnimal.push_back(g);
+            continue;
+        }
+        QVariantList& somas = porAnimal[*achado].valores;
+        for (int i : {1, 2}) {
+            if (!g.valores[i].isNull())
+                somas[i] = somas[i].isNull() ? g.valores[i] : QVariant(somas[i].toDouble() + g.valores[i].toDouble());
+        }
+    }
+    return porAnimal;
+}
+
+// Writes each group's two sums into the listed animal's two columns.
+void gravarSomas(const listagens::TabelaTemporaria& tabela, const QString& primeira, const QString& segunda,
+                 const std::vector<GrupoDiario>& grupos)
+{
+    db::Connection& ligacao = Arranque::DBase().connection();
+    listagens::TabelaTemporaria somas(ligacao, QStringLiteral("SomasPermanencias"),
+                                      {Texto("Auricular", 16), Inteiro("Proprietario"), Texto("Exploracao", 10),
+                                       Real("A"), Real("B")});
+    {
+        db::Statement inserir(ligacao, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(somas.Sql()));
+        for (const GrupoDiario& g : grupos) {
+            inserir.reset();
+            inserir.bindAll({g.auricular, g.proprietario, g.exploracao, g.valores[1], g.valores[2]});
+            inserir.execute();
+        }
+    }
+    tabela.Executar(QStringLiteral("UPDATE {T} SET %1 = s.A, %2 = s.B FROM %3 AS s WHERE {T}.Auricular = s.Auricular "
+                                   "AND {T}.Proprietario = s.Proprietario AND {T}.Exploracao = s.Exploracao")
+                        .arg(primeira, segunda, somas.Sql()));
 }
 
 }  // namespace
@@ -87,25 +137,21 @@ std::unique_ptr<listagens::TabelaTemporaria> Construir(const Criterios& c)
         tabela->AdicionarColuna(Real(QString::fromLatin1(campo)));
     // Sums up to the reference date at the animal's present owner and
     // holding, whatever the pen; an animal without rows by then keeps them
-    // empty. The daily weights are read per listed animal from the index led
-    // by the animal's key; the cost postings' covering index is led by the
-    // pen, so they are grouped by pen in its order first, then by animal
-    // (a lookup per animal would read the whole holding each time).
+    // empty.
     const QString ref = db::dateToText(c.DtRef);
-    tabela->Executar(QStringLiteral("UPDATE {T} SET (PesoGanho, AcumAdmin) = (SELECT Sum(d.Peso), Sum(d.CustoAdmin) "
-                                    "FROM AnimaisCalculosAutomaticos AS d WHERE d.Proprietario = {T}.Proprietario "
-                                    "AND d.Exploracao = {T}.Exploracao AND d.Auricular = {T}.Auricular "
-                                    "AND d.DtCalculo <= ?)"),
-                     {ref});
-    tabela->Executar(QStringLiteral("UPDATE {T} SET AcumExtra = s.x, AcumAlim = s.y FROM (SELECT prop, exp, auric, "
-                                    "Sum(x) AS x, Sum(y) AS y FROM (SELECT Proprietario AS prop, Exploracao AS exp, "
-                                    "Auricular AS auric, Sum(CustoExtras) AS x, Sum(CustoAlimentacao) AS y "
-                                    "FROM AnimaisLancamentosDiarios WHERE DtLancamento <= ? "
-                                    "GROUP BY Proprietario, Exploracao, Parque, Auricular) "
-                                    "GROUP BY prop, exp, auric) AS s "
-                                    "WHERE {T}.Auricular = s.auric AND {T}.Proprietario = s.prop "
-                                    "AND {T}.Exploracao = s.exp"),
-                     {ref});
+    gravarSomas(*tabela, QStringLiteral("PesoGanho"), QStringLiteral("AcumAdmin"),
+                AgruparDiarios(ligacao,
+                               QStringLiteral("SELECT Proprietario, Exploracao, 0, Auricular, DtCalculo, Peso, "
+                                              "CustoAdmin FROM AnimaisCalculosAutomaticos WHERE DtCalculo <= ? "
+                                              "ORDER BY Proprietario, Exploracao, DtCalculo, Auricular"),
+                               {ref}));
+    gravarSomas(*tabela, QStringLiteral("AcumExtra"), QStringLiteral("AcumAlim"),
+                somarParques(AgruparDiarios(
+                    ligacao,
+                    QStringLiteral("SELECT Proprietario, Exploracao, Parque, Auricular, DtLancamento, CustoExtras, "
+                                   "CustoAlimentacao FROM AnimaisLancamentosDiarios WHERE DtLancamento <= ? "
+                                   "ORDER BY Proprietario, Exploracao, Parque, DtLancamento, Auricular"),
+                    {ref})));
     return tabela;
 }
 

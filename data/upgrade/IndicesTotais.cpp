@@ -34,7 +34,8 @@ Estado estado(const db::Database& DBase, const QPair<QString, db::Index>& i)
 {
     if (!db::tableExists(DBase, i.first))
         return Estado::Certo;
-    const db::Index* existente = db::tableDef(DBase, i.first).index(i.second.name);
+    const db::TableDef tabela = db::tableDef(DBase, i.first);
+    const db::Index* existente = tabela.index(i.second.name);
     if (!existente)
         return Estado::Falta;
     const bool iguais = existente->fieldNames().join(u',').compare(i.second.fieldNames().join(u','),

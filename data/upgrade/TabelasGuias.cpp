@@ -95,7 +95,8 @@ void copyOccurrence(const db::Database& db, const QString& dateField, int code)
 
 bool isPrimaryKeyPrimary(const db::Database& db)
 {
-    const db::Index* key = db::tableDef(db, guias255L).index(schema::PrimaryKeyName);
+    const db::TableDef def = db::tableDef(db, guias255L);
+    const db::Index* key = def.index(schema::PrimaryKeyName);
     return key && key->primary;
 }
 

@@ -4,6 +4,7 @@
 #include "data/upgrade/CamposAnimais.h"
 #include "platform/db/Statement.h"
 #include "tests/support/PastaDadosTeste.h"
+#include "tests/support/PastaGerada.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QStringList>
@@ -161,5 +162,64 @@ TEST_F(Permanencia, ASecondBuildStartsAfresh)
     EXPECT_EQ(segunda->Registos(), 0);
     EXPECT_EQ(segunda->Nome(), Permanencias::NomeTabela());
 }
+
+// The sums as the listing read them before the daily rows were grouped in
+// day order, kept here as the reference.
+const QString kPesosComoAntes = QStringLiteral(
+    "UPDATE {T} SET (PesoGanho, AcumAdmin) = (SELECT Sum(d.Peso), Sum(d.CustoAdmin) "
+    "FROM AnimaisCalculosAutomaticos AS d WHERE d.Proprietario = {T}.Proprietario "
+    "AND d.Exploracao = {T}.Exploracao AND d.Auricular = {T}.Auricular AND d.DtCalculo <= ?)");
+const QString kCustosComoAntes = QStringLiteral(
+    "UPDATE {T} SET AcumExtra = s.x, AcumAlim = s.y FROM (SELECT prop, exp, auric, "
+    "Sum(x) AS x, Sum(y) AS y FROM (SELECT Proprietario AS prop, Exploracao AS exp, "
+    "Auricular AS auric, Sum(CustoExtras) AS x, Sum(CustoAlimentacao) AS y "
+    "FROM AnimaisLancamentosDiarios WHERE DtLancamento <= ? "
+    "GROUP BY Proprietario, Exploracao, Parque, Auricular) "
+    "GROUP BY prop, exp, auric) AS s "
+    "WHERE {T}.Auricular = s.auric AND {T}.Proprietario = s.prop AND {T}.Exploracao = s.exp");
+
+// Generated folders with rows of a tag spelt in other case, costs left
+// empty, postings moved to another pen, and a reference date that leaves
+// the last day out.
+class PermanenciasGeradas : public ::testing::TestWithParam<gerador::Predefinicao> {
+protected:
+    PastaGerada pasta{pedidoDeComparacao(GetParam())};
+
+    void SetUp() override
+    {
+        mod_VerEstruturas::AdicionarCampoAnimaisChip(Arranque::DBase());
+        for (const char* t : {"AnimaisCalculosAutomaticos", "AnimaisLancamentosDiarios"})
+            pasta.exec(QStringLiteral("UPDATE %1 SET Auricular = lower(Auricular) WHERE rowid % 7 = 0").arg(t));
+        pasta.exec("UPDATE AnimaisCalculosAutomaticos SET CustoAdmin = NULL WHERE Auricular LIKE '%3'");
+        pasta.exec("UPDATE AnimaisLancamentosDiarios SET CustoExtras = NULL WHERE Auricular LIKE '%5'");
+        pasta.exec("UPDATE AnimaisLancamentosDiarios SET Parque = Parque + 1000 WHERE rowid % 5 = 0");
+    }
+};
+
+TEST_P(PermanenciasGeradas, SumAsTheFormerQueries)
+{
+    Permanencias::Criterios c;
+    c.DiasVida = 0;
+    c.DiasPerm = 0;
+    c.DtRef = pasta.valor("SELECT Max(DtCalculo) FROM AnimaisCalculosAutomaticos").toDate().addDays(-1);
+    const QString ref = db::dateToText(c.DtRef);
+    const auto tabela = Permanencias::Construir(c);
+    const QString ler = "SELECT Auricular, PesoGanho, AcumAdmin, AcumExtra, AcumAlim FROM " + tabela->Sql()
+                        + " ORDER BY Auricular";
+    const QStringList novas = pasta.linhas(ler);
+    tabela->Executar("UPDATE {T} SET PesoGanho = NULL, AcumAdmin = NULL, AcumExtra = NULL, AcumAlim = NULL");
+    tabela->Executar(kPesosComoAntes, {ref});
+    tabela->Executar(kCustosComoAntes, {ref});
+    EXPECT_EQ(pasta.linhas(ler), novas);
+    EXPECT_GT(pasta.valor("SELECT count(*) FROM " + tabela->Sql() + " WHERE AcumAdmin IS NOT NULL AND "
+                          "AcumExtra IS NOT NULL").toInt(),
+              20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastas, PermanenciasGeradas,
+                         ::testing::Values(gerador::Predefinicao::Pequena, gerador::Predefinicao::Escritorio),
+                         [](const auto& info) {
+                             return info.param == gerador::Predefinicao::Pequena ? "Pequena" : "Escritorio";
+                         });
 
 }  // namespace

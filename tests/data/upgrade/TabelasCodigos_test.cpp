@@ -25,7 +25,8 @@ TEST(TabelasCodigos, NewCodeTablesGetTheirFirstRowsInCodeOrder)
     EXPECT_EQ(f.rows("SELECT Codigo, Designacao, UE, Obs, Obs IS NULL FROM TbPaises"),
               QStringList({"1|Portugal|1||0"}));
     for (const char* table : {"TbTipoNascimento", "TbTipoParto", "TbPaises"}) {
-        const db::Index* key = db::tableDef(f.DBase, table).index("PrimaryKey");
+        const db::TableDef def = db::tableDef(f.DBase, table);
+        const db::Index* key = def.index("PrimaryKey");
         ASSERT_NE(key, nullptr) << table;
         EXPECT_TRUE(key->primary);
         EXPECT_EQ(key->fieldNames(), QStringList({"Codigo"}));
@@ -89,7 +90,8 @@ TEST(TabelasCodigos, MasksAreWrittenOnlyInTheRunThatAddsTheField)
               QStringList({"Animais|PesoEntrada|#,##0.000", "Animais|PesoOrigem|#,##0.000",
                            "Animais|PrecoCompra|#,##0.00", "Animais|Nome|<null>",
                            "Outra|PesoEntrada|<null>"}));
-    const db::Field* mascara = db::tableDef(f.DBase, "CamposListas").field("Mascara");
+    const db::TableDef campos = db::tableDef(f.DBase, "CamposListas");
+    const db::Field* mascara = campos.field("Mascara");
     EXPECT_EQ(mascara->size, 50);
     EXPECT_TRUE(mascara->allowZeroLength);
 

@@ -183,7 +183,8 @@ TEST(TabelasGuias, LinesKeyIsRebuiltOnlyWhenNotPrimary)
 
         RefazerChaveGuias255L(f.DBase);
 
-        const db::Index* key = db::tableDef(f.DBase, "Guias255L").index("PrimaryKey");
+        const db::TableDef def = db::tableDef(f.DBase, "Guias255L");
+        const db::Index* key = def.index("PrimaryKey");
         ASSERT_NE(key, nullptr) << c.what;
         EXPECT_TRUE(key->primary) << c.what;
         EXPECT_EQ(key->fieldNames(), c.expected) << c.what;

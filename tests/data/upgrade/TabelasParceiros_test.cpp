@@ -82,7 +82,8 @@ TEST(TabelasParceiros, MarksAndCodesWidenKeepingEveryValue)
 
     runAll(f);
 
-    const db::Field* marca = db::tableDef(f.DBase, "Clientes").field("Marca");
+    const db::TableDef clientes = db::tableDef(f.DBase, "Clientes");
+    const db::Field* marca = clientes.field("Marca");
     EXPECT_EQ(marca->size, 20);
     EXPECT_TRUE(marca->allowZeroLength);
     EXPECT_EQ(f.rows("SELECT Numero, Marca FROM Clientes ORDER BY Numero"),

@@ -32,7 +32,6 @@ void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 {
     MedidasDeTexto medidas(fonte_);
     const std::vector<std::vector<bool>> emBanda = celulasEmBanda();
-    QHash<qint64, int> larguraDoDia;
     const auto larguraTexto = [&medidas](const QString& texto) {
         return texto.isEmpty() ? 0 : medidas.Pixeis(texto) * twipsPorPixel;
     };
@@ -45,12 +44,7 @@ void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
             return larguraTexto(*static_cast<const QString*>(l->valores[c].constData()));
         if (tipo == QMetaType::QDate) {
             const QDate dia = l->valores[c].toDate();
-            if (!dia.isValid())
-                return 0;
-            auto it = larguraDoDia.constFind(dia.toJulianDay());
-            if (it == larguraDoDia.constEnd())
-                it = larguraDoDia.insert(dia.toJulianDay(), larguraTexto(mostrado(l->valores[c], c)));
-            return it.value();
+            return dia.isValid() ? medidas.PixeisDoDia(dia) * twipsPorPixel : 0;
         }
         return r < fixas_ && emBanda[r][c] ? 0 : larguraTexto(TextMatrix(r, c));
     };

@@ -65,9 +65,14 @@ int IndicesPorNome::Guardar(const char* nome, int indice)
     return indice;
 }
 
+// Pending events run during a fill, and the user may move a column then:
+// a column no longer under its key is looked for again.
 int ColunasDaGrelha::Indice(const char* chave)
 {
-    return chaves_.Indice(chave, [this](const QString& texto) { return grelha_.ColIndex(texto); });
+    const int c = chaves_.Indice(chave, [this](const QString& texto) { return grelha_.ColIndex(texto); });
+    if (c >= 0 && grelha_.ColKey(c) == QLatin1String(chave))
+        return c;
+    return grelha_.ColIndex(QString::fromUtf8(chave));
 }
 
 LinhaNova::LinhaNova(FlexGrid& grelha) : grelha_(grelha), row_(grelha.Rows())

@@ -75,7 +75,7 @@ private:
 };
 
 // The grid's columns by key, each key found once: made once the columns are
-// set, for the rows written while they stay.
+// set, for the rows of a fill.
 class ColunasDaGrelha {
 public:
     explicit ColunasDaGrelha(FlexGrid& grelha) : grelha_(grelha) {}

@@ -141,4 +141,23 @@ TEST(ColunasListagemLinhaNova, KeysFoundOnceWriteTheCellsKeyByKeyWould)
     EXPECT_EQ(g.TextMatrix(2, 0), "PT2");
 }
 
+// A fill lets pending events run, and the user may move a column then: the
+// rows after it still reach each key's column.
+TEST(ColunasListagemLinhaNova, RowsAfterAColumnMovedReachTheirKeysColumns)
+{
+    FlexGrid g;
+    listagens::PrepararColunas(g, {{"A", "A"}, {"B", "B"}, {"C", "C"}}, listagens::Larguras::Legenda);
+    listagens::ColunasDaGrelha colunas(g);
+    listagens::LinhaNova antes(colunas);
+    antes("A", "a1")("C", "c1");
+    g.setColPosition(0, 2);
+    listagens::LinhaNova depois(colunas);
+    depois("A", "a2")("C", "c2");
+    for (int r : {1, 2}) {
+        EXPECT_EQ(listagens::Celula(g, r, "A"), QStringLiteral("a%1").arg(r));
+        EXPECT_EQ(listagens::Celula(g, r, "C"), QStringLiteral("c%1").arg(r));
+        EXPECT_EQ(listagens::Celula(g, r, "B"), QString());
+    }
+}
+
 }  // namespace

@@ -32,30 +32,32 @@ void FlexGrid::AutoSize(int col1, int col2, int extraTwips)
 {
     MedidasDeTexto medidas(fonte_);
     const std::vector<std::vector<bool>> emBanda = celulasEmBanda();
-    QHash<qint64, int> larguraDoDia;
     const auto larguraTexto = [&medidas](const QString& texto) {
         return texto.isEmpty() ? 0 : medidas.Pixeis(texto) * twipsPorPixel;
     };
     // As TextMatrix shows it: a data row's text as it is, its date in the
-    // short form.
+    // short form. A text the data row above holds in that column is already
+    // counted: sorted listings repeat their guides, holdings and names.
+    const QString* acima = nullptr;
     const auto larguraCelula = [&](int r, int c) {
         const Linha* l = linha(r);
         const int tipo = l && !l->subtotal ? l->valores[c].metaType().id() : QMetaType::UnknownType;
-        if (tipo == QMetaType::QString)
-            return larguraTexto(*static_cast<const QString*>(l->valores[c].constData()));
+        if (tipo == QMetaType::QString) {
+            const QString& texto = *static_cast<const QString*>(l->valores[c].constData());
+            const bool repetido = acima && *acima == texto;
+            acima = &texto;
+            return repetido ? 0 : larguraTexto(texto);
+        }
+        acima = nullptr;
         if (tipo == QMetaType::QDate) {
             const QDate dia = l->valores[c].toDate();
-            if (!dia.isValid())
-                return 0;
-            auto it = larguraDoDia.constFind(dia.toJulianDay());
-            if (it == larguraDoDia.constEnd())
-                it = larguraDoDia.insert(dia.toJulianDay(), larguraTexto(mostrado(l->valores[c], c)));
-            return it.value();
+            return dia.isValid() ? medidas.PixeisDoDia(dia) * twipsPorPixel : 0;
         }
         return r < fixas_ && emBanda[r][c] ? 0 : larguraTexto(TextMatrix(r, c));
     };
     for (int c = std::max(col1, 0); c <= std::min(col2, Cols() - 1); ++c) {
         int largura = 0;
+        acima = nullptr;
         for (int r = 0; r < Rows(); ++r)
             largura = std::max(largura, larguraCelula(r, c));
         setColWidth(c, largura + margemTwips + extraTwips);

@@ -54,6 +54,27 @@ private:
     FlexGrid* linhas_;
 };
 
+// The strip's value follows every row, but the strip is drawn only when
+// pending events run: a progress bar repaints at once at each new percent,
+// which costs more than the rows of a long listing.
+class FitaSemDesenho {
+public:
+    explicit FitaSemDesenho(QWidget* fita) : fita_(fita) { fita_->setUpdatesEnabled(false); }
+    ~FitaSemDesenho() { fita_->setUpdatesEnabled(true); }
+    FitaSemDesenho(const FitaSemDesenho&) = delete;
+    FitaSemDesenho& operator=(const FitaSemDesenho&) = delete;
+
+    void EventosPendentes()
+    {
+        fita_->setUpdatesEnabled(true);
+        QApplication::processEvents();
+        fita_->setUpdatesEnabled(false);
+    }
+
+private:
+    QWidget* fita_;
+};
+
 }  // namespace
 
 // The commands off and the window held open while it lives; the strip
@@ -256,6 +277,7 @@ int JanelaListagem::PreencherAte(int n, const std::function<bool(int)>& linha, b
         if (n > 0) {
             Fita->setValue(0);
             MostrarFita(true);
+            FitaSemDesenho fita(Fita);
             QElapsedTimer relogio;
             relogio.start();
             for (int i = 0; i < n; ++i) {
@@ -264,7 +286,7 @@ int JanelaListagem::PreencherAte(int n, const std::function<bool(int)>& linha, b
                 ++lidas;
                 Fita->setValue(int(double(i + 1) * 100 / n));
                 if ((eventosNaPrimeira && i == 0) || relogio.elapsed() >= intervaloEventosMs) {
-                    QApplication::processEvents();
+                    fita.EventosPendentes();
                     relogio.restart();
                 }
             }

@@ -78,10 +78,11 @@ void fListaPartos1::PrepararGrelha()
 void fListaPartos1::PreencherGrelha()
 {
     FlexGrid& f = *Linhas();
-    PreencherDe(int(SN.size()), [this, &f](int i) {
+    listagens::ColunasDaGrelha colunas(f);
+    PreencherDe(int(SN.size()), [this, &colunas](int i) {
         const DadosPartos::LinhaParto& p = SN[i];
         const bool femea = p.SexoVitelo.trimmed().compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0;
-        listagens::LinhaNova linha(f);
+        listagens::LinhaNova linha(colunas);
         linha("MarcaMae", p.AuricularMae)("NumCasaMae", p.NumCasaMae)("DtNascimento", p.DtNascimento)(
             "MarcaVitelo", p.Auricular)("NumCasaVitelo", p.NumCasaVitelo)(
             "SexoVitelo", femea ? QStringLiteral("Fêmea") : QStringLiteral("Macho"))(

@@ -131,9 +131,10 @@ void fPartosAno1::PreencherGrelha()
         return MapaPartos::Ler(Arranque::DBase().connection(), sTabela, sTabela1);
     }();
     FlexGrid& f = *Linhas();
-    PreencherDe(int(femeas.size()), [&f, &femeas](int i) {
+    listagens::ColunasDaGrelha colunas(f);
+    PreencherDe(int(femeas.size()), [&f, &colunas, &femeas](int i) {
         const MapaPartos::Femea& femea = femeas[i];
-        listagens::LinhaNova linha(f);
+        listagens::LinhaNova linha(colunas);
         linha("Auricular", femea.auricular)("Numcasa", femea.numCasa)("Sigla", femea.sigla)(
             "DtNascimento", femea.nascimento)("Raca", femea.raca)("Nome", femea.nome)("Situacao", femea.situacao);
         // Years outside the map have no column.

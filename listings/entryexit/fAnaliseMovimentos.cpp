@@ -104,11 +104,13 @@ void fAnaliseMovimentos::Analisar()
         btnAnalisar->setEnabled(false);
         f.setRedraw(false);
         db::Recordset sn = AnaliseEntradasSaidas::Consulta().Abrir(Arranque::DBase());
+        listagens::ColunasDaGrelha colunas(f);
+        const listagens::CamposDaLinha r(sn);
         for (; !sn.eof(); sn.moveNext()) {
             using listagens::Texto;
-            listagens::LinhaNova linha(f);
-            linha("Origem", Texto(sn, "Origem"))("Sexo", Texto(sn, "Sexo"))("Raca", Texto(sn, "Raca"))(
-                "Destino", Texto(sn, "Destino"));
+            listagens::LinhaNova linha(colunas);
+            linha("Origem", Texto(r, "Origem"))("Sexo", Texto(r, "Sexo"))("Raca", Texto(r, "Raca"))(
+                "Destino", Texto(r, "Destino"));
             ++linhas;
         }
     } catch (const db::Error& erro) {

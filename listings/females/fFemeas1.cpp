@@ -46,7 +46,7 @@ const QList<Coluna> colunasFemeas = {
 };
 
 // "number(type)", or nothing for a blank guide number.
-QString ultimaGuia(const db::Recordset& r)
+QString ultimaGuia(const listagens::CamposDaLinha& r)
 {
     const QString numero = listagens::Texto(r, "UltimaGuia");
     if (numero.trimmed().isEmpty())
@@ -116,10 +116,12 @@ void fFemeas1::PreencherGrelha()
         Arranque::DBase(), QStringLiteral("SELECT * FROM ") + listagens::TabelaTemporaria::SqlDe(ligacao, sTabela)
                                + QStringLiteral(" ORDER BY Auricular"));
     FlexGrid& f = *Linhas();
-    PreencherDe(sn, [&f](const db::Recordset& r) {
+    listagens::ColunasDaGrelha colunas(f);
+    const listagens::CamposDaLinha r(sn);
+    PreencherDe(sn, [&colunas, &r](const db::Recordset&) {
         using listagens::Data;
         using listagens::Texto;
-        listagens::LinhaNova linha(f);
+        listagens::LinhaNova linha(colunas);
         linha("Auricular", Texto(r, "Auricular"))("DtNascimento", Data(r, "DtNascimento"))(
             "NumCasa", Texto(r, "NumCasa"))("Sigla", Texto(r, "Sigla"))("Raca", Texto(r, "Raca1"))(
             "AuricularMae", Texto(r, "AuricularMae"))("UltParto", Data(r, "DtUltimoParto"))(

@@ -95,9 +95,11 @@ void fEfectivoData1::PreencherGrelha()
         QStringLiteral("SELECT * FROM ") + listagens::TabelaTemporaria::SqlDe(ligacao, sTabela)
             + QStringLiteral(" ORDER BY Auricular"));
     FlexGrid& f = *Linhas();
-    PreencherDe(sn, [&f](const db::Recordset& r) {
+    listagens::ColunasDaGrelha colunas(f);
+    const listagens::CamposDaLinha r(sn);
+    PreencherDe(sn, [&colunas, &r](const db::Recordset&) {
         using listagens::Texto;
-        listagens::LinhaNova linha(f);
+        listagens::LinhaNova linha(colunas);
             linha("Auricular", Texto(r, "Auricular"))("DtNascimento", listagens::Data(r, "DtNascimento"))(
             "Sexo", Texto(r, "Sexo").compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Fêmea")
                                                                                          : QStringLiteral("Macho"))(

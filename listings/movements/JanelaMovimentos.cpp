@@ -136,8 +136,10 @@ void JanelaMovimentos::Listar()
             const CursorOcupado cursor;
             return Consulta(dias).Abrir(Arranque::DBase());
         }();
-        PreencherDe(sn, [this](const db::Recordset& r) {
-            listagens::LinhaNova linha(*Linhas());
+        listagens::ColunasDaGrelha colunas(*Linhas());
+        const listagens::CamposDaLinha r(sn);
+        PreencherDe(sn, [this, &colunas, &r](const db::Recordset&) {
+            listagens::LinhaNova linha(colunas);
             EscreverLinha(linha, r);
         });
     } catch (const db::Error& erro) {

@@ -70,7 +70,7 @@ protected:
     virtual void MostrarParceiro() = 0;
     // The guide lines of the partner, names joined, in the range.
     virtual listagens::ConsultaListagem Consulta(const listagens::IntervaloDias& dias) const = 0;
-    virtual void EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const = 0;
+    virtual void EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const = 0;
     // The printed observation's first line, from what the window shows.
     virtual QString ObsParceiro() const = 0;
 

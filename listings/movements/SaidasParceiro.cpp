@@ -1,7 +1,6 @@
 #include "listings/movements/SaidasParceiro.h"
 
 #include "listings/movements/JanelaMovimentos.h"
-#include "platform/db/Recordset.h"
 
 namespace SaidasParceiro {
 
@@ -17,7 +16,7 @@ listagens::ConsultaListagem Consulta(int saiPara, const QString& condicao, const
     return c;
 }
 
-void EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r)
+void EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r)
 {
     using listagens::Texto;
     linha("Guia", Texto(r, "Numero"))("DtSaida", listagens::Data(r, "DtSaida"))(

@@ -13,6 +13,6 @@ listagens::ConsultaListagem Consulta(int saiPara, const QString& condicao, const
                                      const listagens::IntervaloDias& dias);
 // The row: guide, dates (the entry date where the grid has its column),
 // ear tag, origin owner's name over its number, origin holding.
-void EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r);
+void EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r);
 
 }  // namespace SaidasParceiro

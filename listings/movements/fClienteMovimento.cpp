@@ -40,7 +40,7 @@ listagens::ConsultaListagem fClienteMovimento::Consulta(const listagens::Interva
     return SaidasParceiro::Consulta(1, QStringLiteral("G.DestinoProp = ?"), NumCliente, dias);
 }
 
-void fClienteMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const
+void fClienteMovimento::EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const
 {
     SaidasParceiro::EscreverLinha(linha, r);
 }

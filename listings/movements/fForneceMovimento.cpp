@@ -1,7 +1,6 @@
 #include "listings/movements/fForneceMovimento.h"
 
 #include "data/lookups/Mod_Data_Parceiros.h"
-#include "platform/db/Recordset.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ listagens::ConsultaListagem fForneceMovimento::Consulta(const listagens::Interva
     return c;
 }
 
-void fForneceMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const
+void fForneceMovimento::EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const
 {
     using listagens::Texto;
     linha("Guia", Texto(r, "Numero"))("DtSaida", listagens::Data(r, "DtSaida"))(

@@ -41,7 +41,7 @@ listagens::ConsultaListagem fMatadouroMovimento::Consulta(const listagens::Inter
     return SaidasParceiro::Consulta(0, QStringLiteral("G.DestinoMatadouro = ?"), CodMatadouro, dias);
 }
 
-void fMatadouroMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const
+void fMatadouroMovimento::EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const
 {
     SaidasParceiro::EscreverLinha(linha, r);
 }

@@ -15,7 +15,7 @@ public:
 protected:
     void MostrarParceiro() override { PreencherCabecalho(); }
     listagens::ConsultaListagem Consulta(const listagens::IntervaloDias& dias) const override;
-    void EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const override;
+    void EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const override;
     QString ObsParceiro() const override;
 
 private:

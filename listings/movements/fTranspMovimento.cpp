@@ -3,7 +3,6 @@
 #include "data/lookups/Mod_Data_Parceiros.h"
 #include "listings/comum/FichasListagem.h"
 #include "masters/animals/JanelasAnimal.h"
-#include "platform/db/Recordset.h"
 
 #include <QMenu>
 
@@ -59,7 +58,7 @@ listagens::ConsultaListagem fTranspMovimento::Consulta(const listagens::Interval
     return c;
 }
 
-void fTranspMovimento::EscreverLinha(listagens::LinhaNova& linha, const db::Recordset& r) const
+void fTranspMovimento::EscreverLinha(listagens::LinhaNova& linha, const listagens::CamposDaLinha& r) const
 {
     using listagens::Numero;
     using listagens::Texto;

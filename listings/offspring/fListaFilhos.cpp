@@ -146,9 +146,10 @@ void fListaFilhos::PreencherGrelha(const QString& auricular)
     PrepararGrelha(sexo);
     const QList<Descendencia::Filho> filhos = Descendencia::Ler(auricular, sexo == QStringLiteral("F"));
     FlexGrid& f = *Linhas();
-    PreencherDe(int(filhos.size()), [&f, &filhos](int i) {
+    listagens::ColunasDaGrelha colunas(f);
+    PreencherDe(int(filhos.size()), [&colunas, &filhos](int i) {
         const Descendencia::Filho& filho = filhos[i];
-        listagens::LinhaNova linha(f);
+        listagens::LinhaNova linha(colunas);
         linha("DtParto", filho.dtParto.isValid() ? QVariant(filho.dtParto) : QVariant())(
             "Intervalo", filho.intervalo)("Vitelo", filho.vitelo)("NumCasa", filho.numCasa)(
             "Sexo", sexoTexto(filho.sexo))("Raca", filho.racaDes + QStringLiteral(" [")

@@ -124,11 +124,13 @@ void fListaAbates1::PreencherGrelha()
     if (!SN)
         return;
     FlexGrid& f = *Linhas();
-    PreencherDe(*SN, [&f](const db::Recordset& r) {
+    listagens::ColunasDaGrelha colunas(f);
+    const listagens::CamposDaLinha r(*SN);
+    PreencherDe(*SN, [&colunas, &r](const db::Recordset&) {
         using listagens::Texto;
         const QString codigo = Texto(r, "SaiMatadouro");
-        listagens::LinhaNova linha(f);
-            linha("Auricular", Texto(r, "Auricular"))("DtNascimento", listagens::Data(r, "DtNascimento"))(
+        listagens::LinhaNova linha(colunas);
+        linha("Auricular", Texto(r, "Auricular"))("DtNascimento", listagens::Data(r, "DtNascimento"))(
             "Sexo", Texto(r, "Sexo"))("DtEntrada", listagens::Data(r, "EntDataEntrada"))(
             "GuiaEntrada", Texto(r, "EntDocumento"))("DtSaida", listagens::Data(r, "SaiDataSaida"))(
             "GuiaSaida", Texto(r, "SaiDocumento"))("Matadouro", codigo + QStringLiteral(" - ") + Texto(r, "NomeMatadouro"))(

@@ -120,6 +120,28 @@ TEST_F(FlexGridTest, WidthsKeptBetweenFillsAreThoseOfEachFontAndOfTheTextsShown)
     EXPECT_NE(g.TextMatrix(1, 3), QDate(2024, 12, 28).toString(Qt::ISODate));  // measured as shown
 }
 
+// A day's width is kept too, by font and by the short date's form: a
+// workstation writing its dates another way gets the widths of the dates as
+// it shows them.
+TEST_F(FlexGridTest, DayWidthsKeptBetweenFillsFollowTheShortDateForm)
+{
+    const QLocale antes;
+    g.setFonte(QFont(QStringLiteral("Liberation Sans"), 9));
+    g.setColDataType(3, grid::TipoData);
+    g.setTextMatrix(1, 3, QDate(2024, 1, 1));
+    g.setTextMatrix(2, 3, QDate(2024, 1, 2));
+    const QFontMetrics medida(g.Fonte());
+    for (const char* local : {"pt_PT", "en_US", "ar_EG", "pt_PT"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(local)));
+        g.AutoSize(3, 3);
+        int maior = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            maior = std::max(maior, medida.horizontalAdvance(g.TextMatrix(r, 3)));
+        EXPECT_EQ(g.ColWidth(3), maior * 15 + 120) << local << " " << g.TextMatrix(1, 3).toStdString();
+    }
+    QLocale::setDefault(antes);
+}
+
 TEST_F(FlexGridTest, AColumnIsFoundByItsWholeKeyInAnyCase)
 {
     const std::pair<const char*, int> casos[] = {

@@ -62,6 +62,7 @@ public:
 
     using JanelaListagem::Imprimir;
     using JanelaListagem::Percentagem;
+    using JanelaListagem::PreencherDe;
 
 protected:
     void Preencher() override
@@ -171,6 +172,34 @@ TEST_F(JanelaListagemTest, TheStripFollowsTheRecordPositionOverThePrinterPanelAn
     EXPECT_EQ(w->registos->text(), "Registos: 300");
 }
 
+// Counts the paint events a widget receives.
+class Pinturas : public QObject {
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The value follows every row, but the strip is drawn only when pending
+// events run, not at each new percent; it draws again afterwards.
+TEST_F(JanelaListagemTest, TheStripIsDrawnWhenEventsRunNotAtEachRow)
+{
+    auto w = abrir();
+    Pinturas pinturas;
+    w->Fita->installEventFilter(&pinturas);
+    QList<int> valores;
+    w->PreencherDe(300, [&](int) { valores << w->Fita->value(); });
+    EXPECT_LE(pinturas.n, 2);  // one per pending-events run, if the fill lasts that long
+    EXPECT_EQ(valores.size(), 300);
+    EXPECT_EQ(valores.last(), 99);
+    EXPECT_TRUE(w->Fita->updatesEnabled());
+}
+
 TEST_F(JanelaListagemTest, CommandsAreOffAndTheWindowStaysOpenWhileItFills)
 {
     bool desligados = true;
@@ -209,6 +238,7 @@ TEST_F(JanelaListagemTest, AnErrorWhileFillingIsToldAndLeavesNothingBehind)
     });
     EXPECT_EQ(mensagens.pending(), 0);
     EXPECT_FALSE(w->Fita->isVisible());
+    EXPECT_TRUE(w->Fita->updatesEnabled());
     EXPECT_TRUE(w->bListagem->isEnabled());
     EXPECT_TRUE(w->bSair->isEnabled());
     EXPECT_TRUE(w->Linhas()->Redraw());

@@ -6,6 +6,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace LeituraPesagens {
 
 namespace {
@@ -32,13 +37,23 @@ void ler(const QString& dia, qint32 proprietario, const QString& exploracao, qin
     valores << proprietario << exploracao << parque << parque;
     st.bindAll(valores);
     const QDate hoje = Relogio::Hoje();
+    // The sexes and the ages' texts kept once: thousands of rows share a
+    // few of each.
+    QStringList sexos;
+    QHash<qint32, QString> idades;
     Animal a;
     while (st.step()) {
         a.auricular = st.value(0).toString();
         a.numCasa = st.value(1).toString();
-        a.sexo = st.value(2).toString();
+        const QString sexo = st.value(2).toString();
+        auto s = std::find(sexos.cbegin(), sexos.cend(), sexo);
+        a.sexo = s != sexos.cend() ? *s : sexos.emplace_back(sexo);
         a.dtNascimento = data(st, 3);
         a.idade = a.dtNascimento.isValid() ? Mod_Geral::PeriodosDecorridos(a.dtNascimento, hoje, QStringLiteral("m")) : 0;
+        auto i = idades.constFind(a.idade);
+        if (i == idades.cend())
+            i = idades.insert(a.idade, QString::number(a.idade));
+        a.textoIdade = i.value();
         a.dtPesagem = data(st, 4);
         a.peso = st.value(5);
         a.crescimento = st.value(6);

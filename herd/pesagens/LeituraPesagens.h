@@ -19,6 +19,7 @@ struct Animal {
     QString sexo;
     QDate dtNascimento;       // invalid: none
     qint32 idade = 0;         // whole months from birth to today; 0 without a birth date
+    QString textoIdade;       // the same as shown
     QDate dtPesagem;          // the weighing's date; invalid: none
     QVariant peso;            // null: none
     QVariant crescimento;     // null: none

@@ -195,7 +195,7 @@ void fPesagensLanc::LerAnimais(qint32 proprietario, const QString& exploracao, q
     try {
         LeituraPesagens::DoDia(proprietario, exploracao, parque, dia, [this](const LeituraPesagens::Animal& a) {
             Grelha->Juntar({a.auricular, a.numCasa, a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(),
-                            QString::number(a.idade), a.sexo, a.peso, a.crescimento});
+                            a.textoIdade, a.sexo, a.peso, a.crescimento});
         });
     } catch (const db::Error& erro) {
         FormatarGrelha();

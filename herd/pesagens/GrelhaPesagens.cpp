@@ -98,6 +98,78 @@ QPixmap trianguloPesagens(int largura, int altura, const QColor& cor)
 
 }  // namespace
 
+// The texts of the rows added, measured as each row comes: its cells are
+// at hand then, where a pass over every row afterwards finds them spread
+// through memory. Each text measured once a font and kept for the next
+// reading (dates, ages and weights repeat down thousands of rows, ear tags
+// from one reading to the next); each value's text made once a column, as
+// formatting weights and dates costs more than measuring.
+class GrelhaPesagens::Medicao {
+public:
+    Medicao(const FlexGrid& g, const QFont& negrito)
+        : g_(g), medidas_{MedidasDeTexto(g.Fonte()), MedidasDeTexto(negrito)}
+    {
+    }
+
+    void medirLinha(int r)
+    {
+        colunas();
+        for (int c = 1; c < g_.Cols(); ++c)
+            simples_[c] = std::max(simples_[c], largura(r, c, false));
+    }
+
+    // The widest cell of the rows added as plain text; -1: none shows any.
+    int simples(int c)
+    {
+        colunas();
+        return simples_[c];
+    }
+
+    // The widest cell of the column as it is now, bold and pictures counted.
+    int coluna(int c)
+    {
+        colunas();
+        int px = -1;
+        for (int r = g_.FixedRows(); r < g_.Rows(); ++r) {
+            const int texto = largura(r, c, g_.CellFontBold(r, c));
+            if (texto < 0)
+                continue;
+            const QPixmap imagem = g_.CellPicture(r, c);
+            px = std::max(px, texto + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem)));
+        }
+        return px;
+    }
+
+private:
+    void colunas()
+    {
+        const auto n = static_cast<size_t>(g_.Cols());
+        porValor_.resize(std::max(n, porValor_.size()));
+        simples_.resize(std::max(n, simples_.size()), -1);
+    }
+
+    // A cell's text width, -1 when it shows none; a text shows as it is.
+    int largura(int r, int c, bool bold)
+    {
+        const QVariant valor = g_.Valor(r, c);
+        const auto medida = [&](const QString& t) { return t.isEmpty() ? -1 : medidas_[bold].Pixeis(t); };
+        if (valor.typeId() == QMetaType::QString)
+            return medida(valor.toString());
+        const std::optional<ValorMedido> chave = valorMedido(valor, bold);
+        if (!chave)
+            return medida(g_.TextMatrix(r, c));
+        auto it = porValor_[c].constFind(*chave);
+        if (it == porValor_[c].constEnd())
+            it = porValor_[c].insert(*chave, medida(g_.TextMatrix(r, c)));
+        return it.value();
+    }
+
+    const FlexGrid& g_;
+    MedidasDeTexto medidas_[2];
+    std::vector<QHash<ValorMedido, int>> porValor_;
+    std::vector<int> simples_;
+};
+
 QPixmap GrelhaPesagens::Marcador()
 {
     return trianguloPesagens(9, 11, Qt::black);
@@ -115,7 +187,10 @@ GrelhaPesagens::GrelhaPesagens(QWidget* parent) : GrelhaFlex(parent), grelha_(ne
     setOrdenarPeloCabecalho(true);
     setColunasMoveis(true);
     setFrozenCols(2);
+    novaMedicao();
 }
+
+GrelhaPesagens::~GrelhaPesagens() = default;
 
 int GrelhaPesagens::col(const QString& chave) const
 {
@@ -141,62 +216,46 @@ void GrelhaPesagens::Formatar(const std::vector<Coluna>& colunas)
                                                : (k.tipo == Coluna::Numero ? grid::AlinhaDireita : grid::AlinhaGeral));
     }
     grelha_->setFixedAlignment(grid::AlinhaCentro);
+    novaMedicao();
     Ajustar();
     grelha_->setRedraw(true);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     vistaFixa()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
 }
 
+void GrelhaPesagens::novaMedicao()
+{
+    QFont negrito = grelha_->Fonte();
+    negrito.setBold(true);
+    medicao_ = std::make_unique<Medicao>(*grelha_, negrito);
+}
+
 void GrelhaPesagens::Juntar(QVariantList valores)
 {
     valores.prepend(QVariant());  // the marker column
     grelha_->AddItem(valores);
+    medicao_->medirLinha(grelha_->Rows() - 1);
 }
 
 // The green in one go: the grid works out the new look once for all rows.
 // Each column to its own caption and its cells: the group captions above
 // span several columns and widen none; a flagged cell counts in bold with
-// its flag.
+// its flag, so a column holding one is measured again whole.
 void GrelhaPesagens::Ajustar()
 {
     const int auricular = col(QStringLiteral("Auricular"));
     if (auricular >= 0)
         grelha_->setCellsBackColor(grelha_->FixedRows(), auricular, grelha_->Rows() - 1, auricular, CorAuricular());
-    QFont negrito = grelha_->Fonte();
-    negrito.setBold(true);
+    std::vector<bool> assinalada(grelha_->Cols());
+    for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
+        for (int c = 1; c < grelha_->Cols(); ++c)
+            assinalada[c] = assinalada[c] || grelha_->CellFontBold(r, c) || !grelha_->CellPicture(r, c).isNull();
+    }
     const QFontMetrics normal(grelha_->Fonte());
-    // Each text measured once a font, and kept for the next reading: dates,
-    // ages and weights repeat down thousands of rows, ear tags from one
-    // reading to the next.
-    MedidasDeTexto medidas[2] = {MedidasDeTexto(grelha_->Fonte()), MedidasDeTexto(negrito)};
-    const auto medida = [&](const QString& texto, bool bold) { return medidas[bold].Pixeis(texto); };
-    // A cell's text width, -1 when it shows none; each value's text made
-    // once a column: formatting weights and dates costs more than measuring.
-    QHash<ValorMedido, int> porValor;
-    const auto largura = [&](int r, int c, bool bold) {
-        const auto texto = [&] {
-            const QString t = grelha_->TextMatrix(r, c);
-            return t.isEmpty() ? -1 : medida(t, bold);
-        };
-        const std::optional<ValorMedido> chave = valorMedido(grelha_->Valor(r, c), bold);
-        if (!chave)
-            return texto();
-        auto it = porValor.constFind(*chave);
-        if (it == porValor.constEnd())
-            it = porValor.insert(*chave, texto());
-        return it.value();
-    };
     const int legendas = grelha_->FixedRows() - 1;
     for (int c = 1; c < grelha_->Cols(); ++c) {
-        porValor.clear();
-        int px = normal.horizontalAdvance(grelha_->TextMatrix(legendas, c));
-        for (int r = grelha_->FixedRows(); r < grelha_->Rows(); ++r) {
-            const int texto = largura(r, c, grelha_->CellFontBold(r, c));
-            if (texto < 0)
-                continue;
-            const QPixmap imagem = grelha_->CellPicture(r, c);
-            px = std::max(px, texto + (imagem.isNull() ? 0 : larguraImagemPesagens(imagem)));
-        }
+        const int celulas = assinalada[c] ? medicao_->coluna(c) : medicao_->simples(c);
+        const int px = std::max(normal.horizontalAdvance(grelha_->TextMatrix(legendas, c)), celulas);
         grelha_->setColWidth(c, px * Twips::porPixel + margemCelulaPesagens);
     }
     grelha_->setColWidth(0, larguraMarcadorPesagens);

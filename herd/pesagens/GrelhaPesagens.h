@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class FlexGrid;
@@ -38,6 +39,7 @@ public:
     static QPixmap Bandeira();
 
     explicit GrelhaPesagens(QWidget* parent = nullptr);
+    ~GrelhaPesagens() override;
 
     FlexGrid& g() const { return *grelha_; }
     int col(const QString& chave) const;
@@ -48,7 +50,9 @@ public:
     // Adds a data row: its values in the order of the columns given to
     // Formatar.
     void Juntar(QVariantList valores);
-    // The ear tags on their green and the data columns to their contents.
+    // The ear tags on their green and the data columns to their contents:
+    // the rows added through Juntar since Formatar, with the bold and the
+    // pictures their cells have now.
     void Ajustar();
 
     // The number a cell shows, to three decimals with its sign; an empty
@@ -71,5 +75,11 @@ protected:
     void guardar(int row, int col, const QString& texto) override;
 
 private:
+    class Medicao;
+
+    // The widths of no row yet, in the grid's font as it is now.
+    void novaMedicao();
+
     FlexGrid* grelha_;
+    std::unique_ptr<Medicao> medicao_;
 };

@@ -6,6 +6,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace LeituraPesagens {
 
 namespace {
@@ -25,45 +30,66 @@ QDate data(const db::Statement& st, int coluna)
     return st.isNull(coluna) ? QDate() : db::textToDate(st.value(coluna).toString());
 }
 
-std::vector<Animal> ler(const QString& dia, qint32 proprietario, const QString& exploracao, qint32 parque,
-                        QVariantList valores)
+void ler(const QString& dia, qint32 proprietario, const QString& exploracao, qint32 parque, QVariantList valores,
+         const Cada& cada)
 {
     db::Statement st(Arranque::DBase().connection(), kAnimais.arg(dia));
     valores << proprietario << exploracao << parque << parque;
     st.bindAll(valores);
     const QDate hoje = Relogio::Hoje();
-    std::vector<Animal> animais;
+    // The sexes and the ages' texts kept once: thousands of rows share a
+    // few of each.
+    QStringList sexos;
+    QHash<qint32, QString> idades;
+    Animal a;
     while (st.step()) {
-        Animal a;
         a.auricular = st.value(0).toString();
         a.numCasa = st.value(1).toString();
-        a.sexo = st.value(2).toString();
+        const QString sexo = st.value(2).toString();
+        auto s = std::find(sexos.cbegin(), sexos.cend(), sexo);
+        a.sexo = s != sexos.cend() ? *s : sexos.emplace_back(sexo);
         a.dtNascimento = data(st, 3);
-        if (a.dtNascimento.isValid())
-            a.idade = Mod_Geral::PeriodosDecorridos(a.dtNascimento, hoje, QStringLiteral("m"));
+        a.idade = a.dtNascimento.isValid() ? Mod_Geral::PeriodosDecorridos(a.dtNascimento, hoje, QStringLiteral("m")) : 0;
+        auto i = idades.constFind(a.idade);
+        if (i == idades.cend())
+            i = idades.insert(a.idade, QString::number(a.idade));
+        a.textoIdade = i.value();
         a.dtPesagem = data(st, 4);
         a.peso = st.value(5);
         a.crescimento = st.value(6);
         a.crescimentoRaca = st.value(7).toDouble();
-        animais.push_back(std::move(a));
+        cada(a);
     }
+}
+
+std::vector<Animal> todos(const std::function<void(const Cada&)>& lerCada)
+{
+    std::vector<Animal> animais;
+    lerCada([&](const Animal& a) { animais.push_back(a); });
     return animais;
 }
 
 }  // namespace
 
+void DoDia(qint32 proprietario, const QString& exploracao, qint32 parque, const QDate& dia, const Cada& cada)
+{
+    ler(QStringLiteral("?"), proprietario, exploracao, parque, {dia}, cada);
+}
+
 std::vector<Animal> DoDia(qint32 proprietario, const QString& exploracao, qint32 parque, const QDate& dia)
 {
-    return ler(QStringLiteral("?"), proprietario, exploracao, parque, {dia});
+    return todos([&](const Cada& cada) { DoDia(proprietario, exploracao, parque, dia, cada); });
 }
 
 // The last date through the weighings' key, animal by animal: one pass of
 // the index instead of grouping every weighing of the file.
 std::vector<Animal> ComUltimaPesagem(qint32 proprietario, const QString& exploracao, qint32 parque)
 {
-    return ler(QStringLiteral("(SELECT Max(u.DtPesagem) FROM AnimaisPesagens u WHERE u.Detentor = a.Proprietario "
-                              "AND u.Exploracao = a.Exploracao AND u.Auricular = a.Auricular)"),
-               proprietario, exploracao, parque, {});
+    return todos([&](const Cada& cada) {
+        ler(QStringLiteral("(SELECT Max(u.DtPesagem) FROM AnimaisPesagens u WHERE u.Detentor = a.Proprietario "
+                           "AND u.Exploracao = a.Exploracao AND u.Auricular = a.Auricular)"),
+            proprietario, exploracao, parque, {}, cada);
+    });
 }
 
 }  // namespace LeituraPesagens

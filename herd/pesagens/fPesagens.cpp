@@ -241,7 +241,7 @@ void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint3
         d.crescimento = a.crescimento.isNull() ? std::nullopt : std::optional<double>(a.crescimento.toDouble());
         d.crescimentoRaca = a.crescimentoRaca;
         const PrevisaoPesagem::Previsao p = PrevisaoPesagem::Calcular(d);
-        Grelha->Juntar({a.auricular, a.numCasa, dataDaPrevisao(a.dtNascimento), QString::number(a.idade), a.sexo,
+        Grelha->Juntar({a.auricular, a.numCasa, dataDaPrevisao(a.dtNascimento), a.textoIdade, a.sexo,
                         dataDaPrevisao(a.dtPesagem), a.peso, a.crescimento, p.pesoCalc, dataDaPrevisao(p.dtSaida),
                         p.pesoData ? QVariant(*p.pesoData) : QVariant()});
         const int row = g.Rows() - 1;

@@ -189,23 +189,23 @@ void fPesagensLanc::LerAnimais(qint32 proprietario, const QString& exploracao, q
     proprietarioLido_ = proprietario;
     exploracaoLida_ = exploracao;
     diaLido_ = dia;
-    std::vector<LeituraPesagens::Animal> animais;
-    try {
-        animais = LeituraPesagens::DoDia(proprietario, exploracao, parque, dia);
-    } catch (const db::Error& erro) {
-        TabelaCodigos::MostrarErro(erro);
-    }
     FlexGrid& g = Grelha->g();
     g.setRedraw(false);
-    for (const LeituraPesagens::Animal& a : animais) {
-        Grelha->Juntar({a.auricular, a.numCasa, a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(),
-                        QString::number(a.idade), a.sexo, a.peso, a.crescimento});
+    // Each animal straight into its row: the grid keeps them, nothing else.
+    try {
+        LeituraPesagens::DoDia(proprietario, exploracao, parque, dia, [this](const LeituraPesagens::Animal& a) {
+            Grelha->Juntar({a.auricular, a.numCasa, a.dtNascimento.isValid() ? QVariant(a.dtNascimento) : QVariant(),
+                            a.textoIdade, a.sexo, a.peso, a.crescimento});
+        });
+    } catch (const db::Error& erro) {
+        FormatarGrelha();
+        TabelaCodigos::MostrarErro(erro);
     }
     Grelha->Ajustar();
     const int peso = Grelha->col("Peso");
     g.setColWidth(peso, std::max(g.ColWidth(peso), g.LarguraTexto(QStringLiteral("123564.123")) + 100));
     g.setRedraw(true);
-    registos->setText(QStringLiteral("Registos: ") + QString::number(animais.size()));
+    registos->setText(QStringLiteral("Registos: ") + QString::number(g.Rows() - g.FixedRows()));
 }
 
 void fPesagensLanc::antesDeEditar(int, int col, bool& cancelar)

@@ -92,6 +92,29 @@ TEST(GrelhaPesagensLarguras, EachColumnTakesItsWidestTextWhateverRepeats)
     EXPECT_EQ(g.CellBackColor(g.Rows() - 1, 1), QColor()) << "no column is the ear tag's";
 }
 
+// A grid read again fits the new rows alone: the texts of the reading
+// before, wider or narrower, count no more.
+TEST(GrelhaPesagensLarguras, ANewReadingForgetsTheRowsBefore)
+{
+    const std::vector<C> colunas = {{"Auricular", "Dados", "Auricular"}, {"Peso", "Pesagem", "Peso", C::Numero}};
+    const std::vector<std::vector<QVariantList>> leituras = {
+        {{QStringLiteral("PT999999999999"), 888888.888}, {QStringLiteral("PT1"), 1.0}},
+        {{QStringLiteral("PT2"), 2.5}},
+        {},
+        {{QStringLiteral("PT3"), QVariant()}, {QStringLiteral("PT9999999"), 45678.125}},
+    };
+    GrelhaPesagens grelha;
+    const FlexGrid& g = grelha.g();
+    for (size_t k = 0; k < leituras.size(); ++k) {
+        grelha.Formatar(colunas);
+        for (const QVariantList& linha : leituras[k])
+            grelha.Juntar(linha);
+        grelha.Ajustar();
+        for (int c = 1; c < g.Cols(); ++c)
+            EXPECT_EQ(g.ColWidth(c), larguraEsperada(g, c)) << "reading " << k << ", column " << c;
+    }
+}
+
 TEST(GrelhaPesagensLarguras, EveryEarTagOnItsGreen)
 {
     GrelhaPesagens grelha;

@@ -78,10 +78,18 @@ void passos(benchmark::State& state, const QString& sql, const QVariantList& val
 
 // The window made and its animals read at each iteration, `preparar`
 // filling what it asks besides the holding; every present animal listed.
+// One window first, untimed and without reading, as the program has made
+// its main window (style, fonts) before this one opens; the texts read are
+// still measured inside the clock.
 template <typename Janela, typename Preparar>
 void lerNaJanela(benchmark::State& state, Preparar preparar)
 {
     Dados& d = dados();
+    {
+        Janela w;
+        w.show();
+        preparar(w);
+    }
     for (auto _ : state) {
         Janela w;
         w.Proprietario->setmValorNumero(d.proprietario);

@@ -41,7 +41,9 @@ struct Dados {
         mod_VerEstruturas::AdicionarCampoAnimaisChip(Arranque::DBase());
         // Ten million rows go in by key order with a large page cache, and
         // the totals' indexes are built by sorting them afterwards: inserted
-        // one by one in animal order the fill took hours.
+        // one by one in animal order the fill took hours. The work then runs
+        // with the cache the program sets.
+        const QVariant cache = c.scalar("PRAGMA cache_size");
         c.execute("PRAGMA cache_size = -1048576");
         db::Transaction t(c);
         c.execute("INSERT OR IGNORE INTO TbSituacoes (Codigo, Designacao, Valido) VALUES (90, 'Presente', 1)");
@@ -77,7 +79,7 @@ struct Dados {
                   "FROM AnimaisCalculosAutomaticos GROUP BY Proprietario, Exploracao, Auricular");
         t.commit();
         mod_VerEstruturas::AdicionarIndicesTotais(Arranque::DBase());
-        c.execute("PRAGMA cache_size = -2000");
+        c.execute("PRAGMA cache_size = " + cache.toString());
     }
 };
 

@@ -30,11 +30,16 @@ struct Soma {
     QVariant valor() const { return alguma ? QVariant(total) : QVariant(); }
 };
 
-// One way of spelling a key as stored: the texts made once, not per row.
+constexpr std::size_t kNenhuma = static_cast<std::size_t>(-1);
+
+// One way of spelling a key as stored: the texts made once, not per row;
+// `seguinte` is the spelling read after it last time.
 struct Grafia {
     std::size_t grupo;
     QString exploracao;
     QString auricular;
+    std::string chave;
+    std::size_t seguinte = kNenhuma;
 };
 
 struct Acumulado {
@@ -83,9 +88,25 @@ public:
     }
 
 private:
-    // The row's spelling, found by its bytes; a new one is folded once to
-    // find its group.
+    // The row's spelling, found by its bytes. Each day lists the animals in
+    // the order of the day before, so the one that followed the previous
+    // row last time is tried first; a new spelling is folded once to find
+    // its group.
     std::size_t grafia(const db::Statement& linha)
+    {
+        lerChave(linha);
+        std::size_t g = anterior_ == kNenhuma ? kNenhuma : grafias_[anterior_].seguinte;
+        if (g == kNenhuma || grafias_[g].chave != chave_) {
+            const auto achada = porGrafia_.find(chave_);
+            g = achada != porGrafia_.end() ? achada->second : novaGrafia(linha);
+        }
+        if (anterior_ != kNenhuma)
+            grafias_[anterior_].seguinte = g;
+        anterior_ = g;
+        return g;
+    }
+
+    void lerChave(const db::Statement& linha)
     {
         const qint64 proprietario = linha.integer(0);
         const qint64 parque = linha.integer(2);
@@ -96,10 +117,13 @@ private:
         chave_.append(exploracao.data(), std::size_t(exploracao.size()));
         chave_.push_back('\0');
         chave_.append(auricular.data(), std::size_t(auricular.size()));
-        const auto achada = porGrafia_.find(chave_);
-        if (achada != porGrafia_.end())
-            return achada->second;
-        Grafia nova{0, QString::fromUtf8(exploracao), QString::fromUtf8(auricular)};
+    }
+
+    std::size_t novaGrafia(const db::Statement& linha)
+    {
+        const qint64 proprietario = linha.integer(0);
+        const qint64 parque = linha.integer(2);
+        Grafia nova{0, QString::fromUtf8(linha.utf8(1)), QString::fromUtf8(linha.utf8(3)), chave_};
         Acumulado a;
         a.proprietario = qint32(proprietario);
         a.parque = qint32(parque);
@@ -125,6 +149,7 @@ private:
     std::unordered_map<std::string, std::size_t> porGrafia_;
     QHash<QByteArray, std::size_t> porChave_;
     std::string chave_;
+    std::size_t anterior_ = kNenhuma;
 };
 
 }  // namespace

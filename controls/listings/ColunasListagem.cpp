@@ -127,21 +127,6 @@ LinhaNova& LinhaNova::operator()(const char* chave, const QVariant& valor, const
 
 namespace {
 
-// The field of that name as Recordset::value finds it: the first of that
-// very name, else the first of any case; -1 for none.
-int campoDe(const db::Recordset& r, const QString& nome)
-{
-    const QStringList nomes = r.fieldNames();
-    const qsizetype exacto = nomes.indexOf(nome);
-    if (exacto >= 0)
-        return int(exacto);
-    for (qsizetype i = 0; i < nomes.size(); ++i) {
-        if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
-}
-
 // Stored text read as a date alone: a date and time would pay for the time
 // zone on every row of a long listing. Other values as Recordset::dateValue
 // reads them.
@@ -180,7 +165,7 @@ qint32 numeroDe(const QVariant& v)
 
 QVariant CamposDaLinha::Valor(const char* campo) const
 {
-    const int indice = campos_.Indice(campo, [this](const QString& nome) { return campoDe(r_, nome); });
+    const int indice = campos_.Indice(campo, [this](const QString& nome) { return r_.fieldPosition(nome); });
     return indice >= 0 ? r_.value(indice) : r_.value(QString::fromUtf8(campo));
 }
 

@@ -24,16 +24,12 @@ struct clsVerificarAcumulados::Acumulador {
 };
 
 
-namespace {
-
 // The group's key always reads owner, holding, pen (or 0), ear tag.
-QString colunasLidas(const clsVerificarAcumulados::Acumulador& a)
+QString clsVerificarAcumulados::colunasLidas(const Acumulador& a)
 {
     return QStringLiteral("Proprietario, Exploracao, %1, Auricular")
         .arg(a.colunaParque.isEmpty() ? QStringLiteral("0") : a.colunaParque);
 }
-
-}  // namespace
 
 // Every group, read in the order of the table's index led by the day.
 std::vector<GrupoDiario> clsVerificarAcumulados::todosOsGrupos(db::Connection& ligacao, const Acumulador& a)

@@ -48,10 +48,10 @@ public:
 
     const std::optional<msg::Message>& falha() const { return falha_; }
 
-    struct Acumulador;
-
 private:
+    struct Acumulador;
     bool executar(const Acumulador& acumulador, bool todos);
+    static QString colunasLidas(const Acumulador& a);
     static std::vector<GrupoDiario> todosOsGrupos(db::Connection& ligacao, const Acumulador& a);
     std::vector<GrupoDiario> umGrupo(db::Connection& ligacao, const Acumulador& a) const;
 

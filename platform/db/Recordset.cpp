@@ -300,7 +300,12 @@ int Recordset::fieldCount() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    return rows().column(name) >= 0;
+    return fieldPosition(name) >= 0;
+}
+
+int Recordset::fieldPosition(const QString& name) const
+{
+    return rows().column(name);
 }
 
 int Recordset::field(const QString& name) const

@@ -110,6 +110,8 @@ public:
     QStringList fieldNames() const;
     int fieldCount() const;
     bool hasField(const QString& name) const;
+    // The field's position as value(name) finds it; -1 when missing.
+    int fieldPosition(const QString& name) const;
     // Names compare without regard to case; a missing name throws
     // ErrItemNotFound. Null is a null QVariant; "" stays "". While editing or
     // adding, the values being written.

@@ -31,6 +31,7 @@
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/Twips.h"
+#include "ui/VezDosEventos.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -367,9 +368,8 @@ void fLivro1::CarregarLivro(bool bHistorico)
             bSair->setEnabled(true);
             QApplication::processEvents();
             QElapsedTimer pintura;
-            QElapsedTimer eventos;
             pintura.start();
-            eventos.start();
+            VezDosEventos eventos(msPorEventos);
             int lidas = 0;
             LinhasLivro::LinhaLivro linha;
             while (!bCancelarCarga && leitura.Proxima(linha)) {
@@ -386,10 +386,8 @@ void fLivro1::CarregarLivro(bool bHistorico)
                     flex->setRedraw(false);
                     pintura.restart();
                 }
-                if (eventos.elapsed() >= msPorEventos) {
+                if (eventos.Agora(lidas))
                     QApplication::processEvents();
-                    eventos.restart();
-                }
             }
         }
     } catch (const db::Error& e) {

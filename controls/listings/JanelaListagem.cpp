@@ -12,11 +12,11 @@
 #include "ui/Mod_Geral_Controlos.h"
 #include "ui/NamedControl.h"
 #include "ui/LimitarTamanho.h"
+#include "ui/VezDosEventos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -278,17 +278,14 @@ int JanelaListagem::PreencherAte(int n, const std::function<bool(int)>& linha, b
             Fita->setValue(0);
             MostrarFita(true);
             FitaSemDesenho fita(Fita);
-            QElapsedTimer relogio;
-            relogio.start();
+            VezDosEventos eventos(intervaloEventosMs);
             for (int i = 0; i < n; ++i) {
                 if (!linha(i))
                     break;
                 ++lidas;
                 Fita->setValue(int(double(i + 1) * 100 / n));
-                if ((eventosNaPrimeira && i == 0) || relogio.elapsed() >= intervaloEventosMs) {
+                if (eventos.Agora(lidas) || (eventosNaPrimeira && i == 0))
                     fita.EventosPendentes();
-                    relogio.restart();
-                }
             }
         }
     } catch (const db::Error& erro) {

@@ -17,6 +17,7 @@
 #include "core/Settings.h"
 #include "tests/book/window/LivroFixture.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/NaLinhaDaCarga.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 #include "ui/CaixaTextoLimitada.h"
@@ -245,19 +246,16 @@ TEST_F(fLivro1_, PagingNumbersEveryRowTwentyOneAPage)
 TEST_F(fLivro1_, CancellingALoadKeepsTheLinesReadSoFar)
 {
     muitas(4000);
-    QTimer cancelar;
-    QObject::connect(&cancelar, &QTimer::timeout, [&] {
+    // The user's click on "Cancelar" arrives once ten lines are in.
+    NaLinhaDaCarga cancelar(10, [] {
         auto* j = qobject_cast<fLivro1*>(QApplication::activeModalWidget());
-        if (j && j->aCarregar() && j->grelha().LinhasDados() >= 10 && j->bSair->text() == "Cancelar") {
-            cancelar.stop();
-            j->bSair->click();
-        }
+        ASSERT_TRUE(j);
+        EXPECT_EQ(j->bSair->text(), "Cancelar");
+        CliqueEmFila(j->bSair);
     });
-    cancelar.start(0);
     abrir([&](fLivro1& j) {
-        const int n = j.grelha().LinhasDados();
-        EXPECT_LT(n, 4000);
-        EXPECT_EQ(j.pRegistos->text(), QString("Registos: %1 de 4000").arg(n));
+        EXPECT_EQ(j.grelha().LinhasDados(), 10);
+        EXPECT_EQ(j.pRegistos->text(), "Registos: 10 de 4000");
         EXPECT_EQ(j.bSair->text(), "&Sair");
         EXPECT_TRUE(j.bAnexo->isEnabled());
         // A second press closes the window.
@@ -270,29 +268,26 @@ TEST_F(fLivro1_, ClosingDuringALoadStopsItFirst)
 {
     muitas(4000);
     int vistas = -1;
-    QTimer fechar;
-    QObject::connect(&fechar, &QTimer::timeout, [&] {
+    bool abertaAposFechar = false;
+    // The close box, once ten lines are in.
+    NaLinhaDaCarga fechar(10, [&] {
         auto* j = qobject_cast<fLivro1*>(QApplication::activeModalWidget());
-        if (j && j->Carregado() && !j->aCarregar()) {
-            ADD_FAILURE() << "the load ended before the close";
-            fechar.stop();
-            j->close();
-            return;
-        }
-        if (j && j->aCarregar() && j->grelha().LinhasDados() >= 10) {
-            fechar.stop();
-            j->close();
-            EXPECT_TRUE(j->isVisible());  // not under the running load
-            QObject::connect(j, &QDialog::finished, [&vistas, j] { vistas = j->grelha().LinhasDados(); });
-        }
+        ASSERT_TRUE(j);
+        QObject::connect(j, &QDialog::finished, [&vistas, j] { vistas = j->grelha().LinhasDados(); });
+        QMetaObject::invokeMethod(
+            j,
+            [&abertaAposFechar, j] {
+                j->close();
+                abertaAposFechar = j->isVisible();  // not under the running load
+            },
+            Qt::QueuedConnection);
     });
-    fechar.start(0);
     clsLivrosVer livro;
     livro.Proprietario = dono;
     livro.Exploracao = marca();
     livro.Executar();
-    EXPECT_GT(vistas, 0);
-    EXPECT_LT(vistas, 4000);
+    EXPECT_TRUE(abertaAposFechar);
+    EXPECT_EQ(vistas, 10);
 }
 
 TEST_F(fLivro1_, ADialogClosingOverTheWindowReloadsNothing)
@@ -418,12 +413,13 @@ TEST_F(fLivro1_, ACellTooNarrowForItsTextShowsItWholeAsTooltip)
     linha(1, "PT1", {{"Raca", "CRUZADO DE CARNE DE RAÇA MUITO COMPRIDA"}, {"Sexo", "M"}});
     abrir([&](fLivro1& j) {
         auto dica = [&](Coluna c) {
+            // A hidden tip stays until it has faded out.
             QToolTip::hideText();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
             const QModelIndex i = j.grelha().flex()->index(0, j.grelha().Coluna(c));
             const QPoint p = j.Grelha->visualRect(i).center();
             QHelpEvent e(QEvent::ToolTip, p, j.Grelha->viewport()->mapToGlobal(p));
             QApplication::sendEvent(j.Grelha->viewport(), &e);
-            QTest::qWait(400);  // a hidden tip fades out
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         EXPECT_EQ(dica(LinhasLivro::Raca), "CRUZADO DE CARNE DE RAÇA MUITO COMPRIDA");

@@ -334,6 +334,7 @@ void JanelaListagem::primeiraActivacao()
     } catch (const db::Error& erro) {
         MostrarErro(erro);
     }
+    preenchida_ = true;
 }
 
 void JanelaListagem::resizeEvent(QResizeEvent* event)

@@ -72,6 +72,8 @@ public:
     FlexGrid* Linhas() const { return linhas_; }
     // While the grid fills or the listing prints.
     bool Ocupada() const { return ocupada_ > 0; }
+    // Once the first activation's fill has ended, errors included.
+    bool Preenchida() const { return preenchida_; }
 
     // The stored place is taken before the first show.
     void setVisible(bool visible) override;
@@ -141,5 +143,6 @@ private:
     QList<QWidget*> comandos_;
     bool colocada_ = false;
     bool primeiraVez_ = true;
+    bool preenchida_ = false;
     int ocupada_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/PrintSetup.h"
+#include "tests/support/NaLinhaDaCarga.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/QuandoModal.h"
@@ -172,15 +173,16 @@ TEST_F(JanelaListagemTest, TheStripFollowsTheRecordPositionOverThePrinterPanelAn
     EXPECT_EQ(w->registos->text(), "Registos: 300");
 }
 
-// Counts the paint events a widget receives.
+// The values a progress strip shows at its paint events.
 class Pinturas : public QObject {
 public:
-    int n = 0;
+    QList<int> valores;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        n += e->type() == QEvent::Paint;
+        if (e->type() == QEvent::Paint)
+            valores << static_cast<QProgressBar*>(o)->value();
         return false;
     }
 };
@@ -193,8 +195,14 @@ TEST_F(JanelaListagemTest, TheStripIsDrawnWhenEventsRunNotAtEachRow)
     Pinturas pinturas;
     w->Fita->installEventFilter(&pinturas);
     QList<int> valores;
-    w->PreencherDe(300, [&](int) { valores << w->Fita->value(); });
-    EXPECT_LE(pinturas.n, 2);  // one per pending-events run, if the fill lasts that long
+    bool desenhavel = false;
+    NaLinhaDaCarga eventos(150, [] {});
+    w->PreencherDe(300, [&](int) {
+        valores << w->Fita->value();
+        desenhavel = desenhavel || w->Fita->updatesEnabled();
+    });
+    EXPECT_FALSE(desenhavel);  // between the runs of pending events
+    EXPECT_TRUE(pinturas.valores.contains(50)) << "drawn when events ran after row 150";
     EXPECT_EQ(valores.size(), 300);
     EXPECT_EQ(valores.last(), 99);
     EXPECT_TRUE(w->Fita->updatesEnabled());

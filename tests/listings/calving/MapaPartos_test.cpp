@@ -15,6 +15,7 @@
 #include "listings/calving/fPartosAno2.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -128,8 +129,7 @@ protected:
         m.janela->nAnoI = anoI;
         m.janela->nAnoS = anoS;
         m.janela->show();
-        for (int i = 0; i < 100 && m.janela->Linhas()->Rows() <= 2; ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(QTest::qWaitFor([&m] { return Livre(*m.janela); }));
         return m;
     }
 
@@ -285,9 +285,7 @@ TEST_F(MapaPartosTest, ConfirmingOpensTheMapAndItsTablesGoWhenItCloses)
     cria("C2", "VACA01", QDate(2021, 1, 1));
     auto w = seleccaoJanela(2020, 2021);
     QStringList vistos;
-    QuandoModal<fPartosAno1> janela([&vistos](fPartosAno1& m) {
-        for (int i = 0; i < 100 && m.Linhas()->Rows() <= 2; ++i)
-            QTest::qWait(5);
+    auto janela = QuandoListada<fPartosAno1>([&vistos](fPartosAno1& m) {
         const FlexGrid& f = *m.Linhas();
         vistos << celula(f, 2, "Auricular") << celula(f, 2, "Nome") << celula(f, 2, "Ano_2020")
                << celula(f, 2, "Intervalo") << m.registos->text() << m.PropNome->text() << m.ExpDesignacao->text()

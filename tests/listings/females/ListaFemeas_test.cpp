@@ -13,6 +13,7 @@
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
 #include "tests/support/PastaGerada.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -169,9 +170,7 @@ TEST_F(ListaFemeasTest, ListingShowsTheFemalesAndItsTablesGoWhenItCloses)
     pasta.exec("UPDATE Animais SET UltimaGuia = '   ', UltimaGuiaTipo = 253 WHERE Auricular = 'SEMDATA'");
     auto w = seleccaoFemeas(ListaFemeas::MaisQueUmaVez);
     QStringList linhas;
-    QuandoModal<fFemeas1> janela([&linhas](fFemeas1& r) {
-        for (int i = 0; i < 100 && r.Linhas()->Rows() < 3; ++i)
-            QTest::qWait(5);
+    auto janela = QuandoListada<fFemeas1>([&linhas](fFemeas1& r) {
         const FlexGrid& f = *r.Linhas();
         for (int row = 1; row < f.Rows(); ++row)
             linhas << celula(f, row, "Auricular") + "/" + celula(f, row, "Raca") + "/" + celula(f, row, "UltGuia")

@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -201,9 +202,7 @@ TEST_F(EfectivoDataTest, SelectionWindowRunsOnEscShowsTheHerdAndDropsTheTable)
     w.Exploracao->setmValorCodigo(marcaHerd);
 
     QStringList linhas;
-    QuandoModal<fEfectivoData1> resultado([&linhas](fEfectivoData1& r) {
-        for (int i = 0; i < 100 && r.Linhas()->Rows() < 3; ++i)
-            QTest::qWait(10);
+    auto resultado = QuandoListada<fEfectivoData1>([&linhas](fEfectivoData1& r) {
         const FlexGrid& f = *r.Linhas();
         for (int row = 1; row < f.Rows(); ++row)
             linhas << celula(f, row, "Auricular") + "/" + celula(f, row, "Sexo") + "/" + celula(f, row, "NumCasa")

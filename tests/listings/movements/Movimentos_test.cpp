@@ -7,13 +7,13 @@
 #include "listings/movements/fTranspMovimento.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/NaLinhaDaCarga.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -331,23 +331,22 @@ TEST_F(MovimentosTest, CommandsAndClosingWaitForTheFill)
     pasta.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
                "INSERT INTO Guias253L (Numero, Linha, Auricular) SELECT 'G1', i, printf('PT%06d', i) FROM n");
     auto w = transportador();
-    int vistas = 0;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!w->Ocupada())
-            return;
-        ++vistas;
+    bool visto = false;
+    // At the hundredth row: "Listar", "Sair" and the close box, as the user's
+    // clicks arrive while the rows come in.
+    NaLinhaDaCarga durante(100, [&] {
+        visto = true;
+        EXPECT_TRUE(w->Ocupada());
         EXPECT_FALSE(w->bListar->isEnabled());
         EXPECT_FALSE(w->bSair->isEnabled());
         EXPECT_FALSE(w->DtSaidaInf->isEnabled());
-        w->bListar->click();
-        w->close();
-        w->reject();
+        CliqueEmFila(w->bListar);
+        CliqueEmFila(w->bSair);
+        QMetaObject::invokeMethod(w.get(), &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(w.get(), &QDialog::reject, Qt::QueuedConnection);
     });
-    vigia.start(0);
     listar(*w);
-    vigia.stop();
-    EXPECT_GT(vistas, 0) << "the fill ended before any event ran";
+    EXPECT_TRUE(visto);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Linhas()->Rows(), 12001);
     EXPECT_EQ(w->registos->text(), "Registos: 12000");

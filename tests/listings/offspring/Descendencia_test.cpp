@@ -9,6 +9,7 @@
 #include "listings/offspring/fListaFilhosC.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -207,9 +208,7 @@ TEST_F(DescendenciaTest, OpenerListsTheTagGiven)
     progenitor("VACA", "F");
     filho("C1", "VACA", "T1", "2020-01-10");
     QStringList crias;
-    QuandoModal<fListaFilhos> janela([&crias](fListaFilhos& w) {
-        for (int i = 0; i < 100 && w.Linhas()->Rows() < 2; ++i)
-            QTest::qWait(5);
+    auto janela = QuandoListada<fListaFilhos>([&crias](fListaFilhos& w) {
         crias << w.Auricular->text() << celula(*w.Linhas(), 1, "Vitelo");
         w.bSair->click();
     });

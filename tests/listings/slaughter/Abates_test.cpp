@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/PageDump.h"
 #include "tests/listings/ListagensFixture.h"
+#include "tests/support/QuandoLivre.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TestFiles.h"
 
@@ -136,9 +137,7 @@ TEST_F(AbatesTest, CriteriaWindowSaysWhenNothingIsFoundAndOpensAFreshResultOther
 
     livro(abate(1, "A1"));
     int registos = -1;
-    QuandoModal<fListaAbates1> janela([&registos](fListaAbates1& r) {
-        for (int i = 0; i < 100 && r.Linhas()->Rows() < 2; ++i)
-            QTest::qWait(10);
+    auto janela = QuandoListada<fListaAbates1>([&registos](fListaAbates1& r) {
         registos = r.Linhas()->Rows() - 1;
         EXPECT_EQ(r.registos->text(), "Registos: 1");
         EXPECT_EQ(r.ProprietarioDes->text(), "Dono Um");

@@ -12,7 +12,6 @@
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -147,11 +146,14 @@ TEST_F(DadosEntrada_, TheWindowShowsTheEntryAndSavesAfterTheQuestion)
 TEST_F(DadosEntrada_, WithoutAnEarTagTheWindowCloses)
 {
     fAnimalEntrada f;
-    QTimer::singleShot(2000, &f, [&f] { f.reject(); });
-    QElapsedTimer t;
-    t.start();
-    f.exec();
-    EXPECT_LT(t.elapsed(), 1500);
+    bool fechadaPeloTeste = false;
+    // Only a guard against a window that never closes.
+    QTimer::singleShot(60000, &f, [&] {
+        fechadaPeloTeste = true;
+        f.reject();
+    });
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_FALSE(fechadaPeloTeste);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/print/Printer.h"
+#include "ui/CorGuardada.h"
 #include "ui/CursorOcupado.h"
 #include "ui/LimitarTamanho.h"
 #include "ui/LugarJanela.h"
@@ -69,9 +70,11 @@ const ColunaAnexo colunasDescritivas[] = {
 
 const char* const colunasDoAnimal[] = {"Auricular", "DtNascimento", "Sexo", "Raca", "AuricularMae"};
 
+// History lines: the buttons' shadow, a system colour that follows the
+// palette.
 QColor corHistorico()
 {
-    return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    return CorGuardada::DoSistema(0x10).cor();
 }
 
 const QColor azulPagina(0, 0, 255);

@@ -133,14 +133,9 @@ ResultadoGravacao GravarGuia253(const DadosGuia253& d, bool nova, const AntesDeC
         else if (d.SaiPara == 2)
             passos << entrada[0] << entrada[1];
     }
-    const VerificarLinhas linhas = [&]() -> Recusa {
-        if (!nova) {
-            if (Recusa r = LinhasGravadasEntretanto253(d))
-                return r;
-        }
-        return verificar ? verificar() : std::nullopt;
-    };
-    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), linhas, passos, {}, antes);
+    // A line added under a number another window took meanwhile fails on
+    // its key: the guide's posting reports that itself.
+    return gravar(numeroDe(nova, [&] { return ExisteGuia253(d.Numero); }), verificar, passos, {}, antes);
 }
 
 ResultadoGravacao GravarGuia255(const DadosGuia255& d, bool nova, const AntesDeConfirmar& antes)

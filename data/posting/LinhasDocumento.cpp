@@ -55,18 +55,6 @@ Recusa gravadaEntretanto(const QString& sql, const QVariantList& chave, qint32 l
 
 }  // namespace
 
-Recusa LinhasGravadasEntretanto253(const DadosGuia253& d)
-{
-    for (const DadosGuia253Linha& l : d.Linhas) {
-        if (l.Auricular.isEmpty())
-            continue;
-        if (Recusa r = gravadaEntretanto("SELECT 1 FROM Guias253L WHERE Numero = ? AND Linha = ?", {d.Numero, l.Linha},
-                                         l.Linha, d.Numero, QString()))
-            return r;
-    }
-    return std::nullopt;
-}
-
 Recusa LinhasGravadasEntretanto255(const DadosGuia255& d)
 {
     const QString sql = QStringLiteral("SELECT 1 FROM Guias255L WHERE Numero = ? AND TipoMovimento = ? AND Linha = ?");

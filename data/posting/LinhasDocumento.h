@@ -25,10 +25,9 @@ Recusa AvisoForaDaExploracao(const QString& auricular, qint32 proprietario, cons
 // every ear-tag loss, death and disappearance of an animal present in the
 // declaring holding (or born in the same declaration).
 Recusa RecusaLinhas255(const DadosGuia255& dados);
-// Lines added to a saved document: the first whose number another window
-// saved meanwhile, told as such (the insert would only say the key is
-// taken).
-Recusa LinhasGravadasEntretanto253(const DadosGuia253& dados);
+// Lines added to a saved declaration: the first whose number another
+// window saved meanwhile, told as such (the insert would only say the key
+// is taken).
 Recusa LinhasGravadasEntretanto255(const DadosGuia255& dados);
 // A new carcass record: its animal present in the holding.
 Recusa RecusaLinha376(const DadosGuia376& dados);

@@ -310,7 +310,7 @@ void fListaConstAni::AdicionarColunaCampo(int row)
     PosColuna(NovaColuna(), c);
     aMudar_ = !proprio;
     ContarColunas();
-    ColunaMudou();
+    EditarFormulaSegue();
 }
 
 void fListaConstAni::RemoverColuna(int col)
@@ -324,7 +324,7 @@ void fListaConstAni::RemoverColuna(int col)
     g.setCols(g.Cols() - 1);
     aMudar_ = !proprio;
     ContarColunas();
-    ColunaMudou();
+    EditarFormulaSegue();
 }
 
 void fListaConstAni::RemoverColunaCampo(int row)
@@ -513,13 +513,23 @@ void fListaConstAni::CatalogoMudou()
     }
 }
 
-void fListaConstAni::ColunaMudou()
+QString fListaConstAni::CampoActual() const
 {
     const int c = Grelha1->Col();
-    const QString campo = c > 0 && c < colunas_->Cols() ? colunas_->TextMatrix(LCampo, c) : QString();
-    bEditarFormula->setEnabled(campo.startsWith(QStringLiteral("_Formula_")));
+    return c > 0 && c < colunas_->Cols() ? colunas_->TextMatrix(LCampo, c) : QString();
+}
+
+void fListaConstAni::EditarFormulaSegue()
+{
+    bEditarFormula->setEnabled(CampoActual().startsWith(QStringLiteral("_Formula_")));
+}
+
+void fListaConstAni::ColunaMudou()
+{
+    EditarFormulaSegue();
     if (aMudar_)
         return;
+    const QString campo = CampoActual();
     const int r = campo.isEmpty() ? -1 : LinhaDoCampo(campo);
     aMudar_ = true;
     if (r > 0) {

@@ -96,7 +96,11 @@ private:
     int LinhaDoCampo(const QString& campo) const;
     int ColunaDoCampo(const QString& campo) const;
     void CatalogoMudou();
+    // The catalogue follows the user's move to a column; a column this
+    // window adds or removes moves only the formula button.
     void ColunaMudou();
+    void EditarFormulaSegue();
+    QString CampoActual() const;
     void AvisoFormula(const QString& nome);
     void EditarCabecalho(int col);
     void ValidarCelula(int row, int col, QString& texto, bool& cancelar);

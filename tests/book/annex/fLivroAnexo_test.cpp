@@ -15,6 +15,7 @@
 #include "tests/support/Fotografia.h"
 #include "tests/support/ImpressoraTeste.h"
 #include "tests/support/ScriptedMessages.h"
+#include "ui/CorGuardada.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -220,6 +221,22 @@ TEST_F(fLivroAnexo_, PagingNumbersTheRowsAndPrintsThePageOfTheCurrentRow)
         EXPECT_TRUE(t.contains(n)) << n;
     EXPECT_FALSE(t.contains("42"));
     EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// A history row is drawn in the buttons' shadow, the system colour
+// &H80000010, in every cell; a current row keeps the grid's text colour.
+TEST_F(fLivroAnexo_, HistoryRowsAreDrawnInTheButtonShadowColour)
+{
+    const QColor sombra = CorGuardada::DoSistema(0x10).cor();
+    ASSERT_NE(sombra, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    linhas(1, 1);
+    linha(2, "PTHIST2", {{"Sexo", "F"}}, "LivrosHST");
+    auto j = abrir(true);
+    ASSERT_EQ(j->flex()->Rows(), 2 + 2);
+    for (int c = 0; c < j->flex()->Cols(); ++c) {
+        EXPECT_EQ(j->flex()->CellForeColor(3, c).name().toStdString(), sombra.name().toStdString()) << c;
+        EXPECT_NE(j->flex()->CellForeColor(2, c).name().toStdString(), sombra.name().toStdString()) << c;
+    }
 }
 
 // Every year column takes its group's background on every kind of row

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "data/posting/Mod_Data_Distribuicao.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/OutroPosto.h"
 #include "tests/support/PastaGerada.h"
@@ -133,8 +134,9 @@ TEST_F(GravarDocumento, LinesAddedToAGuideNoLongerThereAreRefused)
     EXPECT_EQ(despejo(), antes);
 }
 
-// Another window added the same line numbers first: the save says so, not
-// the engine's duplicate key, and writes nothing.
+// Another window added the same line numbers first: a declaration's save
+// says so, not the engine's duplicate key; a guide's append fails on the
+// key and its posting reports it. Neither writes anything.
 TEST_F(GravarDocumento, LinesSavedMeanwhileUnderTheirNumbersAreToldAsSuch)
 {
     DadosGuia253 g = guia(1, 0, 2);
@@ -152,15 +154,19 @@ TEST_F(GravarDocumento, LinesSavedMeanwhileUnderTheirNumbersAreToldAsSuch)
     const struct {
         std::function<ResultadoGravacao()> gravar;
         QString texto;
+        QString titulo;
     } casos[] = {
-        {[&] { return GravarGuia253(g, false); }, "A linha <2> da Guia <S000001>"},
-        {[&] { return GravarGuia255(d, false); }, "A linha <3> de ocorrências da Guia <N000001>"},
+        {[&] { return GravarGuia253(g, false); },
+         "Foi impossível gravar a Guia 'S000001'.\r\n\r\nErro: 3022\r\n" + db::describe(db::ErrDuplicateKey),
+         "Criar Guia 253"},
+        {[&] { return GravarGuia255(d, false); },
+         "A linha <3> de ocorrências da Guia <N000001>\r\njá foi gravada entretanto...\r\n\r\n"
+         "Volte a abrir a Guia para a ver.",
+         "Linha Já Gravada"},
     };
     const QString antes = despejo();
     for (const auto& c : casos) {
-        mensagens.expect(c.texto + "\r\njá foi gravada entretanto...\r\n\r\nVolte a abrir a Guia para a ver.")
-            .exactly()
-            .withTitle("Linha Já Gravada");
+        mensagens.expect(c.texto).exactly().withTitle(c.titulo);
         EXPECT_EQ(c.gravar(), ResultadoGravacao::Falhou) << c.texto.toStdString();
         EXPECT_EQ(despejo(), antes);
     }

@@ -62,6 +62,24 @@ protected:
             r << j.grelha()->modelo()->numeroDaLinha(l);
         return r;
     }
+    // A first entry row with every field its save asks for.
+    static void entradaCompleta(GrelhaGuia253* g)
+    {
+        ASSERT_TRUE(digitar(g, 1, "Auricular", "NOVO1"));
+        ASSERT_TRUE(digitar(g, 1, "DtNascimento", "01-02-2026"));
+        ASSERT_TRUE(escolher(g, 1, "Sexo", 1));
+        ASSERT_TRUE(digitar(g, 1, "AuricularMae", "MAE9"));
+        g->modelo()->setValor(1, "Raca", 1);
+        g->modelo()->setValor(1, "Aptidao", 1);
+        ASSERT_TRUE(escolher(g, 1, "Parque", 1));
+    }
+    // Another workstation, on a connection of its own.
+    static void colega(const QString& sql)
+    {
+        db::Connection c;
+        c.open(Arranque::DBase().connection().path());
+        c.executeScript(sql);
+    }
     static QStringList visiveis(const fGuia253Adicionar& j)
     {
         QStringList r;
@@ -287,14 +305,7 @@ TEST_P(FalhaAdicao, LeavesEveryTableAsItWas)
     guia("A000001", entrada ? 0 : 1, entrada ? 0 : c.saiPara, {1});
     auto j = abrir("A000001");
     if (entrada) {
-        GrelhaGuia253* g = j->gEntrada;
-        ASSERT_TRUE(digitar(g, 1, "Auricular", "NOVO1"));
-        ASSERT_TRUE(digitar(g, 1, "DtNascimento", "01-02-2026"));
-        ASSERT_TRUE(escolher(g, 1, "Sexo", 1));
-        ASSERT_TRUE(digitar(g, 1, "AuricularMae", "MAE9"));
-        g->modelo()->setValor(1, "Raca", 1);
-        g->modelo()->setValor(1, "Aptidao", 1);
-        ASSERT_TRUE(escolher(g, 1, "Parque", 1));
+        ASSERT_NO_FATAL_FAILURE(entradaCompleta(j->gEntrada));
     } else {
         ASSERT_TRUE(digitar(j->gSaida, 1, "Auricular", tag(2)));
     }
@@ -333,9 +344,7 @@ TEST_F(Adicionar, AColleaguesChangeSinceTheWindowOpenedRefusesTheSave)
         const char* titulo;
     };
     for (const Caso& c :
-         {Caso{"line taken", "INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('A000001', 2, 'OUTRO')",
-               "A linha <2> da Guia <A000001>\r\njá foi gravada entretanto...", "Linha Já Gravada"},
-          Caso{"printed", "UPDATE Guias253 SET Impressa = 1",
+         {Caso{"printed", "UPDATE Guias253 SET Impressa = 1",
                "A Guia seleccionada já foi impressa!\r\nUma guia impressa não pode ser alterada...", "Guia Impressa"},
           Caso{"deleted", "DELETE FROM Guias253", "Já não existe uma guia com este número: A000001.",
                "Gravação de Guia"}}) {
@@ -346,17 +355,54 @@ TEST_F(Adicionar, AColleaguesChangeSinceTheWindowOpenedRefusesTheSave)
         guia("A000001", 1, 0, {1});
         auto j = abrir("A000001");
         ASSERT_TRUE(digitar(j->gSaida, 1, "Auricular", tag(2)));
-        {
-            // Another workstation, on a connection of its own.
-            db::Connection colega;
-            colega.open(Arranque::DBase().connection().path());
-            colega.executeScript(c.sql);
-        }
+        colega(c.sql);
         const QStringList antes = tudo();
         mensagens.expect(c.texto).withTitle(c.titulo);
         if (QString(c.titulo) != "Gravação de Guia")
             mensagens.expect("A gravação da Guia foi Cancelada...");
         j->bGravar->click();
+        EXPECT_EQ(j->result(), 0);
+        EXPECT_EQ(tudo(), antes);
+    }
+}
+
+// A colleague gave the guide a line of the same number after the window
+// offered it: the append fails on the line's key, the posting says so, and
+// the save is cancelled with the direction's words, the lock free at each.
+TEST_F(Adicionar, ALineNumberTakenMeanwhileFailsOnItsKeyAndCancelsTheSave)
+{
+    struct Caso {
+        const char* numero;
+        int sentido;
+        const char* cancelada;
+    };
+    for (const Caso& c : {Caso{"A000050", 1, "A gravação da Guia foi Cancelada..."},
+                          Caso{"E000050", 0, "A gravação das novas linhas foi Cancelada..."}}) {
+        SCOPED_TRACE(c.numero);
+        guia(c.numero, c.sentido, 0, {1});
+        auto j = abrir(c.numero);
+        ASSERT_EQ(j->grelha()->modelo()->numeroDaLinha(1), 2);
+        if (c.sentido == 0)
+            ASSERT_NO_FATAL_FAILURE(entradaCompleta(j->gEntrada));
+        else
+            ASSERT_TRUE(digitar(j->gSaida, 1, "Auricular", tag(2)));
+        colega(QString("INSERT INTO Guias253L (Numero, Linha, Auricular) VALUES ('%1', 2, 'OUTRO')").arg(c.numero));
+        const QStringList antes = tudo();
+        mensagens
+            .expect(QString("Foi impossível gravar a Guia '%1'.\r\n\r\nErro: 3022\r\nAs alterações pedidas à tabela"
+                            " não foram efectuadas porque criariam valores duplicados no índice ou na chave primária.")
+                        .arg(c.numero))
+            .exactly()
+            .withTitle("Criar Guia 253")
+            .withStyle(msg::OKOnly | msg::Exclamation);
+        mensagens.expect(c.cancelada)
+            .exactly()
+            .withTitle("Adicionar Linhas Guia Mod.253")
+            .withStyle(msg::OKOnly | msg::Information);
+        OutroPosto::SalvaAoMostrar livres;
+        j->bGravar->click();
+        EXPECT_EQ(livres.vistas(), 2);
+        EXPECT_EQ(mensagens.pending(), 0);
         EXPECT_EQ(j->result(), 0);
         EXPECT_EQ(tudo(), antes);
     }

@@ -200,6 +200,41 @@ TEST_F(JanelasListaParamTest, ASpecialOrFormulaColumnLeavesTheCatalogueWithoutAC
     EXPECT_EQ(mensagens.pending(), 0);
 }
 
+// A second space key on the same catalogue row puts back the column the
+// first one took away, last, whatever column became current meanwhile.
+TEST_F(JanelasListaParamTest, TheSpaceKeyPutsBackTheColumnItTookAway)
+{
+    struct Caso {
+        const char* nome;
+        QStringList depois;  // fields chosen after PesoEntrada; "" a special column
+    };
+    for (const Caso& c : {Caso{"a field follows", {"DtNascimento", "NumFilhos"}}, Caso{"it is last", {}},
+                          Caso{"a special column follows", {""}}}) {
+        SCOPED_TRACE(c.nome);
+        janela = std::make_unique<fListaConstAni>();
+        escolher("PesoEntrada");
+        for (const QString& campo : c.depois) {
+            if (campo.isEmpty())
+                janela->bEspecial->click();
+            else
+                escolher(campo);
+        }
+        const QStringList antes = camposDasColunas();
+        const int n = int(antes.size());
+        janela->Grelha->setCurrentCell(linhaCatalogo("PesoEntrada"), 1);
+        QTest::keyClick(janela->Grelha, Qt::Key_Space);
+        QStringList sem = antes;
+        sem.removeOne("PesoEntrada");
+        EXPECT_EQ(camposDasColunas().join(' ').toStdString(), sem.join(' ').toStdString());
+        EXPECT_EQ(janela->campos->text().toStdString(), "Campos: " + std::to_string(n - 1));
+        EXPECT_EQ(janela->Grelha->Row(), linhaCatalogo("PesoEntrada"));
+        QTest::keyClick(janela->Grelha, Qt::Key_Space);
+        EXPECT_EQ(camposDasColunas().join(' ').toStdString(), (sem << "PesoEntrada").join(' ').toStdString());
+        EXPECT_EQ(janela->campos->text().toStdString(), "Campos: " + std::to_string(n));
+    }
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
 TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
 {
     pesos();

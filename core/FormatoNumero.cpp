@@ -224,6 +224,15 @@ bool palavraInfinita(const QString& t)
     return t.contains(QStringLiteral("inf"), Qt::CaseInsensitive) || t.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
 }
 
+// The trimmed text's number; an overflow gives infinity.
+std::optional<double> lido(const QString& texto, const QLocale& locale)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || palavraInfinita(t))
+        return std::nullopt;
+    return lerNumero(t, locale);
+}
+
 }  // namespace
 
 int CasasDecimais(const QString& formato)
@@ -253,15 +262,18 @@ QString ParaEditar(double valor, const QLocale& locale)
 
 NumeroEscrito LerEscrito(const QString& texto, int casas, const QLocale& locale)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || palavraInfinita(t))
-        return {};
-    const auto n = lerNumero(t, locale);
+    const auto n = lido(texto, locale);
     if (!n)
         return {};
     if (!DentroDosLimites(*n, casas))
         return {Leitura::ForaDosLimites, *n};
     return {Leitura::Numero, *n};
+}
+
+std::optional<double> LerMostrado(const QString& texto, const QLocale& locale)
+{
+    const auto n = lido(texto, locale);
+    return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
 std::optional<double> LerDigitado(const QString& texto, int casas, const QLocale& locale)

@@ -56,6 +56,11 @@ struct NumeroEscrito {
 };
 NumeroEscrito LerEscrito(const QString& texto, int casas, const QLocale& locale = QLocale());
 
+// A shown or typed text read as LerEscrito reads it, without a field's
+// bounds: "1 234,56" as Agrupado writes it too, which Qt's own reading
+// refuses below five digits. Nothing when it is no finite number.
+std::optional<double> LerMostrado(const QString& texto, const QLocale& locale = QLocale());
+
 // A number typed into a field with `casas` decimals: its value, or nothing
 // after the message of AvisarForaDosLimites when it is too large, or nothing
 // without a word when it is no number.

@@ -1,5 +1,6 @@
 #include "app/maintenance/ConfiguraValores.h"
 
+#include "core/FormatoNumero.h"
 #include "core/Numeros.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -72,10 +73,8 @@ int posicaoMargem(const QString& texto)
 std::optional<double> numeroCompleto(const QString& texto)
 {
     bool ok = false;
-    double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        valor = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(valor) : std::nullopt;
+    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    return ok ? std::optional<double>(valor) : FormatoNumero::LerMostrado(texto);
 }
 
 int posicaoLocalSangue(const QString& texto)

@@ -4,6 +4,7 @@
 
 #include "controls/grid/MarcaNo.h"
 #include "controls/grid/Papeis.h"
+#include "core/FormatoNumero.h"
 #include "ui/Twips.h"
 
 #include <QBrush>
@@ -21,8 +22,12 @@ Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
     static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     if (codigo >= 0 && codigo <= 8)
         return horizontal[codigo / 3] | vertical[codigo % 3];
+    // A text is a number when it reads as one the way it is shown.
     bool numero = false;
-    valor.toDouble(&numero);
+    if (valor.metaType().id() == QMetaType::QString)
+        numero = FormatoNumero::LerMostrado(valor.toString()).has_value();
+    else
+        valor.toDouble(&numero);
     return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 

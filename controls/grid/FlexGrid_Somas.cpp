@@ -4,8 +4,6 @@
 
 #include "core/FormatoNumero.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace {
@@ -31,18 +29,13 @@ std::vector<Entrada> separarColunas(QString lista)
     return entradas;
 }
 
-// A cell's value as a number to sum: numbers as they are, texts read in the
-// user's locale or with a full stop; anything else counts 0.
+// A cell's value as a number to sum: numbers as they are, texts as they
+// are shown (grouped or not, or with a full stop); anything else counts 0.
 double parcela(const QVariant& valor)
 {
     if (valor.metaType().id() != QMetaType::QString)
         return valor.toDouble();
-    const QString t = valor.toString().trimmed();
-    bool ok = false;
-    double n = QLocale().toDouble(t, &ok);
-    if (!ok)
-        n = QLocale::c().toDouble(t, &ok);
-    return ok ? n : 0;
+    return FormatoNumero::LerMostrado(valor.toString()).value_or(0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controls/printouts/TextoListagem.h"
 
 #include "core/DateText.h"
+#include "core/FormatoNumero.h"
 
 #include <QLocale>
 
@@ -8,9 +9,7 @@ namespace printouts {
 
 bool LeNumero(const QString& texto)
 {
-    bool ok = false;
-    QLocale().toDouble(texto.trimmed(), &ok);
-    return ok;
+    return FormatoNumero::LerMostrado(texto).has_value();
 }
 
 std::optional<QDate> LeData(const QString& texto)

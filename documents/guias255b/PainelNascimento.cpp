@@ -243,11 +243,15 @@ bool PainelNascimento::eventFilter(QObject* objecto, QEvent* evento)
 {
     auto* c = qobject_cast<QLineEdit*>(objecto);
     const bool numero = c == Peso || c == GanhoDiario || c == ValorInicial;
-    if (evento->type() == QEvent::FocusIn && numero)
+    // Coming back from a popup or another window is no entry: the text is
+    // still the one being typed.
+    if (evento->type() == QEvent::FocusIn && numero && c != numeroEmEdicao_)
         numeroEntrou(c);
     if (evento->type() == QEvent::FocusOut && deixouOCampo(evento)) {
-        if (numero)
+        if (numero) {
+            numeroEmEdicao_ = nullptr;
             numeroSaiu(c);
+        }
         else if (objecto == Auricular)
             SairAuricular();
         else if (objecto == AuricularMae)
@@ -339,7 +343,7 @@ void PainelNascimento::LimparPainelNascimento()
     Auricular->clear();
     TipoNascimento->setCurrentIndex(TipoNascimento->count() > 0 ? 0 : -1);
     TipoParto->setCurrentIndex(TipoParto->count() > 0 ? 0 : -1);
-    Peso->setText(RegrasNascimento::ValorFormatado(0, 3));
+    porValor(Peso, 0);
     Obs->clear();
     AuricularMae->clear();
     AuricularPai->clear();
@@ -349,8 +353,8 @@ void PainelNascimento::LimparPainelNascimento()
         lblNomeAscendente->clear();
     NumCasa->clear();
     Passaporte->clear();
-    GanhoDiario->setText(RegrasNascimento::ValorFormatado(0, 3));
-    ValorInicial->setText(RegrasNascimento::ValorFormatado(0, 2));
+    porValor(GanhoDiario, 0);
+    porValor(ValorInicial, 0);
     if (NomeAnimal)
         NomeAnimal->clear();
 }
@@ -360,12 +364,14 @@ bool PainelNascimento::VerificarAnimalExistente(const QString& sAuricular, bool 
     return RegrasNascimento::VerificarAnimalExistente(sAuricular, bMensagem);
 }
 
-Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
+Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento()
 {
     Mod_Data::DadosGuia255Nascimento n;
     n.Auricular = Auricular->text().trimmed();
     if (n.Auricular.isEmpty())
         return n;
+    if (numeroEmEdicao_)
+        numeroSaiu(numeroEmEdicao_);
     n.Linha = 1;
     n.DtNascimento = DtNascimento->date();
     n.Sexo = Sexo->currentText().left(1);
@@ -382,10 +388,10 @@ Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
     n.Parque = Mod_Geral::ItemDataSeleccionado(Parque);
     n.NumCasa = NumCasa->text().trimmed();
     n.Passaporte = Passaporte->text().trimmed();
-    n.PesoEntrada = RegrasNascimento::ValorAceite(Peso->text());
+    n.PesoEntrada = RegrasNascimento::ValorAceite(Peso->text(), 3);
     n.PesoOrigem = n.PesoEntrada;
-    n.GanhoDiario = RegrasNascimento::ValorAceite(GanhoDiario->text());
-    n.PrecoCompra = RegrasNascimento::ValorAceite(ValorInicial->text());
+    n.GanhoDiario = RegrasNascimento::ValorAceite(GanhoDiario->text(), 3);
+    n.PrecoCompra = RegrasNascimento::ValorAceite(ValorInicial->text(), 2);
     n.TE = TE->isChecked() ? 1 : 0;
     // A donor typed and then given up with the tick is not the calf's.
     n.Dadora = TE->isChecked() ? Dadora->text().trimmed() : QString();
@@ -409,7 +415,10 @@ void PainelNascimento::MostrarNascimento(const Mod_Data::DadosGuia255Nascimento&
     escolher(TipoParto, n.TipoParto);
     escolher(Raca, n.Raca);
     escolher(Aptidao, n.Aptidao);
-    Peso->setText(comPeso ? RegrasNascimento::ValorFormatado(n.PesoEntrada, 3) : QString());
+    if (comPeso)
+        porValor(Peso, n.PesoEntrada);
+    else
+        Peso->clear();
     escolher(Cor, n.Cor);
     Obs->setText(n.Obs);
     AuricularMae->setText(n.AuricularMae);
@@ -420,15 +429,15 @@ void PainelNascimento::MostrarNascimento(const Mod_Data::DadosGuia255Nascimento&
     Passaporte->setText(Mod_Data::PassaporteDoAnimal(n.Auricular));
     Parque->setCurrentIndex(-1);
     NumCasa->clear();
-    GanhoDiario->setText(RegrasNascimento::ValorFormatado(0, 3));
-    ValorInicial->setText(RegrasNascimento::ValorFormatado(0, 2));
+    porValor(GanhoDiario, 0);
+    porValor(ValorInicial, 0);
     if (Mod_Data::ProprietarioDoAnimal(n.Auricular) != proprietario_->mValorNumero()
         || Mod_Data::ExploracaoDoAnimal(n.Auricular).compare(exploracao_->mValorCodigo(), Qt::CaseInsensitive) != 0)
         return;
     escolher(Parque, Mod_Data::ParqueDoAnimal(n.Auricular));
     NumCasa->setText(Mod_Data::NumCasaDoAnimal(n.Auricular));
-    GanhoDiario->setText(RegrasNascimento::ValorFormatado(Mod_Data::GanhoDiarioDoAnimal(n.Auricular), 3));
-    ValorInicial->setText(RegrasNascimento::ValorFormatado(Mod_Data::PrecoCompraDoAnimal(n.Auricular), 2));
+    porValor(GanhoDiario, Mod_Data::GanhoDiarioDoAnimal(n.Auricular));
+    porValor(ValorInicial, Mod_Data::PrecoCompraDoAnimal(n.Auricular));
 }
 
 void PainelNascimento::BloquearNascimento(bool bloquear)
@@ -565,9 +574,18 @@ void PainelNascimento::SairDtNascimento()
 
 void PainelNascimento::numeroEntrou(QLineEdit* c)
 {
-    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::ValorAceite(c->text())));
+    numeroEmEdicao_ = c;
+    c->setText(RegrasNascimento::ValorSimples(RegrasNascimento::ValorAceite(c->text(), casasDe(c->objectName()))));
     c->setProperty("aceite", c->text());
     Mod_Geral::SeleccionarTexto(c);
+}
+
+// A value the code gives a box, shown formatted: also the one a refused
+// text gives way to while the box is being typed in.
+void PainelNascimento::porValor(QLineEdit* c, double valor)
+{
+    c->setText(RegrasNascimento::ValorFormatado(valor, casasDe(c->objectName())));
+    c->setProperty("aceite", RegrasNascimento::ValorSimples(valor));
 }
 
 // A text that is no number (or too large) is refused with its message: the
@@ -576,7 +594,7 @@ void PainelNascimento::numeroSaiu(QLineEdit* c)
 {
     const int casas = casasDe(c->objectName());
     if (const std::optional<double> v = RegrasNascimento::LerValor(c->text(), casas)) {
-        c->setText(RegrasNascimento::ValorFormatado(*v, casas));
+        porValor(c, *v);
         return;
     }
     const QString aceite = c->property("aceite").toString();
@@ -596,7 +614,7 @@ void PainelNascimento::racaEscolhida()
         return;
     const double ganho = Mod_Data::CrescimentoDiarioDaRaca(raca);
     if (ganho > 0)
-        GanhoDiario->setText(RegrasNascimento::ValorFormatado(ganho, 3));
+        porValor(GanhoDiario, ganho);
 }
 
 void PainelNascimento::teMudou()

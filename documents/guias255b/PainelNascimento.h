@@ -78,8 +78,9 @@ public:
     void LimparPainelNascimento();
     static bool VerificarAnimalExistente(const QString& sAuricular, bool bMensagem);
 
-    // The calf as the save posts it (line 1); its tag empty when none.
-    Mod_Data::DadosGuia255Nascimento Nascimento() const;
+    // The calf as the save posts it (line 1); its tag empty when none. A
+    // number box still being typed in is checked first, as leaving it is.
+    Mod_Data::DadosGuia255Nascimento Nascimento();
 
     // Editing window: a saved birth shown (sem peso: the stored weight was
     // empty), with the calf's present pen, house number and values only
@@ -106,6 +107,7 @@ private:
     void foco(QWidget* w);
     void numeroEntrou(QLineEdit* caixa);
     void numeroSaiu(QLineEdit* caixa);
+    void porValor(QLineEdit* caixa, double valor);
     void racaEscolhida();
     void teMudou();
     void escolherMae();
@@ -116,6 +118,9 @@ private:
     void editarTabela(QComboBox* lista, void (PainelNascimento::*carregar)());
 
     bool nova_;
+    // The number box entered and not yet left: the focus may be away in a
+    // popup or another window, its typed text still unchecked.
+    QLineEdit* numeroEmEdicao_ = nullptr;
     ComboNum* proprietario_;
     ComboText* exploracao_;
 };

@@ -101,9 +101,10 @@ std::optional<double> LerValor(const QString& texto, int casas)
     return n.leitura == FormatoNumero::Leitura::Numero ? std::optional<double>(n.valor) : std::nullopt;
 }
 
-double ValorAceite(const QString& texto)
+double ValorAceite(const QString& texto, int casas)
 {
-    return FormatoNumero::LerEscrito(texto, 3).valor;
+    const FormatoNumero::NumeroEscrito n = FormatoNumero::LerEscrito(texto, casas);
+    return n.leitura == FormatoNumero::Leitura::Numero ? n.valor : 0;
 }
 
 QString ValorSimples(double valor)

@@ -36,8 +36,9 @@ Mae VerificarMae(const QString& mae, qint32 proprietario, const QString& explora
 // or too large for the box's decimals. "1.234,5" under a decimal comma is
 // refused, never read as 1.234.
 std::optional<double> LerValor(const QString& texto, int casas);
-// A box's text as it was accepted, 0 when empty.
-double ValorAceite(const QString& texto);
+// A box's text as it was accepted; 0 when empty, and for a text the box
+// refuses (never a value too large).
+double ValorAceite(const QString& texto, int casas);
 // The value plain, as the box shows it while it has the focus.
 QString ValorSimples(double valor);
 // "0.000" or "0.00" in the user's locale.

@@ -1,6 +1,7 @@
 #include "documents/guideprint/QuadroImpressora.h"
 
 #include "controls/printouts/Mod_Impressora.h"
+#include "core/FormatoNumero.h"
 #include "data/lookups/LeituraCampos.h"
 #include "documents/guideprint/DefinicoesFormulario.h"
 #include "platform/msg/MsgBox.h"
@@ -22,9 +23,8 @@ namespace {
 // The box's plain number: the workstation's form, else either separator.
 double numeroDaCaixa(const QLineEdit* caixa)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(caixa->text().trimmed(), &ok);
-    return ok ? v : DefinicoesFormulario::LerNumero(caixa->text());
+    const auto v = FormatoNumero::LerMostrado(caixa->text());
+    return v ? *v : DefinicoesFormulario::LerNumero(caixa->text());
 }
 
 }  // namespace

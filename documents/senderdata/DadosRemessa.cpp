@@ -1,5 +1,6 @@
 #include "documents/senderdata/DadosRemessa.h"
 
+#include "core/FormatoNumero.h"
 #include "data/lookups/LeituraCampos.h"
 
 #include <QLocale>
@@ -13,9 +14,7 @@ namespace {
 
 std::optional<double> numeroLocal(const QString& texto)
 {
-    bool ok = false;
-    const double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(valor) : std::nullopt;
+    return FormatoNumero::LerMostrado(texto);
 }
 
 // The workstation's number, else the leading number with the point.

@@ -155,15 +155,14 @@ void fPesagens::done(int r)
 double fPesagens::NumeroInicial(const QString& texto)
 {
     const QString t = texto.trimmed();
-    bool ok = false;
-    double n = QLocale().toDouble(t, &ok);
-    if (ok && std::isfinite(n))
-        return n;
+    if (const auto n = FormatoNumero::LerMostrado(t))
+        return *n;
     const QString separador = QRegularExpression::escape(QLocale().decimalPoint());
     const QRegularExpression inicio("^[-+]?\\d*(?:(?:" + separador + "|\\.)\\d*)?");
     QString numero = inicio.match(t).captured(0);
     numero.replace(QLocale().decimalPoint(), QStringLiteral("."));
-    n = QLocale::c().toDouble(numero, &ok);
+    bool ok = false;
+    const double n = QLocale::c().toDouble(numero, &ok);
     return ok && std::isfinite(n) ? n : 0;
 }
 
@@ -217,10 +216,7 @@ void fPesagens::LerAnimais(qint32 proprietario, const QString& exploracao, qint3
 {
     FormatarGrelha();
     PrevisaoPesagem::Dados d;
-    bool numero = false;
-    d.pesoAlvo = QLocale().toDouble(txtPeso->text().trimmed(), &numero);
-    if (!numero)
-        d.pesoAlvo = 0;
+    d.pesoAlvo = FormatoNumero::LerMostrado(txtPeso->text()).value_or(0);
     d.dtAlvo = DtSaida->date();
     d.hoje = Relogio::Hoje();
     std::vector<LeituraPesagens::Animal> animais;

@@ -1,5 +1,6 @@
 #include "listings/parametrised/fListaConstAniT.h"
 
+#include "core/FormatoNumero.h"
 #include "listings/parametrised/LimitesColuna.h"
 #include "ui/LugarJanela.h"
 #include "ui/NamedControl.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 using ui::named;
@@ -48,7 +48,7 @@ fListaConstAniT::fListaConstAniT(QWidget* parent) : QDialog(parent)
     connect(NomeFonte, &QComboBox::currentIndexChanged, this, &fListaConstAniT::MostrarExemplo);
     connect(bConfirmar, &QPushButton::clicked, this, [this] {
         VerificarTamanho();
-        emit Confirmado(NomeFonte->currentText(), QLocale().toDouble(Tamanho->text()), Linhas->isChecked());
+        emit Confirmado(NomeFonte->currentText(), FormatoNumero::LerMostrado(Tamanho->text()).value_or(0), Linhas->isChecked());
         accept();
     });
     connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -91,9 +91,8 @@ void fListaConstAniT::setNomeFonteX(const QString& nome)
 
 void fListaConstAniT::VerificarTamanho()
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(Tamanho->text().trimmed(), &ok);
-    if (!ok || v < 5)
+    const double v = FormatoNumero::LerMostrado(Tamanho->text()).value_or(0);
+    if (v < 5)
         Tamanho->setText(QStringLiteral("8"));
     else if (v > 35)
         Tamanho->setText(QStringLiteral("14"));
@@ -105,7 +104,7 @@ void fListaConstAniT::VerificarTamanho()
 void fListaConstAniT::MostrarExemplo()
 {
     QFont f(NomeFonte->currentText());
-    f.setPointSizeF(std::max(1.0, QLocale().toDouble(Tamanho->text())));
+    f.setPointSizeF(std::max(1.0, FormatoNumero::LerMostrado(Tamanho->text()).value_or(0)));
     lExemplo->setFont(f);
     lExemplo->adjustSize();
 }

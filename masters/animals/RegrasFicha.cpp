@@ -1,5 +1,6 @@
 #include "masters/animals/RegrasFicha.h"
 
+#include "core/FormatoNumero.h"
 #include "data/lookups/Mod_Data_Animais.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "platform/db/Recordset.h"
@@ -14,10 +15,10 @@ namespace {
 
 std::optional<double> lerNumero(const QString& texto)
 {
+    if (const auto valor = FormatoNumero::LerMostrado(texto))
+        return valor;
     bool ok = false;
-    double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
     if (!ok || !std::isfinite(valor))
         return std::nullopt;
     return valor;

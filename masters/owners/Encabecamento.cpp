@@ -20,10 +20,10 @@ QString duasCasas(double valor)
 
 std::optional<double> LerNumeroCaixa(const QString& texto)
 {
+    if (const auto valor = FormatoNumero::LerMostrado(texto))
+        return valor;
     bool ok = false;
-    double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
     return ok ? std::optional<double>(valor) : std::nullopt;
 }
 

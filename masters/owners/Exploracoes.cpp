@@ -1,5 +1,6 @@
 #include "masters/owners/Exploracoes.h"
 
+#include "core/FormatoNumero.h"
 #include "data/posting/Mod_Data_Auxiliares.h"
 #include "filter/CondicaoFiltro.h"
 #include "masters/reference/TabelaCodigos.h"
@@ -22,9 +23,7 @@ QLocale localSemGrupos()
 
 std::optional<double> numeroLocal(const QString& texto)
 {
-    bool ok = false;
-    const double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(valor) : std::nullopt;
+    return FormatoNumero::LerMostrado(texto);
 }
 
 // "code|label" for each row of a two-column query.

@@ -1,5 +1,6 @@
 #include "masters/pens/Parques.h"
 
+#include "core/FormatoNumero.h"
 #include "data/lookups/Mod_Data_Exploracoes.h"
 #include "platform/db/Recordset.h"
 
@@ -18,9 +19,7 @@ QString CaixaEmFalta(const Ficha& f)
 
 double LerPreco(const QString& texto)
 {
-    bool ok = false;
-    const double preco = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? preco : 0;
+    return FormatoNumero::LerMostrado(texto).value_or(0);
 }
 
 QString MostrarPreco(double preco)

@@ -3,6 +3,7 @@
 #include "masters/partners/GravacaoFicha.h"
 
 #include "ui/LugarJanela.h"
+#include "core/FormatoNumero.h"
 #include "core/Numeros.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -124,9 +125,8 @@ QString FormatarDecimal(double valor)
 
 double LerDecimal(const QString& texto)
 {
-    bool ok = false;
-    const double valor = QLocale().toDouble(texto.trimmed(), &ok);
-    return ok ? valor : Numeros::LerNumero(texto);
+    const auto valor = FormatoNumero::LerMostrado(texto);
+    return valor ? *valor : Numeros::LerNumero(texto);
 }
 
 }  // namespace TabelaCodigos

@@ -1,5 +1,7 @@
 #include "core/FormatoNumero.h"
 
+#include "tests/support/NumerosTeste.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +155,24 @@ TEST(FormatoNumero, TheEditingTextReadsBackAsTheValue)
             EXPECT_EQ(lido.leitura, L::Numero);
             EXPECT_EQ(lido.valor, v);
         }
+    }
+}
+
+// A shown amount reads back as its value, as grouped as Agrupado writes it
+// or as a user types it; no bounds but a finite number.
+TEST(FormatoNumero, AShownAmountReadsBackWhateverItsGrouping)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            SCOPED_TRACE(std::string(local) + " " + m.digitado().toStdString());
+            EXPECT_EQ(FormatoNumero::Agrupado(m.valor, 2), m.texto());
+            EXPECT_EQ(FormatoNumero::LerMostrado(m.texto()), m.valor);
+            EXPECT_EQ(FormatoNumero::LerMostrado(m.digitado()), m.valor);
+        }
+        EXPECT_EQ(FormatoNumero::LerMostrado("1e13"), 1e13);
+        for (const char* nada : {"", "abc", "12abc", "inf", "nan", "1e400", "1 23,5", "1,2,3"})
+            EXPECT_FALSE(FormatoNumero::LerMostrado(QString::fromLatin1(nada))) << nada;
     }
 }
 

@@ -44,3 +44,25 @@ inline const NumeroHostil NumerosHostis[] = {{"1e308", true}, {"-1e308", true}, 
                                              {"10000000000000", true}, {"inf", false}, {"-inf", false},
                                              {"nan", false}, {"1.234,5", false}, {"7 kg", false}};
 inline const char* const MensagemNumeroGrande = "O valor indicado é demasiado grande para este campo.";
+
+// An amount as lists, grids and papers show it (FormatoNumero::Agrupado, two
+// decimals): every thousand grouped, 1 234 too, which Qt's pt_PT reading
+// refuses. `virgula` writes the grouping with plain spaces, as a user types it.
+struct NumeroMostrado {
+    const char* virgula;
+    const char* ponto;
+    double valor;
+    // As the locale in use shows it: its own group separator.
+    QString texto() const
+    {
+        if (QLocale().decimalPoint() != u',')
+            return QString::fromUtf8(ponto);
+        return QString::fromUtf8(virgula).replace(u' ', QLocale().groupSeparator());
+    }
+    // As the user types it in the locale in use.
+    QString digitado() const { return QString::fromUtf8(QLocale().decimalPoint() == u',' ? virgula : ponto); }
+};
+inline const NumeroMostrado NumerosMostrados[] = {{"999,99", "999.99", 999.99},
+                                                  {"1 234,56", "1,234.56", 1234.56},
+                                                  {"12 345,67", "12,345.67", 12345.67},
+                                                  {"1 234 567,89", "1,234,567.89", 1234567.89}};

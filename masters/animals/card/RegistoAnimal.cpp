@@ -4,6 +4,7 @@
 #include "ui/Mod_ComboBox.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
+#include "core/FormatoNumero.h"
 #include "core/Mod_DataGeral.h"
 #include "masters/partners/GravacaoFicha.h"
 #include "platform/db/Database.h"
@@ -255,12 +256,10 @@ Gravacao GravarFicha(db::Recordset& DN, const db::Database& DBase, const Valores
 
 std::optional<double> LerCaixaNumero(const QString& texto)
 {
-    QLocale local;
-    local.setNumberOptions(QLocale::RejectGroupSeparator);
+    if (const auto valor = FormatoNumero::LerMostrado(texto))
+        return valor;
     bool ok = false;
-    double valor = local.toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
     if (!ok || !std::isfinite(valor))
         return std::nullopt;
     return valor;

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "tests/support/DataFolderFixture.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,19 @@ TEST(ConfiguraBoxes, LeavingANumberBoxCorrectsIt)
     EXPECT_EQ(ConfiguraValores::SairNivelSangue("2.5"), "2");
     EXPECT_EQ(ConfiguraValores::SairNivelSangue("x"), "4");
     EXPECT_EQ(ConfiguraValores::SairNivelSangue("99999"), "4");
+}
+
+// A level typed grouped, as the lists show numbers, reads as its value.
+TEST(ConfiguraBoxes, AGroupedLevelReadsAsItsValue)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            const QString nivel = m.valor <= 32767 ? QString::number(std::lround(m.valor)) : QStringLiteral("4");
+            for (const QString& texto : {m.texto(), m.digitado()})
+                EXPECT_EQ(ConfiguraValores::SairNivelSangue(texto), nivel) << local << " " << texto.toStdString();
+        }
+    }
 }
 
 TEST_F(ConfiguraTest, ALocationWithoutADataFolderIsRefused)

@@ -4,6 +4,8 @@
 #include "controls/grid/Papeis.h"
 #include "controls/grid/PrintableGrid.h"
 #include "core/DateText.h"
+#include "core/FormatoNumero.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemModelTester>
@@ -873,6 +875,32 @@ TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowA
     g.LimparSubtotais();
     EXPECT_EQ(g.Rows(), 1 + 6);
     EXPECT_FALSE(g.IsSubtotal(1));
+}
+
+// An amount shown grouped is a number to the grid: it counts in the sum
+// rows and stands right-aligned, four digits as well as five.
+TEST(FlexGridMontantes, ShownAmountsAreSummedAndAlignedAsNumbers)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        FlexGrid g;
+        g.setCols(2);
+        g.setTextMatrix(0, 0, "Linha");
+        g.setTextMatrix(0, 1, "Valor");
+        double soma = 0;
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            g.AddItem({QString::number(m.valor), m.texto()});
+            soma += m.valor;
+        }
+        for (int r = 0; r < g.rowCount(); ++r) {
+            SCOPED_TRACE(std::string(local) + " " + g.TextMatrix(r + 1, 1).toStdString());
+            EXPECT_EQ(g.data(g.index(r, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignRight);
+        }
+        g.Subtotal(FlexGrid::Soma, -1, 1, "#,##0.00", {}, {}, false, "Total");
+        ASSERT_TRUE(g.IsSubtotal(1)) << local;
+        EXPECT_EQ(g.TextMatrix(1, 1), FormatoNumero::Agrupado(soma, 2)) << local;
+    }
 }
 
 TEST_F(SubtotaisTest, TotalsBelowTheDataDoNotFoldAndAnEmptySectionHidesAZeroSum)

@@ -4,7 +4,9 @@
 #include "controls/printouts/ExecucaoListagem.h"
 #include "controls/printouts/GrelhaTabela.h"
 #include "core/ProgramState.h"
+#include "controls/printouts/TextoListagem.h"
 #include "tests/controls/printouts/ListagemTeste.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PreviewProbe.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -152,6 +154,31 @@ TEST_F(ImprimirFlexGridTest, AlignmentAndTextGivePlacement)
         EXPECT_EQ(item->text != QString::fromUtf8(c.texto), c.encurtado) << c.texto;
         if (c.encurtado)
             EXPECT_LE(largura, x2 - x1 - 2);
+    }
+}
+
+// A grouped amount prints right-aligned under the general alignment, four
+// digits as well as five, in either locale.
+TEST_F(ImprimirFlexGridTest, ShownAmountsPrintRightAligned)
+{
+    margens("10", "10");
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            const QString texto = m.texto();
+            SCOPED_TRACE(std::string(local) + " " + texto.toStdString());
+            EXPECT_TRUE(printouts::LeNumero(texto));
+            EXPECT_TRUE(printouts::LeNumero(m.digitado()));
+            GrelhaTeste g;
+            g.colunas = {{"A", "Valor", 1000, grid::AlinhaGeral}, {"B", "Resto", 3000, grid::AlinhaEsquerda}};
+            g.linhas = {{{texto, QStringLiteral("x")}}};
+            executar(g);
+            const std::vector<prn::TextItem> texts = paginas().front().texts();
+            const auto item = std::find_if(texts.begin(), texts.end(), [&](const prn::TextItem& t) { return t.text == texto; });
+            ASSERT_NE(item, texts.end());
+            printer().setFont(item->font);
+            EXPECT_NEAR(item->pos.x(), 10 + 189.0 / 4 - 1 - printer().TextWidth(texto), 0.001);
+        }
     }
 }
 

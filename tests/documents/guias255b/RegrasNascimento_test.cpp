@@ -60,8 +60,8 @@ TEST_F(RegrasNascimentoTest, NumberBoxesTakeOneWholeNumberOrRefuseWithAMessage)
     EXPECT_EQ(RegrasNascimento::ValorFormatado(1234.5, 3), "1234,500");
     EXPECT_EQ(RegrasNascimento::ValorFormatado(1234.5, 2), "1234,50");
     EXPECT_EQ(RegrasNascimento::ValorSimples(1234.5), "1234,5");
-    EXPECT_EQ(RegrasNascimento::ValorAceite("1234,500"), 1234.5);
-    EXPECT_EQ(RegrasNascimento::ValorAceite(""), 0);
+    EXPECT_EQ(RegrasNascimento::ValorAceite("1234,500", 3), 1234.5);
+    EXPECT_EQ(RegrasNascimento::ValorAceite("", 3), 0);
 }
 
 TEST_F(RegrasNascimentoTest, TheDamIsJudgedOnTheBirthDateAsTheSettingSays)

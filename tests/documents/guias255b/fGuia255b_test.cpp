@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "documents/guias255b/PainelNascimento.h"
+#include "documents/guias255b/RegrasNascimento.h"
 #include "tests/documents/guias253/GrelhaTeste.h"
 #include "tests/documents/guias255b/Guias255bFixture.h"
 #include "tests/support/Fotografia.h"
@@ -237,6 +238,72 @@ TEST_F(JanelaGuia255b, TypedWeightsAreSavedAndOthersRefusedUnderEveryLocale)
         }
     }
     EXPECT_EQ(mensagens.pending(), 0);
+}
+
+// A text typed in a number box and refused is never the box's value, also
+// when the focus went to a popup or another window and came back, or never
+// left before the save: its message is shown once and the calf is saved
+// with the value the box had.
+TEST_F(JanelaGuia255b, ARefusedNumberIsNeverStoredWhereverTheFocusWent)
+{
+    struct Caixa {
+        QLineEdit* PainelNascimento::*caixa;
+        const char* campo;
+    };
+    const Caixa caixas[] = {{&PainelNascimento::Peso, "PesoEntrada"},
+                            {&PainelNascimento::GanhoDiario, "GanhoDiario"},
+                            {&PainelNascimento::ValorInicial, "PrecoCompra"}};
+    struct Hostil {
+        const char* pt;
+        const char* c;
+        const char* mensagem;  // null: the "não é um número" of the text
+    };
+    const Hostil hostis[] = {{"abc", "abc", nullptr},
+                             {"12abc", "12abc", nullptr},
+                             {"1.234,5", "1 234,5", nullptr},
+                             {"1e308", "1e308", MensagemNumeroGrande},
+                             {"999999999999999999", "999999999999999999", MensagemNumeroGrande}};
+    const std::pair<const char*, std::optional<Qt::FocusReason>> idas[] = {
+        {"popup", Qt::PopupFocusReason}, {"another window", Qt::ActiveWindowFocusReason}, {"nowhere", std::nullopt}};
+    const auto foco = [](QLineEdit* c, QEvent::Type tipo, Qt::FocusReason razao) {
+        QFocusEvent e(tipo, razao);
+        QCoreApplication::sendEvent(c, &e);
+    };
+    janela->cImprimir->setChecked(false);
+    int n = 0;
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const Caixa& cx : caixas) {
+            QLineEdit* c = p->*cx.caixa;
+            for (const Hostil& h : hostis) {
+                for (const auto& [ida, razao] : idas) {
+                    const QString texto = QString::fromUtf8(QLocale().decimalPoint() == u',' ? h.pt : h.c);
+                    SCOPED_TRACE(std::string(local) + " " + cx.campo + " " + texto.toStdString() + " " + ida);
+                    const QString auricular = QString("PT8%1").arg(n++, 8, 10, QChar('0'));
+                    janela->Guia->setText(QString("B2%1").arg(n, 5, 10, QChar('0')));
+                    preencher(auricular);
+                    foco(c, QEvent::FocusIn, Qt::TabFocusReason);
+                    c->setText(RegrasNascimento::ValorSimples(38.5));
+                    foco(c, QEvent::FocusOut, Qt::TabFocusReason);
+                    foco(c, QEvent::FocusIn, Qt::TabFocusReason);
+                    c->setText(texto);
+                    if (razao) {
+                        foco(c, QEvent::FocusOut, *razao);
+                        foco(c, QEvent::FocusIn, *razao);
+                    }
+                    EXPECT_EQ(c->text(), texto) << "still being typed";
+                    ScriptedMessages m;
+                    m.expect(h.mensagem ? QString::fromUtf8(h.mensagem) : "'" + texto + "' não é um número.")
+                        .withTitle("Valor Inválido");
+                    janela->bGravar->click();
+                    EXPECT_EQ(m.pending(), 0);
+                    EXPECT_EQ(pasta.valor(QString("SELECT %1 FROM Animais WHERE Auricular = ?").arg(cx.campo), {auricular})
+                                  .toDouble(),
+                              38.5);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(JanelaGuia255b, TheBirthIsCompleteOnlyWithEveryListTheDamAndTheDonorUnderTransfer)

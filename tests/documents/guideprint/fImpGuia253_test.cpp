@@ -7,6 +7,7 @@
 #include "documents/guideprint/clsImprimirGuia.h"
 #include "platform/print/PrintSetup.h"
 #include "tests/documents/guideprint/ImpressaoFixture.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PreviewProbe.h"
 #include "tests/support/QuandoModal.h"
 
@@ -42,6 +43,23 @@ protected:
     }
     bool visto = false;
 };
+
+// A margin typed grouped, as the lists show numbers, keeps its value.
+TEST_F(JanelaImpressao, AGroupedMarginKeepsItsValue)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        fImpGuia253 w;
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            for (const QString& texto : {m.texto(), m.digitado()}) {
+                w.MargemEsq->setText(texto);
+                QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(w.MargemEsq, &saida);
+                EXPECT_EQ(w.MargemEsq->text(), QLocale().toString(m.valor, 'f', 2)) << local << " " << texto.toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(JanelaImpressao, WithNothingStoredTheCurrentPrinterAndItsQualityAreShown)
 {

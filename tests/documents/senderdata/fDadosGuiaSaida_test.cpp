@@ -1,6 +1,8 @@
 #include "documents/senderdata/fDadosGuiaSaida.h"
 
 #include "core/Settings.h"
+#include "documents/senderdata/DadosRemessa.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaDadosTeste.h"
 
 #include <QApplication>
@@ -87,6 +89,21 @@ TEST_F(DadosGuiaSaidaTest, Copies)
         EXPECT_EQ(DadosRemessa::NormalizarCopias(c.typed), c.shown) << c.typed;
     EXPECT_EQ(DadosRemessa::CopiasAoAbrir("abc"), "2");
     EXPECT_EQ(DadosRemessa::CopiasAoAbrir("5"), "5");
+}
+
+// A stored size written grouped, as the lists show numbers, is read whole.
+TEST(DadosRemessaLinha, AGroupedSizeReadsAsItsValue)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            for (const QString& texto : {m.texto(), m.digitado()}) {
+                const std::optional<DadosRemessa::Linha> l = DadosRemessa::LerLinha("Remetente|" + texto + "|Arial|False|False");
+                ASSERT_TRUE(l);
+                EXPECT_EQ(l->tamanho, m.valor) << local << " " << texto.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

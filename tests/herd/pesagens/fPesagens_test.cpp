@@ -8,6 +8,7 @@
 #include "herd/pesagens/GrelhaPesagens.h"
 #include "platform/print/PageRecord.h"
 #include "platform/print/PrintSetup.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/support/PastaGerada.h"
 #include "tests/support/PrinterFixture.h"
 #include "tests/support/ScriptedMessages.h"
@@ -252,6 +253,18 @@ TEST_F(PrevisoesPesagens, TheListingQuestionHasThreeAnswersAndEveryRowShowsAfter
             EXPECT_FALSE(g.RowHidden(r));
         for (int r = 0; r < j->Grelha->model()->rowCount(); ++r)
             EXPECT_FALSE(j->Grelha->isRowHidden(r));
+    }
+}
+
+// The target weight typed grouped, as the lists show numbers, is read whole.
+TEST(PesoAlvo, AGroupedWeightReadsAsItsValue)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            for (const QString& texto : {m.texto(), m.digitado()})
+                EXPECT_EQ(fPesagens::NumeroInicial(texto), m.valor) << local << " " << texto.toStdString();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "listings/parametrised/fListaConstAniF.h"
 #include "listings/parametrised/fListaConstAniL.h"
 #include "listings/parametrised/fListaConstAniT.h"
+#include "tests/support/NumerosTeste.h"
 #include "tests/listings/parametrised/LocalePortugues.h"
 #include "tests/support/PastaDadosTeste.h"
 #include "tests/support/PrinterFixture.h"
@@ -644,6 +645,23 @@ TEST_F(JanelasListaParamTest, WindowsArePictured)
     });
     janela->bEmitirListagem->click();
     ASSERT_TRUE(resultado.visto());
+}
+
+// A font size typed grouped reads as its number: too large, the largest
+// size offered, never taken for no number.
+TEST_F(JanelasListaParamTest, AGroupedFontSizeReadsAsItsValue)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        for (const NumeroMostrado& m : NumerosMostrados) {
+            for (const QString& texto : {m.texto(), m.digitado()}) {
+                fListaConstAniT t;
+                t.Tamanho->setText(texto);
+                t.VerificarTamanho();
+                EXPECT_EQ(t.Tamanho->text(), "14") << local << " " << texto.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(JanelasListaParamTest, PrintParametersComeBackToTheLabels)

@@ -6,6 +6,7 @@
 
 namespace db {
 class Connection;
+class Database;
 }
 
 namespace older {
@@ -23,5 +24,11 @@ QString withoutTypeChecks(QString sql);
 // The table of the open file as a file made before the type checks has it;
 // the connection is opened again.
 void removeTypeChecks(db::Connection& c, const QString& table);
+
+// The two daily tables (which must exist) as the previous release left
+// them: `rows` rows each, 50 days of each animal, and the totals index
+// `iTotais` led by the animal and holding the costs in place of the
+// present pair.
+void makeOlderTotalsForm(const db::Database& DBase, int rows);
 
 }  // namespace older

@@ -59,6 +59,11 @@ void makeOlderTotalsForm(const db::Database& DBase, int rows)
                     "'PT' || (i / 50), 300.5, 0.25 FROM n")
                 .arg(DBase.qualify(table), columns),
             {rows});
+    giveOlderTotalsIndex(DBase);
+}
+
+void giveOlderTotalsIndex(const db::Database& DBase)
+{
     const QList<std::pair<QString, QStringList>> older = {
         {"AnimaisCalculosAutomaticos", {"Proprietario", "Exploracao", "Auricular", "DtCalculo", "Peso", "CustoAdmin"}},
         {"AnimaisLancamentosDiarios",

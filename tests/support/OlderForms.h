@@ -25,10 +25,11 @@ QString withoutTypeChecks(QString sql);
 // the connection is opened again.
 void removeTypeChecks(db::Connection& c, const QString& table);
 
-// The two daily tables (which must exist) as the previous release left
-// them: `rows` rows each, 50 days of each animal, and the totals index
-// `iTotais` led by the animal and holding the costs in place of the
-// present pair.
+// The two daily tables (which must exist) with the totals index of the
+// previous release, `iTotais` led by the animal and holding the costs, in
+// place of the present pair.
+void giveOlderTotalsIndex(const db::Database& DBase);
+// The same, after giving each table `rows` rows (50 days of each animal).
 void makeOlderTotalsForm(const db::Database& DBase, int rows);
 
 }  // namespace older

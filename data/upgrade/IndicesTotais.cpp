@@ -73,8 +73,7 @@ QList<Obra> obras(const db::Database& DBase)
 }
 
 // A look at the share done every so many of the engine's steps: a few
-// hundred looks a second on an office file, the share told about a hundred
-// times in all.
+// thousand looks a second, the share told a hundred times in all.
 constexpr int kPassosPorOlhar = 1000;
 
 // The share of the foreseen steps done, told when it changes; 100 only when

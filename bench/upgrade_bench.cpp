@@ -2,10 +2,11 @@
 // from the generator (100,000 animals, their books and documents) that is
 // already up to date: this must stay a look at the catalogue, whatever the
 // size of the tables. Beside them, the start's look at the text keys of the
-// three files, and the one-time conversion of a work file of the older
-// text form.
+// three files, the one-time conversion of a work file of the older text
+// form, and the one-time replacement of the older totals index.
 #include "bench/support/EscritorioGerado.h"
 #include "data/schema/DataFolderSetup.h"
+#include "data/upgrade/IndicesTotais.h"
 #include "data/upgrade/TextKeys.h"
 #include "data/upgrade/mod_VerEstruturas.h"
 #include "platform/db/Connection.h"
@@ -56,13 +57,20 @@ void TextKeysUpToDate(benchmark::State& state)
     }
 }
 
-void TextKeysOlderWorkFile(benchmark::State& state)
+// A fresh copy of the office work file, for a step that changes it.
+QString freshCopy()
 {
     const QString copy = office().folder + "/Anterior.db";
+    QFile::remove(copy);
+    QFile::copy(office().folder + "/HXR.db", copy);
+    return copy;
+}
+
+void TextKeysOlderWorkFile(benchmark::State& state)
+{
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(copy);
-        QFile::copy(office().folder + "/HXR.db", copy);
+        const QString copy = freshCopy();
         older::makeEngineNocaseForm(copy);
         db::Connection connection;
         connection.open(copy);
@@ -72,8 +80,28 @@ void TextKeysOlderWorkFile(benchmark::State& state)
     }
 }
 
+// The first start after a release whose `iTotais` held the costs: the two
+// daily tables' totals indexes built again, as the start does it (telling
+// its share).
+void TotalsIndexOlderForm(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        db::Connection connection;
+        connection.open(freshCopy());
+        const db::Database base(connection);
+        older::giveOlderTotalsIndex(base);
+        int told = 0;
+        state.ResumeTiming();
+        if (!mod_VerEstruturas::AdicionarIndicesTotais(base, [&told](const QString&, int) { ++told; }))
+            state.SkipWithError("the replacement failed");
+        state.counters["told"] = told;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(AlwaysRunStepsUpToDate)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextKeysUpToDate)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextKeysOlderWorkFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(TotalsIndexOlderForm)->Unit(benchmark::kMillisecond)->Iterations(3);

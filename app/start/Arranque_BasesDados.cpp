@@ -1,5 +1,6 @@
 #include "app/start/Arranque_BasesDados.h"
 
+#include "app/start/ProgressoArranque.h"
 #include "core/Mod_DataGeral.h"
 #include "core/Mod_Geral_Texto.h"
 #include "core/Numeros.h"
@@ -210,6 +211,16 @@ bool checkVersions(const QList<VersionedFile>& files)
     return true;
 }
 
+// The steps that run at every start; the long ones (a file of an older
+// release) show how far they have gone.
+bool runStructureSteps()
+{
+    ProgressoArranque progresso;
+    return mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais(), [&progresso](const QString& texto, int feito) {
+        progresso.Mostrar(texto, feito);
+    });
+}
+
 bool bringUpToDate()
 {
     const QList<VersionedFile> files = {
@@ -226,7 +237,7 @@ bool bringUpToDate()
             if (!upgrade::refoldTextKeys(file.db))
                 return false;
         }
-        if (!checkVersions(files) || !mod_VerEstruturas::runStructureSteps(DBase(), DBGlobais()))
+        if (!checkVersions(files) || !runStructureSteps())
             return false;
         // Each reports its own failure; the files still open.
         for (const VersionedFile& file : files)

@@ -10,6 +10,8 @@
 // would have them on as many pages; in one led by the day they lie together.
 // They cost file space (about the size of the daily rows again).
 
+#include "data/upgrade/Progress.h"
+
 namespace db {
 class Database;
 }
@@ -26,5 +28,9 @@ namespace mod_VerEstruturas {
 // CustoExtras, CustoAlimentacao); all in one transaction. A db::Error
 // reaches the caller with the file unchanged.
 bool AdicionarIndicesTotais(const db::Database& DBase);
+// The same, telling progress "A actualizar os índices dos totais..." from 0
+// when there is work (seconds on an office file, the first start after the
+// older form) to 100 when every index is built; nothing when there is none.
+bool AdicionarIndicesTotais(const db::Database& DBase, const upgrade::Progress& progress);
 
 }  // namespace mod_VerEstruturas

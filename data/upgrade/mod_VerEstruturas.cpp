@@ -127,7 +127,8 @@ std::function<bool()> asStep(F work)
     };
 }
 
-std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& DBGlobais)
+std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& DBGlobais,
+                                 const upgrade::Progress& progress)
 {
     const auto on = [&DBase](auto step) { return asStep([&DBase, step] { return step(DBase); }); };
     const auto whenMissing = [&DBase](const char* table, Creator creator) {
@@ -219,7 +220,8 @@ std::vector<Step> alwaysRunSteps(const db::Database& DBase, const db::Database& 
         {"ReestruturarCampoChave Guias255.Numero", rebuild("Guias255", "Numero", 10, true)},
         {"ReestruturarCampoChave Guias255L.Numero", rebuild("Guias255L", "Numero", 10, true)},
         {"AdicionarIndicesAuricular", on(AdicionarIndicesAuricular)},
-        {"AdicionarIndicesTotais", on(AdicionarIndicesTotais)},
+        {"AdicionarIndicesTotais",
+         asStep([&DBase, &progress] { return AdicionarIndicesTotais(DBase, progress); })},
         {"AdicionarIndiceDtLancamento", on(AdicionarIndiceDtLancamento)},
     };
 }
@@ -256,9 +258,10 @@ bool VerificarTabelasGlobais(const db::Database& DBGlobais)
     return runPass(DBGlobais, globalsTables);
 }
 
-bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais)
+bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais,
+                       const upgrade::Progress& progress)
 {
-    for (const Step& step : alwaysRunSteps(DBase, DBGlobais)) {
+    for (const Step& step : alwaysRunSteps(DBase, DBGlobais, progress)) {
         if (!runReportingLeaks(step) && step.endsStartOnFailure)
             return false;
     }

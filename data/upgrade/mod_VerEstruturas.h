@@ -3,6 +3,8 @@
 // that a version change (or a fresh copy of a template) runs, and the steps
 // that run at every opening of the files, in their fixed order.
 
+#include "data/upgrade/Progress.h"
+
 namespace db {
 class Database;
 }
@@ -21,8 +23,9 @@ bool VerificarTabelasGlobais(const db::Database& DBGlobais);
 // failure does so and the run goes on; a db::Error that a step lets through
 // is shown here ("E R R O", naming the step) and the run goes on too. False
 // only when `CriarAnimaisOcorrencias` fails: the steps after it do not run
-// and the start must end.
-bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais);
+// and the start must end. The long steps tell progress how far they have gone.
+bool runStructureSteps(const db::Database& DBase, const db::Database& DBGlobais,
+                       const upgrade::Progress& progress = {});
 
 // Users files of older releases keep `Utilizadores.Senha` at 20 characters,
 // too small for a password hash: widen it and, in the same transaction,

@@ -6,6 +6,7 @@
 
 namespace db {
 class Connection;
+class Database;
 }
 
 namespace older {
@@ -23,5 +24,12 @@ QString withoutTypeChecks(QString sql);
 // The table of the open file as a file made before the type checks has it;
 // the connection is opened again.
 void removeTypeChecks(db::Connection& c, const QString& table);
+
+// The two daily tables (which must exist) with the totals index of the
+// previous release, `iTotais` led by the animal and holding the costs, in
+// place of the present pair.
+void giveOlderTotalsIndex(const db::Database& DBase);
+// The same, after giving each table `rows` rows (50 days of each animal).
+void makeOlderTotalsForm(const db::Database& DBase, int rows);
 
 }  // namespace older

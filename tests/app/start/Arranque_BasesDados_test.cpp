@@ -3,14 +3,19 @@
 #include "core/ProgramState.h"
 #include "platform/db/Refold.h"
 #include "platform/db/Schema.h"
+#include "ui/JanelaPrincipal.h"
 #include "tests/support/OlderForms.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/StartFixture.h"
 #include "tests/support/StockSqlite.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
 
 #include <optional>
 
@@ -261,6 +266,86 @@ TEST_P(NewerVersionTest, IsRefusedAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Files, NewerVersionTest,
                          ::testing::Values(NewerCase{"HXR.db"}, NewerCase{"Users.db"}, NewerCase{"Globais.db"}));
+
+// The main window of the start, shown.
+struct MainWindowOfTheStart {
+    QMainWindow window;
+    MainWindowOfTheStart()
+    {
+        window.show();
+        JanelaPrincipal::Registar(&window);
+    }
+    ~MainWindowOfTheStart() { JanelaPrincipal::Retirar(&window); }
+};
+
+// What the start shows at each share its bar takes, the bar found as it
+// is shown on the status bar.
+class SharesShown : public QObject {
+public:
+    struct Share {
+        int share;
+        bool busyPointer;
+        QString text;
+    };
+    QList<Share> shares;
+
+    explicit SharesShown(QStatusBar* status) : status_(status) { status->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* bar = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(event)->child());
+            if (bar && bar->objectName() == QLatin1String("FitaArranque"))
+                connect(bar, &QProgressBar::valueChanged, this, &SharesShown::record, Qt::UniqueConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void record(int share)
+    {
+        const QCursor* pointer = QApplication::overrideCursor();
+        const auto* text = status_->findChild<QLabel*>(QStringLiteral("TextoArranque"));
+        shares.append({share, pointer && pointer->shape() == Qt::WaitCursor, text ? text->text() : QString()});
+    }
+
+    QStatusBar* status_;
+};
+
+// A work file of the previous release: the start builds its totals indexes
+// again (seconds at an office's size) under the busy pointer, the status
+// bar telling the step and its share; both go when it is done.
+TEST_F(AbrirBasesDadosTest, TheOlderTotalsIndexIsReplacedWithItsProgressShown)
+{
+    installFiles();
+    {
+        db::Connection connection;
+        connection.open(file(QStringLiteral("HXR.db")));
+        older::makeOlderTotalsForm(db::Database(connection), 2000);
+    }
+    MainWindowOfTheStart main;
+    QStatusBar* status = main.window.statusBar();
+    SharesShown shown(status);
+    {
+        ScriptedMessages none;
+        ASSERT_TRUE(Arranque::AbrirBasesDados(drive()));
+    }
+    ASSERT_FALSE(shown.shares.isEmpty()) << "no progress shown";
+    EXPECT_EQ(shown.shares.front().share, 0);
+    EXPECT_EQ(shown.shares.back().share, 100);
+    EXPECT_GE(shown.shares.size(), 20);
+    for (const SharesShown::Share& s : shown.shares) {
+        EXPECT_TRUE(s.busyPointer) << s.share;
+        EXPECT_EQ(s.text, QStringLiteral("A actualizar os índices dos totais...")) << s.share;
+    }
+    EXPECT_EQ(status->findChild<QProgressBar*>(), nullptr);
+    EXPECT_EQ(status->findChild<QLabel*>(QStringLiteral("TextoArranque")), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const db::TableDef daily = db::tableDef(Arranque::DBase(), QStringLiteral("AnimaisLancamentosDiarios"));
+    ASSERT_NE(daily.index(QStringLiteral("iTotais")), nullptr);
+    EXPECT_FALSE(daily.index(QStringLiteral("iTotais"))->fieldNames().contains(QStringLiteral("CustoExtras")));
+    EXPECT_NE(daily.index(QStringLiteral("iTotaisDia")), nullptr);
+}
 
 TEST_F(AbrirBasesDadosTest, GravarVersaoCreatesTheTableAndKeepsOneRow)
 {

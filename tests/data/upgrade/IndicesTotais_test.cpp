@@ -3,9 +3,13 @@
 #include "data/schema/BaseTables.h"
 #include "data/schema/TableBuilders.h"
 #include "platform/db/Schema.h"
+#include "tests/support/OlderForms.h"
 #include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -67,6 +71,35 @@ TEST_F(IndicesTotais, AnOlderIndexHoldingTheCostsIsReplaced)
         for (const char* custo : {"CustoAdmin", "CustoExtras", "CustoAlimentacao"})
             EXPECT_FALSE(def.index("iTotais")->fieldNames().contains(custo)) << tabela;
     }
+}
+
+// Seconds on an office file at the first start after the older form: the
+// share built is told from 0 to 100 while each index is built, not only
+// between them, all inside the step's one transaction; an up-to-date file
+// tells nothing.
+TEST_F(IndicesTotais, ReplacingTheOlderFormTellsHowFarItHasGone)
+{
+    older::makeOlderTotalsForm(w.DBase, 2000);
+    QList<int> shares;
+    bool insideTheTransaction = true;
+    const upgrade::Progress progress = [&](const QString& text, int percent) {
+        EXPECT_EQ(text, QStringLiteral("A actualizar os índices dos totais..."));
+        shares.append(percent);
+        insideTheTransaction = insideTheTransaction && w.connection.inTransaction();
+    };
+    ASSERT_TRUE(AdicionarIndicesTotais(w.DBase, progress));
+    ASSERT_FALSE(shares.isEmpty());
+    EXPECT_EQ(shares.front(), 0);
+    EXPECT_EQ(shares.back(), 100);
+    EXPECT_EQ(std::adjacent_find(shares.begin(), shares.end(), std::greater_equal<int>()), shares.end())
+        << "told again without a change, or going back";
+    EXPECT_GE(shares.size(), 20) << "told only between the indexes";
+    EXPECT_TRUE(insideTheTransaction);
+    EXPECT_EQ(w.rows("SELECT count(*) FROM AnimaisLancamentosDiarios"), QStringList{"2000"});
+
+    shares.clear();
+    ASSERT_TRUE(AdicionarIndicesTotais(w.DBase, progress));
+    EXPECT_TRUE(shares.isEmpty());
 }
 
 }  // namespace

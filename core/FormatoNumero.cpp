@@ -276,6 +276,15 @@ std::optional<double> LerMostrado(const QString& texto, const QLocale& locale)
     return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
+std::optional<double> NumeroDoValor(const QVariant& valor, const QLocale& locale)
+{
+    if (valor.metaType().id() == QMetaType::QString)
+        return LerMostrado(valor.toString(), locale);
+    bool ok = false;
+    const double n = valor.toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
 std::optional<double> LerDigitado(const QString& texto, int casas, const QLocale& locale)
 {
     const NumeroEscrito n = LerEscrito(texto, casas, locale);

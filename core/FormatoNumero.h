@@ -61,6 +61,10 @@ NumeroEscrito LerEscrito(const QString& texto, int casas, const QLocale& locale 
 // refuses below five digits. Nothing when it is no finite number.
 std::optional<double> LerMostrado(const QString& texto, const QLocale& locale = QLocale());
 
+// A cell's or field's value as the number it shows: a number as it is, a
+// text as LerMostrado reads it; nothing for anything else.
+std::optional<double> NumeroDoValor(const QVariant& valor, const QLocale& locale = QLocale());
+
 // A number typed into a field with `casas` decimals: its value, or nothing
 // after the message of AvisarForaDosLimites when it is too large, or nothing
 // without a word when it is no number.

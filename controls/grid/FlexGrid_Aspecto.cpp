@@ -23,11 +23,7 @@ Qt::Alignment alinhamentoQt(int codigo, const QVariant& valor)
     if (codigo >= 0 && codigo <= 8)
         return horizontal[codigo / 3] | vertical[codigo % 3];
     // A text is a number when it reads as one the way it is shown.
-    bool numero = false;
-    if (valor.metaType().id() == QMetaType::QString)
-        numero = FormatoNumero::LerMostrado(valor.toString()).has_value();
-    else
-        valor.toDouble(&numero);
+    const bool numero = FormatoNumero::NumeroDoValor(valor).has_value();
     return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 

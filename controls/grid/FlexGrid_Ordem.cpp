@@ -3,6 +3,7 @@
 #include "controls/grid/FlexGrid.h"
 
 #include "core/DateText.h"
+#include "core/FormatoNumero.h"
 
 #include <QDate>
 #include <QHash>
@@ -57,10 +58,9 @@ Chave chave(const QVariant& valor, bool data)
         if (d.isValid())
             return {1, static_cast<double>(d.toJulianDay()), {}};
     }
-    bool ok = false;
-    const double n = valor.toDouble(&ok);
-    if (ok)
-        return {1, n, {}};
+    // A text is a number when it reads as one the way it is shown.
+    if (const auto n = FormatoNumero::NumeroDoValor(valor))
+        return {1, *n, {}};
     return {2, 0, valor.toString()};
 }
 

@@ -33,9 +33,7 @@ std::vector<Entrada> separarColunas(QString lista)
 // are shown (grouped or not, or with a full stop); anything else counts 0.
 double parcela(const QVariant& valor)
 {
-    if (valor.metaType().id() != QMetaType::QString)
-        return valor.toDouble();
-    return FormatoNumero::LerMostrado(valor.toString()).value_or(0);
+    return FormatoNumero::NumeroDoValor(valor).value_or(0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "listings/parametrised/LimitesColuna.h"
 
 #include "core/DateText.h"
+#include "core/FormatoNumero.h"
 
 #include <cmath>
 #include <limits>
@@ -41,10 +42,11 @@ std::optional<QString> ValidarLimite(const QString& tipo, const QString& texto, 
     const bool inteiro32 = igual(tipo, "dbLong");
     if (!inteiro16 && !inteiro32 && !igual(tipo, "dbDouble"))
         return texto;
-    bool ok = false;
-    double v = local.toDouble(t, &ok);
-    if (!ok)
+    // Grouped or not, as the listing shows numbers.
+    const auto lido = FormatoNumero::LerMostrado(t, local);
+    if (!lido)
         return std::nullopt;
+    double v = *lido;
     if (inteiro16 && v > 32767)
         v = 32000;
     if (inteiro32 && v > 2147483647.0)

@@ -903,6 +903,24 @@ TEST(FlexGridMontantes, ShownAmountsAreSummedAndAlignedAsNumbers)
     }
 }
 
+// Sorting reads them as numbers too, four digits as well as five.
+TEST(FlexGridMontantes, ShownAmountsSortAsNumbers)
+{
+    for (const char* local : LocaisDosNumeros) {
+        const LocalTeste emUso(local);
+        FlexGrid g;
+        g.setCols(1);
+        g.setTextMatrix(0, 0, "Valor");
+        for (const NumeroMostrado& m : NumerosMostrados)
+            g.AddItem({m.texto()});
+        g.Sort(0, false);
+        QList<double> valores;
+        for (int r = 1; r < g.Rows(); ++r)
+            valores << FormatoNumero::LerMostrado(g.TextMatrix(r, 0)).value_or(-1);
+        EXPECT_EQ(valores, QList<double>({1234567.89, 12345.67, 1234.56, 999.99})) << local;
+    }
+}
+
 TEST_F(SubtotaisTest, TotalsBelowTheDataDoNotFoldAndAnEmptySectionHidesAZeroSum)
 {
     g.setSubtotalPosition(FlexGrid::Abaixo);

@@ -364,14 +364,17 @@ bool PainelNascimento::VerificarAnimalExistente(const QString& sAuricular, bool 
     return RegrasNascimento::VerificarAnimalExistente(sAuricular, bMensagem);
 }
 
-Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento()
+bool PainelNascimento::NumeroEmEdicaoAceite()
+{
+    return !numeroEmEdicao_ || numeroSaiu(numeroEmEdicao_);
+}
+
+Mod_Data::DadosGuia255Nascimento PainelNascimento::Nascimento() const
 {
     Mod_Data::DadosGuia255Nascimento n;
     n.Auricular = Auricular->text().trimmed();
     if (n.Auricular.isEmpty())
         return n;
-    if (numeroEmEdicao_)
-        numeroSaiu(numeroEmEdicao_);
     n.Linha = 1;
     n.DtNascimento = DtNascimento->date();
     n.Sexo = Sexo->currentText().left(1);
@@ -590,17 +593,18 @@ void PainelNascimento::porValor(QLineEdit* c, double valor)
 
 // A text that is no number (or too large) is refused with its message: the
 // box gets back the value it had and keeps the focus.
-void PainelNascimento::numeroSaiu(QLineEdit* c)
+bool PainelNascimento::numeroSaiu(QLineEdit* c)
 {
     const int casas = casasDe(c->objectName());
     if (const std::optional<double> v = RegrasNascimento::LerValor(c->text(), casas)) {
         porValor(c, *v);
-        return;
+        return true;
     }
     const QString aceite = c->property("aceite").toString();
     c->setText(aceite.isEmpty() ? RegrasNascimento::ValorSimples(0) : aceite);
     Mod_Geral::SeleccionarTexto(c);
     foco(c);
+    return false;
 }
 
 // --- rules of a choice -------------------------------------------------------

@@ -78,9 +78,12 @@ public:
     void LimparPainelNascimento();
     static bool VerificarAnimalExistente(const QString& sAuricular, bool bMensagem);
 
-    // The calf as the save posts it (line 1); its tag empty when none. A
-    // number box still being typed in is checked first, as leaving it is.
-    Mod_Data::DadosGuia255Nascimento Nascimento();
+    // The calf as the save posts it (line 1); its tag empty when none.
+    Mod_Data::DadosGuia255Nascimento Nascimento() const;
+    // The number box still being typed in (the focus may be away in a popup
+    // or another window) checked as leaving it is: false after its message,
+    // the box back at the value it had and holding the focus.
+    bool NumeroEmEdicaoAceite();
 
     // Editing window: a saved birth shown (sem peso: the stored weight was
     // empty), with the calf's present pen, house number and values only
@@ -106,7 +109,7 @@ private:
     void linha(QGridLayout* g, int l, int c, const QString& rotulo, QWidget* campo, QWidget* extra = nullptr);
     void foco(QWidget* w);
     void numeroEntrou(QLineEdit* caixa);
-    void numeroSaiu(QLineEdit* caixa);
+    bool numeroSaiu(QLineEdit* caixa);
     void porValor(QLineEdit* caixa, double valor);
     void racaEscolhida();
     void teMudou();

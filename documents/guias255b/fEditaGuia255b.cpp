@@ -278,6 +278,9 @@ void fEditaGuia255b::actualizarBotoes()
 
 bool fEditaGuia255b::GravarGuia()
 {
+    // A refused number stops the save: the box is back at its value.
+    if (!Painel->NumeroEmEdicaoAceite())
+        return false;
     const GravacaoGuia255b::Cabecalho c{Guia->text(), DtDeclaracao->date(), Proprietario->mValorNumero(),
                                         Exploracao->mValorCodigo()};
     // A loaded birth is never posted again, whatever the panel shows.

@@ -55,6 +55,9 @@ void fGuia255b::IniciarNovaGuia()
 
 bool fGuia255b::GravarGuia()
 {
+    // A refused number stops the save: the box is back at its value.
+    if (!Painel->NumeroEmEdicaoAceite())
+        return false;
     const GravacaoGuia255b::Cabecalho c{Guia->text(), DtDeclaracao->date(), Proprietario->mValorNumero(),
                                         Exploracao->mValorCodigo()};
     const Mod_Data::DadosGuia255Nascimento vitelo = Painel->Nascimento();

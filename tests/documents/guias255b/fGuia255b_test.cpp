@@ -242,8 +242,8 @@ TEST_F(JanelaGuia255b, TypedWeightsAreSavedAndOthersRefusedUnderEveryLocale)
 
 // A text typed in a number box and refused is never the box's value, also
 // when the focus went to a popup or another window and came back, or never
-// left before the save: its message is shown once and the calf is saved
-// with the value the box had.
+// left before the save: its message is shown once, the save stops with the
+// box back at the value it had, and the next save stores that value.
 TEST_F(JanelaGuia255b, ARefusedNumberIsNeverStoredWhereverTheFocusWent)
 {
     struct Caixa {
@@ -297,6 +297,9 @@ TEST_F(JanelaGuia255b, ARefusedNumberIsNeverStoredWhereverTheFocusWent)
                         .withTitle("Valor Inválido");
                     janela->bGravar->click();
                     EXPECT_EQ(m.pending(), 0);
+                    EXPECT_FALSE(pasta.valor("SELECT COUNT(*) FROM Animais WHERE Auricular = ?", {auricular}).toBool());
+                    EXPECT_EQ(RegrasNascimento::LerValor(c->text(), 3), 38.5);
+                    janela->bGravar->click();
                     EXPECT_EQ(pasta.valor(QString("SELECT %1 FROM Animais WHERE Auricular = ?").arg(cx.campo), {auricular})
                                   .toDouble(),
                               38.5);

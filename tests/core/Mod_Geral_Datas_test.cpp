@@ -79,8 +79,10 @@ TEST(Esperar, WaitsOnlyForPositiveTimes)
     timer.start();
     Mod_Geral::Esperar(0);
     Mod_Geral::Esperar(-5);
+    // Far longer than a busy machine's pause, were its size waited for.
+    Mod_Geral::Esperar(-10000);
     Mod_Geral::Esperar(std::numeric_limits<qint32>::min());
-    EXPECT_LT(timer.elapsed(), 5);
+    EXPECT_LT(timer.elapsed(), 5000);
     Mod_Geral::Esperar(20);
     EXPECT_GE(timer.elapsed(), 20);
 }

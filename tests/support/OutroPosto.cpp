@@ -5,9 +5,9 @@
 #include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
-#include <chrono>
-#include <thread>
+#include <utility>
 
 namespace OutroPosto {
 
@@ -46,12 +46,43 @@ void EscreverEntretanto(const std::function<void(db::Connection&)>& trabalho, co
     outro.open(Arranque::DBase().connection().path(), opcoes);
     outro.begin();
     trabalho(outro);
-    std::thread posto([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    bool esperou = false;
+    {
+        const AoEsperar commit(Arranque::DBase().connection(), [&outro] { outro.commit(); });
+        entretanto();
+        esperou = commit.esperou();
+    }
+    EXPECT_TRUE(esperou) << "this workstation never waited for the other's lock";
+    if (!esperou)
         outro.commit();
-    });
-    entretanto();
-    posto.join();
+}
+
+AoEsperar::AoEsperar(db::Connection& ligacao, std::function<void()> accao)
+    : ligacao_(ligacao), accao_(std::move(accao)), esperaAnterior_(ligacao.setBusyTimeout(0))
+{
+    sqlite3_busy_handler(ligacao_.handle(), &AoEsperar::quandoOcupado, this);
+}
+
+AoEsperar::~AoEsperar()
+{
+    ligacao_.setBusyTimeout(esperaAnterior_);
+}
+
+int AoEsperar::quandoOcupado(void* dados, int vezes)
+{
+    auto* eu = static_cast<AoEsperar*>(dados);
+    if (!eu->esperou_) {
+        eu->esperou_ = true;
+        try {
+            eu->accao_();
+        } catch (const db::Error& erro) {
+            ADD_FAILURE() << "while waiting for the lock: " << erro.description().toStdString();
+            return 0;
+        }
+    }
+    // Then the usual wait, a millisecond at a time.
+    sqlite3_sleep(1);
+    return vezes < eu->esperaAnterior_;
 }
 
 SalvaAoMostrar::SalvaAoMostrar() : anterior_(msg::setHandler(this)) {}

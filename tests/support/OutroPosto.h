@@ -26,9 +26,33 @@ QStringList FicheirosBloqueados();
 
 // A write of another workstation on the work file: its own connection takes
 // the write lock and makes the changes (`trabalho`), `entretanto` runs here
-// meanwhile, and the other workstation commits after a moment.
+// meanwhile, and the other workstation commits once this one waits for its
+// lock (a test failure when it never did).
 void EscreverEntretanto(const std::function<void(db::Connection&)>& trabalho,
                         const std::function<void()>& entretanto);
+
+// While it lives, the first time `ligacao` finds a file locked, `accao`
+// runs (the other workstation commits, say) and then the connection waits
+// on as usual: what the other does comes while this one is waiting, not
+// after a guessed delay.
+class AoEsperar {
+public:
+    AoEsperar(db::Connection& ligacao, std::function<void()> accao);
+    ~AoEsperar();
+    AoEsperar(const AoEsperar&) = delete;
+    AoEsperar& operator=(const AoEsperar&) = delete;
+
+    // Whether the connection waited and the action ran.
+    bool esperou() const { return esperou_; }
+
+private:
+    static int quandoOcupado(void* dados, int vezes);
+
+    db::Connection& ligacao_;
+    std::function<void()> accao_;
+    int esperaAnterior_;
+    bool esperou_ = false;
+};
 
 // While it lives, each message shown tries the three files first, while
 // the box is up, and a file it could not write fails the test; then the

@@ -36,9 +36,9 @@ std::unique_ptr<QProcess> lancar(const QString& teste, std::initializer_list<std
     return p;
 }
 
-void esperarPartida(const QString& marca)
+void esperarPartida(const QString& marca, const QString& etapa)
 {
-    const QString partida = *papel("HXR_PARTIDA");
+    const QString partida = *papel("HXR_PARTIDA") + etapa;
     QFile(partida + marca).open(QIODevice::WriteOnly);
     while (!QFile::exists(partida))
         QThread::msleep(1);

@@ -30,8 +30,9 @@ std::unique_ptr<QProcess> lancar(const QString& teste,
 // Workstations that start together. A child says it is ready (the file
 // partida + marca) and waits for the start (the file partida); the test
 // waits up to a minute for every mark, then gives the start. False when a
-// workstation did not start: no start is given.
-void esperarPartida(const QString& marca);
+// workstation did not start: no start is given. A later meeting of the
+// same workstations names its stage: its files are partida + etapa.
+void esperarPartida(const QString& marca, const QString& etapa = QString());
 bool darPartida(const QString& partida, const QStringList& marcas);
 
 // Copies the data folder of one work location to another (the three

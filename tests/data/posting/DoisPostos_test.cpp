@@ -95,6 +95,10 @@ TEST(DoisPostos, Filho)
     for (int i = 1; i <= guias; ++i) {
         const int n = ordem(i, guias);
         saida.write(QString("253 %1 %2\n").arg(n).arg(resultado(GravarGuia253(entrada(n, posto), true))).toUtf8());
+        // Neither goes on before both have saved their first guide, however
+        // the machine shares its time between them.
+        if (i == 1)
+            filho::esperarPartida(posto, "primeira");
         pensar();
     }
     for (int i = 1; i <= declaracoes; ++i) {
@@ -130,6 +134,7 @@ TEST(DoisPostos, PostingAtOnceTakesEveryNumberOnceAndLosesNothing)
     auto p2 = filho::lancar("DoisPostos.Filho", {{"HXR_LOCAL", dir.path()}, {"HXR_POSTO", "2"}, {"HXR_SAIDA", saida2},
                                                  {"HXR_PARTIDA", partida}});
     ASSERT_TRUE(filho::darPartida(partida, {"1", "2"})) << "a workstation did not start";
+    ASSERT_TRUE(filho::darPartida(partida + "primeira", {"1", "2"})) << "a workstation did not save its first guide";
     for (auto* p : {p1.get(), p2.get()}) {
         ASSERT_TRUE(p->waitForFinished(180000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();

@@ -3,11 +3,10 @@
 #include "data/schema/TableBuilders.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/OutroPosto.h"
 #include "tests/support/WorkFile.h"
 
 #include <gtest/gtest.h>
-
-#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -32,6 +31,8 @@ TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
 
     std::atomic<int> creatorCalls = 0;
     std::atomic<bool> answer = false;
+    // The first commits while the second waits for its lock.
+    const OutroPosto::AoEsperar commit(secondConnection, [&making] { making.commit(); });
     std::thread starting([&] {
         answer = upgrade::createWhenMissing(second, "Listagens", [&](const db::Database& db) {
             ++creatorCalls;
@@ -39,10 +40,9 @@ TEST(TableLayoutTest, SecondWorkstationWaitsAndFindsTheTableMade)
             return true;
         });
     });
-    QThread::msleep(300);
-    making.commit();
     starting.join();
 
+    EXPECT_TRUE(commit.esperou());
     EXPECT_TRUE(answer);
     EXPECT_EQ(creatorCalls, 0);
     EXPECT_TRUE(db::tableExists(second, "Listagens"));

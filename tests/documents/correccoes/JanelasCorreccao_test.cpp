@@ -88,7 +88,10 @@ TEST_F(JanelasCorreccao, TheGuideNumberWindowShowsTheGuideAndChecksTheNewNumberO
     j->txtNumGuia->setFocus();
     mensagens.expect(kFormato).exactly();
     QTest::keyClick(j->txtNumGuia, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300);
+    // The shortcut's click comes when the button's pressed look ends.
+    ASSERT_TRUE(j->bConfirmar->isDown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !j->bConfirmar->isDown(); }, 30000));
+    QApplication::processEvents();
     EXPECT_EQ(mensagens.shown().size(), 2);
     EXPECT_EQ(mensagens.beeps(), 1);
 

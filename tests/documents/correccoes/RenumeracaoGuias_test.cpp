@@ -21,7 +21,7 @@ protected:
                obs(de);
     }
     // Another workstation holds the write lock while it does its work, and
-    // lets it go after a moment.
+    // lets it go while this one waits for it.
     void outroPosto(const QString& sql, const QVariantList& valores, const std::function<void()>& entretanto)
     {
         OutroPosto::EscreverEntretanto([&](db::Connection& outro) { outro.execute(sql, valores); }, entretanto);

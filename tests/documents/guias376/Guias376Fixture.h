@@ -3,14 +3,12 @@
 // lines; OUT1 of owner 8 in DES; ABA1 slaughtered) and a carcass record of
 // AN01, with a second workstation for the races.
 
-#include "core/ProgramState.h"
 #include "data/posting/DadosGuias.h"
 #include "platform/db/Connection.h"
 #include "tests/documents/guias253/Guias253Fixture.h"
+#include "tests/support/OutroPosto.h"
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 class Guias376Fixture : public Guias253Fixture {
 protected:
@@ -45,20 +43,9 @@ protected:
     }
 
     // Another workstation holds the write lock with its change made and
-    // commits it a moment later, while this one waits for the lock.
-    void colegaDuranteAGravacao(const QString& sql, const std::function<void()>& gravacao)
+    // commits it while this one waits for the lock.
+    static void colegaDuranteAGravacao(const QString& sql, const std::function<void()>& gravacao)
     {
-        db::Connection outro;
-        db::Connection::Options opcoes;
-        opcoes.markInUse = false;
-        outro.open(Arranque::DBase().connection().path(), opcoes);
-        outro.begin();
-        outro.execute(sql);
-        std::thread posto([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outro.commit();
-        });
-        gravacao();
-        posto.join();
+        OutroPosto::EscreverEntretanto([&sql](db::Connection& outro) { outro.execute(sql); }, gravacao);
     }
 };

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "tests/documents/guias376/Guias376Fixture.h"
 #include "tests/support/Fotografia.h"
+#include "tests/support/Pisca.h"
 #include "ui/CaixaTextoLimitada.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,14 +65,6 @@ protected:
         janela->DestinoCarga->setText("UTS");
         janela->CodINGA->setText("INGA7");
         janela->Obs->setPlainText("nota");
-    }
-    // Events for a while, as the timer fires.
-    static void esperar(int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     std::unique_ptr<fGuia376B> janela;
@@ -187,13 +179,7 @@ TEST_F(JanelaGuia376B, ARefusedEarTagBlinksUntilAnAcceptableOneIsGiven)
     sair(janela->Guia, "r1");
     mensagens.expect("").withTitle("Fora de Efectivo");
     sair(janela->Auricular, "OUT1");
-    bool visto = false, escondido = false;
-    for (int i = 0; i < 8; ++i) {
-        esperar(100);
-        (janela->pAuricular->isVisible() ? visto : escondido) = true;
-    }
-    EXPECT_TRUE(visto);
-    EXPECT_TRUE(escondido);
+    EXPECT_TRUE(Pisca(*janela->pAuricular));
     mensagens.expect("Falta de Dados!\r\n\r\nDeve indicar um animal válido!...").exactly();
     EXPECT_FALSE(janela->GravarFichaRecolha());
     // Emptied, the mark stops.

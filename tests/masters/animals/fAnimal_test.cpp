@@ -13,13 +13,13 @@
 #include "masters/reference/fTbCores.h"
 #include "platform/db/Recordset.h"
 #include "tests/masters/animals/AnimalFixture.h"
+#include "tests/support/Pisca.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QSettings>
 #include <QTableView>
@@ -69,14 +69,6 @@ protected:
         ficha->ModoNovo = DN->recordCount() == 0;
         ficha->show();
         return *ficha;
-    }
-
-    static void esperar(int ms)
-    {
-        QElapsedTimer relogio;
-        relogio.start();
-        while (relogio.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     std::optional<db::Recordset> DN;
@@ -204,13 +196,7 @@ TEST_F(fAnimal_, AnInvalidBirthDateBlinksUntilTheUserChangesIt)
     EXPECT_EQ(f.DtNascimento->date(), QDate::currentDate());
     ASSERT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 300);
-    QList<bool> visivel;
-    for (int i = 0; i < 4; ++i) {
-        esperar(320);
-        visivel << f.pDtNascimento->isVisible();
-    }
-    EXPECT_TRUE(visivel.contains(true));
-    EXPECT_TRUE(visivel.contains(false));
+    EXPECT_TRUE(Pisca(*f.pDtNascimento));
 
     f.DtNascimento->setDate(QDate(2021, 3, 4));
     EXPECT_FALSE(f.Timer1->isActive());

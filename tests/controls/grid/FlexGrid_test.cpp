@@ -877,9 +877,9 @@ TEST_F(SubtotaisTest, AFurtherSumAndARefreshUseTheSameRowsAndTheValuesAsTheyNowA
     EXPECT_FALSE(g.IsSubtotal(1));
 }
 
-// An amount shown grouped is a number to the grid: it counts in the sum
-// rows and stands right-aligned, four digits as well as five.
-TEST(FlexGridMontantes, ShownAmountsAreSummedAndAlignedAsNumbers)
+// An amount shown grouped is a number to the grid: it sorts as one, counts
+// in the sum rows and stands right-aligned, four digits as well as five.
+TEST(FlexGridMontantes, ShownAmountsAreSortedSummedAndAlignedAsNumbers)
 {
     for (const char* local : LocaisDosNumeros) {
         const LocalTeste emUso(local);
@@ -892,6 +892,11 @@ TEST(FlexGridMontantes, ShownAmountsAreSummedAndAlignedAsNumbers)
             g.AddItem({QString::number(m.valor), m.texto()});
             soma += m.valor;
         }
+        g.Sort(1, false);
+        QList<double> ordem;
+        for (int r = 1; r < g.Rows(); ++r)
+            ordem << FormatoNumero::LerMostrado(g.TextMatrix(r, 1)).value_or(-1);
+        EXPECT_EQ(ordem, QList<double>({1234567.89, 12345.67, 1234.56, 999.99})) << local;
         for (int r = 0; r < g.rowCount(); ++r) {
             SCOPED_TRACE(std::string(local) + " " + g.TextMatrix(r + 1, 1).toStdString());
             EXPECT_EQ(g.data(g.index(r, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
@@ -900,24 +905,6 @@ TEST(FlexGridMontantes, ShownAmountsAreSummedAndAlignedAsNumbers)
         g.Subtotal(FlexGrid::Soma, -1, 1, "#,##0.00", {}, {}, false, "Total");
         ASSERT_TRUE(g.IsSubtotal(1)) << local;
         EXPECT_EQ(g.TextMatrix(1, 1), FormatoNumero::Agrupado(soma, 2)) << local;
-    }
-}
-
-// Sorting reads them as numbers too, four digits as well as five.
-TEST(FlexGridMontantes, ShownAmountsSortAsNumbers)
-{
-    for (const char* local : LocaisDosNumeros) {
-        const LocalTeste emUso(local);
-        FlexGrid g;
-        g.setCols(1);
-        g.setTextMatrix(0, 0, "Valor");
-        for (const NumeroMostrado& m : NumerosMostrados)
-            g.AddItem({m.texto()});
-        g.Sort(0, false);
-        QList<double> valores;
-        for (int r = 1; r < g.Rows(); ++r)
-            valores << FormatoNumero::LerMostrado(g.TextMatrix(r, 0)).value_or(-1);
-        EXPECT_EQ(valores, QList<double>({1234567.89, 12345.67, 1234.56, 999.99})) << local;
     }
 }
 

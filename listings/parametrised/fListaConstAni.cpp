@@ -41,6 +41,20 @@ using ui::named;
 
 namespace {
 
+// While the window itself adds or removes columns, the current column it
+// moves takes no catalogue row along.
+class ColunasPelaJanela {
+public:
+    explicit ColunasPelaJanela(bool& aMudar) : aMudar_(aMudar), antes_(aMudar) { aMudar_ = true; }
+    ~ColunasPelaJanela() { aMudar_ = antes_; }
+    ColunasPelaJanela(const ColunasPelaJanela&) = delete;
+    ColunasPelaJanela& operator=(const ColunasPelaJanela&) = delete;
+
+private:
+    bool& aMudar_;
+    const bool antes_;
+};
+
 const QString titulo = QStringLiteral("Listagem Parametrizada");
 
 // Catalogue columns, by key.
@@ -305,10 +319,10 @@ void fListaConstAni::AdicionarColunaCampo(int row)
     c.limSuperior = padrao.superior;
     c.somatorio = padrao.somatorio ? ListaParam::Marcada : ListaParam::SemCaixa;
     c.primario = cat.TextMatrix(row, CPrimario);
-    const bool proprio = !aMudar_;
-    aMudar_ = true;
-    PosColuna(NovaColuna(), c);
-    aMudar_ = !proprio;
+    {
+        const ColunasPelaJanela propria(aMudar_);
+        PosColuna(NovaColuna(), c);
+    }
     ContarColunas();
     EditarFormulaSegue();
 }
@@ -318,11 +332,11 @@ void fListaConstAni::RemoverColuna(int col)
     FlexGrid& g = *colunas_;
     if (col <= 0 || col >= g.Cols())
         return;
-    const bool proprio = !aMudar_;
-    aMudar_ = true;
-    g.setColPosition(col, g.Cols() - 1);
-    g.setCols(g.Cols() - 1);
-    aMudar_ = !proprio;
+    {
+        const ColunasPelaJanela propria(aMudar_);
+        g.setColPosition(col, g.Cols() - 1);
+        g.setCols(g.Cols() - 1);
+    }
     ContarColunas();
     EditarFormulaSegue();
 }
@@ -492,9 +506,12 @@ void fListaConstAni::Especial()
     c.campo = QStringLiteral("_Especial_") + QString::number(MaiorNumeroEspecial() + 1);
     c.formula = QStringLiteral("Right$(Auricular, %1)").arg(n);
     c.primario = QStringLiteral("0");
-    PosColuna(NovaColuna(), c);
+    {
+        const ColunasPelaJanela propria(aMudar_);
+        PosColuna(NovaColuna(), c);
+    }
     ContarColunas();
-    ColunaMudou();
+    EditarFormulaSegue();
 }
 
 void fListaConstAni::CatalogoMudou()
@@ -601,7 +618,11 @@ void fListaConstAni::AdicionarFormula(const QString& formula, const QString& cab
 {
     ListaParam::Coluna c;
     c.campo = QStringLiteral("_Formula_") + QString::number(MaiorNumeroFormula() + 1);
-    const int col = NovaColuna();
+    int col = 0;
+    {
+        const ColunasPelaJanela propria(aMudar_);
+        col = NovaColuna();
+    }
     colunas_->setTextMatrix(LCampo, col, c.campo);
     AlterarFormula(col, formula, cabecalho, decimais);
 }
@@ -618,7 +639,7 @@ void fListaConstAni::AlterarFormula(int col, const QString& formula, const QStri
     c.formula = formula + u'|' + QString::number(decimais);
     PosColuna(col, c);
     ContarColunas();
-    ColunaMudou();
+    EditarFormulaSegue();
 }
 
 void fListaConstAni::NovaFormula()

@@ -237,6 +237,24 @@ TEST_F(JanelasListaParamTest, TheSpaceKeyPutsBackTheColumnItTookAway)
     EXPECT_EQ(mensagens.pending(), 0);
 }
 
+// A column the window adds itself, special or formula, becomes current
+// without moving the catalogue: its row stays, and the space key still
+// acts on it.
+TEST_F(JanelasListaParamTest, AColumnTheWindowAddsLeavesTheCatalogueRowCurrent)
+{
+    escolher("PesoEntrada");
+    janela->tEspecial->setText("6");
+    janela->bEspecial->click();
+    EXPECT_EQ(janela->Grelha->Row(), linhaCatalogo("PesoEntrada"));
+    EXPECT_FALSE(janela->bEditarFormula->isEnabled());
+    janela->AdicionarFormula("{PesoEntrada}*2", "Dobro", 1);
+    EXPECT_EQ(janela->Grelha->Row(), linhaCatalogo("PesoEntrada"));
+    EXPECT_TRUE(janela->bEditarFormula->isEnabled());
+    mensagens.expect("O campo <Peso de Entrada> está a ser usado numa fórmula...").withTitle("Eliminar Campo");
+    QTest::keyClick(janela->Grelha, Qt::Key_Space);
+    EXPECT_EQ(mensagens.pending(), 0);
+}
+
 TEST_F(JanelasListaParamTest, EmittedListingIsSortedTotalledAndResortedOnADrag)
 {
     pesos();

@@ -26,6 +26,7 @@ protected:
     ScriptedMessages mensagens;
 
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     void rebanho(const QString& sexo, const QVariant& obs = "Nota antiga")
     {

@@ -13,17 +13,6 @@ namespace RegrasFicha {
 
 namespace {
 
-std::optional<double> lerNumero(const QString& texto)
-{
-    if (const auto valor = FormatoNumero::LerMostrado(texto))
-        return valor;
-    bool ok = false;
-    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
-    if (!ok || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
-}
-
 QLocale semGrupos()
 {
     QLocale local;
@@ -43,6 +32,17 @@ QStringList lista(const db::Database& DBase, const QString& sql)
 
 }  // namespace
 
+std::optional<double> LerNumero(const QString& texto)
+{
+    if (const auto valor = FormatoNumero::LerMostrado(texto))
+        return valor;
+    bool ok = false;
+    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
+    if (!ok || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
 Modelo ModeloGuia(qint32 tipo)
 {
     if (tipo == 253 || tipo == 255 || tipo == 376)
@@ -52,7 +52,7 @@ Modelo ModeloGuia(qint32 tipo)
 
 std::optional<QString> TextoParaEditar(const QString& texto)
 {
-    const std::optional<double> valor = lerNumero(texto);
+    const std::optional<double> valor = LerNumero(texto);
     if (!valor)
         return std::nullopt;
     return semGrupos().toString(*valor, 'g', 15);
@@ -60,7 +60,7 @@ std::optional<QString> TextoParaEditar(const QString& texto)
 
 std::optional<QString> TextoFormatado(const QString& texto, int decimais)
 {
-    const std::optional<double> valor = lerNumero(texto);
+    const std::optional<double> valor = LerNumero(texto);
     if (!valor)
         return std::nullopt;
     return semGrupos().toString(*valor, 'f', decimais);

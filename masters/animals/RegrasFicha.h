@@ -24,6 +24,9 @@ struct Modelo {
 };
 Modelo ModeloGuia(qint32 tipo);
 
+// A number box's text read as the locale shows it (grouped or not) or with
+// a full stop; nothing when it is not a finite number.
+std::optional<double> LerNumero(const QString& texto);
 // Entering a number box: the plain number in the locale ("12,5" for
 // "12,500"); nothing when the text is no number (it stays as typed).
 std::optional<QString> TextoParaEditar(const QString& texto);

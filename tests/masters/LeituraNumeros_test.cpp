@@ -1,7 +1,6 @@
 // The record cards' number boxes read an amount typed or shown grouped as
 // the lists show it, four digits as well as five, in either locale.
 #include "masters/animals/RegrasFicha.h"
-#include "masters/animals/card/RegistoAnimal.h"
 #include "masters/owners/Encabecamento.h"
 #include "masters/owners/Exploracoes.h"
 #include "masters/pens/Parques.h"
@@ -33,7 +32,7 @@ TEST(LeituraNumeros, EveryBoxReadsAGroupedAmount)
         {"Exploracoes::LerArea", ouZero(Exploracoes::LerArea)},
         {"Encabecamento::LerNumeroCaixa", Encabecamento::LerNumeroCaixa},
         {"TabelaCodigos::LerDecimal", ouZero(TabelaCodigos::LerDecimal)},
-        {"FichaAnimal::LerCaixaNumero", FichaAnimal::LerCaixaNumero},
+        {"RegrasFicha::LerNumero", RegrasFicha::LerNumero},
         {"RegrasFicha::TextoParaEditar",
          [](const QString& t) -> std::optional<double> {
              const std::optional<QString> plano = RegrasFicha::TextoParaEditar(t);

@@ -4,8 +4,8 @@
 #include "ui/Mod_ComboBox.h"
 #include "controls/combo/ComboNum.h"
 #include "controls/combo/ModeloCodigos.h"
-#include "core/FormatoNumero.h"
 #include "core/Mod_DataGeral.h"
+#include "masters/animals/RegrasFicha.h"
 #include "masters/partners/GravacaoFicha.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLocale>
 
-#include <cmath>
 
 namespace FichaAnimal {
 
@@ -106,7 +105,7 @@ GravacaoFicha::Campos camposAGravar(const ValoresFicha& ficha, bool comData, boo
                                                                   {"PrecoCompra", &ficha.PrecoCompra},
                                                                   {"GanhoDiario", &ficha.GanhoDiario}};
         for (const auto& [campo, texto] : numeros) {
-            if (const auto valor = LerCaixaNumero(*texto))
+            if (const auto valor = RegrasFicha::LerNumero(*texto))
                 campos.append({campo, *valor});
         }
     }
@@ -252,17 +251,6 @@ Gravacao GravarFicha(db::Recordset& DN, const db::Database& DBase, const Valores
             return Gravacao::NaoGravada;
         }
     }
-}
-
-std::optional<double> LerCaixaNumero(const QString& texto)
-{
-    if (const auto valor = FormatoNumero::LerMostrado(texto))
-        return valor;
-    bool ok = false;
-    const double valor = QLocale::c().toDouble(texto.trimmed(), &ok);
-    if (!ok || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
 }
 
 }  // namespace FichaAnimal

@@ -60,8 +60,4 @@ enum class Gravacao {
 Gravacao GravarFicha(db::Recordset& DN, const db::Database& DBase, const ValoresFicha& ficha, bool aviso,
                      bool valoresEntrada, const GravacaoFicha::Modo& mostrado);
 
-// A number box's text read in the locale's form (or with a full stop);
-// nothing when it is not a finite number.
-std::optional<double> LerCaixaNumero(const QString& texto);
-
 }  // namespace FichaAnimal
